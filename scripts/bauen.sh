@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds the program into build/ (executables and shipped files in build/bin).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/abhaengigkeiten.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
