@@ -1,0 +1,34 @@
+#pragma once
+
+// Writing year data files in the format the reader takes (header, index, RTF records).
+// Used by the tests for fixtures, by the sample-data tool and by the importer.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vespera {
+
+// One verse with its reference, Windows-1252. `Einleitung` is an optional plain
+// introduction that ends with a colon ("Jesus spricht:"); the verse follows in bold.
+struct TagesVers {
+    std::string Einleitung;
+    std::string Vers;
+    std::string Stelle;
+};
+
+struct Tagesdatensatz {
+    TagesVers Losung;
+    TagesVers Lehrtext;
+};
+
+// The complete bytes of a data file for `jahr` with one record per day (365 or 366).
+std::string JahresdateiBauen(int jahr, const std::vector<Tagesdatensatz>& tage);
+
+// Writes the file through a temporary file in the same folder, renamed over any old
+// file only when complete. Returns false (and leaves an old file untouched) on failure.
+bool JahresdateiSchreiben(const std::filesystem::path& datei, int jahr,
+                          const std::vector<Tagesdatensatz>& tage);
+
+} // namespace vespera
