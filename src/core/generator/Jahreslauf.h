@@ -1,0 +1,21 @@
+#pragma once
+
+// The year run: from one year's data file to the complete web edition of that year.
+
+#include "generator/Frontend.h"
+#include "system/Ordner.h"
+
+#include <string>
+
+namespace vespera {
+
+class Einstellungsliste;
+
+// Runs the whole year for `jahr` (the year list's selected text, "" when none) with the
+// current look of `einstellungen`, talking to the user through `frontend`. Records the
+// look as the run's entry in `einstellungen`. Returns true when the run got through to
+// its success message.
+bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
+                               Einstellungsliste& einstellungen, Frontend& frontend);
+
+} // namespace vespera
