@@ -1,0 +1,22 @@
+#pragma once
+
+// The calendar page of a year ("kalender.html").
+
+#include "settings/Einstellung.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace vespera {
+
+// The page text (template K); February gets its 29th when `Tage` is over 365.
+std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage,
+                               const Einstellung& e);
+
+// Writes the calendar page to `PfadDatei` (year folder + "kalender.html") in one piece
+// after deleting the old one. File errors are ignored.
+void hKalenderZumJahrErstellen(const std::string& Jahr, std::int32_t Tage,
+                               const std::filesystem::path& PfadDatei, const Einstellung& e);
+
+} // namespace vespera

@@ -1,0 +1,144 @@
+#pragma once
+
+// Pieces shared by all page writers (day page, print page, calendar, the two sample
+// pages): the placeholders derived from a look, the special-character table, target
+// window names, the Bible link lists, the calendar's information section, a line
+// builder and the one-piece file writer. All text is Windows-1252.
+
+#include "data/BibelLinks.h"
+#include "settings/Einstellung.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vespera {
+
+// ---- Special characters -------------------------------------------------------------
+
+// The HTML 4 entity names of the 96 characters 160..255, element i for code 160 + i,
+// each with "&" and ";" ("&nbsp;" ... "&yuml;").
+const std::array<std::string_view, 96>& Sonderzeichentabelle();
+
+// Replaces every character 160..255 by its entity. Nothing else changes: "&", "<",
+// ">", double quotes and the characters 128..159 pass as they are.
+std::string SonderzeichenErsetzen(std::string_view text);
+
+// ---- Target windows -----------------------------------------------------------------
+
+// "_top", "_parent", "_self", "_blank" (0..3) and, for the Bible links only,
+// "FrameBibel" (4).
+inline constexpr std::array<std::string_view, 5> Zielfensterliste = {
+    "_top", "_parent", "_self", "_blank", "FrameBibel"};
+
+// ⟨Ziel:X⟩ for StartseiteFenster and DatenschutzFenster (0..3). A value outside the
+// range gives "_self", the standard target, instead of reading past the list.
+std::string_view Zielfenster(int index);
+// Target of the Bible links, BibelFenster (0..4); "_self" outside the range.
+std::string_view BibelZielfenster(int index);
+
+// ---- Placeholders of a look ---------------------------------------------------------
+
+// ⟨hex:X⟩: the colour's hex text ("#F0E68C"); "" for an index outside 1..140.
+std::string_view Hex(int farbindex);
+
+// The font list for Schriftfamilie 0..3 without quotes; "" for any other value.
+std::string_view Schriftliste(int schriftfamilie);
+
+// The values a look gives the page templates, computed once per page.
+struct Platzhalter {
+    explicit Platzhalter(const Einstellung& e);
+
+    std::string F;         // quoted font list, or "" for an unknown family
+    std::string S1;        // size of the texts: "" (big font) or " size=\"-1\""
+    std::string S2;        // size of small texts: " size=\"-1\"" or " size=\"-2\""
+    std::string SP;        // calendar spacer: "&nbsp;" or "<font size=\"-1\">&nbsp;</font>"
+    std::string TF;        // " color=\"#......\"" of the title lines
+    std::string T1, T2;    // hex of Titel1Hintergrund / Titel2Hintergrund
+    std::string A, AZu;    // alignment wrappers of date, Losung, Lehrtext (TextAusrichtung)
+    std::string B, BZu;    // ... of the Bible link lines (BibelAusrichtung)
+    std::string L, LZu;    // ... of the closing link line (LinkAusrichtung)
+    std::string Up, Prev, Next; // arrow images "xgoup001.gif" etc. by Pfeile
+    std::string Stil;      // style block of the scroll-bar colours with its own line ends
+                           // (starts with an empty line), or "" when no colour is set
+};
+
+// The <div align=...> pair for an alignment value: 1 centre, 2 right, anything else
+// none (both strings empty).
+void AusrichtungErmitteln(int ausrichtung, std::string& auf, std::string& zu);
+
+// The style block: "" when all eight scroll-bar colours are 0, else
+// CR LF, "<style type="text/css"><!--", "body{" declarations "}", "--></style>", CR LF,
+// each line ending in CR LF.
+std::string Stilblock(const Einstellung& e);
+
+// ---- Bible link lists ---------------------------------------------------------------
+
+// One link of a Bible link line, ending in CR LF:
+// <a href="adresse" target="ziel" title="Zum Bibeltext in dieser &Uuml;bersetzung">
+// anzeigename*</a>&nbsp;  (anzeigename passes through SonderzeichenErsetzen).
+std::string BibelLink(std::string_view adresse, std::string_view ziel,
+                      std::string_view anzeigename);
+
+// The links of one list for a reference as the data write it ("1.Samuel 15,22"): one
+// line per chosen offered translation (the Losung's list never holds "LB"); "" when no
+// translation qualifies.
+std::string BibelLinksErstellen(std::string_view stelle, BibelListe liste,
+                                const Einstellung& e);
+
+// ---- Calendar information section ---------------------------------------------------
+
+enum class Kalenderart {
+    Jahr,     // the year's calendar page: real links to the publisher and the maker
+    Beispiel, // the sample calendar: those links lead to "#top" without a target
+};
+
+// From the row that holds the anchor "info" (its opening "⇥⇥⇥<tr>") to the end of the
+// page ("</html>" CR LF CR LF): usage hints, publisher's credit, maker's notice, the
+// privacy section when asked for, and the closing coloured row.
+std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
+                                  Kalenderart art);
+
+// ---- Building and writing -----------------------------------------------------------
+
+// A page built in memory line by line; every line ends in CR LF.
+class Seitentext {
+public:
+    // Appends the parts and CR LF.
+    template <class... Teile>
+    Seitentext& Zeile(const Teile&... teile)
+    {
+        (text_.append(std::string_view(teile)), ...);
+        text_.append("\r\n");
+        return *this;
+    }
+    // Appends the parts without a line end.
+    template <class... Teile>
+    Seitentext& Text(const Teile&... teile)
+    {
+        (text_.append(std::string_view(teile)), ...);
+        return *this;
+    }
+    // An empty line (one more CR LF).
+    Seitentext& Leerzeile()
+    {
+        text_.append("\r\n");
+        return *this;
+    }
+    const std::string& Inhalt() const { return text_; }
+    std::string Nehmen() { return std::move(text_); }
+    void Reservieren(std::size_t n) { text_.reserve(n); }
+
+private:
+    std::string text_;
+};
+
+// Deletes an old file of that name, then writes `inhalt` into a new one in one piece.
+// Errors are not reported to the user; returns whether the file was written.
+bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt);
+
+// Deletes a file when it exists; errors are ignored.
+void DateiLoeschen(const std::filesystem::path& datei);
+
+} // namespace vespera
