@@ -26,6 +26,15 @@ struct Tagesdatensatz {
 // The complete bytes of a data file for `jahr` with one record per day (365 or 366).
 std::string JahresdateiBauen(int jahr, const std::vector<Tagesdatensatz>& tage);
 
+// As above, padded with zero bytes after the records to at least `mindestLaenge`
+// bytes (the plain form pads to the 200,000 bytes the year run asks for).
+std::string JahresdateiBauen(int jahr, const std::vector<Tagesdatensatz>& tage,
+                             std::size_t mindestLaenge);
+
+// One day's record as a word processor writes it: RTF with a font table, the verses
+// bold, an introduction plain, every line closed by \par.
+std::string DatensatzRtf(const Tagesdatensatz& tag);
+
 // Writes the file through a temporary file in the same folder, renamed over any old
 // file only when complete. Returns false (and leaves an old file untouched) on failure.
 bool JahresdateiSchreiben(const std::filesystem::path& datei, int jahr,

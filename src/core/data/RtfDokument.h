@@ -23,6 +23,9 @@ public:
     bool IstFett(std::size_t offset) const;
     // Deletes `laenge` characters from 0-based `offset` (clipped to the text).
     void Loeschen(std::size_t offset, std::size_t laenge);
+    // Deletes the characters at the given 0-based offsets, counted in the text as it
+    // stands before the call, in one pass (offsets ascending; outside ones are ignored).
+    void LoeschenAn(const std::vector<std::size_t>& offsets);
 
 private:
     std::string text_;
