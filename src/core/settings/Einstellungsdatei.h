@@ -1,0 +1,96 @@
+#pragma once
+
+// The settings file "ilOptions4.dat" and its predecessor "ilOptions3.dat": binary,
+// little-endian, no padding. Layout: length word (32 bits, the file's length), the
+// current record, the selected list position (32 bits, -1 for none), the highest slot U
+// (32 bits), then the records of slots 0..U. A record is the fields of Einstellung in
+// order: 16-bit values, and strings as a 16-bit byte count followed by Windows-1252
+// text. Old records end after FramesetDatei.
+
+#include "settings/Einstellung.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vespera {
+
+class Einstellungsliste;
+
+inline constexpr const char* Einstellungsdatei = "ilOptions4.dat";
+inline constexpr const char* AlteEinstellungsdatei = "ilOptions3.dat";
+
+enum class Dateiformat {
+    Aktuell, // "ilOptions4.dat": 42 fields per record
+    Alt,     // "ilOptions3.dat": the first 39 fields per record
+};
+
+// What a settings file holds, as read (nothing repaired).
+struct Einstellungsinhalt {
+    Einstellung Akt;
+    std::int32_t Position = -1;            // selected list position
+    std::vector<Einstellung> Slots{1};     // slots 0..U
+};
+
+// The bytes of a settings file. A string longer than 65535 bytes is cut to that length
+// (its count has 16 bits).
+std::string EinstellungsdateiBytes(const Einstellungsinhalt& inhalt,
+                                   Dateiformat format = Dateiformat::Aktuell);
+
+// Reads the bytes of a settings file. Nothing when the file is invalid: 3 bytes or
+// shorter, a length word that differs from the length, or records that do not fit in
+// the bytes (a string running past the end, U negative or more records than the bytes
+// can hold). Bytes after the last slot are ignored. Fields of an old file that it does
+// not hold get the values the conversion gives them (DatenschutzLink 0,
+// DatenschutzDatei "../../datenschutz.html", DatenschutzFenster 2), except in slot 0,
+// which stays empty.
+std::optional<Einstellungsinhalt> EinstellungsdateiLesen(std::string_view bytes,
+                                                         Dateiformat format = Dateiformat::Aktuell);
+
+// The contents of the model as the settings file keeps them.
+Einstellungsinhalt InhaltAusListe(const Einstellungsliste& liste);
+
+// Where the bytes of a new file go. The file system writes them; a test double can fail
+// after some bytes.
+class Schreibsenke {
+public:
+    virtual ~Schreibsenke() = default;
+    // Creates (or truncates) `pfad` and writes `bytes` to it. False when anything failed.
+    virtual bool Schreiben(const std::filesystem::path& pfad, std::string_view bytes) = 0;
+};
+
+// Writes with std::ofstream and checks the stream after closing.
+class Dateisenke : public Schreibsenke {
+public:
+    bool Schreiben(const std::filesystem::path& pfad, std::string_view bytes) override;
+};
+
+// Replaces the file `ziel` by `bytes`: writes a temporary file in the same folder and
+// renames it over `ziel`. When anything fails, `ziel` is left as it was and the
+// temporary file is removed. True on success.
+bool DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes, Schreibsenke& senke);
+
+// Start-up: reads SystemPfad/"ilOptions4.dat" into `liste` (converting "ilOptions3.dat"
+// first when only that one exists). A valid file gives the repaired current look and
+// saved looks and selects its list position when it is in range; an invalid or missing
+// file gives the standard look and the 23 example looks with list position 8 selected.
+// Returns true when a valid file was read.
+bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste);
+
+// Closing: writes the current look, the selected position and all slots to
+// SystemPfad/"ilOptions4.dat". Failures are not reported to the user; the previous file
+// stays intact. Returns true on success.
+bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste);
+bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste,
+                          Schreibsenke& senke);
+
+// Converts a valid SystemPfad/"ilOptions3.dat" into "ilOptions4.dat" (the three privacy
+// fields get 0, "../../datenschutz.html" and 2; nothing else is repaired). The old file
+// stays unchanged. Returns true when the new file was written.
+bool AlteEinstelldateiUmschreiben(const std::filesystem::path& systemPfad);
+bool AlteEinstelldateiUmschreiben(const std::filesystem::path& systemPfad, Schreibsenke& senke);
+
+} // namespace vespera
