@@ -1,0 +1,319 @@
+#include "generator/Seitenbausteine.h"
+
+#include "colours/Farbtabelle.h"
+#include "generator/Impressum.h"
+
+#include <fstream>
+#include <system_error>
+
+namespace vespera {
+
+namespace {
+
+constexpr std::array<std::string_view, 96> kSonderzeichen = {
+    "&nbsp;",   "&iexcl;",  "&cent;",   "&pound;",  "&curren;", "&yen;",    // 160-165
+    "&brvbar;", "&sect;",   "&uml;",    "&copy;",   "&ordf;",   "&laquo;",  // 166-171
+    "&not;",    "&shy;",    "&reg;",    "&macr;",   "&deg;",    "&plusmn;", // 172-177
+    "&sup2;",   "&sup3;",   "&acute;",  "&micro;",  "&para;",   "&middot;", // 178-183
+    "&cedil;",  "&sup1;",   "&ordm;",   "&raquo;",  "&frac14;", "&frac12;", // 184-189
+    "&frac34;", "&iquest;", "&Agrave;", "&Aacute;", "&Acirc;",  "&Atilde;", // 190-195
+    "&Auml;",   "&Aring;",  "&AElig;",  "&Ccedil;", "&Egrave;", "&Eacute;", // 196-201
+    "&Ecirc;",  "&Euml;",   "&Igrave;", "&Iacute;", "&Icirc;",  "&Iuml;",   // 202-207
+    "&ETH;",    "&Ntilde;", "&Ograve;", "&Oacute;", "&Ocirc;",  "&Otilde;", // 208-213
+    "&Ouml;",   "&times;",  "&Oslash;", "&Ugrave;", "&Uacute;", "&Ucirc;",  // 214-219
+    "&Uuml;",   "&Yacute;", "&THORN;",  "&szlig;",  "&agrave;", "&aacute;", // 220-225
+    "&acirc;",  "&atilde;", "&auml;",   "&aring;",  "&aelig;",  "&ccedil;", // 226-231
+    "&egrave;", "&eacute;", "&ecirc;",  "&euml;",   "&igrave;", "&iacute;", // 232-237
+    "&icirc;",  "&iuml;",   "&eth;",    "&ntilde;", "&ograve;", "&oacute;", // 238-243
+    "&ocirc;",  "&otilde;", "&ouml;",   "&divide;", "&oslash;", "&ugrave;", // 244-249
+    "&uacute;", "&ucirc;",  "&uuml;",   "&yacute;", "&thorn;",  "&yuml;",   // 250-255
+};
+
+constexpr std::array<std::string_view, 4> kSchriftlisten = {
+    "Arial,Helvetica,Geneva,Swiss,SunSans-Regular",
+    "Times New Roman,Georgia,Times",
+    "Courier New,Courier,Monaco",
+    "Verdana,Arial,Helvetica,sans-serif",
+};
+
+// Arrow image: "xg" + kind + "001.gif" for black arrows (Pfeile 1), "009.gif" otherwise.
+std::string Pfeilbild(std::string_view art, int pfeile)
+{
+    return std::string("xg") + std::string(art) + (pfeile == 1 ? "001.gif" : "009.gif");
+}
+
+std::string Link(std::string_view adresse, std::string_view ziel, std::string_view titel,
+                 std::string_view text)
+{
+    std::string a = "<a href=\"";
+    a += adresse;
+    a += '"';
+    if (!ziel.empty()) {
+        a += " target=\"";
+        a += ziel;
+        a += '"';
+    }
+    a += " title=\"";
+    a += titel;
+    a += "\">";
+    a += text;
+    a += "</a>";
+    return a;
+}
+
+} // namespace
+
+const std::array<std::string_view, 96>& Sonderzeichentabelle() { return kSonderzeichen; }
+
+// Each entity is plain ASCII, so replacing the codes one after another in ascending
+// order gives the same text as this single pass.
+std::string SonderzeichenErsetzen(std::string_view text)
+{
+    std::string ergebnis;
+    ergebnis.reserve(text.size() + text.size() / 4);
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code >= 160) {
+            ergebnis += kSonderzeichen[code - 160];
+        } else {
+            ergebnis += c;
+        }
+    }
+    return ergebnis;
+}
+
+std::string_view Zielfenster(int index)
+{
+    return index >= 0 && index <= 3 ? Zielfensterliste[static_cast<std::size_t>(index)]
+                                    : Zielfensterliste[2];
+}
+
+std::string_view BibelZielfenster(int index)
+{
+    return index >= 0 && index <= 4 ? Zielfensterliste[static_cast<std::size_t>(index)]
+                                    : Zielfensterliste[2];
+}
+
+std::string_view Hex(int farbindex) { return FarbwertHex(farbindex); }
+
+std::string_view Schriftliste(int schriftfamilie)
+{
+    return schriftfamilie >= 0 && schriftfamilie <= 3
+               ? kSchriftlisten[static_cast<std::size_t>(schriftfamilie)]
+               : std::string_view{};
+}
+
+void AusrichtungErmitteln(int ausrichtung, std::string& auf, std::string& zu)
+{
+    if (ausrichtung == 1) {
+        auf = "<div align=\"center\">";
+        zu = "</div>";
+    } else if (ausrichtung == 2) {
+        auf = "<div align=\"right\">";
+        zu = "</div>";
+    } else {
+        auf.clear();
+        zu.clear();
+    }
+}
+
+std::string Stilblock(const Einstellung& e)
+{
+    struct Deklaration {
+        std::int16_t Einstellung::*Feld;
+        std::string_view Eigenschaft;
+    };
+    static constexpr std::array<Deklaration, 8> kReihenfolge = {{
+        {&Einstellung::SbGrundfarbe, "scrollbar-base-color:"},
+        {&Einstellung::SbPfeilfarbe, "scrollbar-arrow-color:"},
+        {&Einstellung::SbFace, "scrollbar-face-color:"},
+        {&Einstellung::SbHintergrund, "scrollbar-track-color:"},
+        {&Einstellung::SbLinie3, "scrollbar-shadow-color:"},
+        {&Einstellung::SbLinie4, "scrollbar-darkshadow-color:"},
+        {&Einstellung::SbLinie2, "scrollbar-highlight-color:"},
+        {&Einstellung::SbLinie1, "scrollbar-3dlight-color:"},
+    }};
+    std::string deklarationen;
+    for (const auto& d : kReihenfolge) {
+        const int farbe = e.*d.Feld;
+        if (farbe > 0) {
+            deklarationen += d.Eigenschaft;
+            deklarationen += '"';
+            deklarationen += Hex(farbe);
+            deklarationen += "\";";
+        }
+    }
+    if (deklarationen.empty()) {
+        return {};
+    }
+    Seitentext s;
+    s.Leerzeile();
+    s.Zeile("<style type=\"text/css\"><!--");
+    s.Zeile("body{", deklarationen, "}");
+    s.Zeile("--></style>").Leerzeile();
+    return s.Nehmen();
+}
+
+Platzhalter::Platzhalter(const Einstellung& e)
+{
+    const std::string_view liste = Schriftliste(e.Schriftfamilie);
+    if (!liste.empty()) {
+        F = "\"" + std::string(liste) + "\"";
+    }
+    const bool gross = e.SchriftGross != 0;
+    S1 = gross ? "" : " size=\"-1\"";
+    S2 = gross ? " size=\"-1\"" : " size=\"-2\"";
+    SP = gross ? "&nbsp;" : "<font size=\"-1\">&nbsp;</font>";
+    TF = " color=\"" + std::string(Hex(e.TitelSchriftfarbe)) + "\"";
+    T1 = Hex(e.Titel1Hintergrund);
+    T2 = Hex(e.Titel2Hintergrund);
+    AusrichtungErmitteln(e.TextAusrichtung, A, AZu);
+    AusrichtungErmitteln(e.BibelAusrichtung, B, BZu);
+    AusrichtungErmitteln(e.LinkAusrichtung, L, LZu);
+    Up = Pfeilbild("oup", e.Pfeile);
+    Prev = Pfeilbild("prev", e.Pfeile);
+    Next = Pfeilbild("next", e.Pfeile);
+    Stil = Stilblock(e);
+}
+
+std::string BibelLink(std::string_view adresse, std::string_view ziel,
+                      std::string_view anzeigename)
+{
+    return Link(adresse, ziel, "Zum Bibeltext in dieser &Uuml;bersetzung",
+                SonderzeichenErsetzen(anzeigename)) +
+           "&nbsp;\r\n";
+}
+
+std::string BibelLinksErstellen(std::string_view stelle, BibelListe liste,
+                                const Einstellung& e)
+{
+    const auto uebersetzungen = BibelUebersetzungenFuerListe(e, liste);
+    if (uebersetzungen.empty()) {
+        return {};
+    }
+    const std::string quelle = BibelQuellordner(e.BibelQuelle);
+    const std::string datei = BibelHtmlDateiErmitteln(stelle);
+    const std::string_view ziel = BibelZielfenster(e.BibelFenster);
+    std::string links;
+    for (const auto* u : uebersetzungen) {
+        const std::string adresse = quelle + std::string(u->Code()) + "/" + datei;
+        links += BibelLink(adresse, ziel, u->Anzeigename());
+    }
+    return links;
+}
+
+std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
+                                  Kalenderart art)
+{
+    const bool beispiel = art == Kalenderart::Beispiel;
+    // In the sample every outside link leads back to the page's top, in the same window.
+    const auto aussen = [&](std::string_view adresse, std::string_view titel,
+                            std::string_view text) {
+        return beispiel ? Link("#top", "", titel, text) : Link(adresse, "_blank", titel, text);
+    };
+
+    const std::string R1 = "\t\t\t</tr>";
+    const std::string R2 = "\t\t\t<tr>";
+    const std::string N = "\t\t\t\t<td width=\"16\"></td>";
+    const std::string pfeilOhneAnf = "\t\t\t\t<td width=\"16\" bgcolor=\"" + p.T2 +
+                                     "\"><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=" +
+                                     p.Up + " width=\"14\" height=\"10\" border=\"0\"></a></td>";
+    const std::string pfeilMitAnf = "\t\t\t\t<td width=\"16\" bgcolor=\"" + p.T2 +
+                                    "\"><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=\"" +
+                                    p.Up + "\" width=\"14\" height=\"10\" border=\"0\"></a></td>";
+    const auto titelzelle = [&](std::string_view titel) {
+        return "\t\t\t\t<td bgcolor=\"" + p.T2 + "\"><font face=" + p.F + p.S1 + p.TF + ">" +
+               std::string(titel) + "</font></td>";
+    };
+    const std::string textzelle = "\t\t\t\t<td><font face=" + p.F + p.S1 + ">";
+
+    Seitentext s;
+    // The anchor "info".
+    s.Zeile(R2);
+    s.Zeile("\t\t\t\t<td width=\"16\">&nbsp;<a name=\"info\"></a></td>");
+    s.Zeile("\t\t\t\t<td>&nbsp;</td>");
+    s.Zeile(R1).Zeile(R2);
+    s.Zeile("\t\t\t\t<td bgcolor=\"", p.T1, "\" colspan=\"2\"><font face=", p.F, p.S1, p.TF,
+            "><b>Informationen zu dieser Internet-Losungsausgabe</b></font></td>");
+    // Usage hints.
+    s.Zeile(R1).Zeile(R2).Zeile(pfeilMitAnf).Zeile(titelzelle("Hinweise zur Benutzung"));
+    s.Zeile(R1).Zeile(R2).Zeile(N);
+    s.Zeile(textzelle,
+            "Durch Mausklick auf einen Monatstag wird die Losung und der Lehrtext zu diesem "
+            "Tag angezeigt.  Von jeder Losungstextseite aus k&ouml;nnen Sie sich tageweise "
+            "vor- und zur&uuml;ckbewegen und diese Kalenderseite anzeigen.</font></td>");
+    s.Zeile(R1).Zeile(R2).Zeile(N).Zeile("\t\t\t\t<td>&nbsp;</td>");
+    // The publisher's credit.
+    s.Zeile(R1).Zeile(R2).Zeile(pfeilOhneAnf).Zeile(titelzelle("Zur Losungsausgabe"));
+    s.Zeile(R1).Zeile(R2).Zeile(N);
+    s.Text(textzelle,
+           "Die Losungen wurden mit freundlicher Genehmigung der Evangelischen "
+           "Br&uuml;der-Unit&auml;t - Herrnhuter Br&uuml;dergemeine verwendet. Unter ",
+           beispiel ? Link("#top", "", "Zur Herrnhuter Losungs-Seite", impressum::VerlagLinktext)
+                    : Link(impressum::VerlagAdresse, "_blank", "Zur Herrnhuter Losungs-Seite",
+                           impressum::VerlagLinktext),
+           " erhalten Sie weitere Informationen zu den Losungen. ");
+    if (beispiel) {
+        s.Zeile("</font></td>");
+    } else {
+        s.Leerzeile().Zeile("</font></td>");
+    }
+    s.Zeile(R1).Zeile(R2).Zeile(N).Zeile("\t\t\t\t<td>&nbsp;</td>");
+    // The maker's notice.
+    s.Zeile(R1).Zeile(R2).Zeile(pfeilOhneAnf).Zeile(titelzelle("Freeware-Programme"));
+    s.Zeile(R1).Zeile(R2).Zeile(N);
+    s.Zeile(textzelle, impressum::HinweisAbsatz1Vor,
+            aussen(impressum::HerstellerProgrammseite, impressum::HinweisAbsatz1Titel,
+                   impressum::HinweisAbsatz1Linktext),
+            impressum::HinweisAbsatz1Nach);
+    s.Zeile("<br><br>");
+    s.Zeile(impressum::HinweisAbsatz2Vor,
+            aussen(impressum::HerstellerWebadresse, impressum::HinweisAbsatz2Titel,
+                   impressum::HinweisAbsatz2Linktext),
+            impressum::HinweisAbsatz2Nach);
+    s.Zeile("</font></td>");
+    s.Zeile(R1);
+    // The privacy section, with the real link in the sample too.
+    if (e.DatenschutzLink == 1) {
+        s.Zeile(R2).Zeile(N).Zeile("\t\t\t\t<td>&nbsp;</td>");
+        s.Zeile(R1).Zeile(R2).Zeile(pfeilOhneAnf).Zeile(titelzelle("Datenschutz"));
+        s.Zeile(R1);
+        s.Zeile(R2).Zeile(N);
+        s.Zeile(textzelle, "Informationen zum ",
+                Link(e.DatenschutzDatei, Zielfenster(e.DatenschutzFenster),
+                     "Zu den Informationen", "Datenschutz"),
+                "</font></td>");
+        s.Zeile(R1);
+    }
+    // The closing coloured row.
+    s.Zeile(R2).Zeile(N).Zeile("\t\t\t\t<td>&nbsp;</td>");
+    s.Zeile(R1).Zeile(R2);
+    s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=\"", p.T2, "\">", p.SP, "</td>");
+    s.Zeile("\t\t\t\t<td bgcolor=\"", p.T2, "\">", p.SP, "</td>");
+    s.Zeile(R1);
+    s.Zeile("\t\t</table>");
+    s.Zeile("\t\t<p></p>");
+    s.Zeile("\t</body>").Leerzeile();
+    s.Zeile("</html>").Leerzeile();
+    return s.Nehmen();
+}
+
+void DateiLoeschen(const std::filesystem::path& datei)
+{
+    std::error_code fehler;
+    std::filesystem::remove(datei, fehler);
+}
+
+bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt)
+{
+    DateiLoeschen(datei);
+    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+    if (!aus) {
+        return false;
+    }
+    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    aus.close();
+    return static_cast<bool>(aus);
+}
+
+} // namespace vespera

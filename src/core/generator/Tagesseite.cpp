@@ -1,0 +1,272 @@
+#include "generator/Tagesseite.h"
+
+#include "generator/Seitenbausteine.h"
+#include "text/Text.h"
+
+namespace vespera {
+
+namespace {
+
+// ⟨Linkzeile⟩: the closing line's links. The calendar and day links appear here only
+// when their title line is switched off.
+std::string Linkzeile(const TagesseitenArgumente& a, const Einstellung& e)
+{
+    std::string z = "Weitere <a href=\"kalender.html#info\" target=\"_self\" "
+                    "title=\"Zu den Informationen\">Informationen</a>";
+    if (e.DatenschutzLink == 1) {
+        z += " &nbsp;&middot;&nbsp; <a href=\"" + e.DatenschutzDatei + "\" target=\"" +
+             std::string(Zielfenster(e.DatenschutzFenster)) +
+             "\" title=\"Zu den Informationen\">Datenschutz</a>\r\n";
+    }
+    if (e.ZeileZumKalender == 0) {
+        z += "\r\n\t &nbsp;&middot;&nbsp; zum <a href=\"kalender.html\" target=\"_self\" "
+             "title=\"Zum Kalender\">Kalender</a>";
+    }
+    if (e.ZeileTagZurueck == 0 && a.DatensatzID > 1) {
+        z += "\r\n\t &nbsp;&middot;&nbsp; Tag <a href=\"" + a.HtmlTagZurueck +
+             "\" target=\"_self\" title=\"Zur Losung vom Vortag\">zur&uuml;ck</a>";
+    }
+    if (e.ZeileTagZurueck == 0 && a.DatensatzID < a.Tage) {
+        z += "\r\n\t &nbsp;&middot;&nbsp; Tag <a href=\"" + a.HtmlTagVor +
+             "\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">vor</a>";
+    }
+    if (e.StartseiteLink == 1) {
+        z += "\r\n\t &nbsp;&middot;&nbsp; zur <a href=\"" + BlankTrimmen(e.StartseiteDatei) +
+             "\" target=\"" + std::string(Zielfenster(e.StartseiteFenster)) +
+             "\" title=\"Zur Startseite\">Startseite</a>";
+    }
+    return z;
+}
+
+// The table's first title line: calendar link and print button.
+void TitelzeileKalender(Seitentext& s, const TagesseitenArgumente& a, const Einstellung& e,
+                        const Platzhalter& p)
+{
+    s.Zeile("<tr>");
+    s.Zeile("\t<td bgcolor=\"", p.T1, "\">");
+    s.Zeile("\t\t<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
+    s.Zeile("\t\t<tr>");
+    s.Zeile("\t\t<td><a href=\"kalender.html\" target=\"_self\" title=\"Zum Kalender ", a.Jahr,
+            "\"><img src=\"", p.Up, "\" width=\"14\" height=\"10\" border=\"0\"></a><font face=",
+            p.F, p.S1, p.TF, ">&nbsp;Zum Kalender</font></td>");
+    if (e.Druckformatseiten == 1) {
+        s.Zeile("\t\t<td>");
+        s.Zeile("\t\t<div align=\"right\">");
+        s.Zeile("\t\t<a  href=\"javascript:druckformat()\" title=\"Texte im Druckformat "
+                "anzeigen\"><img src=\"xdruckformat.gif\" width=\"18\" height=\"12\" "
+                "border=\"0\"></a></div>");
+        s.Zeile("\t\t</td>");
+    } else {
+        s.Zeile("\t<td>&nbsp;</td>");
+    }
+    s.Zeile("\t\t</tr>");
+    s.Zeile("\t\t</table>");
+    s.Zeile("\t</td>");
+    s.Zeile("</tr>").Leerzeile();
+}
+
+// The second title line: previous and next day.
+void TitelzeileTage(Seitentext& s, const TagesseitenArgumente& a, const Platzhalter& p)
+{
+    s.Zeile("<tr>");
+    s.Zeile("\t<td bgcolor=\"", p.T2, "\">");
+    s.Zeile("\t\t<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
+    s.Zeile("\t\t<tr>");
+    if (a.DatensatzID >= 2) {
+        s.Zeile("\t\t<td><a href=\"", a.HtmlTagZurueck,
+                "\" target=\"_self\" title=\"Zur Losung vom Vortag\"><img src=\"", p.Prev,
+                "\" width=\"10\" height=\"10\" border=\"0\"></a>&nbsp;<font face=", p.F, p.S1,
+                p.TF, ">&nbsp;Tag zur&uuml;ck</font></td>");
+    } else {
+        s.Zeile("\t\t<td>&nbsp;</td>");
+    }
+    if (a.DatensatzID < a.Tage) {
+        s.Zeile("\t\t<td>");
+        s.Zeile("\t\t<div align=\"right\">");
+        s.Zeile("\t\t<font", p.S1, " face=", p.F, p.TF, ">Tag vor&nbsp;&nbsp;</font><a href=\"",
+                a.HtmlTagVor, "\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">"
+                "<img src=\"", p.Next, "\" width=\"10\" height=\"10\" border=\"0\"></a></div>");
+        s.Zeile("\t\t</td>");
+    } else {
+        s.Zeile("\t\t<td>&nbsp;</td>");
+    }
+    s.Zeile("\t\t</tr>");
+    s.Zeile("\t\t</table>");
+    s.Zeile("\t</td>");
+    s.Zeile("</tr>").Leerzeile();
+}
+
+// Losung or Lehrtext with its reference.
+void Textzeile(Seitentext& s, const std::string& html, const std::string& stelle,
+               const Einstellung& e, const Platzhalter& p)
+{
+    s.Zeile("<tr>");
+    s.Zeile("\t<td>", p.A, "<p><font face=", p.F, p.S1, " color=\"", Hex(e.Schriftfarbe), "\">");
+    s.Zeile("\t", html, "<br>", SonderzeichenErsetzen(stelle), "</font></p>", p.AZu, "</td>");
+    s.Zeile("</tr>").Leerzeile();
+}
+
+// A row of Bible links under a text; the caption stays when the list is empty.
+void Bibelzeile(Seitentext& s, const std::string& stelle, BibelListe liste,
+                const Einstellung& e, const Platzhalter& p)
+{
+    s.Zeile("<tr>");
+    s.Zeile("<td bgcolor=\"", p.T2, "\">", p.B);
+    s.Zeile("<p><font face=", p.F, p.S2, ">Bibeltextanzeige:&nbsp;&nbsp;");
+    s.Text(BibelLinksErstellen(stelle, liste, e));
+    s.Zeile(p.BZu, "</font></td>");
+    s.Zeile("</tr>").Leerzeile();
+}
+
+void Leerzeile(Seitentext& s)
+{
+    s.Zeile("<tr><td>&nbsp;</td></tr>").Leerzeile();
+}
+
+} // namespace
+
+std::string TextzeileHtml(const std::string& zeile, bool beginntFett)
+{
+    const auto doppelpunkt = zeile.find(':');
+    if (beginntFett || doppelpunkt == std::string::npos) {
+        return "<b>" + SonderzeichenErsetzen(zeile) + "</b>";
+    }
+    const std::string_view z(zeile);
+    return SonderzeichenErsetzen(z.substr(0, doppelpunkt + 1)) + "<b>" +
+           SonderzeichenErsetzen(z.substr(doppelpunkt + 1)) + "</b>";
+}
+
+std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,
+                            const Einstellung& e)
+{
+    const Platzhalter p(e);
+    Seitentext s;
+    s.Reservieren(6000);
+
+    s.Zeile("<html>").Leerzeile();
+    s.Zeile("<head>");
+    s.Zeile("\t<meta http-equiv=\"content-type\" content=\"text/html;charset=iso-8859-1\">");
+    s.Zeile("\t<meta name=\"author\" content=\"Kallmer\">");
+    s.Zeile("\t<meta name=\"keywords\" content=\"Losung, Tageslosung, Herrnhut, Bibel, "
+            "Bibeltext\">");
+    s.Zeile("\t<meta name=\"description\" content=\"Losung und Lehrtext vom ",
+            a.DatumstitelKurz, " der Br&uuml;dergemeine Herrnhut\">");
+    s.Zeile("\t<title>Losung vom ", a.DatumstitelKurz, "</title>").Leerzeile();
+    if (e.Druckformatseiten == 1) {
+        s.Zeile("\t<script language=\"JavaScript\">");
+        s.Zeile("\t<!--");
+        s.Zeile("\t\tfunction druckformat()");
+        s.Zeile("\t\t{");
+        s.Zeile("\t\twindow.open(\"d", a.HtmlDateiName, "\", \"_self\");");
+        s.Zeile("\t\t}");
+        s.Zeile("\t//-->");
+        s.Zeile("\t</script>");
+    }
+    s.Text(p.Stil);
+    s.Zeile("</head>").Leerzeile();
+    s.Zeile("<body bgcolor=\"", Hex(e.Hintergrundfarbe), "\" text=\"", Hex(e.Schriftfarbe),
+            "\" link=\"", Hex(e.Hyperlinkfarbe), "\" alink=\"", Hex(e.Hyperlinkfarbe),
+            "\" vlink=\"", Hex(e.Hyperlinkfarbe), "\">");
+    if (e.FramesetNachladen == 1) {
+        s.Zeile("\t<script src=\"framesetnachladen.js\" language=\"JavaScript\"></script>")
+            .Leerzeile();
+    }
+    s.Zeile("<table border=\"0\" cellpadding=\"2\" cellspacing=\"2\" width=\"100%\">");
+    if (e.ZeileZumKalender == 1) {
+        TitelzeileKalender(s, a, e, p);
+    }
+    if (e.ZeileTagZurueck == 1) {
+        TitelzeileTage(s, a, p);
+    }
+    // The date line.
+    s.Zeile("<tr>");
+    s.Zeile("\t<td>", p.A, "<font face=", p.F, " color=\"", Hex(e.Schriftfarbe), "\"", p.S1,
+            ">Losung und Lehrtext f&uuml;r ", SonderzeichenErsetzen(a.DatumstitelLang),
+            "</font>", p.AZu, "</td>");
+    s.Zeile("</tr>").Leerzeile();
+    if (e.LeerzeileVorLosung == 1) {
+        Leerzeile(s);
+    }
+    Textzeile(s, TextzeileHtml(t.Losung, t.LosungFett), t.LosungStelle, e, p);
+    if (e.BibelLinks == 1) {
+        Bibelzeile(s, t.LosungStelle, BibelListe::Losung, e, p);
+    }
+    if (e.LeerzeileVorLehrtext == 1) {
+        Leerzeile(s);
+    }
+    Textzeile(s, TextzeileHtml(t.Lehrtext, t.LehrtextFett), t.LehrtextStelle, e, p);
+    if (e.BibelLinks == 1) {
+        Bibelzeile(s, t.LehrtextStelle, BibelListe::Lehrtext, e, p);
+    }
+    if (e.LeerzeileNachLehrtext == 1) {
+        Leerzeile(s);
+    }
+    // The closing line.
+    s.Zeile("<tr>");
+    s.Zeile("\t<td>", p.L, "<font face=", p.F, p.S2, ">Die Losungen<br>");
+    s.Zeile("\t", Linkzeile(a, e));
+    s.Zeile("\t</font>", p.LZu, "</td>");
+    s.Zeile("</tr>");
+    s.Zeile("</table>");
+    s.Zeile("</body>");
+    s.Zeile("</html>");
+    return s.Nehmen();
+}
+
+std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,
+                                  const Einstellung& e)
+{
+    const Platzhalter p(e);
+    Seitentext s;
+    s.Zeile("<html>").Leerzeile();
+    s.Zeile("<head>");
+    s.Zeile("\t<meta http-equiv=\"content-type\" content=\"text/html;charset=iso-8859-1\">");
+    s.Zeile("\t<title>Losung vom ", a.DatumstitelKurz, " - Druckformat</title>");
+    s.Text(p.Stil);
+    s.Zeile("</head>").Leerzeile();
+    s.Zeile("<body bgcolor=\"#ffffff\">");
+    s.Zeile("\t<font face=", p.F, p.S1, " color=\"black\">");
+    s.Zeile("\t<p><br></p>");
+    s.Zeile("\t<p>Losung und Lehrtext f&uuml;r ", SonderzeichenErsetzen(a.DatumstitelLang),
+            "</p>");
+    s.Zeile("\t<p><br></p>");
+    s.Zeile("\t<p>", TextzeileHtml(t.Losung, t.LosungFett), "<br>",
+            SonderzeichenErsetzen(t.LosungStelle), "</p>");
+    s.Zeile("\t<p>", TextzeileHtml(t.Lehrtext, t.LehrtextFett), "<br>",
+            SonderzeichenErsetzen(t.LehrtextStelle), "</p>");
+    s.Zeile("\t<p></p>");
+    s.Zeile("\t</font>");
+    s.Zeile("</body>").Leerzeile();
+    s.Zeile("</html>");
+    return s.Nehmen();
+}
+
+void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& dokument,
+                              const Einstellung& e, Frontend& frontend)
+{
+    if (dokument.Text().size() <= 19) {
+        frontend.Meldung("kein Losungstext vorhanden!", Symbol::Keins, Knoepfe::Ok,
+                         ProgrammTitel);
+        return;
+    }
+    const auto teile = TagestextTeilen(dokument);
+    if (!teile) {
+        return;
+    }
+    std::string druckseite;
+    if (e.Druckformatseiten != 0) {
+        druckseite = DruckformatseiteBauen(a, *teile, e);
+    }
+    const std::string seite = TagesseiteBauen(a, *teile, e);
+
+    const auto seitenDatei = a.Pfad / PfadAusCp1252(a.HtmlDateiName);
+    const auto druckDatei = a.Pfad / PfadAusCp1252("d" + a.HtmlDateiName);
+    DateiLoeschen(seitenDatei);
+    DateiLoeschen(druckDatei);
+    SeiteSchreiben(seitenDatei, seite);
+    if (e.Druckformatseiten == 1) {
+        SeiteSchreiben(druckDatei, druckseite);
+    }
+}
+
+} // namespace vespera
