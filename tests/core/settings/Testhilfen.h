@@ -1,0 +1,105 @@
+#pragma once
+
+// Helpers of the settings tests: a scratch folder and a byte builder that encodes
+// records field by field in file order, independently of the writer under test.
+
+#include "settings/Einstellung.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+namespace vespera::test {
+
+class Testordner {
+public:
+    Testordner()
+    {
+        std::random_device zufall;
+        pfad_ = std::filesystem::temp_directory_path()
+            / ("vespera_einst_" + std::to_string(zufall()) + std::to_string(zufall()));
+        std::filesystem::create_directories(pfad_);
+    }
+    ~Testordner()
+    {
+        std::error_code fehler;
+        std::filesystem::remove_all(pfad_, fehler);
+    }
+    Testordner(const Testordner&) = delete;
+    Testordner& operator=(const Testordner&) = delete;
+
+    const std::filesystem::path& Pfad() const { return pfad_; }
+
+private:
+    std::filesystem::path pfad_;
+};
+
+inline std::string DateiInhalt(const std::filesystem::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+inline void DateiSchreiben(const std::filesystem::path& pfad, const std::string& bytes)
+{
+    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
+    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+struct Bytes {
+    std::string b;
+
+    Bytes& w16(int v)
+    {
+        b += static_cast<char>(v & 0xFF);
+        b += static_cast<char>((v >> 8) & 0xFF);
+        return *this;
+    }
+    Bytes& w32(std::int64_t v)
+    {
+        for (int i = 0; i < 4; ++i) {
+            b += static_cast<char>((v >> (8 * i)) & 0xFF);
+        }
+        return *this;
+    }
+    Bytes& str(const std::string& s)
+    {
+        w16(static_cast<int>(s.size()));
+        b += s;
+        return *this;
+    }
+    // One record in file order; `alt` stops after FramesetDatei.
+    Bytes& satz(const Einstellung& e, bool alt = false)
+    {
+        str(e.Name).w16(e.BibelLinks).w16(e.BibelAusrichtung).str(e.BibelQuelle);
+        w16(e.BibelFenster).str(e.BibelUebersetzungen).w16(e.Reserve);
+        w16(e.SbGrundfarbe).w16(e.SbLinie1).w16(e.SbPfeilfarbe).w16(e.SbLinie4);
+        w16(e.SbFace).w16(e.SbLinie2).w16(e.SbLinie3).w16(e.SbHintergrund);
+        w16(e.Schriftfamilie).w16(e.Schriftfarbe).w16(e.SchriftGross).w16(e.Hintergrundfarbe);
+        w16(e.TextAusrichtung).w16(e.LeerzeileVorLosung).w16(e.LeerzeileVorLehrtext);
+        w16(e.LeerzeileNachLehrtext).w16(e.TitelSchriftfarbe).w16(e.Titel1Hintergrund);
+        w16(e.Titel2Hintergrund).w16(e.ZeileZumKalender).w16(e.ZeileTagZurueck);
+        w16(e.Druckformatseiten).w16(e.Pfeile).w16(e.KalenderZeile1).w16(e.KalenderZeile2);
+        w16(e.Hyperlinkfarbe).w16(e.LinkAusrichtung).w16(e.StartseiteLink).str(e.StartseiteDatei);
+        w16(e.StartseiteFenster).w16(e.FramesetNachladen).str(e.FramesetDatei);
+        if (!alt) {
+            w16(e.DatenschutzLink).str(e.DatenschutzDatei).w16(e.DatenschutzFenster);
+        }
+        return *this;
+    }
+    // Sets the length word at the start to the current length.
+    std::string fertig() const
+    {
+        std::string r = b;
+        const auto n = static_cast<std::uint32_t>(r.size());
+        for (int i = 0; i < 4; ++i) {
+            r[static_cast<std::size_t>(i)] = static_cast<char>((n >> (8 * i)) & 0xFF);
+        }
+        return r;
+    }
+};
+
+} // namespace vespera::test
