@@ -1,0 +1,73 @@
+#include "Registerleiste.h"
+
+#include "Registerwahl.h"
+
+#include <QMouseEvent>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+
+namespace vespera {
+
+Registerleiste::Registerleiste(const QStringList& titel, int kopfhoehe, QWidget* eltern)
+    : QWidget(eltern), leiste_(new QTabBar(this)), kopfhoehe_(kopfhoehe)
+{
+    leiste_->setDrawBase(false);
+    leiste_->setExpanding(false);
+    leiste_->setUsesScrollButtons(false);
+    leiste_->setFocusPolicy(Qt::TabFocus);
+    for (const QString& t : titel) {
+        leiste_->addTab(t);
+    }
+    leiste_->installEventFilter(this);
+    connect(leiste_, &QTabBar::currentChanged, this,
+            [this](int index) { emit Gewechselt(index + 1); });
+}
+
+void Registerleiste::Waehlen(int nummer)
+{
+    leiste_->setCurrentIndex(nummer - 1);
+}
+
+void Registerleiste::resizeEvent(QResizeEvent*)
+{
+    // The tab row spans the whole width, so a press right of the last tab reaches it.
+    leiste_->setGeometry(0, 0, width(), kopfhoehe_);
+}
+
+bool Registerleiste::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == leiste_ && leiste_->isEnabled()) {
+        if (ereignis->type() == QEvent::MouseButtonPress) {
+            auto* maus = static_cast<QMouseEvent*>(ereignis);
+            if (maus->button() == Qt::LeftButton) {
+                std::vector<int> kanten;
+                for (int i = 0; i < leiste_->count(); ++i) {
+                    kanten.push_back(leiste_->tabRect(i).left());
+                }
+                emit Gedrueckt(RegisterUnterZeiger(static_cast<int>(maus->position().x()),
+                                                   kanten, leiste_->count()));
+            }
+        } else if (ereignis->type() == QEvent::MouseButtonRelease) {
+            // The release reports the selected tab again, which undoes a press that
+            // showed a page beside the tabs without selecting it.
+            QMetaObject::invokeMethod(
+                this, [this] { emit Gewechselt(Gewaehlt()); }, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Registerleiste::paintEvent(QPaintEvent*)
+{
+    QStylePainter maler(this);
+    QStyleOptionTabWidgetFrame rahmen;
+    rahmen.initFrom(this);
+    rahmen.rect = QRect(0, kopfhoehe_ - 2, width(), height() - kopfhoehe_ + 2);
+    rahmen.shape = QTabBar::RoundedNorth;
+    rahmen.tabBarSize = leiste_->sizeHint();
+    rahmen.tabBarRect = QRect(0, 0, leiste_->sizeHint().width(), kopfhoehe_);
+    rahmen.selectedTabRect = leiste_->tabRect(leiste_->currentIndex());
+    maler.drawPrimitive(QStyle::PE_FrameTabWidget, rahmen);
+}
+
+} // namespace vespera

@@ -1,0 +1,39 @@
+#pragma once
+
+// A tab strip as the window lays it out: a row of tabs on top of a framed panel. The
+// page frames are not children of the strip; its owner places them on the panel and
+// switches them when the strip reports a tab.
+
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+
+namespace vespera {
+
+class Registerleiste : public QWidget {
+    Q_OBJECT
+public:
+    Registerleiste(const QStringList& titel, int kopfhoehe, QWidget* eltern);
+
+    QTabBar* Leiste() const { return leiste_; }
+    int Gewaehlt() const { return leiste_->currentIndex() + 1; } // 1-based
+    void Waehlen(int nummer);
+
+signals:
+    // Left button pressed: the tab under the pointer, before the strip changes its
+    // selection (a press beside the tabs still names the nearest tab to its left).
+    void Gedrueckt(int nummer);
+    // Click, button release or keyboard: the strip's selected tab.
+    void Gewechselt(int nummer);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QTabBar* leiste_;
+    int kopfhoehe_;
+};
+
+} // namespace vespera

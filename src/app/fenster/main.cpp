@@ -1,0 +1,36 @@
+// vespera: the program window.
+
+#include "Bibeltext.h"
+#include "Sperrdatei.h"
+
+#include <QApplication>
+#include <QLockFile>
+
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    // One instance per user: a second start ends at once, without a window or message.
+    // A lock left by a killed process is taken over.
+    QLockFile sperre(vespera::SperrdateiPfad());
+    sperre.setStaleLockTime(0);
+    if (!sperre.tryLock(0)) {
+        return 0;
+    }
+
+    // The browser engine refuses to run as root inside its sandbox.
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication anwendung(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Vespera"));
+    QCoreApplication::setApplicationName(QStringLiteral("Vespera"));
+
+    vespera::Bibeltext fenster(vespera::StandardStartumgebung());
+    if (!fenster.Starten()) {
+        return 0;
+    }
+    fenster.show();
+    return anwendung.exec();
+}
