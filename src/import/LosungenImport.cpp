@@ -1,0 +1,593 @@
+#include "LosungenImport.h"
+
+#include "Importtext.h"
+
+#include "text/Text.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <system_error>
+
+namespace vespera {
+
+namespace {
+
+namespace chr = std::chrono;
+
+// The four texts of a day, in the publisher's element and column names.
+enum Feld { Losungstext, Losungsvers, Lehrtext, Lehrtextvers, FeldAnzahl };
+constexpr std::array<const char*, FeldAnzahl> kFeldnamen = {"Losungstext", "Losungsvers",
+                                                            "Lehrtext", "Lehrtextvers"};
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// One day as read from the file, before any check.
+struct Rohtag {
+    long long zeile = 0;
+    std::optional<QString> datum;
+    std::array<std::optional<QString>, FeldAnzahl> texte;
+};
+
+struct Meldung {
+    long long zeile; // sort key; days that are missing come last
+    std::string text;
+};
+
+// Messages in the order of the file's lines, at most LosungenImportHoechstMeldungen of
+// them, and a last one that counts the rest.
+std::vector<std::string> MeldungenOrdnen(std::vector<Meldung> meldungen, const char* art)
+{
+    std::stable_sort(meldungen.begin(), meldungen.end(),
+                     [](const Meldung& a, const Meldung& b) { return a.zeile < b.zeile; });
+    std::vector<std::string> ziel;
+    for (std::size_t i = 0; i < meldungen.size() && i < LosungenImportHoechstMeldungen; ++i) {
+        ziel.push_back(std::move(meldungen[i].text));
+    }
+    if (meldungen.size() > LosungenImportHoechstMeldungen) {
+        ziel.push_back("... und " +
+                       std::to_string(meldungen.size() - LosungenImportHoechstMeldungen) +
+                       " weitere " + art + ".");
+    }
+    return ziel;
+}
+
+std::string ZeilenPraefix(long long zeile) { return "Zeile " + std::to_string(zeile) + ": "; }
+
+std::string Zitat(const std::string& cp1252) { return "\x84" + cp1252 + "\x93"; }
+
+std::string DatumText(chr::year_month_day tag)
+{
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%02u.%02u.%04d", static_cast<unsigned>(tag.day()),
+                  static_cast<unsigned>(tag.month()), static_cast<int>(tag.year()));
+    return puffer;
+}
+
+bool ZiffernLesen(QStringView text, int& wert)
+{
+    if (text.isEmpty() || text.size() > 4) {
+        return false;
+    }
+    wert = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9') {
+            return false;
+        }
+        wert = wert * 10 + (c.unicode() - u'0');
+    }
+    return true;
+}
+
+// "2025-01-01T00:00:00.000" (only the first ten characters count), "2024-01-01" or
+// "01.01.2024".
+std::optional<chr::year_month_day> DatumLesen(QStringView roh)
+{
+    const QStringView text = roh.trimmed();
+    int j = 0, m = 0, t = 0;
+    bool gelesen = false;
+    if (text.size() >= 10 && text[4] == u'-' && text[7] == u'-') {
+        gelesen = text.mid(0, 4).size() == 4 && ZiffernLesen(text.mid(0, 4), j) &&
+                  text.mid(5, 2).size() == 2 && ZiffernLesen(text.mid(5, 2), m) &&
+                  ZiffernLesen(text.mid(8, 2), t);
+    } else {
+        const QStringView datum = text.left(text.indexOf(u' ') < 0 ? text.size()
+                                                                   : text.indexOf(u' '));
+        const auto p1 = datum.indexOf(u'.');
+        const auto p2 = p1 < 0 ? -1 : datum.indexOf(u'.', p1 + 1);
+        if (p1 > 0 && p2 > p1) {
+            const QStringView tag = datum.mid(0, p1);
+            const QStringView monat = datum.mid(p1 + 1, p2 - p1 - 1);
+            const QStringView jahr = datum.mid(p2 + 1);
+            gelesen = tag.size() <= 2 && monat.size() <= 2 && jahr.size() == 4 &&
+                      ZiffernLesen(tag, t) && ZiffernLesen(monat, m) && ZiffernLesen(jahr, j);
+        }
+    }
+    if (!gelesen || j < 1000) {
+        return std::nullopt;
+    }
+    const chr::year_month_day datum{chr::year{j}, chr::month{static_cast<unsigned>(m)},
+                                    chr::day{static_cast<unsigned>(t)}};
+    if (!datum.ok()) {
+        return std::nullopt;
+    }
+    return datum;
+}
+
+int TageImJahr(int jahr) { return chr::year{jahr}.is_leap() ? 366 : 365; }
+
+// 1 for 1 January.
+int TagDesJahres(chr::year_month_day datum)
+{
+    const chr::sys_days neujahr{datum.year() / chr::January / 1};
+    return static_cast<int>((chr::sys_days{datum} - neujahr).count()) + 1;
+}
+
+chr::year_month_day DatumZumTag(int jahr, int tagDesJahres)
+{
+    return chr::year_month_day{chr::sys_days{chr::year{jahr} / chr::January / 1} +
+                               chr::days{tagDesJahres - 1}};
+}
+
+// The checks common to both formats: every day's date and texts, one year, each day
+// once, in calendar order, none missing.
+LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
+{
+    LosungenImport ergebnis;
+    std::vector<Meldung> fehler;
+    std::vector<Meldung> hinweise;
+
+    struct Gelesen {
+        long long zeile;
+        chr::year_month_day datum;
+        Tagesdatensatz satz;
+    };
+    std::vector<Gelesen> gelesen;
+    gelesen.reserve(rohtage.size());
+
+    for (const Rohtag& roh : rohtage) {
+        const std::string praefix = ZeilenPraefix(roh.zeile);
+        if (!roh.datum) {
+            fehler.push_back({roh.zeile, praefix + "Dem Eintrag fehlt das Datum (" +
+                                             Zitat("Datum") + ")."});
+            continue;
+        }
+        const auto datum = DatumLesen(*roh.datum);
+        if (!datum) {
+            fehler.push_back({roh.zeile, praefix + "Das Datum " +
+                                             Zitat(ImporttextNachCp1252(roh.datum->left(40))) +
+                                             " ist ung\xFCltig."});
+            continue;
+        }
+        const std::string vom = " vom " + DatumText(*datum);
+        std::array<std::string, FeldAnzahl> texte;
+        bool vollstaendig = true;
+        for (int f = 0; f < FeldAnzahl; ++f) {
+            const auto& text = roh.texte[static_cast<std::size_t>(f)];
+            if (!text) {
+                fehler.push_back({roh.zeile, praefix + "Dem Eintrag" + vom + " fehlt " +
+                                                 Zitat(kFeldnamen[f]) + "."});
+                vollstaendig = false;
+                continue;
+            }
+            int ersetzt = 0;
+            texte[static_cast<std::size_t>(f)] =
+                HervorhebungEntfernen(ImporttextNachCp1252(*text, &ersetzt));
+            if (ersetzt > 0) {
+                hinweise.push_back(
+                    {roh.zeile, praefix + "Im " + kFeldnamen[f] + vom + " " +
+                                    (ersetzt == 1 ? std::string("wurde 1 Zeichen")
+                                                  : "wurden " + std::to_string(ersetzt) +
+                                                        " Zeichen") +
+                                    ", das es in Windows-1252 nicht gibt, durch " +
+                                    Zitat("?") + " ersetzt."});
+            }
+        }
+        if (!vollstaendig) {
+            continue;
+        }
+        Tagesdatensatz satz;
+        satz.Losung = VersZerlegen(texte[Losungstext]);
+        satz.Losung.Stelle = StelleNormalisieren(texte[Losungsvers]);
+        satz.Lehrtext = VersZerlegen(texte[Lehrtext]);
+        satz.Lehrtext.Stelle = StelleNormalisieren(texte[Lehrtextvers]);
+        const std::array<std::pair<Feld, const std::string*>, FeldAnzahl> pruefung{{
+            {Losungstext, &satz.Losung.Vers},
+            {Losungsvers, &satz.Losung.Stelle},
+            {Lehrtext, &satz.Lehrtext.Vers},
+            {Lehrtextvers, &satz.Lehrtext.Stelle},
+        }};
+        for (const TagesVers* vers : {&satz.Losung, &satz.Lehrtext}) {
+            if (!vers->Stelle.empty() && !StelleHatBekanntesBuch(vers->Stelle)) {
+                hinweise.push_back({roh.zeile, praefix + "Die Stelle " + Zitat(vers->Stelle) +
+                                                   vom +
+                                                   " nennt kein Buch, das die Bibel-Links "
+                                                   "kennen; ihr Link f\xFChrt ins Leere."});
+            }
+        }
+        for (const auto& [feld, wert] : pruefung) {
+            if (!wert->empty()) {
+                continue;
+            }
+            const bool nurEinleitung =
+                (feld == Losungstext && !satz.Losung.Einleitung.empty()) ||
+                (feld == Lehrtext && !satz.Lehrtext.Einleitung.empty());
+            fehler.push_back({roh.zeile, praefix + "Der " + kFeldnamen[feld] + vom +
+                                             (nurEinleitung ? " hat nach der Einleitung keinen Text."
+                                                            : " ist leer.")});
+        }
+        gelesen.push_back({roh.zeile, *datum, std::move(satz)});
+    }
+
+    // The year: the one most days belong to; the days of any other year are errors.
+    std::map<int, int> tageJeJahr;
+    for (const auto& tag : gelesen) {
+        ++tageJeJahr[static_cast<int>(tag.datum.year())];
+    }
+    if (!tageJeJahr.empty()) {
+        ergebnis.Jahr = std::max_element(tageJeJahr.begin(), tageJeJahr.end(),
+                                         [](const auto& a, const auto& b) {
+                                             return a.second < b.second;
+                                         })->first;
+    }
+    if (gelesen.empty() && fehler.empty()) {
+        fehler.push_back({0, "Die Datei enth\xE4lt keine Losungen."});
+    }
+
+    const int jahr = ergebnis.Jahr;
+    const int tage = jahr ? TageImJahr(jahr) : 0;
+    std::vector<long long> ersteZeile(static_cast<std::size_t>(tage) + 1, 0);
+    std::vector<const Tagesdatensatz*> saetze(static_cast<std::size_t>(tage) + 1, nullptr);
+    std::map<int, bool> fremdGemeldet;
+    int vorheriger = 0;
+    for (const auto& tag : gelesen) {
+        const std::string praefix = ZeilenPraefix(tag.zeile);
+        const int tagJahr = static_cast<int>(tag.datum.year());
+        if (tagJahr != jahr) {
+            if (!fremdGemeldet[tagJahr]) {
+                fremdGemeldet[tagJahr] = true;
+                fehler.push_back({tag.zeile, praefix + "Der " + DatumText(tag.datum) +
+                                                 " geh\xF6rt nicht zum Jahr " +
+                                                 std::to_string(jahr) +
+                                                 ": die Datei mischt die Jahre " +
+                                                 std::to_string(std::min(jahr, tagJahr)) +
+                                                 " und " +
+                                                 std::to_string(std::max(jahr, tagJahr)) + "."});
+            }
+            continue;
+        }
+        const int n = TagDesJahres(tag.datum);
+        const auto i = static_cast<std::size_t>(n);
+        if (ersteZeile[i] != 0) {
+            fehler.push_back({tag.zeile, praefix + "Der " + DatumText(tag.datum) +
+                                             " kommt doppelt vor (zuerst in Zeile " +
+                                             std::to_string(ersteZeile[i]) + ")."});
+            continue;
+        }
+        ersteZeile[i] = tag.zeile;
+        saetze[i] = &tag.satz;
+        if (n < vorheriger) {
+            fehler.push_back({tag.zeile, praefix + "Der " + DatumText(tag.datum) +
+                                             " steht nach dem " +
+                                             DatumText(DatumZumTag(jahr, vorheriger)) +
+                                             "; die Tage sind nicht nach dem Datum geordnet."});
+        }
+        vorheriger = n;
+    }
+
+    // Missing days, as runs: a download cut short misses hundreds of them.
+    for (int n = 1; n <= tage;) {
+        if (ersteZeile[static_cast<std::size_t>(n)] != 0) {
+            ++n;
+            continue;
+        }
+        int bis = n;
+        while (bis + 1 <= tage && ersteZeile[static_cast<std::size_t>(bis) + 1] == 0) {
+            ++bis;
+        }
+        const std::string von = DatumText(DatumZumTag(jahr, n));
+        fehler.push_back({std::numeric_limits<long long>::max(),
+                          bis == n ? "Der " + von + " fehlt."
+                                   : "Die Tage vom " + von + " bis " +
+                                         DatumText(DatumZumTag(jahr, bis)) + " fehlen."});
+        n = bis + 1;
+    }
+
+    ergebnis.Fehler = MeldungenOrdnen(std::move(fehler), "Fehler");
+    ergebnis.Hinweise = MeldungenOrdnen(std::move(hinweise), "Hinweise");
+    if (ergebnis.Fehler.empty()) {
+        ergebnis.Tage.reserve(static_cast<std::size_t>(tage));
+        for (int n = 1; n <= tage; ++n) {
+            ergebnis.Tage.push_back(*saetze[static_cast<std::size_t>(n)]);
+        }
+    }
+    return ergebnis;
+}
+
+LosungenImport NurFehler(std::string meldung)
+{
+    LosungenImport ergebnis;
+    ergebnis.Fehler.push_back(std::move(meldung));
+    return ergebnis;
+}
+
+std::string GroessenMeldung(std::uintmax_t groesse)
+{
+    return "Die Datei ist zu gro\xDF (" + std::to_string(groesse / (1024 * 1024)) +
+           " MB); eine Losungsdatei eines Jahres ist weit kleiner als " +
+           std::to_string(LosungenImportHoechstgroesse / (1024 * 1024)) + " MB.";
+}
+
+std::string_view OhneBom(std::string_view bytes)
+{
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        bytes.remove_prefix(kUtf8Bom.size());
+    }
+    return bytes;
+}
+
+bool NurLeerraum(std::string_view bytes)
+{
+    return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::string XmlFehlermeldung(const QXmlStreamReader& xml)
+{
+    const std::string ort = "Zeile " + std::to_string(xml.lineNumber()) + ", Spalte " +
+                            std::to_string(xml.columnNumber()) + ": ";
+    switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        return ort + "Die XML-Datei endet vorzeitig; sie ist unvollst\xE4ndig.";
+    case QXmlStreamReader::UnexpectedElementError:
+        return ort + "In einem Text steht ein XML-Element; erwartet wird nur Text.";
+    case QXmlStreamReader::NotWellFormedError:
+    case QXmlStreamReader::CustomError:
+    case QXmlStreamReader::NoError:
+        break;
+    }
+    return ort + "Die Datei ist keine g\xFCltige XML-Datei.";
+}
+
+// ISO-8859-15: Latin-1 but for eight characters (euro sign, S, Z, OE and Y with marks).
+QString Latin9Lesen(std::string_view bytes)
+{
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        char16_t z = b;
+        switch (b) {
+        case 0xA4: z = 0x20AC; break;
+        case 0xA6: z = 0x0160; break;
+        case 0xA8: z = 0x0161; break;
+        case 0xB4: z = 0x017D; break;
+        case 0xB8: z = 0x017E; break;
+        case 0xBC: z = 0x0152; break;
+        case 0xBD: z = 0x0153; break;
+        case 0xBE: z = 0x0178; break;
+        default: break;
+        }
+        text += QChar(z);
+    }
+    return text;
+}
+
+} // namespace
+
+LosungenImport LosungenLesen(std::string_view bytes)
+{
+    const std::string_view inhalt = OhneBom(bytes);
+    const auto erstes = inhalt.find_first_not_of(" \t\r\n");
+    if (erstes != std::string_view::npos && inhalt[erstes] == '<') {
+        return LosungenAusXmlLesen(bytes);
+    }
+    return LosungenAusTextLesen(bytes);
+}
+
+LosungenImport LosungenAusXmlLesen(std::string_view bytes)
+{
+    if (bytes.size() > LosungenImportHoechstgroesse) {
+        return NurFehler(GroessenMeldung(bytes.size()));
+    }
+    if (NurLeerraum(OhneBom(bytes))) {
+        return NurFehler("Die Datei ist leer.");
+    }
+    // The reader handles the byte-order mark and the encoding declaration itself.
+    QXmlStreamReader xml(
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    std::vector<Rohtag> rohtage;
+    std::vector<std::string> formfehler;
+
+    if (xml.readNextStartElement()) {
+        if (xml.name() != u"FreeXml") {
+            return NurFehler(ZeilenPraefix(xml.lineNumber()) +
+                             "Die Datei hat nicht das erwartete Format: ihr \xE4u\xDF"
+                             "erstes Element hei\xDFt " +
+                             Zitat(ImporttextNachCp1252(xml.name().left(40))) + " statt " +
+                             Zitat("FreeXml") + ".");
+        }
+        while (xml.readNextStartElement()) {
+            if (xml.name() != u"Losungen") {
+                xml.skipCurrentElement();
+                continue;
+            }
+            Rohtag tag;
+            tag.zeile = xml.lineNumber();
+            while (xml.readNextStartElement()) {
+                const auto name = xml.name();
+                std::optional<QString>* ziel = nullptr;
+                if (name == u"Datum") {
+                    ziel = &tag.datum;
+                }
+                for (int f = 0; f < FeldAnzahl && !ziel; ++f) {
+                    if (name == QLatin1StringView(kFeldnamen[f])) {
+                        ziel = &tag.texte[static_cast<std::size_t>(f)];
+                    }
+                }
+                if (!ziel) {
+                    xml.skipCurrentElement(); // Wtag, Sonntag: the data file has no place for them
+                    continue;
+                }
+                if (ziel->has_value() && formfehler.size() < LosungenImportHoechstMeldungen) {
+                    formfehler.push_back(ZeilenPraefix(xml.lineNumber()) + "Der Eintrag hat " +
+                                         Zitat(ImporttextNachCp1252(name)) + " zweimal.");
+                }
+                *ziel = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+            }
+            if (xml.hasError()) {
+                break;
+            }
+            rohtage.push_back(std::move(tag));
+        }
+        // Whatever follows the root must still be well-formed (comments, white space).
+        while (!xml.hasError() && !xml.atEnd()) {
+            xml.readNext();
+        }
+    }
+    if (xml.hasError()) {
+        return NurFehler(XmlFehlermeldung(xml));
+    }
+    if (!formfehler.empty()) {
+        LosungenImport ergebnis;
+        ergebnis.Fehler = std::move(formfehler);
+        return ergebnis;
+    }
+    return TageAuswerten(rohtage);
+}
+
+LosungenImport LosungenAusTextLesen(std::string_view bytes)
+{
+    if (bytes.size() > LosungenImportHoechstgroesse) {
+        return NurFehler(GroessenMeldung(bytes.size()));
+    }
+    std::string_view inhalt = OhneBom(bytes);
+    if (NurLeerraum(inhalt)) {
+        return NurFehler("Die Datei ist leer.");
+    }
+    // UTF-8 when it is valid UTF-8 (a byte-order mark says so too), else ISO-8859-15:
+    // text in ISO-8859-15 with umlauts is never valid UTF-8.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(QByteArrayView(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+    if (utf8.hasError()) {
+        text = Latin9Lesen(inhalt);
+    }
+
+    const auto zeilen = QStringView(text).split(u'\n');
+    const auto zeileOhneCr = [](QStringView z) { return z.endsWith(u'\r') ? z.chopped(1) : z; };
+
+    const std::string erwartet =
+        "Erwartet wird eine Kopfzeile mit den Spalten Datum, Wtag, Sonntag, Losungstext, "
+        "Losungsvers, Lehrtext und Lehrtextvers, durch Tabulatoren getrennt.";
+    const auto kopf = zeileOhneCr(zeilen.front()).split(u'\t');
+    const auto spalteSuchen = [&](QLatin1StringView name) -> qsizetype {
+        for (qsizetype i = 0; i < kopf.size(); ++i) {
+            if (kopf[i].trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    const qsizetype datumSpalte = spalteSuchen(QLatin1StringView("Datum"));
+    std::array<qsizetype, FeldAnzahl> spalten{};
+    std::string fehlend;
+    if (datumSpalte < 0) {
+        fehlend = Zitat("Datum");
+    }
+    qsizetype noetig = datumSpalte + 1;
+    for (int f = 0; f < FeldAnzahl; ++f) {
+        spalten[static_cast<std::size_t>(f)] = spalteSuchen(QLatin1StringView(kFeldnamen[f]));
+        if (spalten[static_cast<std::size_t>(f)] < 0) {
+            fehlend += (fehlend.empty() ? "" : ", ") + Zitat(kFeldnamen[f]);
+        }
+        noetig = std::max(noetig, spalten[static_cast<std::size_t>(f)] + 1);
+    }
+    if (!fehlend.empty()) {
+        return NurFehler("Zeile 1: Die Datei hat nicht das erwartete Format: in der Kopfzeile "
+                         "fehlt " +
+                         fehlend + ". " + erwartet);
+    }
+
+    std::vector<Rohtag> rohtage;
+    std::vector<Meldung> formfehler;
+    for (qsizetype z = 1; z < zeilen.size(); ++z) {
+        const QStringView zeile = zeileOhneCr(zeilen[z]);
+        if (zeile.trimmed().isEmpty()) {
+            continue;
+        }
+        const auto felder = zeile.split(u'\t');
+        if (felder.size() < noetig) {
+            formfehler.push_back({z + 1, ZeilenPraefix(z + 1) + "Die Zeile hat " +
+                                             std::to_string(felder.size()) +
+                                             " Spalten, die Kopfzeile verlangt " +
+                                             std::to_string(noetig) + "."});
+            continue;
+        }
+        Rohtag tag;
+        tag.zeile = z + 1;
+        tag.datum = felder[datumSpalte].toString();
+        for (int f = 0; f < FeldAnzahl; ++f) {
+            tag.texte[static_cast<std::size_t>(f)] =
+                felder[spalten[static_cast<std::size_t>(f)]].toString();
+        }
+        rohtage.push_back(std::move(tag));
+    }
+    if (!formfehler.empty()) {
+        LosungenImport ergebnis;
+        ergebnis.Fehler = MeldungenOrdnen(std::move(formfehler), "Fehler");
+        return ergebnis;
+    }
+    return TageAuswerten(rohtage);
+}
+
+LosungenImport LosungenAusDateiLesen(const std::filesystem::path& datei)
+{
+    namespace fs = std::filesystem;
+    const std::string name = Zitat(PfadZuCp1252(datei));
+    std::error_code fehler;
+    const auto status = fs::status(datei, fehler);
+    if (fehler || !fs::exists(status)) {
+        return NurFehler("Die Datei " + name + " gibt es nicht.");
+    }
+    if (!fs::is_regular_file(status)) {
+        return NurFehler(name + " ist keine gew\xF6hnliche Datei.");
+    }
+    const auto groesse = fs::file_size(datei, fehler);
+    if (fehler) {
+        return NurFehler("Die Datei " + name + " kann nicht gelesen werden.");
+    }
+    if (groesse > LosungenImportHoechstgroesse) {
+        return NurFehler(GroessenMeldung(groesse));
+    }
+    std::ifstream strom(datei, std::ios::binary);
+    // Read at most one byte beyond the limit: the file may have grown since its size was taken.
+    std::string bytes(static_cast<std::size_t>(groesse) + 1, '\0');
+    strom.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!strom && !strom.eof()) {
+        return NurFehler("Die Datei " + name + " kann nicht gelesen werden.");
+    }
+    bytes.resize(static_cast<std::size_t>(strom.gcount()));
+    if (!strom.eof()) {
+        // Still more to read: keep going up to the limit.
+        std::array<char, 65536> puffer;
+        while (bytes.size() <= LosungenImportHoechstgroesse &&
+               strom.read(puffer.data(), puffer.size()).gcount() > 0) {
+            bytes.append(puffer.data(), static_cast<std::size_t>(strom.gcount()));
+        }
+    }
+    if (bytes.size() > LosungenImportHoechstgroesse) {
+        return NurFehler(GroessenMeldung(bytes.size()));
+    }
+    return LosungenLesen(bytes);
+}
+
+} // namespace vespera
