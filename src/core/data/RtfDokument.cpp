@@ -75,7 +75,7 @@ public:
     void Lesen()
     {
         const std::size_t n = rtf_.size();
-        while (pos_ < n) {
+        while (pos_ < n && !fertig_) {
             const char c = rtf_[pos_];
             if (c == '{') {
                 ++pos_;
@@ -120,10 +120,12 @@ private:
                 return;
             }
         }
-        if (!stapel_.empty()) { // a surplus "}" is ignored
+        if (!stapel_.empty()) {
             aktuell_ = stapel_.back();
             stapel_.pop_back();
         }
+        // The document ends with the group that opened it; what follows is not read.
+        fertig_ = stapel_.empty();
     }
 
     Steuerwort SteuerwortLesen()
@@ -326,6 +328,7 @@ private:
     std::vector<Gruppe> stapel_;     // explicit group stack: no recursion, any depth
     std::size_t auslassenTiefe_ = 0; // > 0 inside a skipped destination
     std::size_t ueberspringen_ = 0;  // fallback characters still to skip
+    bool fertig_ = false;
 };
 
 bool IstRtf(std::string_view text)

@@ -35,7 +35,10 @@ bool PasstZuMuster(std::string_view name, std::string_view muster)
 
 fs::path LosungPfadZuDatenordner(const fs::path& datenOrdner)
 {
-    return datenOrdner / "Lumbra" / "Vespera" / "Internet" / "losung";
+    // Without a per-user data folder the output root lies below the file system's
+    // root, never below whatever the current folder happens to be.
+    const fs::path basis = datenOrdner.empty() ? fs::path("/") : datenOrdner;
+    return basis / "Lumbra" / "Vespera" / "Internet" / "losung";
 }
 
 Ordner OrdnerEinrichten(const fs::path& programmOrdner, const fs::path& losungPfad)
