@@ -1,0 +1,45 @@
+#pragma once
+
+// The two sample pages of the settings page's preview: a day page with fixed texts
+// ("temp.html") and the calendar cut down to January and February ("tempk.html"), both
+// built from the look being edited. Every link that would leave the page leads back to
+// it; only the privacy link keeps its real target. The window shows both through the
+// shipped page "beisp.html".
+
+#include "settings/Einstellung.h"
+
+#include <filesystem>
+#include <string>
+
+namespace vespera {
+
+inline constexpr const char* BeispielLosungDatei = "temp.html";
+inline constexpr const char* BeispielKalenderDatei = "tempk.html";
+inline constexpr const char* BeispielRahmenDatei = "beisp.html";
+
+// The sample day page, complete (Windows-1252, CR LF, final CR LF).
+std::string BeispielLosungBauen(const Einstellung& e);
+
+// The sample calendar, complete (Windows-1252, CR LF, ends in CR LF CR LF).
+std::string BeispielKalenderBauen(const Einstellung& e);
+
+// What the preview writers need of the window.
+struct Vorschau {
+    std::filesystem::path SystemPfad;
+    // Set while the editor fills its controls from a record: the writers do nothing.
+    bool AktualisierungGesperrt = false;
+};
+
+// Writes SystemPfad/"temp.html" from `AktEinstellung` (old file deleted first, then the
+// page in one piece). Does nothing while AktualisierungGesperrt is set. File errors are
+// not reported; the return value says whether the file was written.
+bool hBeispielLosungAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung);
+
+// The same for SystemPfad/"tempk.html" and the sample calendar.
+bool hBeispielKalenderAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung);
+
+// Both samples, the calendar first. The window then shows SystemPfad/"beisp.html".
+// True when both files were written.
+bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung);
+
+} // namespace vespera
