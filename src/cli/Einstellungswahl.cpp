@@ -1,0 +1,27 @@
+#include "Einstellungswahl.h"
+
+#include "text/Text.h"
+
+#include <iostream>
+
+namespace vespera::cli {
+
+bool EinstellungWaehlen(Einstellungsliste& liste, const std::string& nameUtf8)
+{
+    const std::string name = Utf8ZuCp1252(nameUtf8);
+    const auto& eintraege = liste.List1();
+    for (std::size_t i = 0; i < eintraege.size(); ++i) {
+        if (SichtbarerName(eintraege[i]) == name) {
+            liste.Auswaehlen(static_cast<int>(i));
+            return true;
+        }
+    }
+    std::cerr << "vespera-cli: Keine gespeicherte Einstellung heißt \"" << nameUtf8
+              << "\". Vorhanden sind:\n";
+    for (const auto& eintrag : eintraege) {
+        std::cerr << "  " << Cp1252ZuUtf8(SichtbarerName(eintrag)) << "\n";
+    }
+    return false;
+}
+
+} // namespace vespera::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+// The front end of the year run on a terminal: messages on standard error, the
+// confirmation asked on the terminal (or given with --ja), a progress bar on standard
+// error while one is attached.
+
+#include "generator/Frontend.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace vespera::cli {
+
+class KonsolenFrontend : public Frontend {
+public:
+    // `immerJa`: answer every question with Yes (--ja). `eingabe`/`ausgabe` are the
+    // terminal's streams; `fortschrittsbalken` draws the bar on `ausgabe`.
+    KonsolenFrontend(bool immerJa, bool fragenMoeglich, bool fortschrittsbalken,
+                     std::istream& eingabe, std::ostream& ausgabe, std::string jahr);
+
+    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
+                    const std::string& titel) override;
+    void HyperlinkSeiteZeigen(HyperlinkFeld feld) override;
+    void JahreslisteFokussieren() override {}
+    void Sperren(int maximum) override;
+    void Fortschritt(int wert) override;
+    void Entsperren() override;
+    Zeitpunkt Jetzt() override;
+
+    // Whether a question was refused because there was no terminal to ask.
+    bool OhneTerminalAbgelehnt() const { return ohneTerminalAbgelehnt_; }
+
+private:
+    void BalkenLoeschen();
+
+    bool immerJa_;
+    bool fragenMoeglich_;
+    bool balken_;
+    std::istream& eingabe_;
+    std::ostream& ausgabe_;
+    std::string jahr_;
+    int maximum_ = 0;
+    int wert_ = 0;
+    int gezeichnet_ = -1;
+    bool ohneTerminalAbgelehnt_ = false;
+};
+
+} // namespace vespera::cli

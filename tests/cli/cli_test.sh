@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# One case of the vespera-cli tests: cli_test.sh FALL PROGRAMMORDNER TESTORDNER
+# Each case works in a fresh temporary program folder (a copy of the build's System
+# folder), output folder and runtime folder, so cases can run in parallel.
+set -uo pipefail
+fall=$1
+bin=$2
+testbin=$3
+cli=$bin/vespera-cli
+
+t=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$t"' EXIT
+mkdir -p "$t/prog/System" "$t/aus" "$t/daten"
+mkdir -m 700 "$t/run"
+export XDG_RUNTIME_DIR=$t/run XDG_DATA_HOME=$t/daten
+cp "$bin"/System/*.gif "$bin"/System/*.html "$t/prog/System/"
+"$testbin/cli_jahresdatei" 2026 "$t/prog/System"
+
+fehler=0
+pruefe() { # pruefe BESCHREIBUNG BEDINGUNG...
+  local was=$1; shift
+  if "$@"; then :; else echo "FEHLGESCHLAGEN: $was"; fehler=1; fi
+}
+lauf() { # lauf ARGS... ; sets $rc, $out, $err
+  "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" "$@" >"$t/out" 2>"$t/err" </dev/null
+  rc=$?
+  out=$(cat "$t/out"); err=$(cat "$t/err")
+}
+zaehle_tage() { find "$t/aus/$1" -maxdepth 1 -name '[01][0-9][0-3][0-9].html' | wc -l; }
+
+case $fall in
+hilfe_und_version)
+  lauf --help;    pruefe "--help endet mit 0" test $rc -eq 0
+  pruefe "--help nennt erstellen" grep -q "erstellen JAHR" "$t/out"
+  lauf --version; pruefe "--version endet mit 0" test $rc -eq 0
+  pruefe "--version nennt 3.8.0" grep -q "3.8.0" "$t/out"
+  ;;
+benutzungsfehler)
+  for args in "" "gibtsnicht" "--unbekannt jahre" "jahre zuviel" "erstellen" \
+              "erstellen 2026 2027" "erstellen ../x" "erstellen 2026 --einstellung" \
+              "--programm-ordner"; do
+    # shellcheck disable=SC2086
+    lauf $args
+    pruefe "'$args' endet mit 2 (war $rc)" test $rc -eq 2
+  done
+  pruefe "kein Einstellungsdatei nach Benutzungsfehlern" test ! -e "$t/prog/System/ilOptions4.dat"
+  ;;
+jahre)
+  "$testbin/cli_jahresdatei" 2024 "$t/prog/System"
+  touch "$t/prog/System/Tägliche Losungen  99  00.wwo" # blanks around: skipped
+  lauf jahre
+  pruefe "jahre endet mit 0" test $rc -eq 0
+  pruefe "jahre listet 2024 und 2026 (war: $out)" test "$out" = $'2024\n2026'
+  ;;
+einstellungen_ohne_datei)
+  lauf einstellungen
+  pruefe "einstellungen endet mit 0" test $rc -eq 0
+  pruefe "23 Beispiele" test "$(wc -l <"$t/out")" -eq 23
+  pruefe "z.B.: Lemon an Position 8 markiert" test "$(sed -n 9p "$t/out")" = "* z.B.: Lemon"
+  pruefe "nur eine Markierung" test "$(grep -c '^\*' "$t/out")" -eq 1
+  ;;
+erstellen_jahr)
+  lauf erstellen 2026 --ja
+  pruefe "erstellen endet mit 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "365 Tagesseiten" test "$(zaehle_tage 2026)" -eq 365
+  pruefe "Kalender" test -s "$t/aus/2026/kalender.html"
+  pruefe "Heute-Seite" test -s "$t/aus/heute.html"
+  pruefe "schwarze Pfeile" test -s "$t/aus/2026/xgnext001.gif"
+  pruefe "Druckersymbol" test -s "$t/aus/2026/xdruckformat.gif"
+  pruefe "Erfolgsmeldung" grep -q "Die Internet-Losungen wurden erstellt!" "$t/err"
+  pruefe "Ausgabeordner genannt" grep -q "$t/aus/2026" "$t/out"
+  pruefe "Seiten in Windows-1252" grep -q "M&auml;rz" "$t/aus/2026/0301.html"
+  lauf einstellungen
+  pruefe "Laufeintrag zuerst und markiert" grep -q "^\* für 2026: " <(head -1 "$t/out")
+  ;;
+ohne_terminal_abgelehnt)
+  lauf erstellen 2026
+  pruefe "ohne Terminal und ohne --ja: 1 (war $rc)" test $rc -eq 1
+  pruefe "Hinweis auf --ja" grep -q -- "--ja" "$t/err"
+  pruefe "nichts geschrieben" test -z "$(ls "$t/aus")"
+  pruefe "keine Einstellungsdatei" test ! -e "$t/prog/System/ilOptions4.dat"
+  ;;
+unbekannte_einstellung)
+  lauf erstellen 2026 --ja --einstellung "Gibt es nicht"
+  pruefe "unbekannte Einstellung: 2 (war $rc)" test $rc -eq 2
+  pruefe "nennt die vorhandenen Namen" grep -q "z.B.: Lemon" "$t/err"
+  lauf erstellen 2026 --ja --einstellung "z.B.: Schwarz Neon"
+  pruefe "bekannte Einstellung: 0 (war $rc)" test $rc -eq 0
+  pruefe "weiße Pfeile der gewählten Einstellung" test -s "$t/aus/2026/xgnext009.gif"
+  pruefe "mit Druckformatseiten" test -s "$t/aus/2026/d0301.html"
+  ;;
+fehlende_datendatei)
+  lauf erstellen 2099 --ja
+  pruefe "fehlende Datendatei: 1 (war $rc)" test $rc -eq 1
+  pruefe "Meldung mit [Programmpfad]" grep -q "\[Programmpfad\]/System/Tägliche Losungen 2099 00.wwo" "$t/err"
+  pruefe "Meldung Datendatei" grep -q "Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" "$t/err"
+  pruefe "kein Jahresordner" test ! -e "$t/aus/2099"
+  ;;
+unlesbarer_tag)
+  "$testbin/cli_jahresdatei" 2025 "$t/prog/System" 100
+  lauf erstellen 2025 --ja
+  pruefe "unlesbarer Tag 100: 1 (war $rc)" test $rc -eq 1
+  pruefe "Tage 1 bis 99 geschrieben" test "$(zaehle_tage 2025)" -eq 99
+  pruefe "Tag 100 fehlt" test ! -e "$t/aus/2025/0410.html"
+  pruefe "kein Kalender" test ! -e "$t/aus/2025/kalender.html"
+  pruefe "keine Bilder" test -z "$(ls "$t/aus/2025" | grep gif)"
+  lauf einstellungen
+  pruefe "Laufeintrag trotzdem gespeichert" grep -q "für 2025: " "$t/out"
+  ;;
+schaltjahr_weisse_pfeile)
+  "$testbin/cli_jahresdatei" 2028 "$t/prog/System"
+  lauf erstellen 2028 --ja
+  pruefe "Schaltjahr: 0 (war $rc)" test $rc -eq 0
+  pruefe "366 Tagesseiten" test "$(zaehle_tage 2028)" -eq 366
+  pruefe "29. Februar" test -s "$t/aus/2028/0229.html"
+  lauf erstellen 2028 --ja --einstellung "z.B.: Schwarz Neon"
+  pruefe "zweiter Lauf: 0" test $rc -eq 0
+  pruefe "weiße Pfeile" test -s "$t/aus/2028/xgprev009.gif"
+  pruefe "schwarze Pfeile entfernt" test ! -e "$t/aus/2028/xgprev001.gif"
+  ;;
+gesperrt)
+  "$testbin/cli_sperre_halten" 30 >"$t/sperre" &
+  for _ in $(seq 50); do grep -q gesperrt "$t/sperre" 2>/dev/null && break; sleep 0.1; done
+  lauf erstellen 2026 --ja
+  pruefe "gesperrt: 1 (war $rc)" test $rc -eq 1
+  pruefe "Meldung: läuft bereits" grep -q "läuft bereits" "$t/err"
+  pruefe "keine Einstellungsdatei geschrieben" test ! -e "$t/prog/System/ilOptions4.dat"
+  ;;
+links_pruefen)
+  # Every link between the pages of a whole year resolves to a file of the output
+  # (links to the user's own pages and the Bible display, "../../…", lie outside it).
+  lauf erstellen 2026 --ja --einstellung "z.B.: Zeitung"
+  pruefe "Lauf mit Druckformatseiten: 0" test $rc -eq 0
+  fehlend=0; geprueft=0
+  while IFS= read -r seite; do
+    ordner=$(dirname "$seite")
+    while IFS= read -r ziel; do
+      ziel=${ziel%%#*}
+      [[ -z $ziel || $ziel == ../../* || $ziel == http* || $ziel == mailto:* || $ziel == javascript:* ]] && continue
+      geprueft=$((geprueft + 1))
+      if [[ ! -e "$ordner/$ziel" ]]; then
+        echo "$seite -> $ziel fehlt"; fehlend=$((fehlend + 1))
+      fi
+    done < <(grep -aoE '(href|src)="[^"]*"|location.href="[^"]*"|open\("[^"]*"' "$seite" |
+             sed -E 's/^[^"]*"//; s/"$//' | sort -u)
+  done < <(find "$t/aus" -name '*.html')
+  echo "$geprueft Verweise geprüft"
+  pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
+  pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
+  ;;
+*)
+  echo "unbekannter Fall: $fall"; exit 2 ;;
+esac
+exit $fehler
