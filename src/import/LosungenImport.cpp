@@ -171,13 +171,13 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
         }
         const std::string vom = " vom " + DatumText(*datum);
         std::array<std::string, FeldAnzahl> texte;
-        bool vollstaendig = true;
+        std::array<bool, FeldAnzahl> fehlt{};
         for (int f = 0; f < FeldAnzahl; ++f) {
             const auto& text = roh.texte[static_cast<std::size_t>(f)];
             if (!text) {
                 fehler.push_back({roh.zeile, praefix + "Dem Eintrag" + vom + " fehlt " +
                                                  Zitat(kFeldnamen[f]) + "."});
-                vollstaendig = false;
+                fehlt[static_cast<std::size_t>(f)] = true;
                 continue;
             }
             int ersetzt = 0;
@@ -192,9 +192,6 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
                                     ", das es in Windows-1252 nicht gibt, durch " +
                                     Zitat("?") + " ersetzt."});
             }
-        }
-        if (!vollstaendig) {
-            continue;
         }
         Tagesdatensatz satz;
         satz.Losung = VersZerlegen(texte[Losungstext]);
@@ -216,7 +213,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             }
         }
         for (const auto& [feld, wert] : pruefung) {
-            if (!wert->empty()) {
+            if (!wert->empty() || fehlt[static_cast<std::size_t>(feld)]) {
                 continue;
             }
             const bool nurEinleitung =
@@ -226,6 +223,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
                                              (nurEinleitung ? " hat nach der Einleitung keinen Text."
                                                             : " ist leer.")});
         }
+        // A day with a missing text still holds its date: it is not reported missing too.
         gelesen.push_back({roh.zeile, *datum, std::move(satz)});
     }
 
