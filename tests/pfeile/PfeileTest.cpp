@@ -285,4 +285,50 @@ TEST(ProgrammOrdner, startupCheckPassesOnTheBuildsSystemFolder)
     EXPECT_FALSE(fehlend.has_value()) << *fehlend;
 }
 
+// The shipped pages as the program relies on them: beisp.html shows temp.html left and
+// tempk.html right, frameindex.html names its lower frame Frame_Unten and its title is
+// its file name; all are CR LF text in the single-byte code page.
+TEST(ProgrammOrdner, shippedPagesHoldWhatTheWindowReliesOn)
+{
+    const auto lesen = [](const char* name) {
+        std::FILE* f = std::fopen((fs::path(VESPERA_SYSTEM_ORDNER) / name).string().c_str(), "rb");
+        std::string text;
+        if (f != nullptr) {
+            char puffer[4096];
+            for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;) {
+                text.append(puffer, n);
+            }
+            std::fclose(f);
+        }
+        return text;
+    };
+    for (const char* name : {"beisp.html", "frameindex.html", "oben.html", "unten.html"}) {
+        SCOPED_TRACE(name);
+        const std::string text = lesen(name);
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.find("charset=iso-8859-1"), std::string::npos);
+        std::size_t lf = 0, crlf = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            lf += text[i] == '\n';
+            crlf += text[i] == '\n' && i > 0 && text[i - 1] == '\r';
+        }
+        EXPECT_EQ(lf, crlf);
+        EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+        EXPECT_TRUE(std::none_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 128; }));
+    }
+    const std::string beisp = lesen("beisp.html");
+    const auto links = beisp.find("src=\"temp.html\"");
+    const auto rechts = beisp.find("src=\"tempk.html\"");
+    ASSERT_NE(links, std::string::npos);
+    ASSERT_NE(rechts, std::string::npos);
+    EXPECT_LT(links, rechts);
+    EXPECT_NE(beisp.find("<frameset cols=\"50%,50%\""), std::string::npos);
+
+    const std::string rahmen = lesen("frameindex.html");
+    EXPECT_NE(rahmen.find("<title>frameindex.html</title>"), std::string::npos);
+    EXPECT_NE(rahmen.find("src=\"unten.html\" name=\"Frame_Unten\""), std::string::npos);
+    EXPECT_NE(rahmen.find("src=\"oben.html\""), std::string::npos);
+}
+
 } // namespace

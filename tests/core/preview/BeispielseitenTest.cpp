@@ -198,7 +198,7 @@ TEST(Beispielseiten, linksStayInsideTheSampleExceptPrivacy)
     EXPECT_EQ(std::count(tag.begin(), tag.end(), "../../privat.html"), 1);
     EXPECT_EQ(std::count(tag.begin(), tag.end(), "temp.html"),
               static_cast<long>(tag.size()) - 1);
-    EXPECT_GE(tag.size(), 9u); // 3 Bible, info, privacy, calendar, two days, start page
+    EXPECT_EQ(tag.size(), 9u); // 3 Bible, info, privacy, calendar, two days, start page
 
     const auto kalender = Adressen(BeispielKalenderBauen(e));
     for (const auto& adresse : kalender) {
