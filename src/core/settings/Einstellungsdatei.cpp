@@ -374,6 +374,11 @@ bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste
         inhalt = EinstellungsdateiLesen(*bytes);
     }
 
+    return InhaltUebernehmen(std::move(inhalt), liste);
+}
+
+bool InhaltUebernehmen(std::optional<Einstellungsinhalt> inhalt, Einstellungsliste& liste)
+{
     liste.Leeren();
     if (!inhalt) {
         StandardwerteSetzen(liste.AktEinstellung());
@@ -384,12 +389,15 @@ bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste
 
     EinstellungNormalisieren(inhalt->Akt, Einstellungsart::Aktuell);
     liste.AktEinstellung() = std::move(inhalt->Akt);
+    std::vector<Einstellung> behalten;
+    behalten.reserve(inhalt->Slots.size());
     for (std::size_t i = 1; i < inhalt->Slots.size(); ++i) {
         Einstellung& slot = inhalt->Slots[i];
         if (EinstellungNormalisieren(slot, Einstellungsart::Gespeichert)) {
-            liste.SlotAnhaengen(slot);
+            behalten.push_back(std::move(slot));
         }
     }
+    liste.SlotsAnhaengen(std::move(behalten));
     // -1 and any position outside the list select nothing.
     liste.Auswaehlen(inhalt->Position);
     return true;

@@ -73,6 +73,12 @@ public:
 // temporary file is removed. True on success.
 bool DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes, Schreibsenke& senke);
 
+// Puts what a file held into `liste`: repairs the current record and the saved looks,
+// drops looks without a name and selects the position when it is in range. Without
+// contents (an invalid file): the standard look and the 23 example looks, list
+// position 8 selected. Returns true when there were contents.
+bool InhaltUebernehmen(std::optional<Einstellungsinhalt> inhalt, Einstellungsliste& liste);
+
 // Start-up: reads SystemPfad/"ilOptions4.dat" into `liste` (converting "ilOptions3.dat"
 // first when only that one exists). A valid file gives the repaired current look and
 // saved looks and selects its list position when it is in range; an invalid or missing

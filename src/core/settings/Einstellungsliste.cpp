@@ -184,6 +184,39 @@ int Einstellungsliste::SlotAnhaengen(const Einstellung& look)
     return EintragEinfuegen(look.Name);
 }
 
+void Einstellungsliste::SlotsAnhaengen(std::vector<Einstellung> looks)
+{
+    if (looks.empty()) {
+        return;
+    }
+    // The selected entry is the k-th of its text; equal texts keep their order.
+    const std::string ausgewaehlt = AusgewaehlterText();
+    const auto gleicheDavor =
+        auswahl_ < 0 ? 0 : std::count(liste_.begin(), liste_.begin() + auswahl_, ausgewaehlt);
+    const std::size_t alt = liste_.size();
+    liste_.reserve(alt + looks.size());
+    slots_.reserve(slots_.size() + looks.size());
+    for (Einstellung& look : looks) {
+        liste_.push_back(look.Name);
+        slots_.push_back(std::move(look));
+    }
+    // A stable sort keeps equal names in the order they were added, as inserting each
+    // one after its equals does.
+    std::stable_sort(liste_.begin(), liste_.end(), [](const std::string& a, const std::string& b) {
+        return ListenVergleich(a, b);
+    });
+    if (auswahl_ >= 0) {
+        auto rest = gleicheDavor;
+        for (std::size_t i = 0; i < liste_.size(); ++i) {
+            if (liste_[i] == ausgewaehlt && rest-- == 0) {
+                auswahl_ = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    ListeMelden();
+}
+
 int Einstellungsliste::SlotZuText(std::string_view text) const
 {
     for (std::size_t i = 1; i < slots_.size(); ++i) {

@@ -85,6 +85,10 @@ public:
     // Appends `look` as slot n+1 and adds its name to List1; returns the entry's position.
     int SlotAnhaengen(const Einstellung& look);
 
+    // Appends the looks as the next slots in order and adds their names to List1, as
+    // SlotAnhaengen one after another would, but sorting once (for the loader).
+    void SlotsAnhaengen(std::vector<Einstellung> looks);
+
     // ---- Lookup ------------------------------------------------------------------
 
     // The first slot 1..n whose Name equals `text` exactly (case distinguished), or 0.

@@ -3,6 +3,7 @@
 
 #include "settings/Einstellungsliste.h"
 #include "settings/Standardwerte.h"
+#include "Testhilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,33 @@ TEST(Einstellungsliste, equalNamesStandSideBySide)
     EXPECT_EQ(liste.SlotZuText(Voll("Blau")), 3);
     EXPECT_EQ(liste.SlotZuText(Voll("blau")), 1);
     EXPECT_EQ(liste.SlotZuText(Voll("BLAU")), 0);
+}
+
+TEST(Einstellungsliste, appendingManyAtOnceEqualsAppendingOneByOne)
+{
+    const std::vector<std::string> vorhanden = {"M", "blau", "M", "Zebra"};
+    const std::vector<std::string> neu = {"Blau", "M", "\xC4pfel", "a", "M", "blau", "", "Apfel"};
+    for (int auswahl = -1; auswahl < 4; ++auswahl) {
+        SCOPED_TRACE(auswahl);
+        Einstellungsliste einzeln, zusammen;
+        for (Einstellungsliste* l : {&einzeln, &zusammen}) {
+            std::int16_t farbe = 1;
+            for (const std::string& name : vorhanden) {
+                l->SlotAnhaengen(Look(name, farbe++));
+            }
+            l->Auswaehlen(auswahl);
+        }
+        std::vector<Einstellung> looks;
+        std::int16_t farbe = 50;
+        for (const std::string& name : neu) {
+            einzeln.SlotAnhaengen(Look(name, farbe));
+            looks.push_back(Look(name, farbe++));
+        }
+        zusammen.SlotsAnhaengen(looks);
+        EXPECT_EQ(zusammen.List1(), einzeln.List1());
+        EXPECT_EQ(zusammen.GespeicherteEinstellungen(), einzeln.GespeicherteEinstellungen());
+        EXPECT_EQ(zusammen.Auswahl(), einzeln.Auswahl());
+    }
 }
 
 // ---- Selection and choosing -------------------------------------------------------

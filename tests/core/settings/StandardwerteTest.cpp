@@ -3,6 +3,7 @@
 
 #include "settings/Einstellungsliste.h"
 #include "settings/Standardwerte.h"
+#include "Testhilfen.h"
 
 #include <gtest/gtest.h>
 
