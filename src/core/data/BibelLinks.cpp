@@ -121,10 +121,8 @@ std::string KapitelLesen(std::string_view s)
             ++i;
         }
     }
-    std::string zahl(OhneFuehrendeNullen(ganz));
-    if (zahl.empty()) {
-        zahl = "0";
-    }
+    const std::string_view ohneNullen = OhneFuehrendeNullen(ganz);
+    std::string zahl = ohneNullen.empty() ? std::string(1, '0') : std::string(ohneNullen);
     // Rounding: up above one half; at exactly one half only to reach an even number.
     bool aufrunden = false;
     if (!bruch.empty() && bruch[0] >= '5') {
@@ -145,7 +143,7 @@ std::string KapitelLesen(std::string_view s)
             }
         }
         if (zahl[0] == '0') {
-            zahl.insert(zahl.begin(), '1');
+            zahl = "1" + zahl; // every digit carried: one more place
         }
     }
     return zahl;

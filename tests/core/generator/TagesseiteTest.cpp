@@ -1,0 +1,246 @@
+#include "Seitenhilfen.h"
+
+#include "data/RtfDokument.h"
+#include "generator/Tagesseite.h"
+
+namespace vespera {
+namespace {
+
+using test::BeispielTagestext;
+using test::Tag2024;
+
+bool Enthaelt(const std::string& text, const std::string& teil)
+{
+    return text.find(teil) != std::string::npos;
+}
+
+TEST(TextzeileHtml, setsTheVerseBoldAfterAPlainIntroduction)
+{
+    struct Fall {
+        const char* Zeile;
+        bool Fett;
+        const char* Html;
+    };
+    const Fall faelle[] = {
+        {"Der HERR spricht: Ich bin bei dir.", false, "Der HERR spricht:<b> Ich bin bei dir.</b>"},
+        {"Der HERR spricht: Ich bin bei dir.", true, "<b>Der HERR spricht: Ich bin bei dir.</b>"},
+        {"Ohne Doppelpunkt.", false, "<b>Ohne Doppelpunkt.</b>"},
+        {"Erster: zweiter: dritter", false, "Erster:<b> zweiter: dritter</b>"},
+        {"Am Ende:", false, "Am Ende:<b></b>"},
+        {"", false, "<b></b>"},
+        {"J\xFC" "nger: \xC4rger & <M\xFChe>", false, "J&uuml;nger:<b> &Auml;rger & <M&uuml;he></b>"},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(TextzeileHtml(f.Zeile, f.Fett), f.Html) << f.Zeile;
+    }
+}
+
+TEST(Tagesseite, printButtonSitsInTheFirstTitleLineAndOpensThePrintPageInTheSameWindow)
+{
+    Einstellung e = Standardeinstellung();
+    e.Druckformatseiten = 1;
+    const std::string seite = TagesseiteBauen(Tag2024(61), BeispielTagestext(), e);
+    EXPECT_TRUE(Enthaelt(seite, "\t<title>Losung vom 01.03.2024</title>\r\n\r\n"
+                                "\t<script language=\"JavaScript\">\r\n\t<!--\r\n"
+                                "\t\tfunction druckformat()\r\n\t\t{\r\n"
+                                "\t\twindow.open(\"d0301.html\", \"_self\");\r\n"
+                                "\t\t}\r\n\t//-->\r\n\t</script>\r\n</head>\r\n"));
+    EXPECT_TRUE(Enthaelt(seite, "&nbsp;Zum Kalender</font></td>\r\n"
+                                "\t\t<td>\r\n\t\t<div align=\"right\">\r\n"
+                                "\t\t<a  href=\"javascript:druckformat()\" title=\"Texte im "
+                                "Druckformat anzeigen\"><img src=\"xdruckformat.gif\" width=\"18\" "
+                                "height=\"12\" border=\"0\"></a></div>\r\n\t\t</td>\r\n\t\t</tr>\r\n"));
+    EXPECT_FALSE(Enthaelt(seite, "\t<td>&nbsp;</td>\r\n\t\t</tr>"));
+}
+
+TEST(Tagesseite, linksOfASwitchedOffTitleLineMoveToTheClosingLine)
+{
+    const std::string weitere = "\tWeitere <a href=\"kalender.html#info\" target=\"_self\" "
+                                "title=\"Zu den Informationen\">Informationen</a>";
+    const std::string kalender = "\r\n\t &nbsp;&middot;&nbsp; zum <a href=\"kalender.html\" "
+                                 "target=\"_self\" title=\"Zum Kalender\">Kalender</a>";
+    const std::string zurueck = "\r\n\t &nbsp;&middot;&nbsp; Tag <a href=\"0229.html\" "
+                                "target=\"_self\" title=\"Zur Losung vom Vortag\">zur&uuml;ck</a>";
+    const std::string vor = "\r\n\t &nbsp;&middot;&nbsp; Tag <a href=\"0302.html\" "
+                            "target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">vor</a>";
+    const std::string ende = "\r\n\t</font></td>\r\n";
+    struct Fall {
+        int Kalenderzeile, Tageszeile;
+        std::string Linkzeile;
+    };
+    const Fall faelle[] = {
+        {1, 1, weitere + ende},
+        {0, 1, weitere + kalender + ende},
+        {1, 0, weitere + zurueck + vor + ende},
+        {0, 0, weitere + kalender + zurueck + vor + ende},
+    };
+    for (const auto& f : faelle) {
+        Einstellung e = Standardeinstellung();
+        e.ZeileZumKalender = static_cast<std::int16_t>(f.Kalenderzeile);
+        e.ZeileTagZurueck = static_cast<std::int16_t>(f.Tageszeile);
+        const std::string seite = TagesseiteBauen(Tag2024(61), BeispielTagestext(), e);
+        EXPECT_TRUE(Enthaelt(seite, "Die Losungen<br>\r\n" + f.Linkzeile))
+            << f.Kalenderzeile << f.Tageszeile;
+        EXPECT_EQ(Enthaelt(seite, "title=\"Zum Kalender 2024\""), f.Kalenderzeile == 1);
+        EXPECT_EQ(Enthaelt(seite, "&nbsp;Tag zur&uuml;ck</font>"), f.Tageszeile == 1);
+    }
+}
+
+TEST(Tagesseite, privacyLinkKeepsItsFileNameAndIsFollowedByAnEmptyLine)
+{
+    Einstellung e = Standardeinstellung();
+    e.DatenschutzLink = 1;
+    e.DatenschutzDatei = " ../ds.html ";
+    e.DatenschutzFenster = 1;
+    e.StartseiteLink = 1;
+    e.StartseiteDatei = "   ../../start.html  ";
+    e.StartseiteFenster = 3;
+    const std::string seite = TagesseiteBauen(Tag2024(61), BeispielTagestext(), e);
+    EXPECT_TRUE(Enthaelt(seite, "Informationen</a> &nbsp;&middot;&nbsp; <a href=\" ../ds.html \" "
+                                "target=\"_parent\" title=\"Zu den Informationen\">Datenschutz</a>"
+                                "\r\n\r\n\t &nbsp;&middot;&nbsp; zur <a href=\"../../start.html\" "
+                                "target=\"_blank\" title=\"Zur Startseite\">Startseite</a>\r\n"
+                                "\t</font></td>\r\n"));
+
+    e.StartseiteLink = 0; // the privacy link alone: the empty line stays
+    EXPECT_TRUE(Enthaelt(TagesseiteBauen(Tag2024(61), BeispielTagestext(), e),
+                         "title=\"Zu den Informationen\">Datenschutz</a>\r\n\r\n\t</font></td>\r\n"));
+}
+
+TEST(Tagesseite, bibleLinkRowsFollowTheSwitchAndKeepTheirCaptionWhenEmpty)
+{
+    Einstellung e = Standardeinstellung();
+    e.BibelLinks = 0;
+    EXPECT_FALSE(Enthaelt(TagesseiteBauen(Tag2024(61), BeispielTagestext(), e), "Bibeltextanzeige"));
+
+    e.BibelLinks = 1;
+    e.BibelUebersetzungen = "LB/";
+    const std::string seite = TagesseiteBauen(Tag2024(61), BeispielTagestext(), e);
+    const std::string leer = "Bibeltextanzeige:&nbsp;&nbsp;\r\n</font></td>\r\n";
+    const auto losungszeile = seite.find(leer);
+    ASSERT_NE(losungszeile, std::string::npos);
+    EXPECT_EQ(seite.find(leer, losungszeile + 1), std::string::npos); // the Lehrtext's has LB
+    EXPECT_TRUE(Enthaelt(seite, "Bibeltextanzeige:&nbsp;&nbsp;\r\n<a href=\"../../bibel/lb/roem8.html#28\""));
+}
+
+TEST(Tagesseite, unknownFontFamilyLeavesTheFaceAttributeEmpty)
+{
+    Einstellung e = Standardeinstellung();
+    e.Schriftfamilie = 7;
+    const std::string seite = TagesseiteBauen(Tag2024(61), BeispielTagestext(), e);
+    EXPECT_TRUE(Enthaelt(seite, "<font face= size=\"-1\" color=\"#000000\">&nbsp;Zum Kalender"));
+    EXPECT_TRUE(Enthaelt(seite, "<font face= color=\"#000000\" size=\"-1\">Losung und Lehrtext"));
+}
+
+// ---- Writing ------------------------------------------------------------------------
+
+class HtmlDateiZumTag : public ::testing::Test {
+protected:
+    test::Testordner ordner;
+    test::MeldungsFrontend frontend;
+    RtfDokument dokument;
+
+    TagesseitenArgumente Argumente() const
+    {
+        auto a = Tag2024(61);
+        a.Pfad = ordner.Pfad();
+        return a;
+    }
+    std::filesystem::path Seite() const { return ordner.Pfad() / "0301.html"; }
+    std::filesystem::path Druck() const { return ordner.Pfad() / "d0301.html"; }
+    void AlteSeitenAnlegen() const
+    {
+        test::DateiSchreiben(Seite(), "alt");
+        test::DateiSchreiben(Druck(), "alt");
+    }
+    void TextSetzen()
+    {
+        dokument.RtfSetzen("{\\rtf1\\ansi \\par Der HERR spricht: \\b Ich bin da.\\b0\\par "
+                           "Psalm 23,1\\par\\par \\b Friede sei mit euch.\\b0\\par Lukas 24,36\\par}");
+    }
+};
+
+TEST_F(HtmlDateiZumTag, writesTheDayPageAndRemovesAnOldPrintPageWhenNoneIsAsked)
+{
+    AlteSeitenAnlegen();
+    TextSetzen();
+    const Einstellung e = Standardeinstellung();
+    HtmlDateiZumTagErstellen(Argumente(), dokument, e, frontend);
+
+    const auto teile = TagestextTeilen(dokument);
+    ASSERT_TRUE(teile);
+    EXPECT_FALSE(teile->LosungFett);
+    EXPECT_TRUE(teile->LehrtextFett);
+    EXPECT_EQ(test::DateiLesen(Seite()), TagesseiteBauen(Argumente(), *teile, e));
+    EXPECT_FALSE(std::filesystem::exists(Druck()));
+    EXPECT_TRUE(frontend.Meldungen.empty());
+}
+
+TEST_F(HtmlDateiZumTag, writesBothPagesWhenPrintPagesAreAsked)
+{
+    AlteSeitenAnlegen();
+    TextSetzen();
+    Einstellung e = Standardeinstellung();
+    e.Druckformatseiten = 1;
+    HtmlDateiZumTagErstellen(Argumente(), dokument, e, frontend);
+
+    const auto teile = TagestextTeilen(dokument);
+    ASSERT_TRUE(teile);
+    EXPECT_EQ(test::DateiLesen(Seite()), TagesseiteBauen(Argumente(), *teile, e));
+    EXPECT_EQ(test::DateiLesen(Druck()), DruckformatseiteBauen(Argumente(), *teile, e));
+}
+
+TEST_F(HtmlDateiZumTag, tooShortTextShowsTheMessageAndTouchesNothing)
+{
+    AlteSeitenAnlegen();
+    // Dividable, but only 19 characters with its line ends.
+    dokument.RtfSetzen("{\\rtf1 \\par abcd\\par d\\par\\par e\\par f\\par}");
+    ASSERT_EQ(dokument.Text().size(), 19u);
+    HtmlDateiZumTagErstellen(Argumente(), dokument, Standardeinstellung(), frontend);
+
+    ASSERT_EQ(frontend.Meldungen.size(), 1u);
+    EXPECT_EQ(frontend.Meldungen[0].Text, "kein Losungstext vorhanden!");
+    EXPECT_EQ(frontend.Meldungen[0].Sym, Symbol::Keins);
+    EXPECT_EQ(frontend.Meldungen[0].Kn, Knoepfe::Ok);
+    EXPECT_EQ(frontend.Meldungen[0].Titel, ProgrammTitel);
+    EXPECT_EQ(test::DateiLesen(Seite()), "alt");
+    EXPECT_EQ(test::DateiLesen(Druck()), "alt");
+
+    dokument.Leeren(); // an empty record is the most common case of a missing text
+    HtmlDateiZumTagErstellen(Argumente(), dokument, Standardeinstellung(), frontend);
+    EXPECT_EQ(frontend.Meldungen.size(), 2u);
+
+    // One character more is a text: the page is written.
+    dokument.RtfSetzen("{\\rtf1 \\par abcde\\par d\\par\\par e\\par f\\par}");
+    ASSERT_EQ(dokument.Text().size(), 20u);
+    HtmlDateiZumTagErstellen(Argumente(), dokument, Standardeinstellung(), frontend);
+    EXPECT_EQ(frontend.Meldungen.size(), 2u);
+    EXPECT_NE(test::DateiLesen(Seite()).find("<b>abcde</b><br>d</font>"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Druck()));
+}
+
+TEST_F(HtmlDateiZumTag, textThatCannotBeDividedWritesNothingAndSaysNothing)
+{
+    AlteSeitenAnlegen();
+    dokument.RtfSetzen("{\\rtf1 \\par Zwanzig Zeichen und mehr\\par nur drei Umbr\\'fcche\\par}");
+    ASSERT_GT(dokument.Text().size(), 19u);
+    HtmlDateiZumTagErstellen(Argumente(), dokument, Standardeinstellung(), frontend);
+    EXPECT_TRUE(frontend.Meldungen.empty());
+    EXPECT_EQ(test::DateiLesen(Seite()), "alt");
+    EXPECT_EQ(test::DateiLesen(Druck()), "alt");
+}
+
+TEST_F(HtmlDateiZumTag, missingFolderIsNotReported)
+{
+    TextSetzen();
+    auto a = Argumente();
+    a.Pfad = ordner.Pfad() / "fehlt";
+    Einstellung e = Standardeinstellung();
+    e.Druckformatseiten = 1;
+    HtmlDateiZumTagErstellen(a, dokument, e, frontend);
+    EXPECT_TRUE(frontend.Meldungen.empty());
+    EXPECT_FALSE(std::filesystem::exists(a.Pfad));
+}
+
+} // namespace
+} // namespace vespera
