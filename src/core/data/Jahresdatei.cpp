@@ -61,8 +61,12 @@ bool PufferQuelle::Lesen(std::uint64_t offset, std::size_t laenge, char* ziel)
     return true;
 }
 
-DateiQuelle::DateiQuelle(const fs::path& datei) : datei_(datei, std::ios::binary)
+DateiQuelle::DateiQuelle(const fs::path& datei)
 {
+    // Unbuffered: the reader asks for three small pieces at different places, and a
+    // buffer would read several kilobytes around each of them.
+    datei_.rdbuf()->pubsetbuf(nullptr, 0);
+    datei_.open(datei, std::ios::binary);
     if (!datei_) {
         return;
     }
