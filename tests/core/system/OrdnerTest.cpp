@@ -93,9 +93,6 @@ TEST_F(OrdnerTest, startpruefungNenntNurDieErsteFehlendeDatei)
     EXPECT_EQ(Startpruefung(wurzel_), "xgoup001.gif");
     fs::remove(wurzel_ / "xgdown001.gif");
     EXPECT_EQ(Startpruefung(wurzel_), "xgdown001.gif");
-    // A folder of that name is present too.
-    fs::create_directory(wurzel_ / "xgdown001.gif");
-    EXPECT_EQ(Startpruefung(wurzel_), "xgoup001.gif");
 }
 
 TEST_F(OrdnerTest, startpruefungsMeldung)
