@@ -48,13 +48,24 @@ bool Registerleiste::eventFilter(QObject* objekt, QEvent* ereignis)
                                                    kanten, leiste_->count()));
             }
         } else if (ereignis->type() == QEvent::MouseButtonRelease) {
-            // The release reports the selected tab again, which undoes a press that
-            // showed a page beside the tabs without selecting it.
-            QMetaObject::invokeMethod(
-                this, [this] { emit Gewechselt(Gewaehlt()); }, Qt::QueuedConnection);
+            AuswahlMelden();
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Registerleiste::mouseReleaseEvent(QMouseEvent* ereignis)
+{
+    AuswahlMelden();
+    QWidget::mouseReleaseEvent(ereignis);
+}
+
+void Registerleiste::AuswahlMelden()
+{
+    // The release reports the selected tab again, which undoes a press that showed a
+    // page beside the tabs without selecting it.
+    QMetaObject::invokeMethod(
+        this, [this] { emit Gewechselt(Gewaehlt()); }, Qt::QueuedConnection);
 }
 
 void Registerleiste::paintEvent(QPaintEvent*)

@@ -30,8 +30,12 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+    // A press beside the tabs is passed up to the strip, and so is its release.
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
 
 private:
+    void AuswahlMelden();
+
     QTabBar* leiste_;
     int kopfhoehe_;
 };

@@ -1,0 +1,94 @@
+// Pictures of the window for a look at its layout: page 1 with the standard look, with
+// "z.B.: Schwarz Neon" chosen, and locked during a year run. Run under xvfb-run:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" vespera_bildschirmfoto ZIELORDNER
+
+#include "Bibeltext.h"
+#include "Testumgebung.h"
+
+#include "text/Text.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+void Warten(int ms)
+{
+    QEventLoop schleife;
+    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+void VorschauAbwarten(QWebEngineView* ansicht)
+{
+    QEventLoop schleife;
+    QObject::connect(ansicht, &QWebEngineView::loadFinished, &schleife, &QEventLoop::quit);
+    QTimer::singleShot(10000, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    Warten(700); // let the compositor paint the new frame
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication anwendung(argc, argv);
+    if (argc < 2) {
+        std::cerr << "Aufruf: vespera_bildschirmfoto ZIELORDNER\n";
+        return 2;
+    }
+    const QDir ziel(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(ziel.path());
+
+    vespera::test::Testumgebung umgebung;
+    umgebung.JahresdateiAnlegen(2024);
+    vespera::Bibeltext fenster({umgebung.ProgrammOrdner(), umgebung.DatenOrdner()},
+                               [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
+                                   std::cout << "Meldung: " << anfrage.titel.toStdString() << ": "
+                                             << anfrage.text.toStdString() << "\n";
+                                   return anfrage.knoepfe.testFlag(QMessageBox::Yes)
+                                              ? QMessageBox::Yes
+                                              : QMessageBox::Ok;
+                               });
+    if (!fenster.Starten()) {
+        return 1;
+    }
+    fenster.show();
+    VorschauAbwarten(fenster.WB1());
+    fenster.grab().save(ziel.filePath(QStringLiteral("start-lemon.png")));
+
+    fenster.StandardwerteWaehlen();
+    VorschauAbwarten(fenster.WB1());
+    fenster.grab().save(ziel.filePath(QStringLiteral("standard.png")));
+
+    const auto& liste = fenster.Einstellungen().List1();
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (vespera::SichtbarerName(liste[i]) == "z.B.: Schwarz Neon") {
+            fenster.List1()->setCurrentRow(static_cast<int>(i));
+        }
+    }
+    VorschauAbwarten(fenster.WB1());
+    fenster.grab().save(ziel.filePath(QStringLiteral("schwarz-neon.png")));
+
+    fenster.FortschrittBeobachter = [&](int wert) {
+        if (wert == 120) {
+            fenster.grab().save(ziel.filePath(QStringLiteral("lauf.png")));
+        }
+    };
+    fenster.InternetLosungenErstellen();
+    fenster.grab().save(ziel.filePath(QStringLiteral("nach-lauf.png")));
+    std::cout << "Bilder in " << ziel.path().toStdString() << "\n";
+    return 0;
+}

@@ -1,0 +1,688 @@
+// The program window on the offscreen platform: start-up, saved looks, previews, the
+// year run from the window, closing, and the single instance.
+
+#include "Bibeltext.h"
+#include "Registerleiste.h"
+#include "Registerwahl.h"
+#include "Sperrdatei.h"
+#include "Testumgebung.h"
+
+#include "colours/Farbtabelle.h"
+#include "preview/Beispielseiten.h"
+#include "settings/Einstellungsdatei.h"
+#include "settings/Standardwerte.h"
+#include "system/Ordner.h"
+#include "text/Text.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+using namespace vespera;
+using vespera::test::Testumgebung;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Answers the window's message boxes from a script and keeps what they showed.
+struct Meldungen {
+    std::vector<MeldungsAnfrage> gesehen;
+    std::deque<QMessageBox::StandardButton> antworten;
+
+    Meldungsfunktion Funktion()
+    {
+        return [this](QWidget*, const MeldungsAnfrage& anfrage) {
+            gesehen.push_back(anfrage);
+            if (antworten.empty()) {
+                return anfrage.knoepfe.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
+                                                                      : QMessageBox::Ok;
+            }
+            const auto antwort = antworten.front();
+            antworten.pop_front();
+            return antwort;
+        };
+    }
+};
+
+std::string DateiLesen(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+std::string Voll(const std::string& sichtbar)
+{
+    return std::string(NamensPraefix) + sichtbar;
+}
+
+int ZeileZuName(const Bibeltext& fenster, const QString& sichtbar)
+{
+    for (int i = 0; i < fenster.List1()->count(); ++i) {
+        if (fenster.List1()->item(i)->text() == sichtbar) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+QString AusgewaehlterName(const Bibeltext& fenster)
+{
+    const auto auswahl = fenster.List1()->selectedItems();
+    return auswahl.size() == 1 ? auswahl.front()->text() : QString();
+}
+
+bool VorschauGeladen(QSignalSpy& spy)
+{
+    return !spy.isEmpty() || spy.wait(15000);
+}
+
+// Runs a script in the shown preview page and waits for its result.
+QVariant Skript(QWebEngineView* ansicht, const QString& skript)
+{
+    QVariant ergebnis;
+    bool fertig = false;
+    ansicht->page()->runJavaScript(skript, [&](const QVariant& wert) {
+        ergebnis = wert;
+        fertig = true;
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fertig && uhr.elapsed() < 10000) {
+        QTest::qWait(20);
+    }
+    return ergebnis;
+}
+
+std::unique_ptr<Bibeltext> Gestartet(const Testumgebung& umgebung, Meldungen& meldungen)
+{
+    auto fenster = std::make_unique<Bibeltext>(
+        Startumgebung{umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
+    if (!fenster->Starten()) {
+        return nullptr;
+    }
+    fenster->show();
+    return fenster;
+}
+
+const QString kBestaetigung = QStringLiteral(
+    "Eventuell schon vorhandene Daten f\u00FCr das markierte Jahr werden \u00FCberschrieben!"
+    "\r\n\r\nSollen die Internet-Losungen f\u00FCr das Jahr jetzt neu erstellt werden?");
+
+} // namespace
+
+class FensterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void registerUnterZeiger_data();
+    void registerUnterZeiger();
+    void twipsUndMitte();
+
+    void start_ohneEinstellungsdatei_beispieleUndLemon();
+    void start_mitEinstellungsdatei_data();
+    void start_mitEinstellungsdatei();
+    void start_fehlendeDatei_meldungOhneEinstellungsdatei();
+
+    void register_wechselnUndTestseiteAuffrischen();
+    void register_druckNebenDenReitern();
+
+    void einstellungWaehlen_bautVorschauNeu();
+    void einstellungWaehlen_waehrendLaufIgnoriert();
+    void standard_hebtAuswahlAuf();
+    void akt_zeigtDateienNeuOhneNeubau();
+
+    void lauf_schreibtJahrUndWaehltEintrag();
+    void lauf_ohneJaAendertNichts_data();
+    void lauf_ohneJaAendertNichts();
+    void lauf_ohneJahr_meldungUndFokus();
+    void lauf_framesetOhneDatei_zeigtHyperlinkseite();
+
+    void zweiteInstanz_endetSofort();
+};
+
+void FensterTest::registerUnterZeiger_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("hoechstens");
+    QTest::addColumn<int>("erwartet");
+    // Tabs with left edges 2, 90, 160, 260, 330.
+    QTest::newRow("links vom ersten") << 0 << 5 << 1;
+    QTest::newRow("auf der Kante des ersten") << 2 << 5 << 1;
+    QTest::newRow("im zweiten") << 100 << 5 << 2;
+    QTest::newRow("auf der Kante des dritten") << 160 << 5 << 3;
+    QTest::newRow("im letzten") << 340 << 5 << 5;
+    QTest::newRow("rechts vom letzten") << 900 << 5 << 5;
+    QTest::newRow("begrenzt") << 900 << 4 << 4;
+}
+
+void FensterTest::registerUnterZeiger()
+{
+    QFETCH(int, x);
+    QFETCH(int, hoechstens);
+    QFETCH(int, erwartet);
+    QCOMPARE(RegisterUnterZeiger(x, {2, 90, 160, 260, 330}, hoechstens), erwartet);
+}
+
+void FensterTest::twipsUndMitte()
+{
+    QCOMPARE(TwipsProPixel(96), 15);
+    QCOMPARE(TwipsProPixel(120), 12);
+    QCOMPARE(TwipsProPixel(144), 10);
+    QCOMPARE(TwipsProPixel(0), 15); // a screen that reports nothing
+    QCOMPARE(TwipsZuPixel(11895, 15), 793);
+    QCOMPARE(TwipsZuPixel(8175, 15), 545);
+    QCOMPARE(MittigerVersatz(1280, 800), 240);
+    QCOMPARE(MittigerVersatz(1281, 800), 240);
+    QCOMPARE(MittigerVersatz(600, 800), 0); // larger than the work area: at its edge
+}
+
+void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.Gueltig());
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    QVERIFY(meldungen.gesehen.empty());
+
+    QCOMPARE(fenster->windowTitle(), QStringLiteral("Vespera    Version  3.8.0"));
+    const int tpp = fenster->TwipsProPixelX();
+    QCOMPARE(fenster->width(), TwipsZuPixel(11895, tpp));
+    QCOMPARE(fenster->height(), TwipsZuPixel(120 + 8055, fenster->TwipsProPixelY()));
+    QVERIFY(!(fenster->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    // The 23 example looks, by their visible names; the full name is the item's data.
+    QCOMPARE(fenster->List1()->count(), 23);
+    for (int i = 0; i < fenster->List1()->count(); ++i) {
+        const QListWidgetItem* eintrag = fenster->List1()->item(i);
+        QVERIFY2(eintrag->text().startsWith(QStringLiteral("z.B.: ")), qPrintable(eintrag->text()));
+        QCOMPARE(eintrag->data(Qt::UserRole).toByteArray().toStdString(),
+                 fenster->Einstellungen().List1()[static_cast<std::size_t>(i)]);
+    }
+    QCOMPARE(AusgewaehlterName(*fenster), QStringLiteral("z.B.: Lemon"));
+    QCOMPARE(fenster->Einstellungen().AktEinstellung().Name, Voll("z.B.: Lemon"));
+    QVERIFY(!fenster->AktualisierungGesperrt());
+
+    // Page 1 of both strips.
+    QCOMPARE(fenster->AktRegister(), 1);
+    QCOMPARE(fenster->AktRegisterEinst(), 1);
+    QCOMPARE(fenster->TabStrip1()->Gewaehlt(), 1);
+    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 1);
+    for (int i = 1; i <= 4; ++i) {
+        QCOMPARE(fenster->Karte(i)->isVisible(), i == 1);
+    }
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(fenster->KarteE(i)->isVisible(), i == 1);
+    }
+    QVERIFY(!fenster->Progress1()->isVisible());
+
+    // Both previews hold the current look; the browser shows them through "beisp.html".
+    const Einstellung& akt = fenster->Einstellungen().AktEinstellung();
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(akt));
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielKalenderDatei), BeispielKalenderBauen(akt));
+    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
+    QVERIFY(VorschauGeladen(geladen));
+    QCOMPARE(fenster->WB1()->url(),
+             QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "beisp.html").string())));
+
+    // Folders and the per-user value; no data files, so no years.
+    QVERIFY(fs::is_directory(umgebung.LosungPfad()));
+    QVERIFY(fs::is_directory(fs::path(umgebung.ProgrammOrdner().toStdString()) / "Hilfe"));
+    QSettings speicher(QStringLiteral("Vespera"), QStringLiteral("Vespera"));
+    QCOMPARE(speicher.value(QStringLiteral("Data/DataPath")).toString(),
+             umgebung.ProgrammOrdner() + QStringLiteral("/"));
+    QCOMPARE(fenster->List2()->count(), 0);
+
+    // Nothing is written before the window closes.
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
+}
+
+void FensterTest::start_mitEinstellungsdatei_data()
+{
+    QTest::addColumn<QString>("gewaehlt"); // look chosen before closing; "" = "Std."
+    QTest::addColumn<QString>("erwartet"); // selected at the next start
+    QTest::newRow("unveraendert geschlossen") << QStringLiteral("z.B.: Lemon") << QStringLiteral("z.B.: Lemon");
+    QTest::newRow("Schwarz Neon gewaehlt")
+        << QStringLiteral("z.B.: Schwarz Neon") << QStringLiteral("z.B.: Schwarz Neon");
+    QTest::newRow("Std.") << QString() << QString();
+}
+
+void FensterTest::start_mitEinstellungsdatei()
+{
+    QFETCH(QString, gewaehlt);
+    QFETCH(QString, erwartet);
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    Einstellung geschlossenMit;
+    {
+        auto fenster = Gestartet(umgebung, meldungen);
+        QVERIFY(fenster);
+        if (gewaehlt.isEmpty()) {
+            QTest::mouseClick(fenster->Command6(), Qt::LeftButton);
+        } else {
+            const int zeile = ZeileZuName(*fenster, gewaehlt);
+            QVERIFY(zeile >= 0);
+            fenster->List1()->setCurrentRow(zeile);
+        }
+        geschlossenMit = fenster->Einstellungen().AktEinstellung();
+        QVERIFY(fenster->close());
+        QVERIFY(fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
+    }
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    QCOMPARE(AusgewaehlterName(*fenster), erwartet);
+    QCOMPARE(fenster->Einstellungen().AktEinstellung(), geschlossenMit);
+    if (erwartet.isEmpty()) {
+        QCOMPARE(fenster->Einstellungen().AktEinstellung(), Standardeinstellung());
+    }
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei),
+             BeispielLosungBauen(geschlossenMit));
+    QVERIFY(meldungen.gesehen.empty());
+}
+
+void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
+{
+    Testumgebung umgebung;
+    fs::remove(umgebung.SystemPfad() / "xgoup001.gif");
+    fs::remove(umgebung.SystemPfad() / "unten.html");
+    Meldungen meldungen;
+    Bibeltext fenster({umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
+    QVERIFY(!fenster.Starten());
+
+    // Only the first missing file is named.
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+    const MeldungsAnfrage& meldung = meldungen.gesehen.front();
+    QCOMPARE(meldung.text,
+             QStringLiteral("[Programmpfad]/System/xgoup001.gif\r\n"
+                            "Die Datei ist besch\u00E4digt oder nicht vorhanden!\r\n\r\n"
+                            "Sie k\u00F6nnen das Problem nur durch eine Neuinstallation des "
+                            "Programms beheben."));
+    QCOMPARE(meldung.symbol, QMessageBox::Critical);
+    QCOMPARE(meldung.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(meldung.titel, QStringLiteral("Vespera"));
+    QVERIFY(meldung.systemmodal);
+
+    // The program ends: the window never shows, and closing it writes nothing.
+    QVERIFY(!fenster.isVisible());
+    fenster.close();
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / BeispielLosungDatei));
+}
+
+void FensterTest::register_wechselnUndTestseiteAuffrischen()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    int auffrischungen = 0;
+    fenster->TestJahreAktualisieren = [&] { ++auffrischungen; };
+
+    QTabBar* leiste = fenster->TabStrip1()->Leiste();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+    QCOMPARE(fenster->AktRegister(), 2);
+    QVERIFY(fenster->Karte(2)->isVisible());
+    QVERIFY(!fenster->Karte(1)->isVisible());
+    QCOMPARE(auffrischungen, 1);
+
+    // The tab already shown: nothing, not even the test page's refresh.
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+    QTest::qWait(50);
+    QCOMPARE(auffrischungen, 1);
+
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(3).center());
+    QCOMPARE(fenster->AktRegister(), 4);
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+    QCOMPARE(auffrischungen, 2);
+
+    // The settings strip: the tab's page and the strip's selection go together.
+    fenster->RegisterEinrichtenEinst(4);
+    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 4);
+    QVERIFY(fenster->KarteE(4)->isVisibleTo(fenster->Karte(1)));
+    QVERIFY(!fenster->KarteE(1)->isVisibleTo(fenster->Karte(1)));
+}
+
+void FensterTest::register_druckNebenDenReitern()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+
+    // Settings strip: a press right of the last tab shows page 5 and selects its tab.
+    QTabBar* leiste = fenster->TabStrip3()->Leiste();
+    QPoint neben(leiste->tabRect(4).right() + 10, leiste->height() / 2);
+    QVERIFY(neben.x() < leiste->width());
+    QTest::mousePress(leiste, Qt::LeftButton, {}, neben);
+    QCOMPARE(fenster->AktRegisterEinst(), 5);
+    QTest::mouseRelease(leiste, Qt::LeftButton, {}, neben);
+    QTest::qWait(50);
+    QCOMPARE(fenster->AktRegisterEinst(), 5);
+    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 5);
+
+    // On a tab: that tab, and it stays.
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(2).center());
+    QTest::qWait(50);
+    QCOMPARE(fenster->AktRegisterEinst(), 3);
+    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 3);
+
+    // Main strip: the press shows page 4 at once without selecting its tab, so the
+    // release returns to the selected page.
+    leiste = fenster->TabStrip1()->Leiste();
+    neben = QPoint(leiste->tabRect(3).right() + 10, leiste->height() / 2);
+    QVERIFY(neben.x() < leiste->width());
+    QTest::mousePress(leiste, Qt::LeftButton, {}, neben);
+    QCOMPARE(fenster->AktRegister(), 4);
+    QTest::mouseRelease(leiste, Qt::LeftButton, {}, neben);
+    QTRY_COMPARE(fenster->AktRegister(), 1);
+    QVERIFY(fenster->Karte(1)->isVisible());
+}
+
+void FensterTest::einstellungWaehlen_bautVorschauNeu()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    QSignalSpy start(fenster->WB1(), &QWebEngineView::loadFinished);
+    QVERIFY(VorschauGeladen(start));
+
+    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
+    const int zeile = ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon"));
+    QVERIFY(zeile >= 0);
+    fenster->List1()->setCurrentRow(zeile);
+
+    const Einstellung& akt = fenster->Einstellungen().AktEinstellung();
+    QCOMPARE(akt.Name, Voll("z.B.: Schwarz Neon"));
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(akt));
+    QVERIFY(VorschauGeladen(geladen));
+    QVERIFY(geladen.front().front().toBool());
+
+    // The browser shows the rebuilt sample, not a cached one.
+    const QString erwartet = QString::fromStdString(std::string(FarbwertHex(akt.Hintergrundfarbe))).toLower();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Skript(fenster->WB1(), QStringLiteral("window.frames[0].document.body.bgColor")).toString().toLower(),
+        erwartet, 10000);
+}
+
+void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
+    const std::string beispiel = DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei);
+
+    fenster->Einstellungen().LaufAktivSetzen(true);
+    fenster->List1()->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    fenster->Einstellungen().LaufAktivSetzen(false);
+
+    QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), beispiel);
+}
+
+void FensterTest::standard_hebtAuswahlAuf()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    fenster->List1()->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
+
+    QTest::mouseClick(fenster->Command6(), Qt::LeftButton);
+
+    QCOMPARE(fenster->Einstellungen().AktEinstellung(), Standardeinstellung());
+    QCOMPARE(fenster->Einstellungen().Auswahl(), -1);
+    QVERIFY(fenster->List1()->selectedItems().isEmpty());
+    QCOMPARE(fenster->List1()->count(), 23);
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei),
+             BeispielLosungBauen(Standardeinstellung()));
+    QVERIFY(VorschauGeladen(geladen));
+
+    // Choosing the look that was selected before works again after the reset.
+    fenster->List1()->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    QCOMPARE(fenster->Einstellungen().AktEinstellung().Name, Voll("z.B.: Schwarz Neon"));
+}
+
+void FensterTest::akt_zeigtDateienNeuOhneNeubau()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    QSignalSpy start(fenster->WB1(), &QWebEngineView::loadFinished);
+    QVERIFY(VorschauGeladen(start));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Skript(fenster->WB1(), QStringLiteral("window.frames[0].document.title")).toString() ==
+            QStringLiteral("Losung vom 02.01.2002"),
+        10000);
+
+    // A sample changed behind the window's back shows after "Akt.", and stays as it is.
+    const std::string fremd = "<html><head><title>Fremd</title></head><body>x</body></html>";
+    std::ofstream(umgebung.SystemPfad() / BeispielLosungDatei, std::ios::binary) << fremd;
+    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
+    QTest::mouseClick(fenster->Command7(), Qt::LeftButton);
+    QVERIFY(VorschauGeladen(geladen));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Skript(fenster->WB1(), QStringLiteral("window.frames[0].document.title")).toString(),
+        QStringLiteral("Fremd"), 10000);
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), fremd);
+}
+
+void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    QCOMPARE(fenster->List2()->count(), 1);
+    QCOMPARE(fenster->List2()->currentItem()->text(), QStringLiteral("2024"));
+    const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
+
+    // Locked while writing: tab strip and page 1 disabled, busy cursor, progress shown.
+    int hoechsterWert = 0;
+    bool gesperrt = true;
+    fenster->FortschrittBeobachter = [&](int wert) {
+        hoechsterWert = wert;
+        gesperrt = gesperrt && !fenster->TabStrip1()->isEnabled() && !fenster->Karte(1)->isEnabled() &&
+                   fenster->Progress1()->isVisible() && fenster->Progress1()->maximum() == 366 &&
+                   fenster->Progress1()->value() == wert && QApplication::overrideCursor() &&
+                   AusgewaehlterName(*fenster).startsWith(QStringLiteral("f\u00FCr 2024: "));
+    };
+    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+
+    QCOMPARE(hoechsterWert, 366);
+    QVERIFY(gesperrt);
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
+    QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
+    QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Question);
+    QCOMPARE(meldungen.gesehen[0].knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(meldungen.gesehen[0].titel, QStringLiteral("Internet-Losungen erstellen"));
+    QCOMPARE(meldungen.gesehen[1].text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
+    QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Information);
+    QCOMPARE(meldungen.gesehen[1].titel, QStringLiteral("Internet-Losungen"));
+
+    // Unlocked again.
+    QVERIFY(!fenster->Progress1()->isVisible());
+    QCOMPARE(fenster->Progress1()->value(), 0);
+    QVERIFY(fenster->TabStrip1()->isEnabled());
+    QVERIFY(fenster->Karte(1)->isEnabled());
+    QVERIFY(fenster->BefErstellen()->isEnabled());
+    QVERIFY(!QApplication::overrideCursor());
+
+    // The year on disk.
+    const fs::path jahr = umgebung.LosungPfad() / "2024";
+    QVERIFY(fs::exists(jahr / "0101.html"));
+    QVERIFY(fs::exists(jahr / "0229.html"));
+    QVERIFY(fs::exists(jahr / "1231.html"));
+    QVERIFY(fs::exists(jahr / "kalender.html"));
+    QVERIFY(fs::exists(umgebung.LosungPfad() / "heute.html"));
+
+    // The run's entry is selected; the current look was not reloaded from it.
+    QCOMPARE(fenster->List1()->count(), 24);
+    QCOMPARE(fenster->List1()->currentRow(), 0);
+    const QString eintrag = AusgewaehlterName(*fenster);
+    QVERIFY2(eintrag.startsWith(QStringLiteral("f\u00FCr 2024: ")), qPrintable(eintrag));
+    QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
+    QVERIFY(!fenster->Einstellungen().LaufAktiv());
+}
+
+void FensterTest::lauf_ohneJaAendertNichts_data()
+{
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("Nein") << int(QMessageBox::No);
+    QTest::newRow("Abbrechen") << int(QMessageBox::Cancel);
+}
+
+void FensterTest::lauf_ohneJaAendertNichts()
+{
+    QFETCH(int, antwort);
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2025));
+    Meldungen meldungen;
+    meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
+    int fortschritte = 0;
+    fenster->FortschrittBeobachter = [&](int) { ++fortschritte; };
+
+    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+    QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
+    QCOMPARE(fortschritte, 0);
+    QVERIFY(!fs::exists(umgebung.LosungPfad() / "2025"));
+    QVERIFY(!fs::exists(umgebung.LosungPfad() / "heute.html"));
+    QCOMPARE(fenster->List1()->count(), 23);
+    QCOMPARE(AusgewaehlterName(*fenster), QStringLiteral("z.B.: Lemon"));
+    QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
+    QVERIFY(fenster->TabStrip1()->isEnabled());
+}
+
+void FensterTest::lauf_ohneJahr_meldungUndFokus()
+{
+    Testumgebung umgebung; // no data file: the year list stays empty
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    QCOMPARE(fenster->List2()->count(), 0);
+
+    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
+    QCOMPARE(meldungen.gesehen[1].text,
+             QStringLiteral("Sie m\u00FCssen in der Liste erst das Jahr ausw\u00E4hlen, f\u00FCr das "
+                            "die Internet-Losungen erstellt werden sollen!"));
+    QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Information);
+    QCOMPARE(meldungen.gesehen[1].titel, QStringLiteral("Internet-Losungen erstellen"));
+    QCOMPARE(fenster->focusWidget(), fenster->List2());
+    QCOMPARE(fenster->List1()->count(), 23);
+}
+
+void FensterTest::lauf_framesetOhneDatei_zeigtHyperlinkseite()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2025));
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    Einstellung& akt = fenster->Einstellungen().AktEinstellung();
+    akt.FramesetNachladen = 1;
+    akt.FramesetDatei = "   ";
+    // With the switch on, the editor enables the field.
+    fenster->HyperlinkFeld(HyperlinkFeld::Frameset)->setEnabled(true);
+
+    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
+    QVERIFY(meldungen.gesehen[1].text.startsWith(
+        QStringLiteral("Sie haben die Funktion 'Mein Frameset ggf. nachladen' aktiviert")));
+    QCOMPARE(fenster->AktRegisterEinst(), 3);
+    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 3);
+    QVERIFY(fenster->KarteE(3)->isVisible());
+    QCOMPARE(fenster->focusWidget(), fenster->HyperlinkFeld(HyperlinkFeld::Frameset));
+    QVERIFY(!fs::exists(umgebung.LosungPfad() / "2025"));
+    QCOMPARE(fenster->List1()->count(), 23);
+}
+
+void FensterTest::zweiteInstanz_endetSofort()
+{
+    Testumgebung umgebung;
+    const QString laufOrdner = umgebung.KonfigOrdner() + QStringLiteral("/../lauf");
+    QVERIFY(QDir().mkpath(laufOrdner));
+    QFile::setPermissions(laufOrdner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString programm = umgebung.ProgrammOrdner() + QStringLiteral("/vespera");
+    QVERIFY(QFile::copy(QStringLiteral(VESPERA_PROGRAMMDATEI), programm));
+
+    QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
+    umwelt.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(laufOrdner).absolutePath());
+    umwelt.insert(QStringLiteral("XDG_CONFIG_HOME"), umgebung.KonfigOrdner());
+    umwelt.insert(QStringLiteral("XDG_DATA_HOME"), umgebung.DatenOrdner());
+    umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const auto starten = [&](QProcess& prozess) {
+        prozess.setProcessEnvironment(umwelt);
+        prozess.setProgram(programm);
+        prozess.start();
+        return prozess.waitForStarted(10000);
+    };
+
+    QProcess erste;
+    QVERIFY(starten(erste));
+    // The first instance is up once it has written its previews.
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(umgebung.SystemPfad() / BeispielLosungDatei), 30000);
+    const QString konfig = umgebung.KonfigOrdner() + QStringLiteral("/Vespera/Vespera.conf");
+    QVERIFY(QFile::exists(konfig));
+    QFile::remove(konfig);
+
+    // The second start ends by itself, before it touches any folder or value.
+    QProcess zweite;
+    QVERIFY(starten(zweite));
+    QVERIFY(zweite.waitForFinished(10000));
+    QCOMPARE(zweite.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zweite.exitCode(), 0);
+    QVERIFY(!QFile::exists(konfig));
+    QCOMPARE(erste.state(), QProcess::Running);
+
+    // A killed process writes no settings file.
+    erste.kill();
+    QVERIFY(erste.waitForFinished(10000));
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication anwendung(argc, argv);
+    FensterTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FensterTest.moc"
