@@ -97,6 +97,11 @@ Bibeltext::Bibeltext(Startumgebung umgebung, Meldungsfunktion meldung, QWidget* 
       umgebung_(std::move(umgebung)), meldung_(std::move(meldung))
 {
     setWindowTitle(QStringLiteral("Vespera    Version  3.8.0"));
+    // The layout in twips is made for a small sans-serif face of 8 points.
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSize(8);
+    setFont(schrift);
     Aufbauen();
 }
 
