@@ -32,7 +32,7 @@ enum class Dateiformat {
 struct Einstellungsinhalt {
     Einstellung Akt;
     std::int32_t Position = -1;            // selected list position
-    std::vector<Einstellung> Slots{1};     // slots 0..U
+    std::vector<Einstellung> Slots = std::vector<Einstellung>(1); // slots 0..U
 };
 
 // The bytes of a settings file. A string longer than 65535 bytes is cut to that length
