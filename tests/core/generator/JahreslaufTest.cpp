@@ -1,0 +1,304 @@
+// The year run driven through a scripted front end: every check before writing, the
+// recorded entry, the day loop's stop on an unreadable record, the images.
+
+#include "Seitenhilfen.h"
+
+#include "data/JahresdateiSchreiber.h"
+#include "generator/Jahreslauf.h"
+#include "settings/Einstellungsliste.h"
+#include "system/Ordner.h"
+#include "text/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace vespera {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the confirmation with `antwort` and records everything else in order.
+class SkriptFrontend : public Frontend {
+public:
+    explicit SkriptFrontend(Antwort antwort = Antwort::Ja) : antwort_(antwort) {}
+
+    std::vector<std::string> Protokoll; // "Meldung:<titel>:<text>", "Sperren:366", ...
+    bool gesperrt = false;
+    int letzterWert = 0;
+
+    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
+                    const std::string& titel) override
+    {
+        Protokoll.push_back("Meldung:" + titel + ":" + text);
+        symbole.push_back(symbol);
+        if (knoepfe == Knoepfe::JaNeinAbbrechen) {
+            return antwort_;
+        }
+        return Antwort::Ok;
+    }
+    void HyperlinkSeiteZeigen(HyperlinkFeld feld) override
+    {
+        Protokoll.push_back("Hyperlinks:" + std::to_string(static_cast<int>(feld)));
+    }
+    void JahreslisteFokussieren() override { Protokoll.push_back("Jahresliste"); }
+    void Sperren(int maximum) override
+    {
+        gesperrt = true;
+        Protokoll.push_back("Sperren:" + std::to_string(maximum));
+    }
+    void Fortschritt(int wert) override { letzterWert = wert; }
+    void Entsperren() override
+    {
+        gesperrt = false;
+        Protokoll.push_back("Entsperren");
+    }
+    Zeitpunkt Jetzt() override { return {2026, 12, 11, 23, 3, 35}; }
+
+    std::vector<Symbol> symbole;
+
+private:
+    Antwort antwort_;
+};
+
+std::vector<Tagesdatensatz> Tage(int anzahl)
+{
+    std::vector<Tagesdatensatz> tage(static_cast<std::size_t>(anzahl));
+    for (int n = 0; n < anzahl; ++n) {
+        auto& t = tage[static_cast<std::size_t>(n)];
+        t.Losung = {"", "Beispiel der Losung Nummer " + std::to_string(n + 1) + ".", "Psalm 23,1"};
+        t.Lehrtext = {"Jesus spricht:", " Beispiel des Lehrtextes.", "Johannes 3,16"};
+    }
+    return tage;
+}
+
+class Jahreslauf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directories(testordner.Pfad() / "prog");
+        ordner = OrdnerEinrichten(testordner.Pfad() / "prog", testordner.Pfad() / "aus");
+        for (const auto& name : ProgrammDateien()) {
+            test::DateiSchreiben(ordner.SystemPfad / name, "Bild " + name);
+        }
+        liste.SlotAnhaengen([] {
+            Einstellung e = Standardeinstellung();
+            e.Name = std::string(NamensPraefix) + "Eigene";
+            return e;
+        }());
+    }
+
+    void DatendateiSchreiben(int jahr, int tage)
+    {
+        ASSERT_TRUE(JahresdateiSchreiben(
+            ordner.SystemPfad / PfadAusCp1252(JahresdateiName(std::to_string(jahr))), jahr,
+            Tage(tage)));
+    }
+
+    fs::path Jahresordner(const std::string& jahr) const { return ordner.LosungPfad / jahr; }
+
+    int Tagesseiten(const std::string& jahr) const
+    {
+        int anzahl = 0;
+        std::error_code fehler;
+        for (const auto& e : fs::directory_iterator(Jahresordner(jahr), fehler)) {
+            const auto name = e.path().filename().string();
+            anzahl += name.size() == 9 && name[0] != 'd' && name != "heute.html" &&
+                      name.ends_with(".html") && name != "kalender.html";
+        }
+        return anzahl;
+    }
+
+    test::Testordner testordner;
+    Ordner ordner;
+    Einstellungsliste liste;
+};
+
+const std::string kTitel = "Internet-Losungen erstellen";
+const std::string kFrage =
+    "Eventuell schon vorhandene Daten f\xFCr das markierte Jahr werden \xFC" "berschrieben!\r\n\r\n"
+    "Sollen die Internet-Losungen f\xFCr das Jahr jetzt neu erstellt werden?";
+
+std::string DatendateiMeldung(const std::string& jahr)
+{
+    const char s = static_cast<char>(fs::path::preferred_separator);
+    return "Meldung:" + kTitel + ":[Programmpfad]" + s + "System" + s + "T\xE4gliche Losungen " +
+           jahr + " 00.wwo\r\nDie Datendatei f\xFCr die Losungen ist nicht vorhanden oder "
+           "besch\xE4" "digt!\r\n\r\nDie Internet-Losungen konnten nicht erstellt werden.";
+}
+
+TEST_F(Jahreslauf, anythingButYesChangesNothing)
+{
+    DatendateiSchreiben(2025, 365);
+    for (Antwort antwort : {Antwort::Nein, Antwort::Abbrechen}) {
+        SkriptFrontend frontend(antwort);
+        EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+        EXPECT_EQ(frontend.Protokoll, std::vector<std::string>{"Meldung:" + kTitel + ":" + kFrage});
+        EXPECT_EQ(frontend.symbole.front(), Symbol::Frage);
+    }
+    EXPECT_EQ(liste.List1().size(), 1u);
+    EXPECT_EQ(liste.Auswahl(), -1);
+    EXPECT_FALSE(fs::exists(Jahresordner("2025")));
+}
+
+// The file-name checks come in their order, each before the year is looked at.
+TEST_F(Jahreslauf, fileNameChecksStopBeforeTheYearWithTheHyperlinksPageShown)
+{
+    struct Fall {
+        void (*setzen)(Einstellung&);
+        std::string meldung;
+        std::string seite;
+    };
+    const Fall faelle[] = {
+        {[](Einstellung& e) {
+             e.FramesetNachladen = 1;
+             e.FramesetDatei = "   ";
+             e.StartseiteLink = 1;
+             e.StartseiteDatei = "";
+         },
+         "Sie haben die Funktion 'Mein Frameset ggf. nachladen' aktiviert, aber keinen "
+         "Dateinamen eingegeben!",
+         "Hyperlinks:0"},
+        {[](Einstellung& e) {
+             e.StartseiteLink = 1;
+             e.StartseiteDatei = " ";
+             e.DatenschutzLink = 1;
+             e.DatenschutzDatei = "";
+         },
+         "Sie haben die Funktion 'Hyperlink zu meiner Startseite einrichten' aktiviert, aber "
+         "keinen Dateinamen eingegeben!",
+         "Hyperlinks:1"},
+        {[](Einstellung& e) {
+             e.DatenschutzLink = 1;
+             e.DatenschutzDatei = "  ";
+         },
+         "Sie haben die Funktion 'Hyperlink zur Datenschutzerkl\xE4rung' aktiviert, aber keinen "
+         "Dateinamen eingegeben!",
+         "Hyperlinks:2"},
+    };
+    for (const auto& fall : faelle) {
+        liste.AktEinstellung() = Standardeinstellung();
+        fall.setzen(liste.AktEinstellung());
+        SkriptFrontend frontend;
+        // No year and no data file: the file-name check must come first.
+        EXPECT_FALSE(InternetLosungenErstellen(ordner, "", liste, frontend));
+        ASSERT_EQ(frontend.Protokoll.size(), 3u);
+        EXPECT_EQ(frontend.Protokoll[1], "Meldung:" + kTitel + ":" + fall.meldung);
+        EXPECT_EQ(frontend.Protokoll[2], fall.seite);
+        EXPECT_EQ(frontend.symbole[1], Symbol::Information);
+    }
+    EXPECT_EQ(liste.List1().size(), 1u);
+}
+
+TEST_F(Jahreslauf, noYearSelectedFocusesTheYearList)
+{
+    SkriptFrontend frontend;
+    EXPECT_FALSE(InternetLosungenErstellen(ordner, "", liste, frontend));
+    ASSERT_EQ(frontend.Protokoll.size(), 3u);
+    EXPECT_EQ(frontend.Protokoll[1],
+              "Meldung:" + kTitel +
+                  ":Sie m\xFCssen in der Liste erst das Jahr ausw\xE4hlen, f\xFCr das die "
+                  "Internet-Losungen erstellt werden sollen!");
+    EXPECT_EQ(frontend.Protokoll[2], "Jahresliste");
+}
+
+TEST_F(Jahreslauf, refusedDataFilesShowTheDataFileMessageAndWriteNothing)
+{
+    // Missing file; a file cut to 199,999 bytes with its length word fixed up.
+    DatendateiSchreiben(2024, 366);
+    const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2024"));
+    std::string bytes = test::DateiLesen(datei);
+    bytes.resize(199999);
+    const std::uint32_t laenge = 199999;
+    for (int i = 0; i < 4; ++i) {
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>((laenge >> (8 * i)) & 0xFF);
+    }
+    test::DateiSchreiben(datei, bytes);
+
+    for (const std::string jahr : {"2030", "2024"}) {
+        SkriptFrontend frontend;
+        EXPECT_FALSE(InternetLosungenErstellen(ordner, jahr, liste, frontend));
+        ASSERT_EQ(frontend.Protokoll.size(), 2u) << jahr;
+        EXPECT_EQ(frontend.Protokoll[1], DatendateiMeldung(jahr));
+        EXPECT_FALSE(fs::exists(Jahresordner(jahr)));
+    }
+    EXPECT_EQ(liste.List1().size(), 1u) << "no entry before the data file passed";
+}
+
+TEST_F(Jahreslauf, commonAndLeapYearsWriteEveryDayAndRecordTheRun)
+{
+    DatendateiSchreiben(2025, 365);
+    DatendateiSchreiben(2028, 366);
+    for (const auto& [jahr, tage] : {std::pair{"2025", 365}, std::pair{"2028", 366}}) {
+        SkriptFrontend frontend;
+        EXPECT_TRUE(InternetLosungenErstellen(ordner, jahr, liste, frontend));
+        EXPECT_EQ(Tagesseiten(jahr), tage);
+        EXPECT_EQ(frontend.letzterWert, tage) << "progress stops at the last day";
+        EXPECT_EQ(fs::exists(Jahresordner(jahr) / "0229.html"), tage == 366);
+        EXPECT_TRUE(fs::exists(Jahresordner(jahr) / "kalender.html"));
+        EXPECT_TRUE(fs::exists(ordner.LosungPfad / "heute.html"));
+        EXPECT_FALSE(frontend.gesperrt);
+        EXPECT_EQ(frontend.Protokoll.back(),
+                  "Meldung:Internet-Losungen:Die Internet-Losungen wurden erstellt!");
+        EXPECT_EQ(frontend.Protokoll[1], "Sperren:366");
+    }
+    // The day page carries the right date texts.
+    const std::string seite = test::DateiLesen(Jahresordner("2028") / "0229.html");
+    EXPECT_NE(seite.find("Dienstag, 29. Februar 2028"), std::string::npos);
+    EXPECT_NE(seite.find("29.02.2028"), std::string::npos);
+    EXPECT_NE(seite.find("href=\"0228.html\""), std::string::npos);
+    EXPECT_NE(seite.find("href=\"0301.html\""), std::string::npos);
+
+    // Both runs recorded an entry with the same time but another year, selected, and
+    // the current look was not reloaded from it (Name stays as it was).
+    ASSERT_EQ(liste.List1().size(), 3u);
+    EXPECT_EQ(liste.List1()[0], "11122026230335    f\xFCr 2025: 11.12.2026 23:03:35");
+    EXPECT_EQ(liste.List1()[1], "11122026230335    f\xFCr 2028: 11.12.2026 23:03:35");
+    EXPECT_EQ(liste.Auswahl(), 1);
+    EXPECT_EQ(liste.AktEinstellung().Name, "");
+    EXPECT_FALSE(liste.LaufAktiv());
+}
+
+TEST_F(Jahreslauf, unreadableRecordStopsTheRunAfterTheDaysBefore)
+{
+    const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025"));
+    std::string bytes = JahresdateiBauen(2025, Tage(365));
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[91 + 8 * 100 + i] = 0; // index entry of day 100
+    }
+    test::DateiSchreiben(datei, bytes);
+
+    SkriptFrontend frontend;
+    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    EXPECT_EQ(Tagesseiten("2025"), 99);
+    EXPECT_FALSE(fs::exists(Jahresordner("2025") / "0410.html"));
+    EXPECT_FALSE(fs::exists(Jahresordner("2025") / "kalender.html"));
+    EXPECT_FALSE(fs::exists(Jahresordner("2025") / "xgnext001.gif"));
+    EXPECT_FALSE(fs::exists(ordner.LosungPfad / "heute.html"));
+    EXPECT_FALSE(frontend.gesperrt) << "window unlocked again";
+    EXPECT_EQ(frontend.Protokoll[frontend.Protokoll.size() - 2], DatendateiMeldung("2025"));
+    EXPECT_EQ(frontend.Protokoll.back(), "Entsperren");
+    EXPECT_EQ(liste.List1().size(), 2u) << "the recorded entry stays";
+}
+
+TEST_F(Jahreslauf, whiteArrowsReplaceTheBlackSet)
+{
+    DatendateiSchreiben(2025, 365);
+    const fs::path ziel = Jahresordner("2025");
+    fs::create_directories(ziel);
+    test::DateiSchreiben(ziel / "xgdown001.gif", "alt");
+    test::DateiSchreiben(ziel / "xdruckformat.gif", "alt");
+
+    liste.AktEinstellung().Pfeile = 9;
+    SkriptFrontend frontend;
+    ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    for (const char* bild : {"xgdown", "xgnext", "xgoup", "xgprev"}) {
+        EXPECT_EQ(test::DateiLesen(ziel / (std::string(bild) + "009.gif")),
+                  "Bild " + std::string(bild) + "009.gif");
+        EXPECT_FALSE(fs::exists(ziel / (std::string(bild) + "001.gif")));
+    }
+    EXPECT_EQ(test::DateiLesen(ziel / "xdruckformat.gif"), "Bild xdruckformat.gif");
+}
+
+} // namespace
+} // namespace vespera
