@@ -319,6 +319,16 @@ LosungenImport NurFehler(std::string meldung)
     return ergebnis;
 }
 
+// A year has at most 366 days; room for doubled days and stray lines, but a file of
+// millions of entries is refused before it fills the memory.
+constexpr std::size_t kHoechstEintraege = 1000;
+
+std::string ZuVieleEintraege(long long zeile)
+{
+    return ZeilenPraefix(zeile) + "Die Datei hat mehr als " + std::to_string(kHoechstEintraege) +
+           " Eintr\xE4ge; ein Jahr hat h\xF6" "chstens 366 Tage.";
+}
+
 std::string GroessenMeldung(std::uintmax_t groesse)
 {
     return "Die Datei ist zu gro\xDF (" + std::to_string(groesse / (1024 * 1024)) +
@@ -380,6 +390,57 @@ QString Latin9Lesen(std::string_view bytes)
     return text;
 }
 
+// Skips the element just started, like QXmlStreamReader::skipCurrentElement, but gives
+// up on nesting deeper than any download has: the reader keeps every open element, so
+// millions of them would fill the memory. False when it gave up.
+constexpr int kHoechstTiefe = 64;
+
+bool ElementUeberspringen(QXmlStreamReader& xml)
+{
+    int tiefe = 1;
+    while (tiefe > 0 && !xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++tiefe > kHoechstTiefe) {
+                return false;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --tiefe;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+std::string ZuTiefMeldung(long long zeile)
+{
+    return ZeilenPraefix(zeile) + "Die Datei hat nicht das erwartete Format: ihre Elemente "
+                                  "sind zu tief verschachtelt.";
+}
+
+// The first `hoechst` tab-separated fields of a line; the rest of the line is not looked
+// at, so that a line of millions of tabs stays cheap.
+QList<QStringView> Felder(QStringView zeile, qsizetype hoechst)
+{
+    QList<QStringView> felder;
+    qsizetype anfang = 0;
+    while (felder.size() < hoechst) {
+        const qsizetype tab = zeile.indexOf(u'\t', anfang);
+        felder.push_back(zeile.mid(anfang, tab < 0 ? zeile.size() - anfang : tab - anfang));
+        if (tab < 0) {
+            break;
+        }
+        anfang = tab + 1;
+    }
+    return felder;
+}
+
+// Columns of the header line that are looked at for the column names.
+constexpr qsizetype kHoechstSpalten = 100;
+
 } // namespace
 
 LosungenImport LosungenLesen(std::string_view bytes)
@@ -416,7 +477,9 @@ LosungenImport LosungenAusXmlLesen(std::string_view bytes)
         }
         while (xml.readNextStartElement()) {
             if (xml.name() != u"Losungen") {
-                xml.skipCurrentElement();
+                if (!ElementUeberspringen(xml)) {
+                    return NurFehler(ZuTiefMeldung(xml.lineNumber()));
+                }
                 continue;
             }
             Rohtag tag;
@@ -433,7 +496,10 @@ LosungenImport LosungenAusXmlLesen(std::string_view bytes)
                     }
                 }
                 if (!ziel) {
-                    xml.skipCurrentElement(); // Wtag, Sonntag: the data file has no place for them
+                    // Wtag, Sonntag: the data file has no place for them.
+                    if (!ElementUeberspringen(xml)) {
+                        return NurFehler(ZuTiefMeldung(xml.lineNumber()));
+                    }
                     continue;
                 }
                 if (ziel->has_value() && formfehler.size() < LosungenImportHoechstMeldungen) {
@@ -444,6 +510,9 @@ LosungenImport LosungenAusXmlLesen(std::string_view bytes)
             }
             if (xml.hasError()) {
                 break;
+            }
+            if (rohtage.size() >= kHoechstEintraege) {
+                return NurFehler(ZuVieleEintraege(tag.zeile));
             }
             rohtage.push_back(std::move(tag));
         }
@@ -480,13 +549,33 @@ LosungenImport LosungenAusTextLesen(std::string_view bytes)
         text = Latin9Lesen(inhalt);
     }
 
-    const auto zeilen = QStringView(text).split(u'\n');
-    const auto zeileOhneCr = [](QStringView z) { return z.endsWith(u'\r') ? z.chopped(1) : z; };
+    // Lines one by one (LF or CR LF): a file of millions of empty lines must not become a
+    // list of millions first.
+    qsizetype pos = 0;
+    long long zeilennummer = 0;
+    const auto naechsteZeile = [&](QStringView& zeile) {
+        if (pos > text.size()) {
+            return false;
+        }
+        qsizetype ende = text.indexOf(u'\n', pos);
+        if (ende < 0) {
+            ende = text.size();
+        }
+        zeile = QStringView(text).mid(pos, ende - pos);
+        if (zeile.endsWith(u'\r')) {
+            zeile.chop(1);
+        }
+        pos = ende + 1;
+        ++zeilennummer;
+        return true;
+    };
 
     const std::string erwartet =
         "Erwartet wird eine Kopfzeile mit den Spalten Datum, Wtag, Sonntag, Losungstext, "
         "Losungsvers, Lehrtext und Lehrtextvers, durch Tabulatoren getrennt.";
-    const auto kopf = zeileOhneCr(zeilen.front()).split(u'\t');
+    QStringView kopfzeile;
+    naechsteZeile(kopfzeile);
+    const auto kopf = Felder(kopfzeile, kHoechstSpalten);
     const auto spalteSuchen = [&](QLatin1StringView name) -> qsizetype {
         for (qsizetype i = 0; i < kopf.size(); ++i) {
             if (kopf[i].trimmed().compare(name, Qt::CaseInsensitive) == 0) {
@@ -517,21 +606,24 @@ LosungenImport LosungenAusTextLesen(std::string_view bytes)
 
     std::vector<Rohtag> rohtage;
     std::vector<Meldung> formfehler;
-    for (qsizetype z = 1; z < zeilen.size(); ++z) {
-        const QStringView zeile = zeileOhneCr(zeilen[z]);
+    for (QStringView zeile; naechsteZeile(zeile);) {
+        const long long z = zeilennummer;
         if (zeile.trimmed().isEmpty()) {
             continue;
         }
-        const auto felder = zeile.split(u'\t');
+        if (rohtage.size() + formfehler.size() >= kHoechstEintraege) {
+            return NurFehler(ZuVieleEintraege(z));
+        }
+        const auto felder = Felder(zeile, noetig);
         if (felder.size() < noetig) {
-            formfehler.push_back({z + 1, ZeilenPraefix(z + 1) + "Die Zeile hat " +
+            formfehler.push_back({z, ZeilenPraefix(z) + "Die Zeile hat " +
                                              std::to_string(felder.size()) +
                                              " Spalten, die Kopfzeile verlangt " +
                                              std::to_string(noetig) + "."});
             continue;
         }
         Rohtag tag;
-        tag.zeile = z + 1;
+        tag.zeile = z;
         tag.datum = felder[datumSpalte].toString();
         for (int f = 0; f < FeldAnzahl; ++f) {
             tag.texte[static_cast<std::size_t>(f)] =

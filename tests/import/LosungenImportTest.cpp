@@ -465,11 +465,17 @@ TEST(SchlechteEingaben, randomBytesAreRefused)
 
 TEST(SchlechteEingaben, deepNestingAndEntityBombsEndInAMessage)
 {
-    std::string tief = "<FreeXml><Losungen>";
-    for (int i = 0; i < 200000; ++i) {
-        tief += "<a>";
+    // The reader keeps every open element: deep nesting is refused early, not read to
+    // the end (which took seconds and a gigabyte for a 20 MB file).
+    for (const std::string anfang : {"<FreeXml><Losungen>", "<FreeXml>"}) {
+        std::string tief = anfang;
+        for (int i = 0; i < 200000; ++i) {
+            tief += "<a>";
+        }
+        EXPECT_EQ(LosungenLesen(tief).Fehler,
+                  std::vector<std::string>{"Zeile 1: Die Datei hat nicht das erwartete Format: "
+                                           "ihre Elemente sind zu tief verschachtelt."});
     }
-    Abgelehnt(LosungenLesen(tief));
 
     std::string bombe = "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY a0 \"hahahahaha\">\n";
     for (int i = 1; i < 10; ++i) {
@@ -502,6 +508,29 @@ TEST(SchlechteEingaben, oversizedInputIsRefusedBeforeReading)
     ASSERT_EQ(ausDatei.Fehler.size(), 1u);
     EXPECT_EQ(ausDatei.Fehler[0], "Die Datei ist zu gro\xDF (1907 MB); eine Losungsdatei eines "
                                   "Jahres ist weit kleiner als 20 MB.");
+}
+
+TEST(SchlechteEingaben, endlessEntriesAreRefusedAtTheThousandth)
+{
+    // Three years in one file: refused by count before every day is checked.
+    std::vector<Rohtag> tage;
+    for (int jahr : {2024, 2025, 2026}) {
+        const auto jahrgang = Jahrgang(jahr);
+        tage.insert(tage.end(), jahrgang.begin(), jahrgang.end());
+    }
+    const Download xml = AlsXml(tage, Datumsform::Neu, false, true);
+    EXPECT_EQ(LosungenLesen(xml.bytes).Fehler,
+              std::vector<std::string>{"Zeile " + std::to_string(xml.zeilen[1000]) +
+                                       ": Die Datei hat mehr als 1000 Eintr\xE4ge; ein Jahr "
+                                       "hat h\xF6" "chstens 366 Tage."});
+    // Lines of the wrong shape count as entries too.
+    std::string text = "Datum\tLosungstext\tLosungsvers\tLehrtext\tLehrtextvers\n";
+    for (int i = 0; i < 5000; ++i) {
+        text += "x\n";
+    }
+    EXPECT_EQ(LosungenLesen(text).Fehler,
+              std::vector<std::string>{"Zeile 1002: Die Datei hat mehr als 1000 Eintr\xE4ge; "
+                                       "ein Jahr hat h\xF6" "chstens 366 Tage."});
 }
 
 TEST(LosungenAusDateiLesen, readsFilesAndNamesTheOnesItCannot)
