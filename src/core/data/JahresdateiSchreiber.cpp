@@ -66,7 +66,7 @@ std::string DatensatzRtf(const Tagesdatensatz& tag)
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031"
         "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}}\r\n"
         "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
-        "{\\*\\generator Vespera " VESPERA_VERSION ";}\\viewkind4\\uc1\\pard\\cf1\\f0\\fs20\\par\r\n";
+        "{\\*\\generator Vespera;}\\viewkind4\\uc1\\pard\\cf1\\f0\\fs20\\par\r\n";
     VersSchreiben(rtf, tag.Losung);
     rtf += "\\par\r\n";
     VersSchreiben(rtf, tag.Lehrtext);
