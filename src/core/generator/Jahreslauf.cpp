@@ -139,7 +139,9 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     } catch (...) {
         jahreszahl = 0;
     }
-    if (!tage || jahreszahl <= 0) {
+    // A day count outside 1..366 can only come from a damaged file: it would write pages
+    // for dates of later years into this year's folder.
+    if (!tage || *tage < 1 || *tage > 366 || jahreszahl <= 0) {
         Hinweis(frontend, DatendateiMeldung(jahr));
         return false;
     }

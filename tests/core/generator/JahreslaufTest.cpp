@@ -225,6 +225,25 @@ TEST_F(Jahreslauf, refusedDataFilesShowTheDataFileMessageAndWriteNothing)
     EXPECT_EQ(liste.List1().size(), 1u) << "no entry before the data file passed";
 }
 
+// A day count beyond a year (or none) can only come from a damaged header.
+TEST_F(Jahreslauf, dayCountOutsideAYearCountsAsDamaged)
+{
+    const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025"));
+    for (const std::int32_t tage : {0, -1, 367, 100000}) {
+        std::string bytes = JahresdateiBauen(2025, Tage(365));
+        for (int i = 0; i < 4; ++i) {
+            bytes[static_cast<std::size_t>(12 + i)] =
+                static_cast<char>((static_cast<std::uint32_t>(tage) >> (8 * i)) & 0xFF);
+        }
+        test::DateiSchreiben(datei, bytes);
+        SkriptFrontend frontend;
+        EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend)) << tage;
+        ASSERT_EQ(frontend.Protokoll.size(), 2u) << tage;
+        EXPECT_EQ(frontend.Protokoll[1], DatendateiMeldung("2025"));
+        EXPECT_FALSE(fs::exists(Jahresordner("2025")));
+    }
+}
+
 TEST_F(Jahreslauf, commonAndLeapYearsWriteEveryDayAndRecordTheRun)
 {
     DatendateiSchreiben(2025, 365);
