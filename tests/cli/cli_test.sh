@@ -148,6 +148,18 @@ links_pruefen)
   pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
   pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
   ;;
+vorschau)
+  lauf vorschau
+  pruefe "vorschau: 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "Beispielseite" grep -q "</html>" "$t/prog/System/temp.html"
+  pruefe "Beispielkalender" grep -q "</html>" "$t/prog/System/tempk.html"
+  pruefe "keine Einstellungsdatei" test ! -e "$t/prog/System/ilOptions4.dat"
+  lauf vorschau --einstellung "z.B.: Schwarz Neon"
+  pruefe "vorschau mit Einstellung: 0" test $rc -eq 0
+  pruefe "schwarzer Hintergrund" grep -qi 'bgcolor="\?#000000' "$t/prog/System/temp.html"
+  lauf vorschau --einstellung "Gibt es nicht"
+  pruefe "unbekannte Einstellung: 2 (war $rc)" test $rc -eq 2
+  ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;
 esac
