@@ -21,6 +21,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -140,6 +141,7 @@ private slots:
     void start_mitEinstellungsdatei();
     void start_fehlendeDatei_meldungOhneEinstellungsdatei();
 
+    void fenster_nachMinimierenWiederMittig();
     void register_wechselnUndTestseiteAuffrischen();
     void register_druckNebenDenReitern();
 
@@ -318,12 +320,37 @@ void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
     QCOMPARE(meldung.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(meldung.titel, QStringLiteral("Vespera"));
     QVERIFY(meldung.systemmodal);
+    // The per-user value is written before the check.
+    QSettings speicher(QStringLiteral("Vespera"), QStringLiteral("Vespera"));
+    QCOMPARE(speicher.value(QStringLiteral("Data/DataPath")).toString(),
+             umgebung.ProgrammOrdner() + QStringLiteral("/"));
 
     // The program ends: the window never shows, and closing it writes nothing.
     QVERIFY(!fenster.isVisible());
     fenster.close();
     QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
     QVERIFY(!fs::exists(umgebung.SystemPfad() / BeispielLosungDatei));
+}
+
+void FensterTest::fenster_nachMinimierenWiederMittig()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen);
+    QVERIFY(fenster);
+    const QRect arbeit = fenster->screen()->availableGeometry();
+    const QSize aussen = fenster->frameGeometry().size();
+    const QPoint mitte(arbeit.x() + MittigerVersatz(arbeit.width(), aussen.width()),
+                       arbeit.y() + MittigerVersatz(arbeit.height(), aussen.height()));
+    QCOMPARE(fenster->pos(), mitte);
+
+    fenster->move(mitte + QPoint(37, 21));
+    fenster->showMinimized();
+    QTRY_VERIFY(fenster->isMinimized());
+    fenster->showNormal();
+    QTRY_COMPARE(fenster->pos(), mitte);
+    QCOMPARE(fenster->size(), QSize(TwipsZuPixel(11895, fenster->TwipsProPixelX()),
+                                    TwipsZuPixel(8175, fenster->TwipsProPixelY())));
 }
 
 void FensterTest::register_wechselnUndTestseiteAuffrischen()
@@ -503,7 +530,11 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     // Locked while writing: tab strip and page 1 disabled, busy cursor, progress shown.
     int hoechsterWert = 0;
     bool gesperrt = true;
+    bool schliessbar = false;
     fenster->FortschrittBeobachter = [&](int wert) {
+        if (wert == 100) {
+            schliessbar = fenster->close(); // refused while the run writes
+        }
         hoechsterWert = wert;
         gesperrt = gesperrt && !fenster->TabStrip1()->isEnabled() && !fenster->Karte(1)->isEnabled() &&
                    fenster->Progress1()->isVisible() && fenster->Progress1()->maximum() == 366 &&
@@ -514,6 +545,9 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
 
     QCOMPARE(hoechsterWert, 366);
     QVERIFY(gesperrt);
+    QVERIFY(!schliessbar);
+    QVERIFY(fenster->isVisible());
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
     QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Question);

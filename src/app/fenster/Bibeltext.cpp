@@ -553,6 +553,12 @@ Zeitpunkt Bibeltext::Jetzt()
 
 void Bibeltext::closeEvent(QCloseEvent* ereignis)
 {
+    if (gesperrt_) {
+        // A run is writing (a message of the run may be open): the window stays until the
+        // run has ended, so the run's pages and entry are complete when the looks are saved.
+        ereignis->ignore();
+        return;
+    }
     if (gestartet_) {
         EinstellungSpeichern(ordner_.SystemPfad, einstellungen_);
     }
