@@ -58,6 +58,8 @@ int Importieren(Kontext& kontext, const std::vector<std::string>& argumente)
         std::cerr << "\nMit --ersetzen wird sie durch die importierte ersetzt.\n";
         return AbbruchStatus;
     }
+    // A program folder given on the command line may not have its System folder yet.
+    fs::create_directories(kontext.ordner.SystemPfad, fehler);
     if (!JahresdateiSchreiben(ziel, import.Jahr, import.Tage)) {
         Ausgeben(std::cerr, "Die Datendatei " + PfadZuCp1252(ziel) +
                                 " konnte nicht geschrieben werden.");

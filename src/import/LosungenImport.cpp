@@ -445,6 +445,13 @@ constexpr qsizetype kHoechstSpalten = 100;
 
 LosungenImport LosungenLesen(std::string_view bytes)
 {
+    // UTF-16, with or without a byte-order mark, is only ever XML here.
+    using namespace std::string_view_literals;
+    for (const std::string_view anfang : {"\xFF\xFE"sv, "\xFE\xFF"sv, "<\0"sv, "\0<"sv}) {
+        if (bytes.substr(0, anfang.size()) == anfang) {
+            return LosungenAusXmlLesen(bytes);
+        }
+    }
     const std::string_view inhalt = OhneBom(bytes);
     const auto erstes = inhalt.find_first_not_of(" \t\r\n");
     if (erstes != std::string_view::npos && inhalt[erstes] == '<') {

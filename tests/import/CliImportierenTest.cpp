@@ -45,7 +45,7 @@ protected:
     {
         std::random_device zufall;
         wurzel_ = fs::temp_directory_path() / ("vespera_cli_import_" + std::to_string(zufall()));
-        fs::create_directories(wurzel_ / "programm");
+        // No program folder yet: the command creates the System folder it writes into.
         fs::create_directories(wurzel_ / "quellen");
     }
     void TearDown() override
@@ -106,7 +106,7 @@ private:
 TEST_F(CliImportieren, writesTheYearAndReplacesItOnlyWhenAsked)
 {
     const fs::path xml =
-        Quelle("Losungen Free 2024.xml", AlsXml(Jahrgang(2024), Datumsform::Alt, true, true).bytes);
+        Quelle("losungen_2024.xml", AlsXml(Jahrgang(2024), Datumsform::Alt, true, true).bytes);
     Lauf lauf = Ausfuehren({"importieren", xml.string()});
     EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
     EXPECT_EQ(lauf.ausgabe, "Jahr 2024: 366 Tage importiert nach " + Datendatei("2024").string() + "\n");
@@ -119,7 +119,7 @@ TEST_F(CliImportieren, writesTheYearAndReplacesItOnlyWhenAsked)
     tage[0].losungstext = "Ein neuer erster Tag.";
     Textform form;
     form.latin9 = true;
-    const fs::path text = Quelle("Losungen Free 2024.txt", AlsText(tage, form).bytes);
+    const fs::path text = Quelle("losungen_2024.txt", AlsText(tage, form).bytes);
 
     lauf = Ausfuehren({"importieren", text.string()});
     EXPECT_EQ(lauf.status, 1) << lauf.ausgabe;

@@ -11,6 +11,8 @@
 #include "system/Ordner.h"
 #include "text/Text.h"
 
+#include <QString>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,6 +122,23 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { return AlsXml(Jahrgang(2025), Datumsform::Neu, false, false); }},
         Formfall{"xmlOhneSonntagselement", 2024,
                  [] { return AlsXml(Jahrgang(2024, false), Datumsform::Neu, false, true); }},
+        Formfall{"xmlIso885915Deklariert", 2025,
+                 [] {
+                     const auto utf8 = AlsXml(Jahrgang(2025), Datumsform::Neu, false, false);
+                     return Download{"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n" +
+                                         Latin9(utf8.bytes),
+                                     {}};
+                 }},
+        Formfall{"xmlUtf16MitBom", 2024,
+                 [] {
+                     const auto utf8 = AlsXml(Jahrgang(2024), Datumsform::Alt, true, true);
+                     QString text = QString::fromUtf8(utf8.bytes.data(),
+                                                      static_cast<qsizetype>(utf8.bytes.size()));
+                     text.replace(QStringLiteral("encoding=\"utf-8\""), QStringLiteral("encoding=\"UTF-16\""));
+                     return Download{std::string(reinterpret_cast<const char*>(text.utf16()),
+                                                 static_cast<std::size_t>(text.size()) * 2),
+                                     {}};
+                 }},
         Formfall{"textDeutschesDatumUtf8MitBom", 2024,
                  [] {
                      Textform form;
@@ -536,7 +555,7 @@ TEST(SchlechteEingaben, endlessEntriesAreRefusedAtTheThousandth)
 TEST(LosungenAusDateiLesen, readsFilesAndNamesTheOnesItCannot)
 {
     TempOrdner ordner;
-    const fs::path xml = ordner.pfad() / "Losungen Free 2025.xml";
+    const fs::path xml = ordner.pfad() / "losungen_2025.xml";
     DateiSchreiben(xml, AlsXml(Jahrgang(2025), Datumsform::Neu, true, true).bytes);
     const LosungenImport import = LosungenAusDateiLesen(xml);
     EXPECT_TRUE(import.Gueltig()) << Meldungen(import.Fehler);
