@@ -140,6 +140,7 @@ private slots:
     void start_mitEinstellungsdatei_data();
     void start_mitEinstellungsdatei();
     void start_fehlendeDatei_meldungOhneEinstellungsdatei();
+    void start_schritteDerAnderenSeitenInReihenfolge();
 
     void fenster_nachMinimierenWiederMittig();
     void register_wechselnUndTestseiteAuffrischen();
@@ -330,6 +331,36 @@ void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
     fenster.close();
     QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
     QVERIFY(!fs::exists(umgebung.SystemPfad() / BeispielLosungDatei));
+}
+
+void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen;
+    Bibeltext fenster({umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
+    QStringList schritte;
+    const auto beispielDa = [&] { return fs::exists(umgebung.SystemPfad() / BeispielLosungDatei); };
+    fenster.HilfeUndNutzungLaden = [&] { schritte << QStringLiteral("Hilfe laden"); };
+    fenster.ControlsAktualisierenZuEinst = [&] {
+        // The editor is filled with the updates held back, before the previews exist.
+        schritte << (fenster.AktualisierungGesperrt() && !beispielDa()
+                         ? QStringLiteral("Editor")
+                         : QStringLiteral("Editor ungesperrt oder zu spaet"));
+    };
+    fenster.TestRegisterVorbereiten = [&] {
+        schritte << QStringLiteral("Testseite %1").arg(fenster.List2()->count());
+    };
+    fenster.HilfeEinrichten = [&] { schritte << QStringLiteral("Hilfebaum"); };
+    QVERIFY(fenster.Starten());
+    QVERIFY(schritte.size() >= 4);
+    QCOMPARE(schritte.front(), QStringLiteral("Hilfe laden"));
+    for (int i = 1; i + 2 < schritte.size(); ++i) {
+        QCOMPARE(schritte[i], QStringLiteral("Editor"));
+    }
+    QCOMPARE(schritte[schritte.size() - 2], QStringLiteral("Testseite 0"));
+    QCOMPARE(schritte.back(), QStringLiteral("Hilfebaum"));
+    QVERIFY(!fenster.AktualisierungGesperrt());
+    QVERIFY(beispielDa());
 }
 
 void FensterTest::fenster_nachMinimierenWiederMittig()

@@ -312,6 +312,7 @@ void Bibeltext::DatenPfadSpeichern() const
 
 bool Bibeltext::Starten()
 {
+    // The single-instance check runs in main(), before the application object exists.
     aktualisierungGesperrt_ = true;
 
     ordner_ = OrdnerEinrichten(ZuPfad(umgebung_.programmOrdner),
@@ -330,6 +331,9 @@ bool Bibeltext::Starten()
     }
 
     einstellungen_.Leeren();
+    if (HilfeUndNutzungLaden) {
+        HilfeUndNutzungLaden();
+    }
 
     // The previous samples show until they are rebuilt below.
     BeispielseiteLaden();
@@ -353,6 +357,12 @@ bool Bibeltext::Starten()
     }
     if (list2_->count() > 0) {
         list2_->setCurrentRow(0);
+    }
+    if (TestRegisterVorbereiten) {
+        TestRegisterVorbereiten();
+    }
+    if (HilfeEinrichten) {
+        HilfeEinrichten();
     }
 
     gestartet_ = true;
@@ -423,11 +433,13 @@ void Bibeltext::BeispieleAnzeigen()
 void Bibeltext::AktEinstellungUebernehmen()
 {
     // A saved look was chosen or a reset ran: refill the editor, rebuild the previews.
+    // While start-up loads the settings the flag stays set, and start-up rebuilds them.
+    const bool gesperrt = aktualisierungGesperrt_;
     aktualisierungGesperrt_ = true;
     if (ControlsAktualisierenZuEinst) {
         ControlsAktualisierenZuEinst();
     }
-    aktualisierungGesperrt_ = false;
+    aktualisierungGesperrt_ = gesperrt;
     BeispieleAktualisieren();
 }
 

@@ -74,10 +74,16 @@ public:
     int TwipsProPixelX() const { return twipsProPixelX_; }
     int TwipsProPixelY() const { return twipsProPixelY_; }
 
-    // Steps of pages built elsewhere: the test page refreshes its year list when it is
-    // shown; the editor copies the current look into its controls.
-    std::function<void()> TestJahreAktualisieren;
+    // Steps of pages built elsewhere, each called where start-up or the window needs it
+    // when it is set: the help and terms files are loaded before the previews; the editor
+    // copies the current look into its controls (with AktualisierungGesperrt set); the
+    // test and help pages are prepared at the end of start-up; the test page refreshes
+    // its year list whenever it is shown.
+    std::function<void()> HilfeUndNutzungLaden;
     std::function<void()> ControlsAktualisierenZuEinst;
+    std::function<void()> TestRegisterVorbereiten;
+    std::function<void()> HilfeEinrichten;
+    std::function<void()> TestJahreAktualisieren;
 
     // Controls, by the names the window gives them.
     Registerleiste* TabStrip1() const { return tabStrip1_; }
