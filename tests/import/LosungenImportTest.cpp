@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                      const auto utf8 = AlsXml(Jahrgang(2024), Datumsform::Alt, true, true);
                      QString text = QString::fromUtf8(utf8.bytes.data(),
                                                       static_cast<qsizetype>(utf8.bytes.size()));
-                     text.replace(QStringLiteral("encoding=\"utf-8\""), QStringLiteral("encoding=\"UTF-16\""));
+                     text.replace(QStringLiteral("encoding=\"utf-8\""),
+                                  QStringLiteral("encoding=\"UTF-16\""));
                      return Download{std::string(reinterpret_cast<const char*>(text.utf16()),
                                                  static_cast<std::size_t>(text.size()) * 2),
                                      {}};
