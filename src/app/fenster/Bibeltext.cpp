@@ -406,13 +406,9 @@ void Bibeltext::RegisterEinrichtenEinst(int neuindex)
 
 void Bibeltext::BeispielseiteLaden()
 {
-    const QUrl seite = Beispielseite(ordner_);
-    if (wb1_->url() == seite) {
-        // Same page: read it and its frames afresh from disk.
-        wb1_->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
-    } else {
-        wb1_->load(seite);
-    }
+    // A fresh navigation to the frame page. The profile keeps no cache, so the page and
+    // both samples are read from disk again: the rebuilt files show at once.
+    wb1_->load(Beispielseite(ordner_));
 }
 
 void Bibeltext::BeispieleAktualisieren()
