@@ -442,11 +442,20 @@ void Bibeltext::AktEinstellungUebernehmen()
 void Bibeltext::Liste1Fuellen()
 {
     const QSignalBlocker sperre(list1_);
-    list1_->clear();
-    for (const std::string& name : einstellungen_.List1()) {
-        auto* eintrag = new QListWidgetItem(ZuQString(SichtbarerName(name)));
-        eintrag->setData(Qt::UserRole, QByteArray::fromStdString(name));
-        list1_->addItem(eintrag);
+    const auto& namen = einstellungen_.List1();
+    bool gleich = list1_->count() == static_cast<int>(namen.size());
+    for (int i = 0; gleich && i < list1_->count(); ++i) {
+        gleich = list1_->item(i)->data(Qt::UserRole).toByteArray().toStdString() ==
+                 namen[static_cast<std::size_t>(i)];
+    }
+    // Only a new selection: the entries and their scroll position stay.
+    if (!gleich) {
+        list1_->clear();
+        for (const std::string& name : namen) {
+            auto* eintrag = new QListWidgetItem(ZuQString(SichtbarerName(name)));
+            eintrag->setData(Qt::UserRole, QByteArray::fromStdString(name));
+            list1_->addItem(eintrag);
+        }
     }
     const int auswahl = einstellungen_.Auswahl();
     list1_->setCurrentRow(auswahl);
