@@ -33,8 +33,8 @@ std::string StelleNormalisieren(const std::string& stelle);
 // its link leads to a chapter page.
 bool StelleHatBekanntesBuch(const std::string& stelle);
 
-// Removes the "#" that mark emphasised words: a data record has plain and bold only,
-// and the record writer would keep a "#" as a visible character.
+// The text without the "#" that mark emphasised words, as the pages show it (the
+// records keep the markers; the reader drops them). Used to tell an empty text.
 std::string HervorhebungEntfernen(std::string text);
 
 } // namespace vespera

@@ -181,8 +181,8 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
                 continue;
             }
             int ersetzt = 0;
-            texte[static_cast<std::size_t>(f)] =
-                HervorhebungEntfernen(ImporttextNachCp1252(*text, &ersetzt));
+            // "#" emphasis markers stay in the record text; the reader drops them.
+            texte[static_cast<std::size_t>(f)] = ImporttextNachCp1252(*text, &ersetzt);
             if (ersetzt > 0) {
                 hinweise.push_back(
                     {roh.zeile, praefix + "Im " + kFeldnamen[f] + vom + " " +
@@ -213,7 +213,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             }
         }
         for (const auto& [feld, wert] : pruefung) {
-            if (!wert->empty() || fehlt[static_cast<std::size_t>(feld)]) {
+            if (!HervorhebungEntfernen(*wert).empty() || fehlt[static_cast<std::size_t>(feld)]) {
                 continue;
             }
             const bool nurEinleitung =

@@ -92,11 +92,11 @@ TEST_P(Formen, everyVariantGivesTheSameYear)
     EXPECT_TRUE(import.Hinweise.empty()) << Meldungen(import.Hinweise);
     ASSERT_EQ(import.Tage.size(), fall.jahr == 2024 ? 366u : 365u);
 
-    // Day 1: marked introduction, emphasis marks dropped, old reference style.
+    // Day 1: marked introduction, emphasis marks kept for the reader, old reference style.
     VersVergleichen(import.Tage[0].Losung,
-                    Vers("Der Bote sagt:", "Geht hin in allen Gassen.", "5.Mose 7,7-8"));
+                    Vers("Der Bote sagt:", "Geht hin in #allen# Gassen.", "5.Mose 7,7-8"));
     VersVergleichen(import.Tage[0].Lehrtext,
-                    Vers("", "Wer das h\xF6rt, der freue sich.", "1.Johannes 2,5"));
+                    Vers("", "Wer das h\xF6rt, der #freue# sich.", "1.Johannes 2,5"));
     // Day 2: an unmarked introduction stays in the verse; "2. Mose" loses its blank.
     VersVergleichen(import.Tage[1].Losung,
                     Vers("", "Die Weisen sagen: Stille Wasser gr\xFCnden tief.", "2.Mose 23,6"));

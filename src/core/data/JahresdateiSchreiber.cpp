@@ -21,8 +21,8 @@ void Int32Schreiben(std::string& ziel, std::size_t offset, std::int32_t wert)
 }
 
 // Windows-1252 text as RTF: the three RTF characters escaped, every byte above 127
-// as \'hh, "#" too (the reader drops every literal "#"), a TAB as \tab, a
-// non-breaking space as \~; other control characters are left out.
+// as \'hh, a TAB as \tab, a non-breaking space as \~; other control characters are
+// left out. "#" (the publisher's emphasis marker) stays literal: the reader drops it.
 void TextSchreiben(std::string& rtf, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -35,7 +35,7 @@ void TextSchreiben(std::string& rtf, std::string_view text)
             rtf += "\\tab ";
         } else if (b == 160) {
             rtf += "\\~";
-        } else if (b >= 128 || c == '#') {
+        } else if (b >= 128) {
             rtf += "\\'";
             rtf += kHex[b >> 4];
             rtf += kHex[b & 15];

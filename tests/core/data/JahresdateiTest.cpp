@@ -57,9 +57,12 @@ std::vector<Tagesdatensatz> TestJahr(int tage)
     return jahr;
 }
 
+// The line as the reader gives it back: the "#" emphasis markers are dropped.
 std::string ErwarteteZeile(const TagesVers& vers)
 {
-    return vers.Einleitung.empty() ? vers.Vers : vers.Einleitung + " " + vers.Vers;
+    std::string zeile = vers.Einleitung.empty() ? vers.Vers : vers.Einleitung + " " + vers.Vers;
+    std::erase(zeile, '#');
+    return zeile;
 }
 
 void Int32Setzen(std::string& bytes, std::size_t offset, std::int32_t wert)
