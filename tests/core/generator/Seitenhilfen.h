@@ -10,6 +10,8 @@
 #include "settings/Einstellung.h"
 #include "settings/Standardwerte.h"
 
+#include "Testordner.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -117,12 +119,6 @@ inline TagesseitenArgumente Tag2024(int nr)
     return a;
 }
 
-inline std::string DateiLesen(const std::filesystem::path& pfad)
-{
-    std::ifstream ein(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
-}
-
 inline std::string FixtureLesen(const std::string& name)
 {
     return DateiLesen(std::filesystem::path(VESPERA_FIXTURES) / "seiten" / name);
@@ -198,33 +194,6 @@ inline ::testing::AssertionResult SeiteGleich(const std::string& erwartet,
     return ::testing::AssertionFailure() << meldung.str();
 }
 
-class Testordner {
-public:
-    Testordner()
-    {
-        std::random_device zufall;
-        pfad_ = std::filesystem::temp_directory_path() /
-                ("vespera_seiten_" + std::to_string(zufall()) + std::to_string(zufall()));
-        std::filesystem::create_directories(pfad_);
-    }
-    ~Testordner()
-    {
-        std::error_code fehler;
-        std::filesystem::remove_all(pfad_, fehler);
-    }
-    Testordner(const Testordner&) = delete;
-    Testordner& operator=(const Testordner&) = delete;
-    const std::filesystem::path& Pfad() const { return pfad_; }
-
-private:
-    std::filesystem::path pfad_;
-};
-
-inline void DateiSchreiben(const std::filesystem::path& pfad, const std::string& inhalt)
-{
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    aus << inhalt;
-}
 
 // Records every message; answers OK.
 class MeldungsFrontend : public Frontend {

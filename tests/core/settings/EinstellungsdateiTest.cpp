@@ -14,23 +14,13 @@
 namespace vespera {
 namespace {
 
+using test::Look;
+using test::Voll;
+
 using test::Bytes;
-using test::DateiInhalt;
+using test::DateiLesen;
 using test::DateiSchreiben;
 using test::Testordner;
-
-std::string Voll(const std::string& sichtbar)
-{
-    return std::string("99990000000000    ") + sichtbar;
-}
-
-Einstellung Look(const std::string& sichtbar, std::int16_t hintergrund)
-{
-    Einstellung e = Standardeinstellung();
-    e.Name = Voll(sichtbar);
-    e.Hintergrundfarbe = hintergrund;
-    return e;
-}
 
 // The file of the standard look with nothing saved, as laid out field by field.
 std::string Standarddatei249()
@@ -60,7 +50,7 @@ TEST(Einstellungsdatei, standardLookWithNothingSavedIsThe249ByteFile)
     Testordner ordner;
     Einstellungsliste liste;
     ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), liste));
-    const std::string bytes = DateiInhalt(ordner.Pfad() / "ilOptions4.dat");
+    const std::string bytes = DateiLesen(ordner.Pfad() / "ilOptions4.dat");
     const std::string erwartet = Standarddatei249();
     ASSERT_EQ(erwartet.size(), 249u);
     EXPECT_EQ(bytes, erwartet);
@@ -336,7 +326,7 @@ TEST(Einstellungsdatei, damagedFileFallsBackToExampleLooks)
         EXPECT_EQ(liste.Auswahl(), 8);
         EXPECT_EQ(liste.AktEinstellung(), Beispieleinstellungen()[6]);
         // The damaged file stays until the next closing.
-        EXPECT_EQ(DateiInhalt(ordner.Pfad() / "ilOptions4.dat"), f.bytes);
+        EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), f.bytes);
     }
 }
 
@@ -384,11 +374,11 @@ TEST(AlteEinstelldatei, convertedOnceWithThePrivacyFieldsAndLeftUnchanged)
 
     Einstellungsliste liste;
     ASSERT_TRUE(EinstellungLaden(ordner.Pfad(), liste));
-    EXPECT_EQ(DateiInhalt(ordner.Pfad() / "ilOptions3.dat"), alt);
+    EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions3.dat"), alt);
     ASSERT_TRUE(std::filesystem::exists(ordner.Pfad() / "ilOptions4.dat"));
 
     // The new file: old values unrepaired, three new fields, empty slot 0.
-    const auto neu = EinstellungsdateiLesen(DateiInhalt(ordner.Pfad() / "ilOptions4.dat"));
+    const auto neu = EinstellungsdateiLesen(DateiLesen(ordner.Pfad() / "ilOptions4.dat"));
     ASSERT_TRUE(neu);
     Einstellung aktSoll = MitDatenschutz(Look("", 12));
     aktSoll.Name = "egal";
@@ -434,7 +424,7 @@ TEST(AlteEinstelldatei, invalidOldFileGivesExamplesAndNoNewFile)
         EXPECT_FALSE(EinstellungLaden(ordner.Pfad(), liste));
         EXPECT_EQ(liste.List1().size(), 23u);
         EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "ilOptions4.dat"));
-        EXPECT_EQ(DateiInhalt(ordner.Pfad() / "ilOptions3.dat"), bytes);
+        EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions3.dat"), bytes);
     }
 }
 
@@ -465,12 +455,12 @@ TEST(Einstellungsdatei, failedWriteLeavesThePreviousFileIntact)
         Testordner ordner;
         Einstellungsliste alt = Gefuellt();
         ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), alt));
-        const std::string vorher = DateiInhalt(ordner.Pfad() / "ilOptions4.dat");
+        const std::string vorher = DateiLesen(ordner.Pfad() / "ilOptions4.dat");
 
         Einstellungsliste neu; // the 249-byte file
         AbbrechendeSenke senke(grenze);
         EXPECT_FALSE(EinstellungSpeichern(ordner.Pfad(), neu, senke));
-        EXPECT_EQ(DateiInhalt(ordner.Pfad() / "ilOptions4.dat"), vorher);
+        EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), vorher);
         // Nothing but the settings file is left in the folder.
         int dateien = 0;
         for ([[maybe_unused]] const auto& eintrag : std::filesystem::directory_iterator(ordner.Pfad())) {
@@ -486,7 +476,7 @@ TEST(Einstellungsdatei, successfulWriteReplacesTheFile)
     ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Gefuellt()));
     AbbrechendeSenke genugPlatz(1000);
     ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Einstellungsliste{}, genugPlatz));
-    EXPECT_EQ(DateiInhalt(ordner.Pfad() / "ilOptions4.dat"), Standarddatei249());
+    EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), Standarddatei249());
 }
 
 TEST(Einstellungsdatei, missingFolderIsNotCreated)

@@ -14,18 +14,8 @@
 namespace vespera {
 namespace {
 
-std::string Voll(const std::string& sichtbar)
-{
-    return std::string("99990000000000    ") + sichtbar;
-}
-
-Einstellung Look(const std::string& sichtbar, std::int16_t hintergrund)
-{
-    Einstellung e = Standardeinstellung();
-    e.Name = Voll(sichtbar);
-    e.Hintergrundfarbe = hintergrund;
-    return e;
-}
+using test::Look;
+using test::Voll;
 
 std::vector<std::string> Sichtbar(const Einstellungsliste& liste)
 {

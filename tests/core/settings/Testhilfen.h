@@ -4,6 +4,9 @@
 // records field by field in file order, independently of the writer under test.
 
 #include "settings/Einstellung.h"
+#include "settings/Standardwerte.h"
+
+#include "Testordner.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -37,40 +40,21 @@ inline void PrintTo(const Einstellung& e, std::ostream* os)
 
 namespace vespera::test {
 
-class Testordner {
-public:
-    Testordner()
-    {
-        std::random_device zufall;
-        pfad_ = std::filesystem::temp_directory_path()
-            / ("vespera_einst_" + std::to_string(zufall()) + std::to_string(zufall()));
-        std::filesystem::create_directories(pfad_);
-    }
-    ~Testordner()
-    {
-        std::error_code fehler;
-        std::filesystem::remove_all(pfad_, fehler);
-    }
-    Testordner(const Testordner&) = delete;
-    Testordner& operator=(const Testordner&) = delete;
-
-    const std::filesystem::path& Pfad() const { return pfad_; }
-
-private:
-    std::filesystem::path pfad_;
-};
-
-inline std::string DateiInhalt(const std::filesystem::path& pfad)
+// The full name of a look named by the user: the sort prefix, then `sichtbar`.
+inline std::string Voll(const std::string& sichtbar)
 {
-    std::ifstream datei(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    return std::string("99990000000000    ") + sichtbar;
 }
 
-inline void DateiSchreiben(const std::filesystem::path& pfad, const std::string& bytes)
+// A standard look under a user's name, told apart by its background colour.
+inline Einstellung Look(const std::string& sichtbar, std::int16_t hintergrund)
 {
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Einstellung e = Standardeinstellung();
+    e.Name = Voll(sichtbar);
+    e.Hintergrundfarbe = hintergrund;
+    return e;
 }
+
 
 struct Bytes {
     std::string b;
