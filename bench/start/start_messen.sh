@@ -18,7 +18,7 @@ chmod 700 "$arbeit/lauf"
 cp -r "$bau/bin/System" "$arbeit/programm/"
 rm -f "$arbeit/programm/System/ilOptions4.dat"
 export XDG_DATA_HOME=$arbeit/daten XDG_CONFIG_HOME=$arbeit/konfig XDG_RUNTIME_DIR=$arbeit/lauf
-export QT_LOGGING_RULES="qt.webenginecontext.debug=false"
+export QT_LOGGING_RULES="qt.webenginecontext.info=false"
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLockFile>
+#include <QLoggingCategory>
 
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
+    // The browser engine's report of its graphics set-up is of no use to users.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication anwendung(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vespera"));
