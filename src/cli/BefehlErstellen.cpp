@@ -1,8 +1,8 @@
 #include "Befehl.h"
 #include "Einstellungswahl.h"
 #include "KonsolenFrontend.h"
+#include "Sperrdatei.h"
 
-#include "fenster/Sperrdatei.h"
 #include "generator/Jahreslauf.h"
 #include "settings/Einstellungsdatei.h"
 #include "settings/Einstellungsliste.h"

@@ -1,7 +1,7 @@
 // Holds the program's single-instance lock for a number of seconds, standing in for a
 // running window in the CLI tests. Prints "gesperrt" once it holds the lock.
 
-#include "fenster/Sperrdatei.h"
+#include "Sperrdatei.h"
 
 #include <QCoreApplication>
 #include <QLockFile>

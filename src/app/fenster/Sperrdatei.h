@@ -12,7 +12,12 @@ namespace vespera {
 
 inline QString SperrdateiPfad()
 {
-    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Without XDG_RUNTIME_DIR (a bare terminal session) Qt would warn and invent a
+    // folder; the temporary folder serves then.
+    QString ordner;
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    }
     if (ordner.isEmpty() || !QDir(ordner).exists()) {
         ordner = QDir::tempPath();
     }
