@@ -1,5 +1,6 @@
 #include "KonsolenFrontend.h"
 
+#include "generator/Datumstexte.h"
 #include "text/Text.h"
 
 #include <chrono>
@@ -23,7 +24,7 @@ std::string FuerTerminal(const std::string& cp1252)
     return Cp1252ZuUtf8(text);
 }
 
-// Day n (1-based) of `jahr` as "TT.MM.JJJJ".
+// Day n (1-based) of `jahr` as the day page titles it, "05.03.2026".
 std::string DatumZuTag(const std::string& jahr, int n)
 {
     using namespace std::chrono;
@@ -33,11 +34,7 @@ std::string DatumZuTag(const std::string& jahr, int n)
     } catch (...) {
         return "Tag " + std::to_string(n);
     }
-    const year_month_day datum{sys_days{year{j} / January / 1} + days{n - 1}};
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%02u.%02u.%04d", static_cast<unsigned>(datum.day()),
-                  static_cast<unsigned>(datum.month()), static_cast<int>(datum.year()));
-    return puffer;
+    return DatumstitelKurz(year_month_day{sys_days{year{j} / January / 1} + days{n - 1}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Writes a year data file with invented sample texts for the CLI tests and the benchmark.
-// Usage: cli_jahresdatei JAHR ORDNER [TAG_OHNE_INDEX]
-// With TAG_OHNE_INDEX, that day's index entry is zeroed, so its record cannot be read.
+// Usage: cli_jahresdatei JAHR ORDNER [--ohne-index TAG] [--ohne-text TAG]
+// --ohne-index zeroes that day's index entry, so its record cannot be read;
+// --ohne-text leaves that day's record without any text.
 
 #include "data/JahresdateiSchreiber.h"
 #include "system/Ordner.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
 {
     using namespace vespera;
     if (argc < 3) {
-        std::cerr << "Aufruf: cli_jahresdatei JAHR ORDNER [TAG_OHNE_INDEX]\n";
+        std::cerr << "Aufruf: cli_jahresdatei JAHR ORDNER [--ohne-index TAG] [--ohne-text TAG]\n";
         return 2;
     }
     const int jahr = std::stoi(argv[1]);
@@ -38,9 +39,19 @@ int main(int argc, char** argv)
                             std::to_string(n % 30 + 1);
         daten.push_back(d);
     }
+    long ohneIndex = 0;
+    for (int i = 3; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        const long tag = std::stol(argv[i + 1]);
+        if (option == "--ohne-index") {
+            ohneIndex = tag;
+        } else if (option == "--ohne-text" && tag >= 1 && tag <= tage) {
+            daten[static_cast<std::size_t>(tag - 1)] = Tagesdatensatz{};
+        }
+    }
     std::string bytes = JahresdateiBauen(jahr, daten);
-    if (argc > 3) {
-        const long tag = std::stol(argv[3]);
+    if (ohneIndex > 0) {
+        const long tag = ohneIndex;
         const std::size_t offset = static_cast<std::size_t>(91 + 8 * tag);
         for (std::size_t i = 0; i < 8 && offset + i < bytes.size(); ++i) {
             bytes[offset + i] = 0;

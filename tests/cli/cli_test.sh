@@ -97,7 +97,7 @@ fehlende_datendatei)
   pruefe "kein Jahresordner" test ! -e "$t/aus/2099"
   ;;
 unlesbarer_tag)
-  "$testbin/cli_jahresdatei" 2025 "$t/prog/System" 100
+  "$testbin/cli_jahresdatei" 2025 "$t/prog/System" --ohne-index 100
   lauf erstellen 2025 --ja
   pruefe "unlesbarer Tag 100: 1 (war $rc)" test $rc -eq 1
   pruefe "Tage 1 bis 99 geschrieben" test "$(zaehle_tage 2025)" -eq 99
@@ -147,6 +147,14 @@ links_pruefen)
   echo "$geprueft Verweise geprüft"
   pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
   pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
+  ;;
+tag_ohne_text)
+  "$testbin/cli_jahresdatei" 2025 "$t/prog/System" --ohne-text 64
+  lauf erstellen 2025 --ja
+  pruefe "Tag ohne Text: Lauf geht weiter, 0 (war $rc)" test $rc -eq 0
+  pruefe "Warnung nennt den Tag" grep -q "^Warnung: 05.03.2025: kein Losungstext vorhanden!" "$t/err"
+  pruefe "364 Tagesseiten" test "$(zaehle_tage 2025)" -eq 364
+  pruefe "keine Seite für den 5. März" test ! -e "$t/aus/2025/0305.html"
   ;;
 vorschau)
   lauf vorschau
