@@ -30,6 +30,10 @@ Testumgebung::Testumgebung()
             fs::remove(eintrag.path());
         }
     }
+    // The help and terms files, once the build has them.
+    if (fs::is_directory(VESPERA_HILFE_QUELLE)) {
+        fs::copy(VESPERA_HILFE_QUELLE, programm / "Hilfe", fs::copy_options::recursive);
+    }
     QDir().mkpath(DatenOrdner());
     QDir().mkpath(KonfigOrdner());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, KonfigOrdner());
