@@ -2,6 +2,7 @@
 
 #include "Registerleiste.h"
 #include "Registerwahl.h"
+#include "Testseite.h"
 
 #include "generator/Jahreslauf.h"
 #include "preview/Beispielseiten.h"
@@ -148,6 +149,7 @@ void Bibeltext::Aufbauen()
 
     Seite1Aufbauen();
     EinstellungsseitenAufbauen();
+    new Testseite(*this);
 
     // The inner area ends at the right and bottom edges of TabStrip1.
     setFixedSize(tabStrip1_->geometry().right() + 1, tabStrip1_->geometry().bottom() + 1);

@@ -1,0 +1,272 @@
+#include "Testseite.h"
+
+#include "Bibeltext.h"
+#include "Registerwahl.h"
+
+#include "system/Ordner.h"
+#include "text/Text.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace vespera {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped frame page, its lower frame, and the name the browser reports for it.
+constexpr const char* Rahmenseite = "frameindex.html";
+constexpr const char* UntererRahmen = "Frame_Unten";
+
+QUrl Dateiadresse(const fs::path& pfad)
+{
+    return QUrl::fromLocalFile(QString::fromStdString(pfad.string()));
+}
+
+QString ZuQString(const std::string& cp1252)
+{
+    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
+}
+
+std::string ZuCp1252(const QString& text)
+{
+    return Utf8ZuCp1252(text.toStdString());
+}
+
+const QString Erklaerung = QStringLiteral(
+    "Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen m\u00F6chten. "
+    "Bet\u00E4tigen Sie danach eine der beiden Schaltfl\u00E4chen (auch zur Aktualisierung der "
+    "Anzeige).\r\n\r\n"
+    "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur Startseite k\u00F6nnen "
+    "hier nicht getestet werden. \r\n\r\n"
+    "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der Datei-Explorer gestartet und der "
+    "Ordner mit den erzeugten Datenjahrg\u00E4ngen angezeigt. ");
+
+} // namespace
+
+Testseite::Testseite(Bibeltext& fenster)
+    : QObject(&fenster),
+      OrdnerOeffnen([](const QUrl& ordner) { QDesktopServices::openUrl(ordner); }),
+      fenster_(fenster)
+{
+    setObjectName(QStringLiteral("Testseite"));
+    Aufbauen(fenster.Karte(2));
+    fenster.TestRegisterVorbereiten = [this] { TestRegisterVorbereiten(); };
+    fenster.TestJahreAktualisieren = [this] { TestJahreAktualisieren(); };
+}
+
+Testseite::~Testseite()
+{
+    // The page must go before the profile it was made with; the window may have taken
+    // the browser with its page frame already.
+    delete wb2_.data();
+}
+
+QWebEngineView* Testseite::WB2() const
+{
+    return wb2_;
+}
+
+void Testseite::Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
+{
+    const int x = fenster_.TwipsProPixelX();
+    const int y = fenster_.TwipsProPixelY();
+    control->setGeometry(TwipsZuPixel(links, x), TwipsZuPixel(oben, y), TwipsZuPixel(breite, x),
+                         TwipsZuPixel(hoehe, y));
+}
+
+void Testseite::Aufbauen(QWidget* seite)
+{
+    label13_ = new QLabel(QStringLiteral("Zuletzt erstellte Internet-Losungen:"), seite);
+    label13_->setObjectName(QStringLiteral("Label13"));
+    Platzieren(label13_, 0, 105, 8895, 240);
+
+    // Like the preview, the test browser keeps nothing on disk and caches nothing, so a
+    // year generated again shows its new pages at once.
+    profil_ = new QWebEngineProfile(this);
+    profil_->setHttpCacheType(QWebEngineProfile::NoCache);
+    profil_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    wb2_ = new QWebEngineView(seite);
+    wb2_->setObjectName(QStringLiteral("WB2"));
+    wb2_->setPage(new QWebEnginePage(profil_, wb2_));
+    Platzieren(wb2_, 0, 360, 8895, 7215);
+    connect(wb2_, &QWebEngineView::loadFinished, this, &Testseite::LadenBeendet);
+
+    // Right column: the two page buttons with the year list beside them, the folder
+    // button and the explanation below.
+    command2_ = new QPushButton(QStringLiteral("Zum 17.04. von:"), seite);
+    command2_->setObjectName(QStringLiteral("Command2"));
+    Platzieren(command2_, 9000, 360, 1815, 375);
+    connect(command2_, &QPushButton::clicked, this, &Testseite::TagesseiteZeigen);
+
+    command3_ = new QPushButton(QStringLiteral("Zum Kalender von:"), seite);
+    command3_->setObjectName(QStringLiteral("Command3"));
+    Platzieren(command3_, 9000, 840, 1815, 375);
+    connect(command3_, &QPushButton::clicked, this, &Testseite::KalenderZeigen);
+
+    list3_ = new QListWidget(seite);
+    list3_->setObjectName(QStringLiteral("List3"));
+    list3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Platzieren(list3_, 10920, 360, 735, 1005);
+    connect(list3_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0) {
+            ListeGeklickt();
+        }
+    });
+
+    befOrdner_ = new QPushButton(QStringLiteral("Datenordner zeigen"), seite);
+    befOrdner_->setObjectName(QStringLiteral("BefOrdner"));
+    Platzieren(befOrdner_, 9000, 1620, 2655, 375);
+    connect(befOrdner_, &QPushButton::clicked, this, &Testseite::DatenordnerZeigen);
+
+    label15_ = new QLabel(seite);
+    label15_->setObjectName(QStringLiteral("Label15"));
+    label15_->setWordWrap(true);
+    label15_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Platzieren(label15_, 9000, 2160, 2655, 5415);
+
+    KnoepfeAusrichten();
+}
+
+void Testseite::KnoepfeAusrichten()
+{
+    // "Zum Kalender von:" ends level with the year list, and the folder button follows
+    // at the distance that separates the two page buttons. The window keeps its size,
+    // so this holds once placed.
+    const QRect liste = list3_->geometry();
+    command3_->move(command3_->x(), liste.bottom() + 1 - command3_->height());
+    const int abstand = command3_->y() - (command2_->geometry().bottom() + 1);
+    befOrdner_->move(befOrdner_->x(), command3_->geometry().bottom() + 1 + abstand);
+}
+
+void Testseite::TestRegisterVorbereiten()
+{
+    label15_->setText(Erklaerung);
+    // The years with a data file are fixed at start-up, as on page 1.
+    jahresliste_ = JahreslisteAufbauen(fenster_.Ordnerpfade().SystemPfad);
+    std::error_code fehler;
+    if (fs::exists(fenster_.Ordnerpfade().SystemPfad / Rahmenseite, fehler)) {
+        RahmenseiteLaden();
+    }
+}
+
+void Testseite::TestJahreAktualisieren()
+{
+    const int gemerkt = list3_->currentRow();
+    {
+        const QSignalBlocker sperre(list3_);
+        list3_->clear();
+    }
+    for (const std::string& jahr : TestJahre(jahresliste_, fenster_.Ordnerpfade().LosungPfad)) {
+        list3_->addItem(ZuQString(jahr));
+    }
+    // Selecting raises the list's click: the selected year's page shows at once.
+    const int auswahl = TestAuswahl(gemerkt, list3_->count());
+    if (auswahl >= 0) {
+        list3_->setCurrentRow(auswahl);
+    }
+    const bool jahreDa = list3_->count() > 0;
+    for (QWidget* control : {static_cast<QWidget*>(command2_), static_cast<QWidget*>(command3_),
+                             static_cast<QWidget*>(befOrdner_), static_cast<QWidget*>(list3_)}) {
+        control->setEnabled(jahreDa);
+    }
+}
+
+void Testseite::ListeGeklickt()
+{
+    SeiteZeigen(testAnzeige_ == 1 ? Testseitenart::Kalender : Testseitenart::Tagesseite);
+}
+
+void Testseite::SeiteZeigen(Testseitenart art)
+{
+    const QListWidgetItem* jahr = list3_->currentItem();
+    if (!jahr || !jahr->isSelected()) {
+        return;
+    }
+    const fs::path seite = TestseitenPfad(fenster_.Ordnerpfade().LosungPfad, ZuCp1252(jahr->text()), art);
+    std::error_code fehler;
+    if (!fs::exists(seite, fehler)) {
+        return;
+    }
+    InRahmenZeigen(Dateiadresse(seite));
+    testAnzeige_ = art == Testseitenart::Kalender ? 1 : 0;
+}
+
+QString Testseite::Ortsname() const
+{
+    // The page's title, or its file name when it has none (the browser then reports
+    // its address as the title).
+    const QUrl adresse = wb2_->url();
+    const QString titel = wb2_->title();
+    if (titel.isEmpty() || titel == adresse.toString() ||
+        titel == adresse.toDisplayString(QUrl::PreferLocalFile) ||
+        (!adresse.path().isEmpty() && titel.endsWith(adresse.path()))) {
+        return QFileInfo(adresse.path()).fileName();
+    }
+    return titel;
+}
+
+void Testseite::RahmenseiteLaden()
+{
+    rahmenLaedt_ = true;
+    wb2_->load(Dateiadresse(fenster_.Ordnerpfade().SystemPfad / Rahmenseite));
+}
+
+void Testseite::InRahmenZeigen(const QUrl& seite)
+{
+    // Until the frame page has loaded, its frame does not exist: the page waits and is
+    // shown when loading has finished. A later request replaces a waiting one.
+    if (rahmenLaedt_) {
+        ausstehend_ = seite;
+        return;
+    }
+    if (Ortsname() != QLatin1String(Rahmenseite)) {
+        ausstehend_ = seite;
+        RahmenseiteLaden();
+        return;
+    }
+    RahmenNavigieren(seite);
+}
+
+void Testseite::RahmenNavigieren(const QUrl& seite)
+{
+    // The top page sets the location of its lower frame. A frame page without that
+    // frame leaves everything as it is.
+    const QString adresse = QString::fromUtf8(
+        QJsonDocument(QJsonArray{seite.toString(QUrl::FullyEncoded)}).toJson(QJsonDocument::Compact));
+    wb2_->page()->runJavaScript(
+        QStringLiteral("(function (a) { var f = window.frames['%1']; if (f) { f.location.href = a[0]; } })(%2);")
+            .arg(QLatin1String(UntererRahmen), adresse));
+}
+
+void Testseite::LadenBeendet(bool erfolgreich)
+{
+    if (!rahmenLaedt_) {
+        return; // a navigation of the user's, or of a frame
+    }
+    rahmenLaedt_ = false;
+    const QUrl seite = ausstehend_;
+    ausstehend_.clear();
+    // A frame page that failed to load is not tried again: the page stays as it is.
+    if (erfolgreich && !seite.isEmpty()) {
+        RahmenNavigieren(seite);
+    }
+}
+
+void Testseite::DatenordnerZeigen()
+{
+    if (OrdnerOeffnen) {
+        OrdnerOeffnen(Dateiadresse(Datenordner(fenster_.Ordnerpfade().LosungPfad)));
+    }
+}
+
+} // namespace vespera

@@ -1,0 +1,557 @@
+// The test page "Internet-Losungen testen" on the offscreen platform: which years it
+// offers, what it selects, which page the lower frame of the frame page shows, and the
+// folder button. Its errors never show a message.
+
+#include "Bibeltext.h"
+#include "Registerleiste.h"
+#include "Testjahre.h"
+#include "Testseite.h"
+#include "Testumgebung.h"
+
+#include "system/Ordner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+
+using namespace vespera;
+using vespera::test::Testumgebung;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Wartezeit = 15000;
+
+// Answers the window's message boxes from a script and keeps what they showed.
+struct Meldungen {
+    QStringList gesehen;
+    std::deque<QMessageBox::StandardButton> antworten;
+
+    Meldungsfunktion Funktion()
+    {
+        return [this](QWidget*, const MeldungsAnfrage& anfrage) {
+            gesehen << anfrage.text;
+            if (antworten.empty()) {
+                return QMessageBox::Cancel;
+            }
+            const auto antwort = antworten.front();
+            antworten.pop_front();
+            return antwort;
+        };
+    }
+};
+
+// A started, shown window with its test page.
+struct Fenster {
+    Meldungen meldungen;
+    std::unique_ptr<Bibeltext> fenster;
+    Testseite* seite = nullptr;
+
+    explicit Fenster(const Testumgebung& umgebung)
+    {
+        fenster = std::make_unique<Bibeltext>(
+            Startumgebung{umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
+        if (!fenster->Starten()) {
+            fenster.reset();
+            return;
+        }
+        fenster->show();
+        seite = fenster->findChild<Testseite*>();
+    }
+    bool Bereit() const { return fenster && seite; }
+
+    QStringList Jahre() const
+    {
+        QStringList jahre;
+        for (int i = 0; i < seite->List3()->count(); ++i) {
+            jahre << seite->List3()->item(i)->text();
+        }
+        return jahre;
+    }
+
+    // Leaves the test page and comes back to it, which refreshes its year list.
+    void Wiederkommen()
+    {
+        fenster->RegisterEinrichten(1);
+        fenster->RegisterEinrichten(2);
+    }
+};
+
+// Writes the pages the test page looks for; each carries a title that names it.
+void SeitenSchreiben(const Testumgebung& umgebung, const std::string& jahr, bool kalender,
+                     bool tagesseite)
+{
+    const fs::path ordner = umgebung.LosungPfad() / jahr;
+    fs::create_directories(ordner);
+    if (kalender) {
+        std::ofstream(ordner / "kalender.html", std::ios::binary)
+            << "<html><head><title>Kalender " << jahr << "</title></head><body>K</body></html>";
+    }
+    if (tagesseite) {
+        std::ofstream(ordner / "0417.html", std::ios::binary)
+            << "<html><head><title>17.04. " << jahr << "</title></head><body>T</body></html>";
+    }
+}
+
+// Runs a script in WB2's top page and waits for its result.
+QVariant Skript(QWebEngineView* ansicht, const QString& skript)
+{
+    QVariant ergebnis;
+    bool fertig = false;
+    ansicht->page()->runJavaScript(skript, [&](const QVariant& wert) {
+        ergebnis = wert;
+        fertig = true;
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fertig && uhr.elapsed() < 10000) {
+        QTest::qWait(20);
+    }
+    return ergebnis;
+}
+
+// Address and title of what the lower frame shows; empty while it has none.
+QUrl Rahmenadresse(QWebEngineView* ansicht)
+{
+    return QUrl(Skript(ansicht, QStringLiteral("(function () { try { return window.frames['Frame_Unten']"
+                                               ".location.href; } catch (e) { return ''; } })()"))
+                    .toString());
+}
+
+QString Rahmentitel(QWebEngineView* ansicht)
+{
+    return Skript(ansicht, QStringLiteral("(function () { try { return window.frames['Frame_Unten']"
+                                          ".document.title; } catch (e) { return ''; } })()"))
+        .toString();
+}
+
+QUrl Seite(const Testumgebung& umgebung, const std::string& jahr, const char* datei)
+{
+    return QUrl::fromLocalFile(QString::fromStdString((umgebung.LosungPfad() / jahr / datei).string()));
+}
+
+// Sends the lower frame somewhere else, so that a later check sees a fresh navigation.
+void RahmenWegschicken(QWebEngineView* ansicht, const Testumgebung& umgebung)
+{
+    const QUrl unten =
+        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "unten.html").string()));
+    ansicht->page()->runJavaScript(QStringLiteral("window.frames['Frame_Unten'].location.href = '%1';")
+                                       .arg(unten.toString(QUrl::FullyEncoded)));
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(ansicht), unten, Wartezeit);
+}
+
+} // namespace
+
+class TestseiteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void testJahre_data();
+    void testJahre();
+    void testAuswahl_data();
+    void testAuswahl();
+    void datenordner_data();
+    void datenordner();
+
+    void start_seiteUndRahmenseite();
+    void ohneJahr_listeUndKnoepfeGesperrt();
+    void jahre_nurMitDatendateiKalenderUnd1704();
+    void lauf_jahrErscheintUndZeigtDen17April();
+    void auswahl_gemerkteZeileOderErste();
+    void kalender_nachRegisterwechselWiederGezeigt();
+    void fehlendeSeite_aendertNichts();
+    void andereSeiteOben_rahmenseiteWirdNeuGeladen();
+    void befOrdner_oeffnetInternetOrdner();
+};
+
+void TestseiteTest::testJahre_data()
+{
+    QTest::addColumn<bool>("kalender");
+    QTest::addColumn<bool>("tagesseite");
+    QTest::addColumn<bool>("angeboten");
+    QTest::newRow("beide Seiten") << true << true << true;
+    QTest::newRow("ohne 17.04.") << true << false << false;
+    QTest::newRow("ohne Kalender") << false << true << false;
+    QTest::newRow("nur der Ordner") << false << false << false;
+}
+
+void TestseiteTest::testJahre()
+{
+    QFETCH(bool, kalender);
+    QFETCH(bool, tagesseite);
+    QFETCH(bool, angeboten);
+    QTemporaryDir ordner;
+    const fs::path losung = fs::path(ordner.path().toStdString()) / "losung";
+    const auto schreiben = [&](const std::string& jahr, bool k, bool t) {
+        fs::create_directories(losung / jahr);
+        if (k) {
+            std::ofstream(losung / jahr / "kalender.html") << "k";
+        }
+        if (t) {
+            std::ofstream(losung / jahr / "0417.html") << "t";
+        }
+    };
+    // 2025 between two complete years; 2027 has its pages but is not in the year list.
+    schreiben("2024", true, true);
+    schreiben("2025", kalender, tagesseite);
+    schreiben("2026", true, true);
+    schreiben("2027", true, true);
+    std::vector<std::string> erwartet = {"2024", "2026"};
+    if (angeboten) {
+        erwartet.insert(erwartet.begin() + 1, "2025");
+    }
+    QCOMPARE(TestJahre({"2024", "2025", "2026"}, losung), erwartet);
+}
+
+void TestseiteTest::testAuswahl_data()
+{
+    QTest::addColumn<int>("gemerkt");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<int>("erwartet");
+    QTest::newRow("nichts gewaehlt") << -1 << 3 << 0;
+    QTest::newRow("erste") << 0 << 3 << 0;
+    QTest::newRow("letzte noch da") << 2 << 3 << 2;
+    QTest::newRow("nicht mehr da") << 3 << 3 << 0;
+    QTest::newRow("weit dahinter") << 5 << 1 << 0;
+    QTest::newRow("leere Liste") << 0 << 0 << -1;
+    QTest::newRow("leer und nichts gewaehlt") << -1 << 0 << -1;
+}
+
+void TestseiteTest::testAuswahl()
+{
+    QFETCH(int, gemerkt);
+    QFETCH(int, anzahl);
+    QFETCH(int, erwartet);
+    QCOMPARE(TestAuswahl(gemerkt, anzahl), erwartet);
+}
+
+void TestseiteTest::datenordner_data()
+{
+    QTest::addColumn<QString>("losung");
+    QTest::addColumn<QString>("erwartet");
+    QTest::newRow("ohne Trenner") << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet/losung")
+                                  << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet");
+    QTest::newRow("mit Trenner") << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet/losung/")
+                                 << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet");
+    QTest::newRow("unter der Wurzel") << QStringLiteral("/Lumbra/Vespera/Internet/losung")
+                                      << QStringLiteral("/Lumbra/Vespera/Internet");
+}
+
+void TestseiteTest::datenordner()
+{
+    QFETCH(QString, losung);
+    QFETCH(QString, erwartet);
+    QCOMPARE(QString::fromStdString(Datenordner(fs::path(losung.toStdString())).string()), erwartet);
+}
+
+void TestseiteTest::start_seiteUndRahmenseite()
+{
+    Testumgebung umgebung;
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    Testseite& seite = *f.seite;
+
+    // Everything sits on page 2.
+    for (QWidget* control : {static_cast<QWidget*>(seite.WB2()), static_cast<QWidget*>(seite.List3()),
+                             static_cast<QWidget*>(seite.Command2()), static_cast<QWidget*>(seite.Command3()),
+                             static_cast<QWidget*>(seite.BefOrdner()), static_cast<QWidget*>(seite.Label13()),
+                             static_cast<QWidget*>(seite.Label15())}) {
+        QCOMPARE(control->parentWidget(), f.fenster->Karte(2));
+    }
+    QCOMPARE(seite.Label13()->text(), QStringLiteral("Zuletzt erstellte Internet-Losungen:"));
+    QCOMPARE(seite.Command2()->text(), QStringLiteral("Zum 17.04. von:"));
+    QCOMPARE(seite.Command3()->text(), QStringLiteral("Zum Kalender von:"));
+    QCOMPARE(seite.BefOrdner()->text(), QStringLiteral("Datenordner zeigen"));
+    QCOMPARE(seite.Label15()->text(),
+             QStringLiteral("Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen "
+                            "m\u00F6chten. Bet\u00E4tigen Sie danach eine der beiden Schaltfl\u00E4chen "
+                            "(auch zur Aktualisierung der Anzeige).\r\n\r\n"
+                            "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur "
+                            "Startseite k\u00F6nnen hier nicht getestet werden. \r\n\r\n"
+                            "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der "
+                            "Datei-Explorer gestartet und der Ordner mit den erzeugten "
+                            "Datenjahrg\u00E4ngen angezeigt. "));
+    QVERIFY(seite.Label15()->wordWrap());
+    QCOMPARE(seite.TestAnzeige(), 0);
+
+    // "Zum Kalender von:" ends level with the year list; the folder button follows at
+    // the distance between the two page buttons; nothing overlaps the browser.
+    const QRect c2 = seite.Command2()->geometry();
+    const QRect c3 = seite.Command3()->geometry();
+    const QRect ordner = seite.BefOrdner()->geometry();
+    QCOMPARE(c3.bottom(), seite.List3()->geometry().bottom());
+    QVERIFY(c3.top() > c2.bottom());
+    QCOMPARE(ordner.top() - c3.bottom(), c3.top() - c2.bottom());
+    QVERIFY(seite.Label15()->geometry().top() > ordner.bottom());
+    for (const QRect& rechts : {c2, c3, ordner, seite.List3()->geometry(), seite.Label15()->geometry()}) {
+        QVERIFY(rechts.left() > seite.WB2()->geometry().right());
+        QVERIFY(f.fenster->Karte(2)->rect().contains(rechts));
+    }
+
+    // Start-up has sent the browser to the shipped frame page.
+    const QUrl rahmen =
+        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "frameindex.html").string()));
+    QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->url(), rahmen, Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->title(), QStringLiteral("frameindex.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Rahmenadresse(seite.WB2()),
+        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "unten.html").string())),
+        Wartezeit);
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024)); // a data file, but nothing generated
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+
+    f.fenster->RegisterEinrichten(2);
+
+    QVERIFY(f.Jahre().isEmpty());
+    QVERIFY(!f.seite->List3()->isEnabled());
+    QVERIFY(!f.seite->Command2()->isEnabled());
+    QVERIFY(!f.seite->Command3()->isEnabled());
+    QVERIFY(!f.seite->BefOrdner()->isEnabled());
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
+{
+    Testumgebung umgebung;
+    for (int jahr : {2024, 2025, 2026, 2028}) {
+        QVERIFY(umgebung.JahresdateiAnlegen(jahr));
+    }
+    SeitenSchreiben(umgebung, "2024", true, true);
+    SeitenSchreiben(umgebung, "2025", true, false); // no day page of 17 April
+    SeitenSchreiben(umgebung, "2026", false, true); // no calendar
+    SeitenSchreiben(umgebung, "2027", true, true);  // no data file
+    SeitenSchreiben(umgebung, "2028", true, true);
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+
+    f.fenster->RegisterEinrichten(2);
+
+    QCOMPARE(f.Jahre(), QStringList({QStringLiteral("2024"), QStringLiteral("2028")}));
+    QCOMPARE(f.seite->List3()->currentRow(), 0);
+    QVERIFY(f.seite->List3()->currentItem()->isSelected());
+    for (QWidget* control : {static_cast<QWidget*>(f.seite->List3()), static_cast<QWidget*>(f.seite->Command2()),
+                             static_cast<QWidget*>(f.seite->Command3()),
+                             static_cast<QWidget*>(f.seite->BefOrdner())}) {
+        QVERIFY(control->isEnabled());
+    }
+
+    // Pages written meanwhile count at the next visit; a data file added meanwhile does
+    // not: the years with a data file are those of start-up.
+    SeitenSchreiben(umgebung, "2025", false, true);
+    QVERIFY(umgebung.JahresdateiAnlegen(2027));
+    f.Wiederkommen();
+    QCOMPARE(f.Jahre(),
+             QStringList({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2028")}));
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    f.fenster->RegisterEinrichten(2);
+    QVERIFY(!f.seite->List3()->isEnabled());
+
+    // The year run of page 1, confirmed and acknowledged.
+    f.fenster->RegisterEinrichten(1);
+    f.meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    QTest::mouseClick(f.fenster->BefErstellen(), Qt::LeftButton);
+    QCOMPARE(f.meldungen.gesehen.size(), 2);
+    QVERIFY(fs::exists(umgebung.LosungPfad() / "2024" / "0417.html"));
+
+    f.fenster->RegisterEinrichten(2);
+    QCOMPARE(f.Jahre(), QStringList({QStringLiteral("2024")}));
+    QVERIFY(f.seite->List3()->isEnabled());
+    QVERIFY(f.seite->Command2()->isEnabled());
+    QCOMPARE(f.seite->TestAnzeige(), 0);
+    // The frame page stays on top; its lower frame shows the generated day page.
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.seite->WB2()), Seite(umgebung, "2024", "0417.html"),
+                              Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(f.seite->WB2()), QStringLiteral("Losung vom 17.04.2024"),
+                              Wartezeit);
+    QCOMPARE(f.seite->WB2()->title(), QStringLiteral("frameindex.html"));
+    QCOMPARE(f.meldungen.gesehen.size(), 2);
+}
+
+void TestseiteTest::auswahl_gemerkteZeileOderErste()
+{
+    Testumgebung umgebung;
+    for (int jahr : {2024, 2025, 2026}) {
+        QVERIFY(umgebung.JahresdateiAnlegen(jahr));
+        SeitenSchreiben(umgebung, std::to_string(jahr), true, true);
+    }
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    QWebEngineView* wb2 = f.seite->WB2();
+
+    f.fenster->RegisterEinrichten(2);
+    QCOMPARE(f.seite->List3()->currentRow(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
+
+    // Choosing a year shows its page at once.
+    f.seite->List3()->setCurrentRow(2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2026", "0417.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(wb2), QStringLiteral("17.04. 2026"), Wartezeit);
+
+    // Back on the page, the same row is selected and its page shown again.
+    f.fenster->RegisterEinrichten(1);
+    RahmenWegschicken(wb2, umgebung);
+    f.fenster->RegisterEinrichten(2);
+    QCOMPARE(f.seite->List3()->currentRow(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2026", "0417.html"), Wartezeit);
+
+    // The remembered row is gone: the first year is selected and shown.
+    fs::remove(umgebung.LosungPfad() / "2026" / "kalender.html");
+    f.Wiederkommen();
+    QCOMPARE(f.Jahre(), QStringList({QStringLiteral("2024"), QStringLiteral("2025")}));
+    QCOMPARE(f.seite->List3()->currentRow(), 0);
+    QVERIFY(f.seite->List3()->currentItem()->isSelected());
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
+{
+    Testumgebung umgebung;
+    for (int jahr : {2024, 2025}) {
+        QVERIFY(umgebung.JahresdateiAnlegen(jahr));
+        SeitenSchreiben(umgebung, std::to_string(jahr), true, true);
+    }
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    QWebEngineView* wb2 = f.seite->WB2();
+    f.fenster->RegisterEinrichten(2);
+    f.seite->List3()->setCurrentRow(1);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "0417.html"), Wartezeit);
+
+    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QCOMPARE(f.seite->TestAnzeige(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(wb2), QStringLiteral("Kalender 2025"), Wartezeit);
+
+    // Another tab and back: the calendar of the selected year again.
+    QTabBar* leiste = f.fenster->TabStrip1()->Leiste();
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(3).center());
+    QCOMPARE(f.fenster->AktRegister(), 4);
+    RahmenWegschicken(wb2, umgebung);
+    QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
+    QCOMPARE(f.fenster->AktRegister(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
+
+    // Choosing another year keeps to the calendar; the day page button goes back.
+    f.seite->List3()->setCurrentRow(0);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
+    QTest::mouseClick(f.seite->Command2(), Qt::LeftButton);
+    QCOMPARE(f.seite->TestAnzeige(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::fehlendeSeite_aendertNichts()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    SeitenSchreiben(umgebung, "2024", true, true);
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    QWebEngineView* wb2 = f.seite->WB2();
+    f.fenster->RegisterEinrichten(2);
+    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
+
+    // The day page went away while the page was shown: its button does nothing at all.
+    fs::remove(umgebung.LosungPfad() / "2024" / "0417.html");
+    QSignalSpy geladen(wb2, &QWebEngineView::loadStarted);
+    QTest::mouseClick(f.seite->Command2(), Qt::LeftButton);
+    QCOMPARE(f.seite->TestAnzeige(), 1);
+    QTest::qWait(300);
+    QCOMPARE(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"));
+    QCOMPARE(geladen.count(), 0);
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    SeitenSchreiben(umgebung, "2024", true, true);
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    QWebEngineView* wb2 = f.seite->WB2();
+    const QUrl rahmen =
+        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "frameindex.html").string()));
+
+    // At once after start-up the frame page may still be loading; the day page follows
+    // into its frame as soon as it can.
+    f.fenster->RegisterEinrichten(2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
+
+    // Another page on top (as a link to "_top" would leave it): the frame page comes
+    // back before the calendar goes into its frame.
+    QSignalSpy oben(wb2, &QWebEngineView::loadFinished);
+    wb2->load(QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "oben.html").string())));
+    QTRY_VERIFY_WITH_TIMEOUT(!oben.isEmpty(), Wartezeit);
+    QCOMPARE(wb2->title(), QStringLiteral("Test der Internet-Losungen"));
+
+    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QCOMPARE(f.seite->TestAnzeige(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(wb2->url(), rahmen, Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
+    QCOMPARE(wb2->title(), QStringLiteral("frameindex.html"));
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::befOrdner_oeffnetInternetOrdner()
+{
+    Testumgebung umgebung;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    SeitenSchreiben(umgebung, "2024", true, true);
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    QList<QUrl> geoeffnet;
+    f.seite->OrdnerOeffnen = [&](const QUrl& ordner) { geoeffnet << ordner; };
+    f.fenster->RegisterEinrichten(2);
+
+    QTest::mouseClick(f.seite->BefOrdner(), Qt::LeftButton);
+
+    QCOMPARE(geoeffnet.size(), 1);
+    QCOMPARE(geoeffnet.front(),
+             QUrl::fromLocalFile(umgebung.DatenOrdner() + QStringLiteral("/Lumbra/Vespera/Internet")));
+    QVERIFY(fs::is_directory(geoeffnet.front().toLocalFile().toStdString()));
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication anwendung(argc, argv);
+    TestseiteTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestseiteTest.moc"
