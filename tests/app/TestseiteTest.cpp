@@ -11,7 +11,6 @@
 #include "system/Ordner.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -25,6 +24,7 @@
 #include <deque>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace vespera;
 using vespera::test::Testumgebung;
@@ -81,6 +81,12 @@ struct Fenster {
         return jahre;
     }
 
+    // The year list and the three buttons, which go on and off together.
+    QList<QWidget*> Bedienelemente() const
+    {
+        return {seite->List3(), seite->Command2(), seite->Command3(), seite->BefOrdner()};
+    }
+
     // Leaves the test page and comes back to it, which refreshes its year list.
     void Wiederkommen()
     {
@@ -108,18 +114,13 @@ void SeitenSchreiben(const Testumgebung& umgebung, const std::string& jahr, bool
 // Runs a script in WB2's top page and waits for its result.
 QVariant Skript(QWebEngineView* ansicht, const QString& skript)
 {
-    QVariant ergebnis;
-    bool fertig = false;
-    ansicht->page()->runJavaScript(skript, [&](const QVariant& wert) {
-        ergebnis = wert;
-        fertig = true;
-    });
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!fertig && uhr.elapsed() < 10000) {
-        QTest::qWait(20);
+    // Shared with the callback, which may come after a timeout.
+    auto ergebnis = std::make_shared<std::optional<QVariant>>();
+    ansicht->page()->runJavaScript(skript, [ergebnis](const QVariant& wert) { *ergebnis = wert; });
+    if (!QTest::qWaitFor([&] { return ergebnis->has_value(); }, 10000)) {
+        return QVariant();
     }
-    return ergebnis;
+    return **ergebnis;
 }
 
 // Address and title of what the lower frame shows; empty while it has none.
@@ -143,13 +144,13 @@ QUrl Seite(const Testumgebung& umgebung, const std::string& jahr, const char* da
 }
 
 // Sends the lower frame somewhere else, so that a later check sees a fresh navigation.
-void RahmenWegschicken(QWebEngineView* ansicht, const Testumgebung& umgebung)
+bool RahmenWegschicken(QWebEngineView* ansicht, const Testumgebung& umgebung)
 {
     const QUrl unten =
         QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "unten.html").string()));
     ansicht->page()->runJavaScript(QStringLiteral("window.frames['Frame_Unten'].location.href = '%1';")
                                        .arg(unten.toString(QUrl::FullyEncoded)));
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(ansicht), unten, Wartezeit);
+    return QTest::qWaitFor([&] { return Rahmenadresse(ansicht) == unten; }, Wartezeit);
 }
 
 } // namespace
@@ -173,6 +174,7 @@ private slots:
     void kalender_nachRegisterwechselWiederGezeigt();
     void fehlendeSeite_aendertNichts();
     void andereSeiteOben_rahmenseiteWirdNeuGeladen();
+    void rahmenseiteOhneTitel_bleibtStehen();
     void befOrdner_oeffnetInternetOrdner();
 };
 
@@ -264,10 +266,9 @@ void TestseiteTest::start_seiteUndRahmenseite()
     Testseite& seite = *f.seite;
 
     // Everything sits on page 2.
-    for (QWidget* control : {static_cast<QWidget*>(seite.WB2()), static_cast<QWidget*>(seite.List3()),
-                             static_cast<QWidget*>(seite.Command2()), static_cast<QWidget*>(seite.Command3()),
-                             static_cast<QWidget*>(seite.BefOrdner()), static_cast<QWidget*>(seite.Label13()),
-                             static_cast<QWidget*>(seite.Label15())}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{seite.WB2(), seite.List3(), seite.Command2(),
+                                                           seite.Command3(), seite.BefOrdner(),
+                                                           seite.Label13(), seite.Label15()}) {
         QCOMPARE(control->parentWidget(), f.fenster->Karte(2));
     }
     QCOMPARE(seite.Label13()->text(), QStringLiteral("Zuletzt erstellte Internet-Losungen:"));
@@ -322,10 +323,9 @@ void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
     f.fenster->RegisterEinrichten(2);
 
     QVERIFY(f.Jahre().isEmpty());
-    QVERIFY(!f.seite->List3()->isEnabled());
-    QVERIFY(!f.seite->Command2()->isEnabled());
-    QVERIFY(!f.seite->Command3()->isEnabled());
-    QVERIFY(!f.seite->BefOrdner()->isEnabled());
+    for (QWidget* control : f.Bedienelemente()) {
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    }
     QVERIFY(f.meldungen.gesehen.isEmpty());
 }
 
@@ -348,9 +348,7 @@ void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
     QCOMPARE(f.Jahre(), QStringList({QStringLiteral("2024"), QStringLiteral("2028")}));
     QCOMPARE(f.seite->List3()->currentRow(), 0);
     QVERIFY(f.seite->List3()->currentItem()->isSelected());
-    for (QWidget* control : {static_cast<QWidget*>(f.seite->List3()), static_cast<QWidget*>(f.seite->Command2()),
-                             static_cast<QWidget*>(f.seite->Command3()),
-                             static_cast<QWidget*>(f.seite->BefOrdner())}) {
+    for (QWidget* control : f.Bedienelemente()) {
         QVERIFY(control->isEnabled());
     }
 
@@ -416,7 +414,7 @@ void TestseiteTest::auswahl_gemerkteZeileOderErste()
 
     // Back on the page, the same row is selected and its page shown again.
     f.fenster->RegisterEinrichten(1);
-    RahmenWegschicken(wb2, umgebung);
+    QVERIFY(RahmenWegschicken(wb2, umgebung));
     f.fenster->RegisterEinrichten(2);
     QCOMPARE(f.seite->List3()->currentRow(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2026", "0417.html"), Wartezeit);
@@ -454,7 +452,7 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
     QTabBar* leiste = f.fenster->TabStrip1()->Leiste();
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(3).center());
     QCOMPARE(f.fenster->AktRegister(), 4);
-    RahmenWegschicken(wb2, umgebung);
+    QVERIFY(RahmenWegschicken(wb2, umgebung));
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
     QCOMPARE(f.fenster->AktRegister(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
@@ -519,6 +517,30 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
     QTRY_COMPARE_WITH_TIMEOUT(wb2->url(), rahmen, Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
     QCOMPARE(wb2->title(), QStringLiteral("frameindex.html"));
+    QVERIFY(f.meldungen.gesehen.isEmpty());
+}
+
+void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
+{
+    Testumgebung umgebung;
+    // A frame page of its own without a title: the browser names it by its file name.
+    std::ofstream(umgebung.SystemPfad() / "frameindex.html", std::ios::binary)
+        << "<html><frameset rows=\"20,*\"><frame src=\"oben.html\" name=\"Frame_Oben\">"
+           "<frame src=\"unten.html\" name=\"Frame_Unten\"></frameset></html>";
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    SeitenSchreiben(umgebung, "2024", true, true);
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    QWebEngineView* wb2 = f.seite->WB2();
+    f.fenster->RegisterEinrichten(2);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
+
+    // The top page stays the same document: only its lower frame changes.
+    QCOMPARE(Skript(wb2, QStringLiteral("window.markierung = 'unveraendert'")).toString(),
+             QStringLiteral("unveraendert"));
+    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
+    QCOMPARE(Skript(wb2, QStringLiteral("window.markierung")).toString(), QStringLiteral("unveraendert"));
     QVERIFY(f.meldungen.gesehen.isEmpty());
 }
 

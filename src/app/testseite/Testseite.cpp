@@ -175,8 +175,7 @@ void Testseite::TestJahreAktualisieren()
         list3_->setCurrentRow(auswahl);
     }
     const bool jahreDa = list3_->count() > 0;
-    for (QWidget* control : {static_cast<QWidget*>(command2_), static_cast<QWidget*>(command3_),
-                             static_cast<QWidget*>(befOrdner_), static_cast<QWidget*>(list3_)}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{command2_, command3_, befOrdner_, list3_}) {
         control->setEnabled(jahreDa);
     }
 }
@@ -203,16 +202,10 @@ void Testseite::SeiteZeigen(Testseitenart art)
 
 QString Testseite::Ortsname() const
 {
-    // The page's title, or its file name when it has none (the browser then reports
-    // its address as the title).
-    const QUrl adresse = wb2_->url();
+    // The page's title; the browser itself names a local page without a title by its
+    // file name. Before anything has loaded, the address's file name stands in.
     const QString titel = wb2_->title();
-    if (titel.isEmpty() || titel == adresse.toString() ||
-        titel == adresse.toDisplayString(QUrl::PreferLocalFile) ||
-        (!adresse.path().isEmpty() && titel.endsWith(adresse.path()))) {
-        return QFileInfo(adresse.path()).fileName();
-    }
-    return titel;
+    return titel.isEmpty() ? QFileInfo(wb2_->url().path()).fileName() : titel;
 }
 
 void Testseite::RahmenseiteLaden()
