@@ -138,6 +138,13 @@ QString Rahmentitel(QWebEngineView* ansicht)
         .toString();
 }
 
+// A shipped page in the System folder.
+QUrl Systemseite(const Testumgebung& umgebung, const char* datei)
+{
+    return QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / datei).string()));
+}
+
+// A page of a generated year.
 QUrl Seite(const Testumgebung& umgebung, const std::string& jahr, const char* datei)
 {
     return QUrl::fromLocalFile(QString::fromStdString((umgebung.LosungPfad() / jahr / datei).string()));
@@ -146,8 +153,7 @@ QUrl Seite(const Testumgebung& umgebung, const std::string& jahr, const char* da
 // Sends the lower frame somewhere else, so that a later check sees a fresh navigation.
 bool RahmenWegschicken(QWebEngineView* ansicht, const Testumgebung& umgebung)
 {
-    const QUrl unten =
-        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "unten.html").string()));
+    const QUrl unten = Systemseite(umgebung, "unten.html");
     ansicht->page()->runJavaScript(QStringLiteral("window.frames['Frame_Unten'].location.href = '%1';")
                                        .arg(unten.toString(QUrl::FullyEncoded)));
     return QTest::qWaitFor([&] { return Rahmenadresse(ansicht) == unten; }, Wartezeit);
@@ -302,14 +308,10 @@ void TestseiteTest::start_seiteUndRahmenseite()
     }
 
     // Start-up has sent the browser to the shipped frame page.
-    const QUrl rahmen =
-        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "frameindex.html").string()));
+    const QUrl rahmen = Systemseite(umgebung, "frameindex.html");
     QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->url(), rahmen, Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->title(), QStringLiteral("frameindex.html"), Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        Rahmenadresse(seite.WB2()),
-        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "unten.html").string())),
-        Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(seite.WB2()), Systemseite(umgebung, "unten.html"), Wartezeit);
     QVERIFY(f.meldungen.gesehen.isEmpty());
 }
 
@@ -497,8 +499,7 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     QWebEngineView* wb2 = f.seite->WB2();
-    const QUrl rahmen =
-        QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "frameindex.html").string()));
+    const QUrl rahmen = Systemseite(umgebung, "frameindex.html");
 
     // At once after start-up the frame page may still be loading; the day page follows
     // into its frame as soon as it can.
@@ -508,7 +509,7 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
     // Another page on top (as a link to "_top" would leave it): the frame page comes
     // back before the calendar goes into its frame.
     QSignalSpy oben(wb2, &QWebEngineView::loadFinished);
-    wb2->load(QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "oben.html").string())));
+    wb2->load(Systemseite(umgebung, "oben.html"));
     QTRY_VERIFY_WITH_TIMEOUT(!oben.isEmpty(), Wartezeit);
     QCOMPARE(wb2->title(), QStringLiteral("Test der Internet-Losungen"));
 

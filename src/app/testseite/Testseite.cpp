@@ -175,7 +175,8 @@ void Testseite::TestJahreAktualisieren()
         list3_->setCurrentRow(auswahl);
     }
     const bool jahreDa = list3_->count() > 0;
-    for (QWidget* control : std::initializer_list<QWidget*>{command2_, command3_, befOrdner_, list3_}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{command2_, command3_, befOrdner_, list3_}) {
         control->setEnabled(jahreDa);
     }
 }
@@ -191,7 +192,8 @@ void Testseite::SeiteZeigen(Testseitenart art)
     if (!jahr || !jahr->isSelected()) {
         return;
     }
-    const fs::path seite = TestseitenPfad(fenster_.Ordnerpfade().LosungPfad, ZuCp1252(jahr->text()), art);
+    const fs::path seite =
+        TestseitenPfad(fenster_.Ordnerpfade().LosungPfad, ZuCp1252(jahr->text()), art);
     std::error_code fehler;
     if (!fs::exists(seite, fehler)) {
         return;
@@ -236,9 +238,11 @@ void Testseite::RahmenNavigieren(const QUrl& seite)
     // frame leaves everything as it is.
     const QString adresse = QString::fromUtf8(
         QJsonDocument(QJsonArray{seite.toString(QUrl::FullyEncoded)}).toJson(QJsonDocument::Compact));
-    wb2_->page()->runJavaScript(
-        QStringLiteral("(function (a) { var f = window.frames['%1']; if (f) { f.location.href = a[0]; } })(%2);")
-            .arg(QLatin1String(UntererRahmen), adresse));
+    wb2_->page()->runJavaScript(QStringLiteral("(function (a) {"
+                                               " var f = window.frames['%1'];"
+                                               " if (f) { f.location.href = a[0]; }"
+                                               " })(%2);")
+                                    .arg(QLatin1String(UntererRahmen), adresse));
 }
 
 void Testseite::LadenBeendet(bool erfolgreich)
