@@ -11,6 +11,7 @@
 #include "system/Ordner.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -111,16 +112,29 @@ void SeitenSchreiben(const Testumgebung& umgebung, const std::string& jahr, bool
     }
 }
 
+// Waits, with the event loop running, until `bedingung` holds; false after the time-out.
+// (QTest::qWaitFor sleeps between its rounds, which slows the browser's replies down.)
+template <typename Bedingung>
+bool Warten(Bedingung bedingung, int ms = 10000)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms) {
+            return false;
+        }
+        QTest::qWait(20);
+    }
+    return true;
+}
+
 // Runs a script in WB2's top page and waits for its result.
 QVariant Skript(QWebEngineView* ansicht, const QString& skript)
 {
     // Shared with the callback, which may come after a timeout.
     auto ergebnis = std::make_shared<std::optional<QVariant>>();
     ansicht->page()->runJavaScript(skript, [ergebnis](const QVariant& wert) { *ergebnis = wert; });
-    if (!QTest::qWaitFor([&] { return ergebnis->has_value(); }, 10000)) {
-        return QVariant();
-    }
-    return **ergebnis;
+    return Warten([&] { return ergebnis->has_value(); }) ? **ergebnis : QVariant();
 }
 
 // Address and title of what the lower frame shows; empty while it has none.
@@ -156,7 +170,7 @@ bool RahmenWegschicken(QWebEngineView* ansicht, const Testumgebung& umgebung)
     const QUrl unten = Systemseite(umgebung, "unten.html");
     ansicht->page()->runJavaScript(QStringLiteral("window.frames['Frame_Unten'].location.href = '%1';")
                                        .arg(unten.toString(QUrl::FullyEncoded)));
-    return QTest::qWaitFor([&] { return Rahmenadresse(ansicht) == unten; }, Wartezeit);
+    return Warten([&] { return Rahmenadresse(ansicht) == unten; }, Wartezeit);
 }
 
 } // namespace
