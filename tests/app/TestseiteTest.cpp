@@ -473,8 +473,11 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
     QCOMPARE(f.fenster->AktRegister(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
 
-    // Choosing another year keeps to the calendar; the day page button goes back.
-    f.seite->List3()->setCurrentRow(0);
+    // Clicking another year keeps to the calendar; the day page button goes back.
+    QListWidget* liste = f.seite->List3();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(0)).center());
+    QCOMPARE(liste->currentRow(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
     QTest::mouseClick(f.seite->Command2(), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 0);

@@ -117,8 +117,10 @@ void Testseite::Aufbauen(QWidget* seite)
     list3_->setObjectName(QStringLiteral("List3"));
     list3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Platzieren(list3_, 10920, 360, 735, 1005);
-    connect(list3_, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (zeile >= 0) {
+    // A mouse click makes the row current before it selects it; the page follows the
+    // selection.
+    connect(list3_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (AusgewaehltesJahr()) {
             ListeGeklickt();
         }
     });
@@ -161,7 +163,8 @@ void Testseite::TestRegisterVorbereiten()
 
 void Testseite::TestJahreAktualisieren()
 {
-    const int gemerkt = list3_->currentRow();
+    const QListWidgetItem* vorher = AusgewaehltesJahr();
+    const int gemerkt = vorher ? list3_->row(vorher) : -1;
     {
         const QSignalBlocker sperre(list3_);
         list3_->clear();
@@ -181,6 +184,12 @@ void Testseite::TestJahreAktualisieren()
     }
 }
 
+QListWidgetItem* Testseite::AusgewaehltesJahr() const
+{
+    const QList<QListWidgetItem*> auswahl = list3_->selectedItems();
+    return auswahl.size() == 1 ? auswahl.front() : nullptr;
+}
+
 void Testseite::ListeGeklickt()
 {
     SeiteZeigen(testAnzeige_ == 1 ? Testseitenart::Kalender : Testseitenart::Tagesseite);
@@ -188,8 +197,8 @@ void Testseite::ListeGeklickt()
 
 void Testseite::SeiteZeigen(Testseitenart art)
 {
-    const QListWidgetItem* jahr = list3_->currentItem();
-    if (!jahr || !jahr->isSelected()) {
+    const QListWidgetItem* jahr = AusgewaehltesJahr();
+    if (!jahr) {
         return;
     }
     const fs::path seite =

@@ -16,6 +16,7 @@
 
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 class QWebEngineProfile;
 class QWebEngineView;
@@ -62,6 +63,7 @@ private:
     void Aufbauen(QWidget* seite);
     void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const;
     void KnoepfeAusrichten();
+    QListWidgetItem* AusgewaehltesJahr() const;
     void ListeGeklickt();
     void SeiteZeigen(Testseitenart art);
     QString Ortsname() const;
