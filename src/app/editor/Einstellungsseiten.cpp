@@ -90,21 +90,21 @@ void Einstellungseditor::Seite1Aufbauen()
 
     label20_ = Beschriftung(seite, QStringLiteral("Label20"), QStringLiteral("Hintergrundfarbe:"),
                             QStringLiteral("Hintergrundfarbe f\u00FCr alle Seiten (au\u00DFer f\u00FCr Titelzeilen)"));
-    fenster_.Platzieren(label20_, 120, 45, 1800, kZeile);
+    fenster_.Platzieren(label20_, 120, 45, 1740, kZeile);
     netFarben5_ = new NetFarben(seite);
     netFarben5_->setObjectName(QStringLiteral("NetFarben5"));
-    fenster_.Platzieren(netFarben5_, 120, kListeOben, 1800, kListeHoehe);
+    fenster_.Platzieren(netFarben5_, 120, kListeOben, 1740, kListeHoehe);
 
     label18_ = Beschriftung(seite, QStringLiteral("Label18"), QStringLiteral("Schriftfarbe:"),
                             QStringLiteral("Schriftfarbe f\u00FCr alle Texte in allen Seiten (au\u00DFer in Titelzeilen)"));
-    fenster_.Platzieren(label18_, 2040, 45, 1800, kZeile);
+    fenster_.Platzieren(label18_, 1950, 45, 1740, kZeile);
     netFarben6_ = new NetFarben(seite);
     netFarben6_->setObjectName(QStringLiteral("NetFarben6"));
-    fenster_.Platzieren(netFarben6_, 2040, kListeOben, 1800, kListeHoehe);
+    fenster_.Platzieren(netFarben6_, 1950, kListeOben, 1740, kListeHoehe);
 
     label5_ = Beschriftung(seite, QStringLiteral("Label5"), QStringLiteral("Schriftfamilie:"),
                            QStringLiteral("Schriftart f\u00FCr alle Texte in allen Seiten"));
-    fenster_.Platzieren(label5_, 3960, 45, 1680, kZeile);
+    fenster_.Platzieren(label5_, 3780, 45, 1560, kZeile);
     // A sorted list; each item carries its Schriftfamilie code.
     listSchriftLosung_ = new QListWidget(seite);
     listSchriftLosung_->setObjectName(QStringLiteral("ListSchriftLosung"));
@@ -120,33 +120,33 @@ void Einstellungseditor::Seite1Aufbauen()
         listSchriftLosung_->addItem(eintrag);
     }
     listSchriftLosung_->setCurrentRow(0);
-    fenster_.Platzieren(listSchriftLosung_, 3960, kListeOben, 1680, 930);
+    fenster_.Platzieren(listSchriftLosung_, 3780, kListeOben, 1560, 930);
 
     check6_ = Kasten(seite, QStringLiteral("Check6"), QStringLiteral("Schrift gro\u00DF"),
                      QStringLiteral("Schrift vergr\u00F6\u00DFern f\u00FCr alle Texte in allen Seiten"));
-    fenster_.Platzieren(check6_, 3960, 1305, 1680, kKasten);
+    fenster_.Platzieren(check6_, 3780, 1305, 1560, kKasten);
 
     label7_ = Beschriftung(seite, QStringLiteral("Label7"), QStringLiteral("Textausrichtung:"),
                            QStringLiteral("Textausrichtung f\u00FCr den Losungs- und Lehrtext"));
-    fenster_.Platzieren(label7_, 3960, 1680, 1680, kZeile);
+    fenster_.Platzieren(label7_, 3780, 1680, 1560, kZeile);
     option1_ = AusrichtungsknoepfeAnlegen(
         seite, QStringLiteral("Option1"),
         {QStringLiteral("Losungs- und Lehrtext linksb\u00FCndig"),
          QStringLiteral("Losungs- und Lehrtext zentriert"),
          QStringLiteral("Losungs- und Lehrtext rechtsb\u00FCndig")});
     for (int i = 0; i < 3; ++i) {
-        fenster_.Platzieren(option1_->button(i), 3960 + i * kKnopfAbstand, 1920, kKnopf, kKnopf);
+        fenster_.Platzieren(option1_->button(i), 3780 + i * kKnopfAbstand, 1920, kKnopf, kKnopf);
     }
 
     check4_ = Kasten(seite, QStringLiteral("Check4"), QStringLiteral("Mit Leerzeile vor Losung"),
                      QStringLiteral("Leerzeile vor dem Losungstext ein-/ausblenden"));
-    fenster_.Platzieren(check4_, 5760, kListeOben, 2115, kKasten);
+    fenster_.Platzieren(check4_, 5460, kListeOben, 2415, kKasten);
     check5_ = Kasten(seite, QStringLiteral("Check5"), QStringLiteral("Mit Leerzeile vor Lehrtext"),
                      QStringLiteral("Leerzeile vor dem Lehrtext ein-/ausblenden"));
-    fenster_.Platzieren(check5_, 5760, kListeOben + 330, 2115, kKasten);
+    fenster_.Platzieren(check5_, 5460, kListeOben + 330, 2415, kKasten);
     check9_ = Kasten(seite, QStringLiteral("Check9"), QStringLiteral("Mit Leerzeile nach Lehrtext"),
                      QStringLiteral("Leerzeile nach dem Lehrtext ein-/ausblenden"));
-    fenster_.Platzieren(check9_, 5760, kListeOben + 660, 2115, kKasten);
+    fenster_.Platzieren(check9_, 5460, kListeOben + 660, 2415, kKasten);
 }
 
 void Einstellungseditor::Seite2Aufbauen()
@@ -157,10 +157,13 @@ void Einstellungseditor::Seite2Aufbauen()
                                const QString& listenName, const QString& text,
                                const QString& tooltip, int links) {
         label = Beschriftung(seite, labelName, text, tooltip);
-        fenster_.Platzieren(label, links, 45, 1800, kZeile);
+        // The long captions take two lines; all three stand on the lists.
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        fenster_.Platzieren(label, links, 45, 1740, 2 * kZeile);
         liste = new NetFarben(seite);
         liste->setObjectName(listenName);
-        fenster_.Platzieren(liste, links, kListeOben, 1740, kListeHoehe);
+        fenster_.Platzieren(liste, links, 45 + 2 * kZeile + 15, 1740, kListeHoehe - kZeile - 15);
     };
     farbliste(label3_, netFarben3_, QStringLiteral("Label3"), QStringLiteral("NetFarben3"),
               QStringLiteral("Hintergrundfarbe 1. Zeile:"),
@@ -175,7 +178,7 @@ void Einstellungseditor::Seite2Aufbauen()
               QStringLiteral("Schriftfarbe f\u00FCr alle Titelzeilen (f\u00FCr Losungs- und Kalenderseite)"),
               3780);
 
-    constexpr int rechts = 5640;
+    constexpr int rechts = 5625;
     constexpr int breite = 7875 - rechts;
     label9_ = Beschriftung(seite, QStringLiteral("Label9"), QStringLiteral("Titelzeilen in Losungsseite:"),
                            QStringLiteral("Betrifft nur die Losungsseiten"));
@@ -209,12 +212,12 @@ void Einstellungseditor::Seite2Aufbauen()
     schwarz->setObjectName(QStringLiteral("Option3_0"));
     schwarz->setToolTip(QStringLiteral("Navigationspfeile in schwarzer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
     option3_->addButton(schwarz, 0);
-    fenster_.Platzieren(schwarz, rechts, 2010, 1380, kKasten);
+    fenster_.Platzieren(schwarz, rechts, 2010, 1440, kKasten);
     auto* weiss = new QRadioButton(QStringLiteral("wei\u00DF"), seite);
     weiss->setObjectName(QStringLiteral("Option3_1"));
     weiss->setToolTip(QStringLiteral("Navigationspfeile in wei\u00DFer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
     option3_->addButton(weiss, 1);
-    fenster_.Platzieren(weiss, rechts + 1440, 2010, breite - 1440, kKasten);
+    fenster_.Platzieren(weiss, rechts + 1500, 2010, breite - 1500, kKasten);
 }
 
 void Einstellungseditor::Seite3Aufbauen()
