@@ -487,6 +487,9 @@ void EditorTest::waehlen_fuelltJedesControl()
 {
     Fenster w;
     QVERIFY(w.Starten());
+    // Start-up filled the editor with "z.B.: Lemon".
+    QCOMPARE(AusControls(w, w.Akt()), w.Slot(Voll("z.B.: Lemon")));
+    QCOMPARE(FreigabeFehler(w), QString());
     // Back and forth, so that every control really changes and every switch turns.
     for (const auto& [look, name] : {std::pair{AllesAn(), "Alles an"}, std::pair{AllesAus(), "Alles aus"},
                                      std::pair{AllesAn(), "Wieder an"}}) {

@@ -11,7 +11,6 @@
 #include "settings/Einstellung.h"
 
 #include <QObject>
-#include <QString>
 
 #include <array>
 #include <functional>
@@ -23,8 +22,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace vespera {
 
