@@ -100,6 +100,9 @@ Bibeltext::Bibeltext(Startumgebung umgebung, Meldungsfunktion meldung, QWidget* 
 
 Bibeltext::~Bibeltext()
 {
+    // The editor's handlers write into the look; they go before the look does.
+    delete editor_;
+    editor_ = nullptr;
     // The page must go before the profile it was made with.
     delete wb1_;
     wb1_ = nullptr;
