@@ -29,7 +29,8 @@ int ZeilenhoeheZuSchrift(const QFont& schrift)
 
 Farbliste::Farbliste(Farblistenart art, QWidget* eltern)
     : QWidget(eltern),
-      logik_(art, ZeilenhoeheZuSchrift(font())),
+      schrift_(font()),
+      logik_(art, ZeilenhoeheZuSchrift(schrift_)),
       bildP2_(new Listenbild(this)),
       blf_(new QScrollBar(Qt::Vertical, this)),
       befListe_(new QPushButton(QStringLiteral("<"), this)),
@@ -104,7 +105,7 @@ void Farbliste::Anordnen()
 
     if (bildP2_->width() != bildbreite || bildP2_->height() != logik_.Bildhoehe()) {
         bildP2_->setGeometry(0, bildP2_->y(), bildbreite, logik_.Bildhoehe());
-        bildP2_->Malen(logik_, font(), bildbreite);
+        bildP2_->Malen(logik_, schrift_, bildbreite);
     }
     blf_->setGeometry(breite - w, 0, w, std::max(hoehe - w, 0));
     befListe_->setGeometry(breite - w + 1, hoehe - w, std::max(w - 1, 0), w);

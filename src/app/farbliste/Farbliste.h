@@ -8,6 +8,7 @@
 
 #include "colours/Farblistenlogik.h"
 
+#include <QFont>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSize>
@@ -53,6 +54,7 @@ private:
     void MarkierungPlatzieren();
     void ZurAktuellenAuswahl();
 
+    QFont schrift_; // the font at creation, which also gave the row height
     Farblistenlogik logik_;
     Listenbild* bildP2_;
     QScrollBar* blf_;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace vespera {
 
@@ -95,8 +96,21 @@ void Listenbild::mousePressEvent(QMouseEvent* ereignis)
 
 void Listenbild::mouseMoveEvent(QMouseEvent* ereignis)
 {
-    if (TooltipBei) {
-        setToolTip(TooltipBei(ereignis->position().y()));
+    if (!TooltipBei) {
+        return;
+    }
+    const QString text = TooltipBei(ereignis->position().y());
+    if (text == toolTip()) {
+        return;
+    }
+    setToolTip(text);
+    // A tooltip already shown follows the pointer to the next row.
+    if (QToolTip::isVisible()) {
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(ereignis->globalPosition().toPoint(), text, this);
+        }
     }
 }
 
