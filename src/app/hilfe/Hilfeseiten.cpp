@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -86,14 +87,14 @@ void Hilfeseiten::HilfeseiteAufbauen()
     QWidget* seite = fenster_.Karte(4);
     label16_ = new QLabel(QStringLiteral("Hilfe zum Programm:"), seite);
     label16_->setObjectName(QStringLiteral("Label16"));
-    Platzieren(label16_, 0, 105, 7680, 240);
+    Platzieren(label16_, 0, 105, 7200, 240);
 
     rtfHilfe_ = new RtfFeld(seite);
     rtfHilfe_->setObjectName(QStringLiteral("RtfHilfe"));
-    Platzieren(rtfHilfe_, 0, 360, 7680, 7215);
+    Platzieren(rtfHilfe_, 0, 360, 7200, 7215);
 
     // The right column: the two buttons, then the topic tree.
-    constexpr int kLinks = 7800;
+    constexpr int kLinks = 7320;
     constexpr int kBreite = 11655 - kLinks;
     command4_ = new QPushButton(QStringLiteral("Alles kopieren"), seite);
     command4_->setObjectName(QStringLiteral("Command4"));
@@ -116,6 +117,11 @@ void Hilfeseiten::HilfeseiteAufbauen()
     treeView1_->setHeaderHidden(true);
     treeView1_->setColumnCount(1);
     treeView1_->setRootIsDecorated(true);
+    treeView1_->setIndentation(TwipsZuPixel(180, fenster_.TwipsProPixelX()));
+    // Long topics scroll sideways rather than being cut short.
+    treeView1_->setTextElideMode(Qt::ElideNone);
+    treeView1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    treeView1_->header()->setStretchLastSection(false);
     Platzieren(treeView1_, kLinks, 1635, kBreite, 5940);
     // The tree always stays fully open.
     connect(treeView1_, &QTreeWidget::itemCollapsed, treeView1_,

@@ -30,6 +30,10 @@ RtfFeld::RtfFeld(QWidget* eltern) : QTextEdit(eltern)
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
     viewport()->setMouseTracking(true);
+    // A document reads better a little larger than the window's own small face.
+    QFont schrift = font();
+    schrift.setPointSize(9);
+    setFont(schrift);
 }
 
 void RtfFeld::Leeren()
@@ -67,6 +71,10 @@ void RtfFeld::DokumentAufbauen()
     normal.setFontWeight(QFont::Normal);
     QTextCharFormat fett;
     fett.setFontWeight(QFont::Bold);
+    // A little space below each paragraph sets the headings and paragraphs apart.
+    QTextBlockFormat absatz;
+    absatz.setBottomMargin(3);
+    cursor.setBlockFormat(absatz);
     // Runs of equal weight go in one piece; each CR LF is a paragraph break (one
     // position), a lone CR or LF shows as a blank so that positions stay in step.
     std::size_t anfang = 0;
@@ -84,7 +92,7 @@ void RtfFeld::DokumentAufbauen()
     for (std::size_t i = 0; i < text_.size(); ++i) {
         if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') {
             lauf(i);
-            cursor.insertBlock();
+            cursor.insertBlock(absatz);
             anfang = i + 2;
             ++i;
         } else if (fett_[i] != fett_[anfang]) {
