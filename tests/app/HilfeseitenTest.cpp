@@ -240,16 +240,19 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
     const std::size_t erwartet = UeberschriftVonThema(text, zielthema);
     QVERIFY(erwartet != std::string::npos);
 
-    // From the end of the text first, so the view has to move up.
-    rtf->CaretSetzen(text.size());
-    Klicken(g.hilfe->TreeView1(), Knoten(g.hilfe->TreeView1())[static_cast<std::size_t>(index - 1)]);
-    QCOMPARE(rtf->CaretOffset(), erwartet);
-    // The heading's line stands at the top of the view, unless the text ends before.
-    const QRect caret = rtf->cursorRect();
-    if (rtf->verticalScrollBar()->value() < rtf->verticalScrollBar()->maximum()) {
-        QVERIFY2(caret.top() >= 0 && caret.top() < caret.height(), qPrintable(QString::number(caret.top())));
-    } else {
-        QVERIFY(caret.top() >= 0 && caret.bottom() < rtf->viewport()->height());
+    // From the start of the text the view has to move down, from its end up.
+    for (const std::size_t vorher : {std::size_t{0}, text.size()}) {
+        rtf->CaretSetzen(vorher);
+        Klicken(g.hilfe->TreeView1(), Knoten(g.hilfe->TreeView1())[static_cast<std::size_t>(index - 1)]);
+        QCOMPARE(rtf->CaretOffset(), erwartet);
+        // The heading's line stands at the top of the view, unless the text ends before.
+        const QRect caret = rtf->cursorRect();
+        if (rtf->verticalScrollBar()->value() < rtf->verticalScrollBar()->maximum()) {
+            QVERIFY2(caret.top() >= 0 && caret.top() < caret.height(),
+                     qPrintable(QString::number(caret.top())));
+        } else {
+            QVERIFY(caret.top() >= 0 && caret.bottom() < rtf->viewport()->height());
+        }
     }
 }
 
