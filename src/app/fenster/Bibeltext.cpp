@@ -1,5 +1,6 @@
 #include "Bibeltext.h"
 
+#include "Hilfeseiten.h"
 #include "Registerleiste.h"
 #include "Registerwahl.h"
 #include "Textumwandlung.h"
@@ -144,6 +145,7 @@ void Bibeltext::Aufbauen()
 
     Seite1Aufbauen();
     EinstellungsseitenAufbauen();
+    new Hilfeseiten(*this); // pages 3 and 4, owned by the window
 
     // The inner area ends at the right and bottom edges of TabStrip1.
     setFixedSize(tabStrip1_->geometry().right() + 1, tabStrip1_->geometry().bottom() + 1);
