@@ -3,6 +3,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" vespera_bildschirmfoto ZIELORDNER
 
 #include "Bibeltext.h"
+#include "Registerleiste.h"
 #include "Testumgebung.h"
 
 #include "text/Text.h"
@@ -72,6 +73,15 @@ int main(int argc, char** argv)
     fenster.StandardwerteWaehlen();
     VorschauAbwarten(fenster.WB1());
     fenster.grab().save(ziel.filePath(QStringLiteral("standard.png")));
+    // The five settings pages with the standard look.
+    for (int seite = 1; seite <= 5; ++seite) {
+        fenster.RegisterEinrichtenEinst(seite);
+        Warten(200);
+        const QWidget* leiste = fenster.TabStrip3();
+        fenster.grab(QRect(leiste->mapTo(&fenster, QPoint(0, 0)), leiste->size()))
+            .save(ziel.filePath(QStringLiteral("einstellungen-%1.png").arg(seite)));
+    }
+    fenster.RegisterEinrichtenEinst(1);
 
     const auto& liste = fenster.Einstellungen().List1();
     for (std::size_t i = 0; i < liste.size(); ++i) {

@@ -1,26 +1,15 @@
 #include "NetFarben.h"
 
-#include "colours/Farbtabelle.h"
-
-#include <algorithm>
-#include <cmath>
-
 namespace vespera {
 
-NetFarben::NetFarben(QWidget* eltern) : QWidget(eltern)
+NetFarben::NetFarben(QWidget* eltern) : Farbliste(Farblistenart::NetFarben, eltern)
 {
     SetColorindex(1);
 }
 
-void NetFarben::SetColorindex(double wert)
+void NetFarben::AuswahlMelden(int colorindex)
 {
-    colorindex_ = static_cast<int>(std::nearbyint(std::clamp(wert, 1.0, 140.0)));
-    emit ListClick(colorindex_);
-}
-
-std::uint32_t NetFarben::ColorValueHex() const
-{
-    return FarbwertRgb(colorindex_);
+    emit ListClick(colorindex);
 }
 
 } // namespace vespera

@@ -1,8 +1,12 @@
 #include "Bibeltext.h"
 
+#include "Hilfeseiten.h"
 #include "Registerleiste.h"
 #include "Registerwahl.h"
 #include "Testseite.h"
+#include "Textumwandlung.h"
+
+#include "Einstellungseditor.h"
 
 #include "generator/Jahreslauf.h"
 #include "preview/Beispielseiten.h"
@@ -33,16 +37,6 @@ namespace vespera {
 namespace fs = std::filesystem;
 
 namespace {
-
-QString ZuQString(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
-}
-
-std::string ZuCp1252(const QString& text)
-{
-    return Utf8ZuCp1252(text.toStdString());
-}
 
 fs::path ZuPfad(const QString& ordner)
 {
@@ -108,6 +102,9 @@ Bibeltext::Bibeltext(Startumgebung umgebung, Meldungsfunktion meldung, QWidget* 
 
 Bibeltext::~Bibeltext()
 {
+    // The editor's handlers write into the look; they go before the look does.
+    delete editor_;
+    editor_ = nullptr;
     // The page must go before the profile it was made with.
     delete wb1_;
     wb1_ = nullptr;
@@ -149,7 +146,8 @@ void Bibeltext::Aufbauen()
 
     Seite1Aufbauen();
     EinstellungsseitenAufbauen();
-    new Testseite(*this);
+    new Testseite(*this);   // page 2, owned by the window
+    new Hilfeseiten(*this); // pages 3 and 4, owned by the window
 
     // The inner area ends at the right and bottom edges of TabStrip1.
     setFixedSize(tabStrip1_->geometry().right() + 1, tabStrip1_->geometry().bottom() + 1);
@@ -261,42 +259,14 @@ void Bibeltext::Seite1Aufbauen()
 
 void Bibeltext::EinstellungsseitenAufbauen()
 {
-    // Page 3 ("Hyperlinks") carries the three file-name fields a run may point the user
-    // to. They depend on their switches and start disabled.
-    QWidget* seite = karteE_[2];
-    const auto feld = [&](const QString& beschriftung, const QString& beispiel, int oben) {
-        auto* label = new QLabel(beschriftung, seite);
-        label->setToolTip(QStringLiteral("Dateiname und relative Position - z.B.:   \"") + beispiel +
-                          QStringLiteral("\"     (ohne ') - lesen Sie dazu die Hilfe"));
-        label->setEnabled(false);
-        Platzieren(label, 4200, oben, 3600, 225);
-        auto* text = new QLineEdit(seite);
-        text->setEnabled(false);
-        Platzieren(text, 4200, oben + 225, 2400, 285);
-        return text;
-    };
-    textDatenschutz_ = feld(QStringLiteral("Dateiname der Seite:"),
-                            QStringLiteral("../../datenschutz.html"), 0);
-    textDatenschutz_->setObjectName(QStringLiteral("TextDatenschutz"));
-    textStartseite_ = feld(QStringLiteral("Dateiname der Startseite:"),
-                           QStringLiteral("../../index.html"), 840);
-    textStartseite_->setObjectName(QStringLiteral("TextStartseite"));
-    textFrameset_ = feld(QStringLiteral("Dateiname der Seite mit dem Frameset:"),
-                         QStringLiteral("../../index.html"), 1680);
-    textFrameset_->setObjectName(QStringLiteral("TextFrameset"));
+    // The editor places its controls on the five settings pages and fills the editor
+    // at start-up and whenever the model replaces the current look.
+    editor_ = new Einstellungseditor(*this);
 }
 
 QLineEdit* Bibeltext::HyperlinkFeld(vespera::HyperlinkFeld feld) const
 {
-    switch (feld) {
-    case HyperlinkFeld::Frameset:
-        return textFrameset_;
-    case HyperlinkFeld::Startseite:
-        return textStartseite_;
-    case HyperlinkFeld::Datenschutz:
-        return textDatenschutz_;
-    }
-    return nullptr;
+    return editor_ ? editor_->HyperlinkFeld(feld) : nullptr;
 }
 
 void Bibeltext::DatenPfadSpeichern() const
@@ -421,6 +391,9 @@ void Bibeltext::BeispieleAktualisieren()
     vespera::BeispieleAktualisieren({ordner_.SystemPfad, aktualisierungGesperrt_},
                                     einstellungen_.AktEinstellung());
     BeispielseiteLaden();
+    if (BeispieleBeobachter) {
+        BeispieleBeobachter();
+    }
 }
 
 void Bibeltext::BeispieleAnzeigen()
@@ -503,7 +476,7 @@ Antwort Bibeltext::Meldung(const std::string& text, Symbol symbol, Knoepfe knoep
     anfrage.knoepfe = knoepfe == Knoepfe::Ok
                           ? QMessageBox::StandardButtons(QMessageBox::Ok)
                           : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    switch (meldung_(isVisible() ? this : nullptr, anfrage)) {
+    switch (Melden(anfrage)) {
     case QMessageBox::Yes:
         return Antwort::Ja;
     case QMessageBox::No:
@@ -513,6 +486,11 @@ Antwort Bibeltext::Meldung(const std::string& text, Symbol symbol, Knoepfe knoep
     default:
         return knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
     }
+}
+
+QMessageBox::StandardButton Bibeltext::Melden(const MeldungsAnfrage& anfrage)
+{
+    return meldung_(isVisible() ? this : nullptr, anfrage);
 }
 
 void Bibeltext::HyperlinkSeiteZeigen(vespera::HyperlinkFeld feld)

@@ -28,6 +28,7 @@ class QWebEngineView;
 
 namespace vespera {
 
+class Einstellungseditor;
 class Registerleiste;
 
 // What the platform tells the window at start-up.
@@ -58,7 +59,8 @@ public:
     int AktRegister() const { return aktRegister_; }
     int AktRegisterEinst() const { return aktRegisterEinst_; }
 
-    // Writes both sample files from the current look and shows them in WB1.
+    // Writes both sample files from the current look and shows them in WB1. Does
+    // nothing while AktualisierungGesperrt is set.
     void BeispieleAktualisieren();
     // "Akt.": shows "beisp.html" again, read afresh, without rebuilding the samples.
     void BeispieleAnzeigen();
@@ -70,9 +72,18 @@ public:
 
     const Ordner& Ordnerpfade() const { return ordner_; }
     Einstellungsliste& Einstellungen() { return einstellungen_; }
+    // Set while controls are filled from a record: editor handlers store their values
+    // but neither rebuild the previews nor clear the selection of the saved looks.
     bool AktualisierungGesperrt() const { return aktualisierungGesperrt_; }
+    void AktualisierungGesperrtSetzen(bool gesperrt) { aktualisierungGesperrt_ = gesperrt; }
     int TwipsProPixelX() const { return twipsProPixelX_; }
     int TwipsProPixelY() const { return twipsProPixelY_; }
+    // Places a control inside its page frame; position and size in twips.
+    void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const;
+    // Shows a message box through the window's message function and returns the answer.
+    QMessageBox::StandardButton Melden(const MeldungsAnfrage& anfrage);
+    // The window's message function, for dialogs that ask questions of their own.
+    const Meldungsfunktion& Meldungsweg() const { return meldung_; }
 
     // Steps of pages built elsewhere, each called where start-up or the window needs it
     // when it is set: the help and terms files are loaded before the previews; the editor
@@ -96,8 +107,12 @@ public:
     QPushButton* BefErstellen() const { return befErstellen_; }
     QPushButton* Command6() const { return command6_; }
     QPushButton* Command7() const { return command7_; }
+    QPushButton* BefLoeschen() const { return befLoeschen_; }
+    QPushButton* BefSpeichern() const { return befSpeichern_; }
     QProgressBar* Progress1() const { return progress1_; }
     QLineEdit* HyperlinkFeld(HyperlinkFeld feld) const;
+    // The look editor on the five settings pages.
+    Einstellungseditor* Editor() const { return editor_; }
 
     // Frontend: what the year run asks of the window.
     Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
@@ -111,6 +126,8 @@ public:
 
     // Called with each progress value of a run (tests and screenshots look in here).
     std::function<void(int)> FortschrittBeobachter;
+    // Called after each rebuild of the two sample files.
+    std::function<void()> BeispieleBeobachter;
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -121,7 +138,6 @@ private:
     void Aufbauen();
     void Seite1Aufbauen();
     void EinstellungsseitenAufbauen();
-    void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const;
     void Einpassen();
     void BeispielseiteLaden();
     void Liste1Fuellen();
@@ -158,9 +174,7 @@ private:
     QListWidget* list2_ = nullptr;
     QPushButton* befErstellen_ = nullptr;
     QProgressBar* progress1_ = nullptr;
-    QLineEdit* textFrameset_ = nullptr;
-    QLineEdit* textStartseite_ = nullptr;
-    QLineEdit* textDatenschutz_ = nullptr;
+    Einstellungseditor* editor_ = nullptr;
 };
 
 } // namespace vespera

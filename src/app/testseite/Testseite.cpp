@@ -2,9 +2,9 @@
 
 #include "Bibeltext.h"
 #include "Registerwahl.h"
+#include "Textumwandlung.h"
 
 #include "system/Ordner.h"
-#include "text/Text.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -30,16 +30,6 @@ constexpr const char* UntererRahmen = "Frame_Unten";
 QUrl Dateiadresse(const fs::path& pfad)
 {
     return QUrl::fromLocalFile(QString::fromStdString(pfad.string()));
-}
-
-QString ZuQString(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
-}
-
-std::string ZuCp1252(const QString& text)
-{
-    return Utf8ZuCp1252(text.toStdString());
 }
 
 const QString Erklaerung = QStringLiteral(

@@ -11,6 +11,13 @@ namespace vespera::impressum {
 // The publisher's web site, linked from the credit "Zur Losungsausgabe".
 inline constexpr std::string_view VerlagAdresse = "https://www.losungen.de/";
 inline constexpr std::string_view VerlagLinktext = "www.losungen.de";
+inline constexpr std::string_view VerlagMail = "info@losungen.de";
+// Where the publisher offers the texts for download, with its terms of use.
+inline constexpr std::string_view VerlagDownloadseite = "https://www.losungen.de/download/";
+
+// The Moravian Church in Herrnhut, named in the terms of use.
+inline constexpr std::string_view UnitaetAdresse = "https://www.ebu.de/";
+inline constexpr std::string_view UnitaetLinktext = "Br\xFC" "der-Unit\xE4t Herrnhut";
 
 // The maker.
 inline constexpr std::string_view HerstellerWebadresse = "https://vespera.example.org/";
@@ -18,6 +25,9 @@ inline constexpr std::string_view HerstellerWebLinktext = "vespera.example.org";
 inline constexpr std::string_view HerstellerProgrammseite = "https://vespera.example.org/vespera/";
 inline constexpr std::string_view HerstellerMail = "info@vespera.example.org";
 inline constexpr std::string_view HerstellerMailAdresse = "mailto:info@vespera.example.org";
+
+// The subject of a mail written from the terms of use: "mailto:" + address + "?Subject=" + this.
+inline constexpr std::string_view MailBetreff = "Vespera";
 
 // The maker's notice under "Freeware-Programme": two paragraphs, each made of the text
 // before its link, the link (address above, title, link text) and the text after it.

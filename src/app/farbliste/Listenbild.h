@@ -1,0 +1,42 @@
+#pragma once
+
+// The picture of a colour list (BildP2): all rows drawn once into a retained image on
+// white, taller than the control that shows it; its owner scrolls it by moving it up.
+// The selection marker (FigurP) inverts the pixels under it when the picture is shown.
+
+#include "colours/Farblistenlogik.h"
+
+#include <QImage>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+
+namespace vespera {
+
+class Listenbild : public QWidget {
+public:
+    explicit Listenbild(QWidget* eltern);
+
+    // Draws the rows of `logik` in `schrift` onto a white picture `breite` pixels wide.
+    void Malen(const Farblistenlogik& logik, const QFont& schrift, int breite);
+    // The marker rectangle, in the picture's pixels; an empty one shows no marker.
+    void MarkierungSetzen(const QRect& markierung);
+    QRect Markierung() const { return markierung_; }
+
+    // A mouse button pressed at height y (in the picture, wherever it is scrolled to).
+    std::function<void(double y)> Gedrueckt;
+    // The tooltip text at height y.
+    std::function<QString(double y)> TooltipBei;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+
+private:
+    QImage bild_;
+    QRect markierung_;
+};
+
+} // namespace vespera

@@ -1,0 +1,463 @@
+// The terms-of-use and help pages on the offscreen platform: the shipped documents, the
+// topic tree and its clicks, the links of the terms, copying and printing, missing files.
+
+#include "Bibeltext.h"
+#include "Hilfeseiten.h"
+#include "RtfFeld.h"
+#include "Testumgebung.h"
+
+#include "hilfe/HilfeDateien.h"
+#include "hilfe/HilfeThemen.h"
+#include "hilfe/Nutzungsbedingungen.h"
+#include "hilfe/Textpositionen.h"
+#include "text/Text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+using namespace vespera;
+using vespera::test::Testumgebung;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString ZuQString(std::string_view cp1252)
+{
+    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
+}
+
+std::string DateiLesen(const fs::path& pfad)
+{
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+// The started window with its help pages; page `seite` shown.
+struct Gestartet {
+    std::unique_ptr<Bibeltext> fenster;
+    Hilfeseiten* hilfe = nullptr;
+};
+
+Gestartet Starten(const Testumgebung& umgebung, int seite)
+{
+    Gestartet g;
+    g.fenster = std::make_unique<Bibeltext>(
+        Startumgebung{umgebung.ProgrammOrdner(), umgebung.DatenOrdner()},
+        [](QWidget*, const MeldungsAnfrage&) { return QMessageBox::Ok; });
+    g.hilfe = g.fenster->findChild<Hilfeseiten*>();
+    if (!g.hilfe || !g.fenster->Starten()) {
+        return {};
+    }
+    g.fenster->show();
+    g.fenster->RegisterEinrichten(seite);
+    if (!QTest::qWaitForWindowExposed(g.fenster.get())) {
+        return {};
+    }
+    return g;
+}
+
+// The tree's nodes in tree order (depth first).
+std::vector<QTreeWidgetItem*> Knoten(QTreeWidget* baum)
+{
+    std::vector<QTreeWidgetItem*> alle;
+    const std::function<void(QTreeWidgetItem*)> besuchen = [&](QTreeWidgetItem* k) {
+        alle.push_back(k);
+        for (int i = 0; i < k->childCount(); ++i) {
+            besuchen(k->child(i));
+        }
+    };
+    for (int i = 0; i < baum->topLevelItemCount(); ++i) {
+        besuchen(baum->topLevelItem(i));
+    }
+    return alle;
+}
+
+// The offset of the `nummer`-th (1-based) occurrence of `teil`, npos when there is none.
+std::size_t Vorkommen(const std::string& text, const std::string& teil, int nummer)
+{
+    std::size_t position = 0;
+    for (int i = 0; i < nummer; ++i) {
+        position = text.find(teil, i == 0 ? 0 : position + 1);
+        if (position == std::string::npos) {
+            break;
+        }
+    }
+    return position;
+}
+
+// The heading of topic n as the help must write it: the k-th heading of its text.
+std::size_t UeberschriftVonThema(const std::string& text, int n)
+{
+    const auto& themen = HilfeThemen();
+    int gleiche = 0;
+    for (int i = 1; i <= n; ++i) {
+        gleiche += themen[i - 1].text == themen[n - 1].text ? 1 : 0;
+    }
+    return Vorkommen(text, std::string(themen[n - 1].text) + '\xB7', gleiche);
+}
+
+// A point in the middle of the character at plain-text `offset`, in viewport coordinates,
+// with that character scrolled into view.
+QPoint PunktAufZeichen(RtfFeld* feld, std::size_t offset)
+{
+    feld->CaretSetzen(offset);
+    const int position = static_cast<int>(DokumentPosition(feld->Klartext(), offset));
+    QTextCursor cursor(feld->document());
+    cursor.setPosition(position);
+    const QRect links = feld->cursorRect(cursor);
+    cursor.setPosition(position + 1);
+    const QRect rechts = feld->cursorRect(cursor);
+    const int x = rechts.top() == links.top() ? (links.left() + rechts.left()) / 2 : links.left() + 2;
+    return {x, links.center().y()};
+}
+
+void Maus(RtfFeld* feld, QEvent::Type art, const QPoint& punkt, Qt::MouseButton knopf = Qt::NoButton)
+{
+    QWidget* flaeche = feld->viewport();
+    QMouseEvent ereignis(art, punkt, flaeche->mapToGlobal(punkt), knopf,
+                         art == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(knopf),
+                         Qt::NoModifier);
+    QApplication::sendEvent(flaeche, &ereignis);
+}
+
+void Klicken(QTreeWidget* baum, QTreeWidgetItem* knoten)
+{
+    baum->scrollToItem(knoten);
+    QTest::mouseClick(baum->viewport(), Qt::LeftButton, {}, baum->visualItemRect(knoten).center());
+}
+
+} // namespace
+
+class HilfeseitenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void seiten_steuerelementeMitTexten();
+    void baum_einundvierzigThemenFettUndOffen();
+    void themaKlicken_zeigtUeberschriftOben_data();
+    void themaKlicken_zeigtUeberschriftOben();
+    void mitgelieferteHilfe_alleUeberschriftenInFolge();
+    void mitgelieferteNutzung_markenNurUmDieSechsPhrasen();
+    void nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse();
+    void nutzungMaus_nebenDenPhrasenNichts();
+    void allesKopieren_rtfUndKlartext();
+    void drucken_ganzeHilfeAuchMitAuswahl();
+    void fehlendeDateien_leereSeitenOhneFehler();
+};
+
+void HilfeseitenTest::seiten_steuerelementeMitTexten()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    QCOMPARE(g.hilfe->Label14()->text(), QStringLiteral("Bitte lesen!"));
+    QCOMPARE(g.hilfe->Label16()->text(), QStringLiteral("Hilfe zum Programm:"));
+    QCOMPARE(g.hilfe->Command4()->text(), QStringLiteral("Alles kopieren"));
+    QCOMPARE(g.hilfe->Command5()->text(), QStringLiteral("Drucken"));
+    QCOMPARE(g.hilfe->Label17()->text(), QStringLiteral("Inhalt:"));
+    QCOMPARE(g.hilfe->Label17()->toolTip(),
+             QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gew\u00FCnschte Thema"));
+    QCOMPARE(g.hilfe->RtfNutzung()->parentWidget(), g.fenster->Karte(3));
+    QCOMPARE(g.hilfe->RtfHilfe()->parentWidget(), g.fenster->Karte(4));
+    QCOMPARE(g.hilfe->TreeView1()->parentWidget(), g.fenster->Karte(4));
+    QVERIFY(g.hilfe->RtfHilfe()->isReadOnly());
+    QVERIFY(g.hilfe->RtfNutzung()->isReadOnly());
+    QVERIFY(g.hilfe->RtfHilfe()->isVisible());
+    QVERIFY(!g.hilfe->RtfNutzung()->isVisible());
+}
+
+void HilfeseitenTest::baum_einundvierzigThemenFettUndOffen()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    QTreeWidget* baum = g.hilfe->TreeView1();
+    const auto knoten = Knoten(baum);
+    QCOMPARE(knoten.size(), std::size_t{HilfeThemenAnzahl});
+    QCOMPARE(baum->topLevelItemCount(), 5);
+    const auto& themen = HilfeThemen();
+    for (std::size_t i = 0; i < knoten.size(); ++i) {
+        QCOMPARE(knoten[i]->text(0), ZuQString(themen[i].text));
+        const QTreeWidgetItem* eltern = knoten[i]->parent();
+        const auto elternIndex = eltern ? std::find(knoten.begin(), knoten.end(), eltern) - knoten.begin() + 1 : 0;
+        QCOMPARE(elternIndex, themen[i].eltern);
+        QCOMPARE(knoten[i]->font(0).bold(), themen[i].fett);
+        if (knoten[i]->childCount() > 0) {
+            QVERIFY(knoten[i]->isExpanded());
+        }
+    }
+    QCOMPARE(baum->currentItem(), knoten[0]);
+
+    // Collapsing opens the node again at once, by the user's click on the arrow too.
+    baum->collapseItem(knoten[4]);
+    QVERIFY(knoten[4]->isExpanded());
+    knoten[6]->setExpanded(false);
+    QVERIFY(knoten[6]->isExpanded());
+    QTest::keyClick(baum->viewport(), Qt::Key_Left); // on node 1: collapses it
+    QVERIFY(knoten[0]->isExpanded());
+}
+
+void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("zielthema"); // the topic whose heading is shown
+    QTest::newRow("erste Textausrichtung") << 12 << 12;
+    QTest::newRow("zweite Textausrichtung") << 26 << 26;
+    QTest::newRow("dritte Textausrichtung") << 33 << 33;
+    QTest::newRow("Mit 2. Zeile unter Mit 1. Zeile") << 22 << 21;
+    QTest::newRow("zweites Allgemein") << 6 << 6;
+    QTest::newRow("zweite Schriftfarbe") << 17 << 17;
+    QTest::newRow("Hauptthema") << 37 << 37;
+}
+
+void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
+{
+    QFETCH(int, index);
+    QFETCH(int, zielthema);
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    RtfFeld* rtf = g.hilfe->RtfHilfe();
+    const std::string& text = g.hilfe->TextHilfe();
+    const std::size_t erwartet = UeberschriftVonThema(text, zielthema);
+    QVERIFY(erwartet != std::string::npos);
+
+    // From the start of the text the view has to move down, from its end up.
+    for (const std::size_t vorher : {std::size_t{0}, text.size()}) {
+        rtf->CaretSetzen(vorher);
+        Klicken(g.hilfe->TreeView1(), Knoten(g.hilfe->TreeView1())[static_cast<std::size_t>(index - 1)]);
+        QCOMPARE(rtf->CaretOffset(), erwartet);
+        // The heading's line stands at the top of the view, unless the text ends before.
+        const QRect caret = rtf->cursorRect();
+        if (rtf->verticalScrollBar()->value() < rtf->verticalScrollBar()->maximum()) {
+            QVERIFY2(caret.top() >= 0 && caret.top() < caret.height(),
+                     qPrintable(QString::number(caret.top())));
+        } else {
+            QVERIFY(caret.top() >= 0 && caret.bottom() < rtf->viewport()->height());
+        }
+    }
+}
+
+void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    const std::string& text = g.hilfe->TextHilfe();
+    QVERIFY(!text.empty());
+    QCOMPARE(std::count(text.begin(), text.end(), '\xB7'), std::ptrdiff_t{HilfeThemenAnzahl});
+    std::size_t vorher = 0;
+    for (int n = 1; n <= HilfeThemenAnzahl; ++n) {
+        const std::size_t position = UeberschriftVonThema(text, n);
+        QVERIFY2(position != std::string::npos, qPrintable(QString::number(n)));
+        QVERIFY2(n == 1 || position > vorher, qPrintable(QString::number(n)));
+        vorher = position;
+        // Headings stand apart: bold, at the start of their paragraph.
+        QTextCursor cursor(g.hilfe->RtfHilfe()->document());
+        cursor.setPosition(static_cast<int>(DokumentPosition(text, position)) + 1);
+        QVERIFY2(cursor.charFormat().fontWeight() == QFont::Bold, qPrintable(QString::number(n)));
+        QVERIFY(n == 22 || position == 0 || text.compare(position - 2, 2, "\r\n") == 0);
+    }
+    // The shown document holds the same text.
+    QString gezeigt = ZuQString(text);
+    gezeigt.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
+    QCOMPARE(g.hilfe->RtfHilfe()->document()->toRawText(), gezeigt);
+}
+
+void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 3);
+    QVERIFY(g.hilfe);
+    const std::string& text = g.hilfe->TextNutzung();
+    const auto marken = MarkenOffsets(text);
+    QCOMPARE(marken.size(), std::size_t{2 * NutzungsLinkAnzahl});
+    std::set<std::size_t> gefunden;
+    for (std::size_t i = 0; i < marken.size(); i += 2) {
+        const auto link = NutzungsLinkUnterZeichen(text, marken[i] + 1);
+        QVERIFY2(link.has_value(), text.substr(marken[i], marken[i + 1] - marken[i] + 1).c_str());
+        QCOMPARE(PhraseUnterZeichen(text, marken[i + 1]), PhraseUnterZeichen(text, marken[i] + 1));
+        gefunden.insert(*link);
+    }
+    QCOMPARE(gefunden.size(), NutzungsLinkAnzahl);
+    // On screen every marker is a blank, and the caret stands at the start.
+    QCOMPARE(g.hilfe->RtfNutzung()->Klartext(), MarkenVerbergen(text));
+    QVERIFY(!g.hilfe->RtfNutzung()->document()->toPlainText().contains(QLatin1Char('&')));
+    QCOMPARE(g.hilfe->RtfNutzung()->CaretOffset(), std::size_t{0});
+}
+
+void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 3);
+    QVERIFY(g.hilfe);
+    QList<QUrl> geoeffnet;
+    g.hilfe->AdresseOeffnen = [&](const QUrl& adresse) { geoeffnet << adresse; };
+    RtfFeld* rtf = g.hilfe->RtfNutzung();
+    const std::string& text = g.hilfe->TextNutzung();
+    const auto marken = MarkenOffsets(text);
+    QVERIFY(!marken.empty());
+    for (std::size_t i = 0; i < marken.size(); i += 2) {
+        const std::size_t link = *NutzungsLinkUnterZeichen(text, marken[i] + 1);
+        const NutzungsLink& erwartet = NutzungsLinks()[link];
+        // The first character of the phrase and the blank of the closing marker.
+        for (const std::size_t zeichen : {marken[i] + 1, marken[i + 1]}) {
+            geoeffnet.clear();
+            const QPoint punkt = PunktAufZeichen(rtf, zeichen);
+            Maus(rtf, QEvent::MouseMove, punkt);
+            QCOMPARE(g.hilfe->NutzungLink(), std::optional<std::size_t>(link));
+            QCOMPARE(rtf->toolTip(), ZuQString(erwartet.tooltip));
+            QCOMPARE(rtf->viewport()->cursor().shape(), Qt::PointingHandCursor);
+            Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::RightButton);
+            QVERIFY(geoeffnet.isEmpty());
+            Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::LeftButton);
+            QCOMPARE(geoeffnet, QList<QUrl>{QUrl(ZuQString(erwartet.adresse))});
+        }
+    }
+    QVERIFY(geoeffnet.front().toString().startsWith(QStringLiteral("mailto:info@vespera.example.org?Subject=Vespera")));
+}
+
+void HilfeseitenTest::nutzungMaus_nebenDenPhrasenNichts()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 3);
+    QVERIFY(g.hilfe);
+    QList<QUrl> geoeffnet;
+    g.hilfe->AdresseOeffnen = [&](const QUrl& adresse) { geoeffnet << adresse; };
+    RtfFeld* rtf = g.hilfe->RtfNutzung();
+    const Qt::CursorShape normal = rtf->viewport()->cursor().shape();
+    QVERIFY(normal != Qt::PointingHandCursor);
+    const std::string& text = g.hilfe->TextNutzung();
+    const auto marken = MarkenOffsets(text);
+    QVERIFY(marken.size() >= 4);
+    // The blank of an opening marker, the text between two phrases, the first character.
+    for (const std::size_t zeichen : {marken[0], marken[2], marken[1] + 2, std::size_t{0}}) {
+        // A phrase first, so that the pointer and tooltip have something to undo.
+        Maus(rtf, QEvent::MouseMove, PunktAufZeichen(rtf, marken[0] + 1));
+        QVERIFY(g.hilfe->NutzungLink().has_value());
+        const QPoint punkt = PunktAufZeichen(rtf, zeichen);
+        Maus(rtf, QEvent::MouseMove, punkt);
+        QVERIFY2(!g.hilfe->NutzungLink().has_value(), qPrintable(QString::number(zeichen)));
+        QCOMPARE(rtf->toolTip(), QString());
+        QCOMPARE(rtf->viewport()->cursor().shape(), normal);
+        Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::LeftButton);
+        QVERIFY(geoeffnet.isEmpty());
+    }
+}
+
+void HilfeseitenTest::allesKopieren_rtfUndKlartext()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    QApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QTest::mouseClick(g.hilfe->Command4(), Qt::LeftButton);
+    const QMimeData* daten = QApplication::clipboard()->mimeData();
+    QVERIFY(daten);
+    const std::string datei = DateiLesen(fs::path(umgebung.ProgrammOrdner().toStdString()) /
+                                         HilfeOrdner / HilfeDatei);
+    QVERIFY(!datei.empty());
+    QCOMPARE(daten->data(QStringLiteral("text/rtf")).toStdString(), datei);
+    QString klartext = ZuQString(g.hilfe->TextHilfe());
+    klartext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(daten->text(), klartext);
+    QVERIFY(daten->text().startsWith(QStringLiteral("Vespera\u00B7\n")));
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+}
+
+void HilfeseitenTest::drucken_ganzeHilfeAuchMitAuswahl()
+{
+    Testumgebung umgebung;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    QTemporaryDir ablage;
+    const QString pdf = ablage.filePath(QStringLiteral("hilfe.pdf"));
+    bool drucken = false;
+    int gefragt = 0;
+    g.hilfe->DruckerWaehlen = [&](QPrinter& drucker, QWidget*) {
+        ++gefragt;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        return drucken;
+    };
+    // A few words selected.
+    QTextCursor auswahl(g.hilfe->RtfHilfe()->document());
+    auswahl.setPosition(0);
+    auswahl.setPosition(12, QTextCursor::KeepAnchor);
+    g.hilfe->RtfHilfe()->setTextCursor(auswahl);
+
+    // Cancelled: nothing printed.
+    QTest::mouseClick(g.hilfe->Command5(), Qt::LeftButton);
+    QCOMPARE(gefragt, 1);
+    QVERIFY(!QFile::exists(pdf));
+
+    drucken = true;
+    QTest::mouseClick(g.hilfe->Command5(), Qt::LeftButton);
+    QCOMPARE(gefragt, 2);
+    QFile datei(pdf);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QString inhalt = QString::fromLatin1(datei.readAll());
+    // The whole help fills several pages; the selection alone would fit on one.
+    const auto seiten = inhalt.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
+    QVERIFY2(seiten >= 3, qPrintable(QString::number(seiten)));
+    QVERIFY(!g.hilfe->RtfHilfe()->textCursor().hasSelection());
+}
+
+void HilfeseitenTest::fehlendeDateien_leereSeitenOhneFehler()
+{
+    Testumgebung umgebung;
+    const fs::path ordner = fs::path(umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner;
+    fs::remove(ordner / HilfeDatei);
+    fs::remove(ordner / NutzungDatei);
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    QVERIFY(g.hilfe->TextHilfe().empty());
+    QVERIFY(g.hilfe->TextNutzung().empty());
+    QVERIFY(g.hilfe->RtfHilfe()->document()->isEmpty());
+    QVERIFY(g.hilfe->RtfNutzung()->document()->isEmpty());
+    // The tree is built all the same; a click moves nothing.
+    const auto knoten = Knoten(g.hilfe->TreeView1());
+    QCOMPARE(knoten.size(), std::size_t{HilfeThemenAnzahl});
+    Klicken(g.hilfe->TreeView1(), knoten[11]);
+    QCOMPARE(g.hilfe->RtfHilfe()->CaretOffset(), std::size_t{0});
+    // The terms show no links.
+    g.fenster->RegisterEinrichten(3);
+    RtfFeld* rtf = g.hilfe->RtfNutzung();
+    Maus(rtf, QEvent::MouseMove, QPoint(10, 10));
+    QVERIFY(!g.hilfe->NutzungLink().has_value());
+    QVERIFY(rtf->viewport()->cursor().shape() != Qt::PointingHandCursor);
+    // Copying an empty help does no harm.
+    QTest::mouseClick(g.hilfe->Command4(), Qt::LeftButton);
+    QVERIFY(QApplication::clipboard()->mimeData()->text().isEmpty());
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication anwendung(argc, argv);
+    HilfeseitenTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HilfeseitenTest.moc"
