@@ -99,6 +99,15 @@ int main(int argc, char** argv)
     };
     fenster.InternetLosungenErstellen();
     fenster.grab().save(ziel.filePath(QStringLiteral("nach-lauf.png")));
+
+    // The other main pages, switched by their tabs as a user does: the test page with the
+    // year just written, the terms and the help.
+    const char* namen[] = {"testen.png", "nutzungsbedingungen.png", "hilfe.png"};
+    for (int seite = 2; seite <= 4; ++seite) {
+        fenster.TabStrip1()->Waehlen(seite);
+        Warten(seite == 2 ? 2500 : 300);
+        fenster.grab().save(ziel.filePath(QString::fromLatin1(namen[seite - 2])));
+    }
     std::cout << "Bilder in " << ziel.path().toStdString() << "\n";
     return 0;
 }
