@@ -97,18 +97,23 @@ bool VorschauGeladen(QSignalSpy& spy)
 // Runs a script in the shown preview page and waits for its result.
 QVariant Skript(QWebEngineView* ansicht, const QString& skript)
 {
-    QVariant ergebnis;
-    bool fertig = false;
-    ansicht->page()->runJavaScript(skript, [&](const QVariant& wert) {
-        ergebnis = wert;
-        fertig = true;
+    // The answer lives in shared storage: a reply that comes after the time-out must not
+    // write into this function's finished frame.
+    struct Antwort {
+        QVariant wert;
+        bool fertig = false;
+    };
+    const auto antwort = std::make_shared<Antwort>();
+    ansicht->page()->runJavaScript(skript, [antwort](const QVariant& wert) {
+        antwort->wert = wert;
+        antwort->fertig = true;
     });
     QElapsedTimer uhr;
     uhr.start();
-    while (!fertig && uhr.elapsed() < 10000) {
+    while (!antwort->fertig && uhr.elapsed() < 10000) {
         QTest::qWait(20);
     }
-    return ergebnis;
+    return antwort->wert;
 }
 
 std::unique_ptr<Bibeltext> Gestartet(const Testumgebung& umgebung, Meldungen& meldungen)
