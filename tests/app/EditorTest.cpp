@@ -4,11 +4,11 @@
 #include "Bibeltext.h"
 #include "DlgFarbmuster.h"
 #include "Einstellungseditor.h"
+#include "Fensterhilfen.h"
 #include "NetFarben.h"
 #include "Registerleiste.h"
 #include "Registerwahl.h"
 #include "SbFarben.h"
-#include "Testumgebung.h"
 
 #include "preview/Beispielseiten.h"
 #include "settings/Standardwerte.h"
@@ -31,8 +31,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -63,58 +61,23 @@ char* toString(const Einstellung& e)
 } // namespace vespera
 
 using namespace vespera;
-using vespera::test::Testumgebung;
-namespace fs = std::filesystem;
+using namespace vespera::test;
 
 namespace {
-
-// Answers the window's message boxes from a script and keeps what they showed.
-struct Meldungen {
-    std::vector<MeldungsAnfrage> gesehen;
-    std::deque<QMessageBox::StandardButton> antworten;
-
-    Meldungsfunktion Funktion()
-    {
-        return [this](QWidget*, const MeldungsAnfrage& anfrage) {
-            gesehen.push_back(anfrage);
-            if (antworten.empty()) {
-                return QMessageBox::Cancel;
-            }
-            const auto antwort = antworten.front();
-            antworten.pop_front();
-            return antwort;
-        };
-    }
-};
-
-std::string Voll(const std::string& sichtbar)
-{
-    return std::string(NamensPraefix) + sichtbar;
-}
-
-std::string DateiLesen(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
 
 // A started, shown window that counts the rebuilds of its previews.
 struct Fenster {
     Testumgebung umgebung;
-    Meldungen meldungen;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
     std::unique_ptr<Bibeltext> f;
     int neubauten = 0;
 
     bool Starten()
     {
-        f = std::make_unique<Bibeltext>(Startumgebung{umgebung.ProgrammOrdner(), umgebung.DatenOrdner()},
-                                        meldungen.Funktion());
-        if (!f->Starten()) {
+        f = Gestartet(umgebung, meldungen.Funktion());
+        if (!f) {
             return false;
         }
-        f->show();
         f->BeispieleBeobachter = [this] { ++neubauten; };
         return true;
     }
@@ -424,8 +387,8 @@ private slots:
 void EditorTest::anfangszustand_listenUndGesperrteControls()
 {
     Testumgebung umgebung;
-    Meldungen meldungen;
-    Bibeltext fenster({umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
+    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
 
     // Before any record is filled in, every switch is clear and what follows it disabled.
     for (const auto& [schalter, abhaengige] : AbhaengigeControls()) {
@@ -980,7 +943,7 @@ void EditorTest::loeschen_ohneAuswahl_fragtNicht()
 void EditorTest::dialog_aufbau()
 {
     Einstellungsliste liste;
-    Meldungen meldungen;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
     DlgFarbmuster dialog(liste, meldungen.Funktion());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Einstellung speichern unter"));
     QCOMPARE(dialog.Label1()->text(),
@@ -1033,7 +996,7 @@ void EditorTest::dialog_ok()
     Einstellung blau = Standardeinstellung();
     blau.Name = Voll("Blau");
     liste.SlotAnhaengen(blau);
-    Meldungen meldungen;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
     meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
     DlgFarbmuster dialog(liste, meldungen.Funktion());
     QSignalSpy angenommen(&dialog, &QDialog::accepted);
@@ -1064,7 +1027,7 @@ void EditorTest::dialog_ok()
 void EditorTest::dialog_abbrechen()
 {
     Einstellungsliste liste;
-    Meldungen meldungen;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
     DlgFarbmuster dialog(liste, meldungen.Funktion());
     const QString knopf = dialog.NameErfragen(QStringLiteral("Name"), [](DlgFarbmuster& d) {
         d.show();
@@ -1086,14 +1049,7 @@ void EditorTest::dialog_abbrechen()
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication anwendung(argc, argv);
-    EditorTest test;
-    return QTest::qExec(&test, argc, argv);
+    return TestsAusfuehren<EditorTest>(argc, argv);
 }
 
 #include "EditorTest.moc"

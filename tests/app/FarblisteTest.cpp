@@ -1,6 +1,7 @@
 // The two colour list widgets on the offscreen platform: presses, tooltips, the scroll
 // bar and the "<" button, the marker's inversion on screen, and the layout.
 
+#include "Fensterhilfen.h"
 #include "NetFarben.h"
 #include "SbFarben.h"
 
@@ -405,12 +406,7 @@ void FarblisteTest::colorValueHex()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication anwendung(argc, argv);
-    FarblisteTest test;
-    return QTest::qExec(&test, argc, argv);
+    return vespera::test::TestsAusfuehren<FarblisteTest>(argc, argv, vespera::test::Browser::Ohne);
 }
 
 #include "FarblisteTest.moc"

@@ -2,10 +2,10 @@
 // year run from the window, closing, and the single instance.
 
 #include "Bibeltext.h"
+#include "Fensterhilfen.h"
 #include "Registerleiste.h"
 #include "Registerwahl.h"
 #include "Sperrdatei.h"
-#include "Testumgebung.h"
 
 #include "colours/Farbtabelle.h"
 #include "preview/Beispielseiten.h"
@@ -15,7 +15,6 @@
 #include "text/Text.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLockFile>
@@ -26,52 +25,15 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <deque>
 #include <fstream>
-#include <memory>
-#include <sstream>
 
 using namespace vespera;
-using vespera::test::Testumgebung;
+using namespace vespera::test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Answers the window's message boxes from a script and keeps what they showed.
-struct Meldungen {
-    std::vector<MeldungsAnfrage> gesehen;
-    std::deque<QMessageBox::StandardButton> antworten;
-
-    Meldungsfunktion Funktion()
-    {
-        return [this](QWidget*, const MeldungsAnfrage& anfrage) {
-            gesehen.push_back(anfrage);
-            if (antworten.empty()) {
-                return anfrage.knoepfe.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel
-                                                                      : QMessageBox::Ok;
-            }
-            const auto antwort = antworten.front();
-            antworten.pop_front();
-            return antwort;
-        };
-    }
-};
-
-std::string DateiLesen(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
-
-std::string Voll(const std::string& sichtbar)
-{
-    return std::string(NamensPraefix) + sichtbar;
-}
 
 int ZeileZuName(const Bibeltext& fenster, const QString& sichtbar)
 {
@@ -91,40 +53,7 @@ QString AusgewaehlterName(const Bibeltext& fenster)
 
 bool VorschauGeladen(QSignalSpy& spy)
 {
-    return !spy.isEmpty() || spy.wait(15000);
-}
-
-// Runs a script in the shown preview page and waits for its result.
-QVariant Skript(QWebEngineView* ansicht, const QString& skript)
-{
-    // The answer lives in shared storage: a reply that comes after the time-out must not
-    // write into this function's finished frame.
-    struct Antwort {
-        QVariant wert;
-        bool fertig = false;
-    };
-    const auto antwort = std::make_shared<Antwort>();
-    ansicht->page()->runJavaScript(skript, [antwort](const QVariant& wert) {
-        antwort->wert = wert;
-        antwort->fertig = true;
-    });
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!antwort->fertig && uhr.elapsed() < 10000) {
-        QTest::qWait(20);
-    }
-    return antwort->wert;
-}
-
-std::unique_ptr<Bibeltext> Gestartet(const Testumgebung& umgebung, Meldungen& meldungen)
-{
-    auto fenster = std::make_unique<Bibeltext>(
-        Startumgebung{umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
-    if (!fenster->Starten()) {
-        return nullptr;
-    }
-    fenster->show();
-    return fenster;
+    return !spy.isEmpty() || spy.wait(Wartezeit);
 }
 
 const QString kBestaetigung = QStringLiteral(
@@ -206,7 +135,7 @@ void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
     Testumgebung umgebung;
     QVERIFY(umgebung.Gueltig());
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     QVERIFY(meldungen.gesehen.empty());
 
@@ -247,8 +176,7 @@ void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielKalenderDatei), BeispielKalenderBauen(akt));
     QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
     QVERIFY(VorschauGeladen(geladen));
-    QCOMPARE(fenster->WB1()->url(),
-             QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / "beisp.html").string())));
+    QCOMPARE(fenster->WB1()->url(), Systemseite(umgebung, "beisp.html"));
 
     // Folders and the per-user value; no data files, so no years.
     QVERIFY(fs::is_directory(umgebung.LosungPfad()));
@@ -280,7 +208,7 @@ void FensterTest::start_mitEinstellungsdatei()
     Meldungen meldungen;
     Einstellung geschlossenMit;
     {
-        auto fenster = Gestartet(umgebung, meldungen);
+        auto fenster = Gestartet(umgebung, meldungen.Funktion());
         QVERIFY(fenster);
         if (gewaehlt.isEmpty()) {
             QTest::mouseClick(fenster->Command6(), Qt::LeftButton);
@@ -293,7 +221,7 @@ void FensterTest::start_mitEinstellungsdatei()
         QVERIFY(fenster->close());
         QVERIFY(fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
     }
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     QCOMPARE(AusgewaehlterName(*fenster), erwartet);
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), geschlossenMit);
@@ -311,7 +239,7 @@ void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
     fs::remove(umgebung.SystemPfad() / "xgoup001.gif");
     fs::remove(umgebung.SystemPfad() / "unten.html");
     Meldungen meldungen;
-    Bibeltext fenster({umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
+    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     QVERIFY(!fenster.Starten());
 
     // Only the first missing file is named.
@@ -342,7 +270,7 @@ void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    Bibeltext fenster({umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
+    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     QStringList schritte;
     const auto beispielDa = [&] { return fs::exists(umgebung.SystemPfad() / BeispielLosungDatei); };
     fenster.HilfeUndNutzungLaden = [&] { schritte << QStringLiteral("Hilfe laden"); };
@@ -372,7 +300,7 @@ void FensterTest::fenster_nachMinimierenWiederMittig()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     const QRect arbeit = fenster->screen()->availableGeometry();
     const QSize aussen = fenster->frameGeometry().size();
@@ -393,7 +321,7 @@ void FensterTest::register_wechselnUndTestseiteAuffrischen()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     int auffrischungen = 0;
     fenster->TestJahreAktualisieren = [&] { ++auffrischungen; };
@@ -426,7 +354,7 @@ void FensterTest::register_druckNebenDenReitern()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
 
     // Settings strip: a press right of the last tab shows page 5 and selects its tab.
@@ -462,7 +390,7 @@ void FensterTest::einstellungWaehlen_bautVorschauNeu()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     QSignalSpy start(fenster->WB1(), &QWebEngineView::loadFinished);
     QVERIFY(VorschauGeladen(start));
@@ -489,7 +417,7 @@ void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
     const std::string beispiel = DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei);
@@ -506,7 +434,7 @@ void FensterTest::standard_hebtAuswahlAuf()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     fenster->List1()->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
     QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
@@ -530,7 +458,7 @@ void FensterTest::akt_zeigtDateienNeuOhneNeubau()
 {
     Testumgebung umgebung;
     Meldungen meldungen;
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     QSignalSpy start(fenster->WB1(), &QWebEngineView::loadFinished);
     QVERIFY(VorschauGeladen(start));
@@ -557,7 +485,7 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QVERIFY(umgebung.JahresdateiAnlegen(2024));
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     QCOMPARE(fenster->List2()->count(), 1);
     QCOMPARE(fenster->List2()->currentItem()->text(), QStringLiteral("2024"));
@@ -632,7 +560,7 @@ void FensterTest::lauf_ohneJaAendertNichts()
     QVERIFY(umgebung.JahresdateiAnlegen(2025));
     Meldungen meldungen;
     meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
     int fortschritte = 0;
@@ -656,7 +584,7 @@ void FensterTest::lauf_ohneJahr_meldungUndFokus()
     Testumgebung umgebung; // no data file: the year list stays empty
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     QCOMPARE(fenster->List2()->count(), 0);
 
@@ -678,7 +606,7 @@ void FensterTest::lauf_framesetOhneDatei_zeigtHyperlinkseite()
     QVERIFY(umgebung.JahresdateiAnlegen(2025));
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
-    auto fenster = Gestartet(umgebung, meldungen);
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
     Einstellung& akt = fenster->Einstellungen().AktEinstellung();
     akt.FramesetNachladen = 1;
@@ -745,14 +673,7 @@ void FensterTest::zweiteInstanz_endetSofort()
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication anwendung(argc, argv);
-    FensterTest test;
-    return QTest::qExec(&test, argc, argv);
+    return TestsAusfuehren<FensterTest>(argc, argv);
 }
 
 #include "FensterTest.moc"

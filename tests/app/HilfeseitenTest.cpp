@@ -2,9 +2,9 @@
 // topic tree and its clicks, the links of the terms, copying and printing, missing files.
 
 #include "Bibeltext.h"
+#include "Fensterhilfen.h"
 #include "Hilfeseiten.h"
 #include "RtfFeld.h"
-#include "Testumgebung.h"
 
 #include "hilfe/HilfeDateien.h"
 #include "hilfe/HilfeThemen.h"
@@ -25,12 +25,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 
 using namespace vespera;
+using vespera::test::DateiLesen;
 using vespera::test::Testumgebung;
 namespace fs = std::filesystem;
 
@@ -39,14 +38,6 @@ namespace {
 QString ZuQString(std::string_view cp1252)
 {
     return QString::fromStdString(Cp1252ZuUtf8(cp1252));
-}
-
-std::string DateiLesen(const fs::path& pfad)
-{
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
 }
 
 // The started window with its help pages; page `seite` shown.
@@ -58,20 +49,31 @@ struct Gestartet {
 Gestartet Starten(const Testumgebung& umgebung, int seite)
 {
     Gestartet g;
-    g.fenster = std::make_unique<Bibeltext>(
-        Startumgebung{umgebung.ProgrammOrdner(), umgebung.DatenOrdner()},
-        [](QWidget*, const MeldungsAnfrage&) { return QMessageBox::Ok; });
-    g.hilfe = g.fenster->findChild<Hilfeseiten*>();
-    if (!g.hilfe || !g.fenster->Starten()) {
+    g.fenster = test::Gestartet(umgebung, [](QWidget*, const MeldungsAnfrage&) { return QMessageBox::Ok; });
+    g.hilfe = g.fenster ? g.fenster->findChild<Hilfeseiten*>() : nullptr;
+    if (!g.hilfe) {
         return {};
     }
-    g.fenster->show();
     g.fenster->RegisterEinrichten(seite);
     if (!QTest::qWaitForWindowExposed(g.fenster.get())) {
         return {};
     }
     return g;
 }
+
+// The terms page of a started window; the addresses its links open are collected.
+struct Nutzungsseite {
+    Testumgebung umgebung;
+    Gestartet g = Starten(umgebung, 3);
+    QList<QUrl> geoeffnet;
+
+    Nutzungsseite()
+    {
+        if (g.hilfe) {
+            g.hilfe->AdresseOeffnen = [this](const QUrl& adresse) { geoeffnet << adresse; };
+        }
+    }
+};
 
 // The tree's nodes in tree order (depth first).
 std::vector<QTreeWidgetItem*> Knoten(QTreeWidget* baum)
@@ -305,13 +307,10 @@ void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
 
 void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
 {
-    Testumgebung umgebung;
-    const Gestartet g = Starten(umgebung, 3);
-    QVERIFY(g.hilfe);
-    QList<QUrl> geoeffnet;
-    g.hilfe->AdresseOeffnen = [&](const QUrl& adresse) { geoeffnet << adresse; };
-    RtfFeld* rtf = g.hilfe->RtfNutzung();
-    const std::string& text = g.hilfe->TextNutzung();
+    Nutzungsseite s;
+    QVERIFY(s.g.hilfe);
+    RtfFeld* rtf = s.g.hilfe->RtfNutzung();
+    const std::string& text = s.g.hilfe->TextNutzung();
     const auto marken = MarkenOffsets(text);
     QVERIFY(!marken.empty());
     for (std::size_t i = 0; i < marken.size(); i += 2) {
@@ -319,46 +318,43 @@ void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
         const NutzungsLink& erwartet = NutzungsLinks()[link];
         // The first character of the phrase and the blank of the closing marker.
         for (const std::size_t zeichen : {marken[i] + 1, marken[i + 1]}) {
-            geoeffnet.clear();
+            s.geoeffnet.clear();
             const QPoint punkt = PunktAufZeichen(rtf, zeichen);
             Maus(rtf, QEvent::MouseMove, punkt);
-            QCOMPARE(g.hilfe->NutzungLink(), std::optional<std::size_t>(link));
+            QCOMPARE(s.g.hilfe->NutzungLink(), std::optional<std::size_t>(link));
             QCOMPARE(rtf->toolTip(), ZuQString(erwartet.tooltip));
             QCOMPARE(rtf->viewport()->cursor().shape(), Qt::PointingHandCursor);
             Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::RightButton);
-            QVERIFY(geoeffnet.isEmpty());
+            QVERIFY(s.geoeffnet.isEmpty());
             Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::LeftButton);
-            QCOMPARE(geoeffnet, QList<QUrl>{QUrl(ZuQString(erwartet.adresse))});
+            QCOMPARE(s.geoeffnet, QList<QUrl>{QUrl(ZuQString(erwartet.adresse))});
         }
     }
-    QVERIFY(geoeffnet.front().toString().startsWith(QStringLiteral("mailto:info@vespera.example.org?Subject=Vespera")));
+    QVERIFY(s.geoeffnet.front().toString().startsWith(QStringLiteral("mailto:info@vespera.example.org?Subject=Vespera")));
 }
 
 void HilfeseitenTest::nutzungMaus_nebenDenPhrasenNichts()
 {
-    Testumgebung umgebung;
-    const Gestartet g = Starten(umgebung, 3);
-    QVERIFY(g.hilfe);
-    QList<QUrl> geoeffnet;
-    g.hilfe->AdresseOeffnen = [&](const QUrl& adresse) { geoeffnet << adresse; };
-    RtfFeld* rtf = g.hilfe->RtfNutzung();
+    Nutzungsseite s;
+    QVERIFY(s.g.hilfe);
+    RtfFeld* rtf = s.g.hilfe->RtfNutzung();
     const Qt::CursorShape normal = rtf->viewport()->cursor().shape();
     QVERIFY(normal != Qt::PointingHandCursor);
-    const std::string& text = g.hilfe->TextNutzung();
+    const std::string& text = s.g.hilfe->TextNutzung();
     const auto marken = MarkenOffsets(text);
     QVERIFY(marken.size() >= 4);
     // The blank of an opening marker, the text between two phrases, the first character.
     for (const std::size_t zeichen : {marken[0], marken[2], marken[1] + 2, std::size_t{0}}) {
         // A phrase first, so that the pointer and tooltip have something to undo.
         Maus(rtf, QEvent::MouseMove, PunktAufZeichen(rtf, marken[0] + 1));
-        QVERIFY(g.hilfe->NutzungLink().has_value());
+        QVERIFY(s.g.hilfe->NutzungLink().has_value());
         const QPoint punkt = PunktAufZeichen(rtf, zeichen);
         Maus(rtf, QEvent::MouseMove, punkt);
-        QVERIFY2(!g.hilfe->NutzungLink().has_value(), qPrintable(QString::number(zeichen)));
+        QVERIFY2(!s.g.hilfe->NutzungLink().has_value(), qPrintable(QString::number(zeichen)));
         QCOMPARE(rtf->toolTip(), QString());
         QCOMPARE(rtf->viewport()->cursor().shape(), normal);
         Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::LeftButton);
-        QVERIFY(geoeffnet.isEmpty());
+        QVERIFY(s.geoeffnet.isEmpty());
     }
 }
 
@@ -450,14 +446,7 @@ void HilfeseitenTest::fehlendeDateien_leereSeitenOhneFehler()
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication anwendung(argc, argv);
-    HilfeseitenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return vespera::test::TestsAusfuehren<HilfeseitenTest>(argc, argv);
 }
 
 #include "HilfeseitenTest.moc"

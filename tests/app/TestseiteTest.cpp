@@ -3,15 +3,14 @@
 // folder button. Its errors never show a message.
 
 #include "Bibeltext.h"
+#include "Fensterhilfen.h"
 #include "Registerleiste.h"
 #include "Testjahre.h"
 #include "Testseite.h"
-#include "Testumgebung.h"
 
 #include "system/Ordner.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,54 +21,26 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include <deque>
 #include <fstream>
 #include <memory>
-#include <optional>
 
 using namespace vespera;
-using vespera::test::Testumgebung;
+using namespace vespera::test;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int Wartezeit = 15000;
-
-// Answers the window's message boxes from a script and keeps what they showed.
-struct Meldungen {
-    QStringList gesehen;
-    std::deque<QMessageBox::StandardButton> antworten;
-
-    Meldungsfunktion Funktion()
-    {
-        return [this](QWidget*, const MeldungsAnfrage& anfrage) {
-            gesehen << anfrage.text;
-            if (antworten.empty()) {
-                return QMessageBox::Cancel;
-            }
-            const auto antwort = antworten.front();
-            antworten.pop_front();
-            return antwort;
-        };
-    }
-};
-
 // A started, shown window with its test page.
 struct Fenster {
-    Meldungen meldungen;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
     std::unique_ptr<Bibeltext> fenster;
     Testseite* seite = nullptr;
 
-    explicit Fenster(const Testumgebung& umgebung)
+    explicit Fenster(const Testumgebung& umgebung) : fenster(Gestartet(umgebung, meldungen.Funktion()))
     {
-        fenster = std::make_unique<Bibeltext>(
-            Startumgebung{umgebung.ProgrammOrdner(), umgebung.DatenOrdner()}, meldungen.Funktion());
-        if (!fenster->Starten()) {
-            fenster.reset();
-            return;
+        if (fenster) {
+            seite = fenster->findChild<Testseite*>();
         }
-        fenster->show();
-        seite = fenster->findChild<Testseite*>();
     }
     bool Bereit() const { return fenster && seite; }
 
@@ -112,29 +83,14 @@ void SeitenSchreiben(const Testumgebung& umgebung, const std::string& jahr, bool
     }
 }
 
-// Waits, with the event loop running, until `bedingung` holds; false after the time-out.
-// (QTest::qWaitFor sleeps between its rounds, which slows the browser's replies down.)
-template <typename Bedingung>
-bool Warten(Bedingung bedingung, int ms = 10000)
+// A year with its data file and both pages the test page looks for.
+bool JahrMitSeiten(const Testumgebung& umgebung, int jahr)
 {
-    QElapsedTimer uhr;
-    uhr.start();
-    while (!bedingung()) {
-        if (uhr.elapsed() > ms) {
-            return false;
-        }
-        QTest::qWait(20);
+    if (!umgebung.JahresdateiAnlegen(jahr)) {
+        return false;
     }
+    SeitenSchreiben(umgebung, std::to_string(jahr), true, true);
     return true;
-}
-
-// Runs a script in WB2's top page and waits for its result.
-QVariant Skript(QWebEngineView* ansicht, const QString& skript)
-{
-    // Shared with the callback, which may come after a timeout.
-    auto ergebnis = std::make_shared<std::optional<QVariant>>();
-    ansicht->page()->runJavaScript(skript, [ergebnis](const QVariant& wert) { *ergebnis = wert; });
-    return Warten([&] { return ergebnis->has_value(); }) ? **ergebnis : QVariant();
 }
 
 // Address and title of what the lower frame shows; empty while it has none.
@@ -150,12 +106,6 @@ QString Rahmentitel(QWebEngineView* ansicht)
     return Skript(ansicht, QStringLiteral("(function () { try { return window.frames['Frame_Unten']"
                                           ".document.title; } catch (e) { return ''; } })()"))
         .toString();
-}
-
-// A shipped page in the System folder.
-QUrl Systemseite(const Testumgebung& umgebung, const char* datei)
-{
-    return QUrl::fromLocalFile(QString::fromStdString((umgebung.SystemPfad() / datei).string()));
 }
 
 // A page of a generated year.
@@ -326,7 +276,7 @@ void TestseiteTest::start_seiteUndRahmenseite()
     QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->url(), rahmen, Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->title(), QStringLiteral("frameindex.html"), Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(seite.WB2()), Systemseite(umgebung, "unten.html"), Wartezeit);
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
@@ -342,7 +292,7 @@ void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
     for (QWidget* control : f.Bedienelemente()) {
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     }
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
@@ -375,7 +325,7 @@ void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
     f.Wiederkommen();
     QCOMPARE(f.Jahre(),
              QStringList({QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2028")}));
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
@@ -391,7 +341,7 @@ void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
     f.fenster->RegisterEinrichten(1);
     f.meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
     QTest::mouseClick(f.fenster->BefErstellen(), Qt::LeftButton);
-    QCOMPARE(f.meldungen.gesehen.size(), 2);
+    QCOMPARE(f.meldungen.gesehen.size(), std::size_t(2));
     QVERIFY(fs::exists(umgebung.LosungPfad() / "2024" / "0417.html"));
 
     f.fenster->RegisterEinrichten(2);
@@ -405,15 +355,14 @@ void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
     QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(f.seite->WB2()), QStringLiteral("Losung vom 17.04.2024"),
                               Wartezeit);
     QCOMPARE(f.seite->WB2()->title(), QStringLiteral("frameindex.html"));
-    QCOMPARE(f.meldungen.gesehen.size(), 2);
+    QCOMPARE(f.meldungen.gesehen.size(), std::size_t(2));
 }
 
 void TestseiteTest::auswahl_gemerkteZeileOderErste()
 {
     Testumgebung umgebung;
     for (int jahr : {2024, 2025, 2026}) {
-        QVERIFY(umgebung.JahresdateiAnlegen(jahr));
-        SeitenSchreiben(umgebung, std::to_string(jahr), true, true);
+        QVERIFY(JahrMitSeiten(umgebung, jahr));
     }
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -442,15 +391,14 @@ void TestseiteTest::auswahl_gemerkteZeileOderErste()
     QCOMPARE(f.seite->List3()->currentRow(), 0);
     QVERIFY(f.seite->List3()->currentItem()->isSelected());
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
 {
     Testumgebung umgebung;
     for (int jahr : {2024, 2025}) {
-        QVERIFY(umgebung.JahresdateiAnlegen(jahr));
-        SeitenSchreiben(umgebung, std::to_string(jahr), true, true);
+        QVERIFY(JahrMitSeiten(umgebung, jahr));
     }
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -482,14 +430,13 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
     QTest::mouseClick(f.seite->Command2(), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::fehlendeSeite_aendertNichts()
 {
     Testumgebung umgebung;
-    QVERIFY(umgebung.JahresdateiAnlegen(2024));
-    SeitenSchreiben(umgebung, "2024", true, true);
+    QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     QWebEngineView* wb2 = f.seite->WB2();
@@ -505,14 +452,13 @@ void TestseiteTest::fehlendeSeite_aendertNichts()
     QTest::qWait(300);
     QCOMPARE(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"));
     QCOMPARE(geladen.count(), 0);
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
 {
     Testumgebung umgebung;
-    QVERIFY(umgebung.JahresdateiAnlegen(2024));
-    SeitenSchreiben(umgebung, "2024", true, true);
+    QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     QWebEngineView* wb2 = f.seite->WB2();
@@ -535,7 +481,7 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
     QTRY_COMPARE_WITH_TIMEOUT(wb2->url(), rahmen, Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
     QCOMPARE(wb2->title(), QStringLiteral("frameindex.html"));
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
@@ -545,8 +491,7 @@ void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
     std::ofstream(umgebung.SystemPfad() / "frameindex.html", std::ios::binary)
         << "<html><frameset rows=\"20,*\"><frame src=\"oben.html\" name=\"Frame_Oben\">"
            "<frame src=\"unten.html\" name=\"Frame_Unten\"></frameset></html>";
-    QVERIFY(umgebung.JahresdateiAnlegen(2024));
-    SeitenSchreiben(umgebung, "2024", true, true);
+    QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     QWebEngineView* wb2 = f.seite->WB2();
@@ -559,14 +504,13 @@ void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
     QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
     QCOMPARE(Skript(wb2, QStringLiteral("window.markierung")).toString(), QStringLiteral("unveraendert"));
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::befOrdner_oeffnetInternetOrdner()
 {
     Testumgebung umgebung;
-    QVERIFY(umgebung.JahresdateiAnlegen(2024));
-    SeitenSchreiben(umgebung, "2024", true, true);
+    QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     QList<QUrl> geoeffnet;
@@ -579,19 +523,12 @@ void TestseiteTest::befOrdner_oeffnetInternetOrdner()
     QCOMPARE(geoeffnet.front(),
              QUrl::fromLocalFile(umgebung.DatenOrdner() + QStringLiteral("/Lumbra/Vespera/Internet")));
     QVERIFY(fs::is_directory(geoeffnet.front().toLocalFile().toStdString()));
-    QVERIFY(f.meldungen.gesehen.isEmpty());
+    QVERIFY(f.meldungen.gesehen.empty());
 }
 
 int main(int argc, char** argv)
 {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication anwendung(argc, argv);
-    TestseiteTest test;
-    return QTest::qExec(&test, argc, argv);
+    return TestsAusfuehren<TestseiteTest>(argc, argv);
 }
 
 #include "TestseiteTest.moc"
