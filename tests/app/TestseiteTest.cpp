@@ -137,6 +137,7 @@ private slots:
     void datenordner();
 
     void start_seiteUndRahmenseite();
+    void fruehGezeigt_vorschauLaedtNochNicht();
     void ohneJahr_listeUndKnoepfeGesperrt();
     void jahre_nurMitDatendateiKalenderUnd1704();
     void lauf_jahrErscheintUndZeigtDen17April();
@@ -277,6 +278,27 @@ void TestseiteTest::start_seiteUndRahmenseite()
     QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->title(), QStringLiteral("frameindex.html"), Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(seite.WB2()), Systemseite(umgebung, "unten.html"), Wartezeit);
     QVERIFY(f.meldungen.gesehen.empty());
+}
+
+void TestseiteTest::fruehGezeigt_vorschauLaedtNochNicht()
+{
+    // The frame page waits for the preview while the window starts. Opened before then,
+    // the page shows its year at once, and the preview's load later changes nothing.
+    Testumgebung umgebung;
+    QVERIFY(JahrMitSeiten(umgebung, 2024));
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    QWebEngineView* wb2 = f.seite->WB2();
+    QSignalSpy vorschau(f.fenster->WB1(), &QWebEngineView::loadFinished);
+    QVERIFY(wb2->url().isEmpty());
+
+    f.fenster->RegisterEinrichten(2);
+    const QUrl tag = Seite(umgebung, "2024", "0417.html");
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), tag, Wartezeit);
+    QVERIFY(Warten([&] { return !vorschau.isEmpty() && vorschau.last().at(0).toBool(); }, Wartezeit));
+    QTest::qWait(300);
+    QCOMPARE(Rahmenadresse(wb2), tag);
+    QCOMPARE(wb2->url(), Systemseite(umgebung, "frameindex.html"));
 }
 
 void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()

@@ -52,6 +52,7 @@ Testseite::Testseite(Bibeltext& fenster)
     Aufbauen(fenster.Karte(2));
     fenster.TestRegisterVorbereiten = [this] { TestRegisterVorbereiten(); };
     fenster.TestJahreAktualisieren = [this] { TestJahreAktualisieren(); };
+    connect(fenster.WB1(), &QWebEngineView::loadFinished, this, &Testseite::VorschauGeladen);
 }
 
 Testseite::~Testseite()
@@ -146,9 +147,30 @@ void Testseite::TestRegisterVorbereiten()
     // The years with a data file are fixed at start-up, as on page 1.
     jahresliste_ = JahreslisteAufbauen(fenster_.Ordnerpfade().SystemPfad);
     std::error_code fehler;
-    if (fs::exists(fenster_.Ordnerpfade().SystemPfad / Rahmenseite, fehler)) {
+    if (!fs::exists(fenster_.Ordnerpfade().SystemPfad / Rahmenseite, fehler)) {
+        return;
+    }
+    // Until the preview on page 1 has loaded, the frame page waits for it, so the two
+    // browsers do not compete while the window starts.
+    if (vorschauGeladen_) {
+        RahmenseiteLaden();
+    } else {
+        rahmenWartet_ = true;
+    }
+}
+
+void Testseite::VorschauGeladen(bool erfolgreich)
+{
+    // A load that a newer one replaced does not count.
+    if (vorschauGeladen_ || (!erfolgreich && fenster_.WB1()->page()->isLoading())) {
+        return;
+    }
+    vorschauGeladen_ = true;
+    // A year shown in the meantime has loaded the frame page already.
+    if (rahmenWartet_ && wb2_->url().isEmpty() && !rahmenLaedt_) {
         RahmenseiteLaden();
     }
+    rahmenWartet_ = false;
 }
 
 void Testseite::TestJahreAktualisieren()

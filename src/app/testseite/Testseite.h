@@ -71,12 +71,15 @@ private:
     void InRahmenZeigen(const QUrl& seite);
     void RahmenNavigieren(const QUrl& seite);
     void LadenBeendet(bool erfolgreich);
+    void VorschauGeladen(bool erfolgreich);
 
     Bibeltext& fenster_;
     std::vector<std::string> jahresliste_;
     int testAnzeige_ = 0;
     bool rahmenLaedt_ = false; // the frame page was requested and has not finished loading
     QUrl ausstehend_;          // page for the lower frame once the frame page has loaded
+    bool vorschauGeladen_ = false; // the preview on page 1 has loaded once
+    bool rahmenWartet_ = false;    // the frame page's first load waits for the preview
 
     QWebEngineProfile* profil_ = nullptr;
     QPointer<QWebEngineView> wb2_;
