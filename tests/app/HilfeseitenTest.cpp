@@ -5,11 +5,16 @@
 #include "Fensterhilfen.h"
 #include "Hilfeseiten.h"
 #include "RtfFeld.h"
+#include "Testjahre.h"
 
+#include "data/BibelLinks.h"
+#include "data/RtfDokument.h"
 #include "hilfe/HilfeDateien.h"
 #include "hilfe/HilfeThemen.h"
 #include "hilfe/Nutzungsbedingungen.h"
 #include "hilfe/Textpositionen.h"
+#include "settings/Einstellungsdatei.h"
+#include "system/Ordner.h"
 #include "text/Text.h"
 
 #include <QApplication>
@@ -115,6 +120,27 @@ std::size_t UeberschriftVonThema(const std::string& text, int n)
     return Vorkommen(text, std::string(themen[n - 1].text) + '\xB7', gleiche);
 }
 
+// The part of the help that belongs to topic n: from its heading to the heading of the
+// next topic, or to the end of the text.
+std::string AbschnittVonThema(const std::string& text, int n)
+{
+    const std::size_t anfang = UeberschriftVonThema(text, n);
+    if (anfang == std::string::npos) {
+        return {};
+    }
+    const std::size_t ende = n < HilfeThemenAnzahl ? UeberschriftVonThema(text, n + 1) : text.size();
+    return text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+}
+
+// A shipped document as the program reads it.
+RtfDokument MitgeliefertesDokument(const Testumgebung& umgebung, std::string_view datei)
+{
+    RtfDokument dokument;
+    dokument.RtfSetzen(
+        DateiLesen(fs::path(umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner / datei));
+    return dokument;
+}
+
 // A point in the middle of the character at plain-text `offset`, in viewport coordinates,
 // with that character scrolled into view.
 QPoint PunktAufZeichen(RtfFeld* feld, std::size_t offset)
@@ -157,6 +183,9 @@ private slots:
     void themaKlicken_zeigtUeberschriftOben();
     void mitgelieferteHilfe_alleUeberschriftenInFolge();
     void mitgelieferteNutzung_markenNurUmDieSechsPhrasen();
+    void mitgelieferteDokumente_absaetzeEndenMitSatzzeichen();
+    void mitgelieferteHilfe_angabenWieImProgramm_data();
+    void mitgelieferteHilfe_angabenWieImProgramm();
     void nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse();
     void nutzungMaus_nebenDenPhrasenNichts();
     void allesKopieren_rtfUndKlartext();
@@ -303,6 +332,73 @@ void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
     QCOMPARE(g.hilfe->RtfNutzung()->Klartext(), MarkenVerbergen(text));
     QVERIFY(!g.hilfe->RtfNutzung()->document()->toPlainText().contains(QLatin1Char('&')));
     QCOMPARE(g.hilfe->RtfNutzung()->CaretOffset(), std::size_t{0});
+}
+
+void HilfeseitenTest::mitgelieferteDokumente_absaetzeEndenMitSatzzeichen()
+{
+    // Every paragraph of running text ends a sentence, also where it ends with a link
+    // phrase: the full stop then stands inside the markers. Headings are bold.
+    Testumgebung umgebung;
+    for (const std::string_view datei : {HilfeDatei, NutzungDatei}) {
+        const RtfDokument dokument = MitgeliefertesDokument(umgebung, datei);
+        const std::string text = MarkenVerbergen(dokument.Text());
+        QVERIFY(!text.empty());
+        std::size_t anfang = 0;
+        while (anfang < text.size()) {
+            std::size_t ende = text.find("\r\n", anfang);
+            if (ende == std::string::npos) {
+                ende = text.size();
+            }
+            const std::string absatz = BlankTrimmen(std::string_view(text).substr(anfang, ende - anfang));
+            if (!absatz.empty() && !dokument.IstFett(anfang)) {
+                QVERIFY2(std::string_view(".:!?").find(absatz.back()) != std::string_view::npos,
+                         qPrintable(ZuQString(absatz)));
+            }
+            anfang = ende + 2;
+        }
+    }
+}
+
+void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm_data()
+{
+    // Names and texts the help quotes, as the program uses them, and the topic whose
+    // section quotes them. Quotation marks as the help writes them.
+    const auto zitat = [](std::string_view text) {
+        return QByteArray("\x84") + QByteArray(text.data(), static_cast<qsizetype>(text.size())) +
+               QByteArray("\x93");
+    };
+    QTest::addColumn<int>("thema");
+    QTest::addColumn<QByteArray>("zitat");
+    // The source field holds the folder above the translations' folders; their names are
+    // the codes of the link addresses, lower case.
+    for (const Bibeluebersetzung& uebersetzung : Bibeluebersetzungen()) {
+        if (uebersetzung.Angeboten()) {
+            QTest::newRow(std::string(uebersetzung.Beschriftung).c_str())
+                << 34 << zitat(std::string(uebersetzung.Code()) + "/");
+        }
+    }
+    // "Datenordner zeigen" opens the folder above the output root.
+    const std::string internet =
+        Datenordner(LosungPfadZuDatenordner("/home/a/.local/share")).filename().string();
+    QTest::newRow("Ordner von Datenordner zeigen") << 37 << zitat(internet);
+    // Saving under a name that is taken asks first (the question of the save dialog).
+    QTest::newRow("Frage vor dem Ueberschreiben")
+        << 6 << zitat("Soll die Einstellung \xFC" "berschrieben werden?");
+    QTest::newRow("Einstellungsdatei") << 6 << zitat(Einstellungsdatei);
+    QTest::newRow("Meldung nach dem Lauf") << 6 << zitat("Die Internet-Losungen wurden erstellt!");
+}
+
+void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()
+{
+    QFETCH(int, thema);
+    QFETCH(QByteArray, zitat);
+    Testumgebung umgebung;
+    const std::string text = MitgeliefertesDokument(umgebung, HilfeDatei).Text();
+    const std::string abschnitt = AbschnittVonThema(text, thema);
+    QVERIFY(!abschnitt.empty());
+    // On failure: the quotation and the section's heading.
+    QVERIFY2(abschnitt.find(zitat.toStdString()) != std::string::npos,
+             qPrintable(ZuQString(zitat.toStdString() + " / " + abschnitt.substr(0, abschnitt.find("\r\n")))));
 }
 
 void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
