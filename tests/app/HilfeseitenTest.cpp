@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -188,6 +189,8 @@ private slots:
     void mitgelieferteHilfe_angabenWieImProgramm();
     void nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse();
     void nutzungMaus_nebenDenPhrasenNichts();
+    void nutzungMaus_zeilenumbruchVorPhrase_data();
+    void nutzungMaus_zeilenumbruchVorPhrase();
     void allesKopieren_rtfUndKlartext();
     void drucken_ganzeHilfeAuchMitAuswahl();
     void fehlendeDateien_leereSeitenOhneFehler();
@@ -452,6 +455,48 @@ void HilfeseitenTest::nutzungMaus_nebenDenPhrasenNichts()
         Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::LeftButton);
         QVERIFY(s.geoeffnet.isEmpty());
     }
+}
+
+void HilfeseitenTest::nutzungMaus_zeilenumbruchVorPhrase_data()
+{
+    // Where the pointer stands: on the first line, which the phrase's opening marker
+    // ends, or in the margin left of the phrase's first character on the second line.
+    QTest::addColumn<QString>("wo");
+    QTest::addColumn<bool>("aufPhrase");
+    QTest::newRow("rechts vom Zeilenende") << QStringLiteral("rechts") << false;
+    QTest::newRow("auf der Marke") << QStringLiteral("Marke") << false;
+    QTest::newRow("Rand vor der Phrase") << QStringLiteral("Rand") << true;
+}
+
+void HilfeseitenTest::nutzungMaus_zeilenumbruchVorPhrase()
+{
+    // The line breaks at the blank of the opening marker, so the phrase begins the next
+    // line. The end of the first line is still before the phrase.
+    QFETCH(QString, wo);
+    QFETCH(bool, aufPhrase);
+    Nutzungsseite s;
+    QVERIFY(s.g.hilfe);
+    const fs::path datei = fs::path(s.umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner / NutzungDatei;
+    fs::remove(datei);
+    std::ofstream(datei, std::ios::binary) << "{\\rtf1\\ansi Siehe&www.losungen.de.&danach\\par}";
+    s.g.hilfe->HilfeUndNutzungLaden();
+    RtfFeld* rtf = s.g.hilfe->RtfNutzung();
+    rtf->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    rtf->setLineWrapColumnOrWidth(rtf->fontMetrics().horizontalAdvance(QStringLiteral("Siehe www")));
+    const std::string& text = s.g.hilfe->TextNutzung();
+    const std::size_t marke = text.find('&');
+    const QPoint aufMarke = PunktAufZeichen(rtf, marke);
+    const QPoint phrase = PunktAufZeichen(rtf, marke + 1);
+    QVERIFY2(phrase.y() > aufMarke.y(), "the phrase begins the second line");
+
+    Maus(rtf, QEvent::MouseMove, phrase);
+    QCOMPARE(s.g.hilfe->NutzungLink(), std::optional<std::size_t>(2));
+    const QPoint punkt = wo == QLatin1String("rechts")  ? QPoint(rtf->viewport()->width() - 3, aufMarke.y())
+                         : wo == QLatin1String("Marke") ? QPoint(aufMarke.x() + 1, aufMarke.y())
+                                                        : QPoint(1, phrase.y());
+    Maus(rtf, QEvent::MouseMove, punkt);
+    QCOMPARE(s.g.hilfe->NutzungLink().has_value(), aufPhrase);
+    QCOMPARE(rtf->viewport()->cursor().shape(), aufPhrase ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
 void HilfeseitenTest::allesKopieren_rtfUndKlartext()

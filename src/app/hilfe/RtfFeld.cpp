@@ -152,11 +152,17 @@ std::optional<std::size_t> RtfFeld::ZeichenAn(const QPoint& punkt) const
         return std::nullopt;
     }
     // The nearest caret position lies after the character when the point is in that
-    // character's right half.
+    // character's right half. Left of a line's first character (in the margin) the
+    // point belongs to that character, not to the end of the line before.
     const QTextCursor cursor = cursorForPosition(punkt);
     int position = cursor.position();
-    if (position > 0 && punkt.x() < cursorRect(cursor).left()) {
-        --position;
+    const QRect caret = cursorRect(cursor);
+    if (position > 0 && punkt.x() < caret.left()) {
+        QTextCursor davor(cursor);
+        davor.setPosition(position - 1);
+        if (cursorRect(davor).top() == caret.top()) {
+            --position;
+        }
     }
     return KlartextOffset(text_, static_cast<std::size_t>(position));
 }
