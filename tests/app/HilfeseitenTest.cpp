@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -423,6 +424,10 @@ void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
             QCOMPARE(s.g.hilfe->NutzungLink(), std::optional<std::size_t>(link));
             QCOMPARE(rtf->toolTip(), ZuQString(erwartet.tooltip));
             QCOMPARE(rtf->viewport()->cursor().shape(), Qt::PointingHandCursor);
+            // Resting over the text shows that tooltip.
+            QHelpEvent frage(QEvent::ToolTip, punkt, rtf->viewport()->mapToGlobal(punkt));
+            QApplication::sendEvent(rtf->viewport(), &frage);
+            QTRY_COMPARE(QToolTip::text(), ZuQString(erwartet.tooltip));
             Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::RightButton);
             QVERIFY(s.geoeffnet.isEmpty());
             Maus(rtf, QEvent::MouseButtonRelease, punkt, Qt::LeftButton);
