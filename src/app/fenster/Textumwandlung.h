@@ -7,10 +7,11 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace vespera {
 
-inline QString ZuQString(const std::string& cp1252)
+inline QString ZuQString(std::string_view cp1252)
 {
     return QString::fromStdString(Cp1252ZuUtf8(cp1252));
 }

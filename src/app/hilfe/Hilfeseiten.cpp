@@ -3,6 +3,7 @@
 #include "Bibeltext.h"
 #include "Registerwahl.h"
 #include "RtfFeld.h"
+#include "Textumwandlung.h"
 
 #include "hilfe/HilfeDateien.h"
 #include "hilfe/HilfeThemen.h"
@@ -26,16 +27,6 @@
 namespace vespera {
 
 namespace {
-
-QString ZuQString(std::string_view cp1252)
-{
-    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
-}
-
-std::string ZuCp1252(const QString& text)
-{
-    return Utf8ZuCp1252(text.toStdString());
-}
 
 bool DruckerdialogZeigen(QPrinter& drucker, QWidget* eltern)
 {
