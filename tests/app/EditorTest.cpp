@@ -1164,6 +1164,11 @@ void EditorTest::dialog_aufbau()
     for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
+    // Every line of the question shows, and nothing covers it.
+    QVERIFY(dialog.Label1()->height() >= dialog.Label1()->heightForWidth(dialog.Label1()->width()));
+    QVERIFY(dialog.Label1()->geometry().bottom() < dialog.Text1()->y());
+    QVERIFY(dialog.Text1()->geometry().bottom() < dialog.BefOK()->y());
+    QCOMPARE(dialog.BefOK()->y(), dialog.BefAbbrechen()->y());
 }
 
 void EditorTest::dialog_ok_data()
