@@ -355,6 +355,7 @@ private slots:
     void beschriftungUndTooltip_data();
     void beschriftungUndTooltip();
     void scrollbarseite_reihenfolge();
+    void beschriftungen_ganzSichtbar();
 
     void waehlen_fuelltJedesControl();
     void bibelLinksAus_sperrtGruppeBeimLaden();
@@ -613,6 +614,41 @@ void EditorTest::scrollbarseite_reihenfolge()
             QVERIFY(label->geometry().bottom() < control->y());
         }
     }
+}
+
+void EditorTest::beschriftungen_ganzSichtbar()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
+    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    // Every caption fits its control: one line in its width, a wrapped label in its height.
+    QStringList abgeschnitten;
+    int geprueft = 0;
+    for (int seite = 1; seite <= 5; ++seite) {
+        for (const QWidget* control : fenster.KarteE(seite)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const auto* knopf = qobject_cast<const QAbstractButton*>(control);
+            if ((!label && !knopf) || control->isHidden()) {
+                continue;
+            }
+            ++geprueft;
+            // A push button's size hint has a minimum width of the style's; its text and
+            // the frame around it must fit.
+            const auto* druckknopf = qobject_cast<const QPushButton*>(control);
+            const bool passt =
+                label && label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                : druckknopf ? druckknopf->fontMetrics().horizontalAdvance(druckknopf->text()) + 8 <= control->width()
+                             : control->sizeHint().width() <= control->width();
+            if (!passt) {
+                abgeschnitten << QStringLiteral("%1 (%2 < %3)")
+                                     .arg(control->objectName())
+                                     .arg(control->width())
+                                     .arg(control->sizeHint().width());
+            }
+        }
+    }
+    QVERIFY(geprueft >= 50);
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral(", "))));
 }
 
 void EditorTest::waehlen_fuelltJedesControl()
