@@ -352,6 +352,10 @@ class EditorTest : public QObject {
 
 private slots:
     void anfangszustand_listenUndGesperrteControls();
+    void beschriftungUndTooltip_data();
+    void beschriftungUndTooltip();
+    void scrollbarseite_reihenfolge();
+    void beschriftungen_ganzSichtbar();
 
     void waehlen_fuelltJedesControl();
     void bibelLinksAus_sperrtGruppeBeimLaden();
@@ -366,6 +370,7 @@ private slots:
 
     void std_fuelltEditorMitStandard();
     void alleStd_nurScrollbarfarben();
+    void alleStd_laesstAndereControlsStehen();
 
     void speichern_neuerName();
     void speichern_ueberschreiben_data();
@@ -444,6 +449,206 @@ void EditorTest::anfangszustand_listenUndGesperrteControls()
             QVERIFY2(rahmen.contains(control->geometry()), qPrintable(control->objectName()));
         }
     }
+}
+
+void EditorTest::beschriftungUndTooltip_data()
+{
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<QString>("text");    // a null text: the control has no caption
+    QTest::addColumn<QString>("tooltip"); // for baLabel4 the beginning of the tooltip
+
+    const auto zeile = [](const char* name, int seite, const QString& text, const QString& tooltip) {
+        QTest::newRow(name) << seite << text << tooltip;
+    };
+    const auto dateiname = [](const QString& beispiel) {
+        return QStringLiteral("Dateiname und relative Position - z.B.:   \"") + beispiel +
+               QStringLiteral("\"     (ohne ') - lesen Sie dazu die Hilfe");
+    };
+    const QString hilfe = QStringLiteral("Lesen Sie bitte in der Hilfe");
+    const QString keinText;
+
+    zeile("Label20", 1, QStringLiteral("Hintergrundfarbe:"),
+          QStringLiteral("Hintergrundfarbe f\u00FCr alle Seiten (au\u00DFer f\u00FCr Titelzeilen)"));
+    zeile("Label18", 1, QStringLiteral("Schriftfarbe:"),
+          QStringLiteral("Schriftfarbe f\u00FCr alle Texte in allen Seiten (au\u00DFer in Titelzeilen)"));
+    zeile("Label5", 1, QStringLiteral("Schriftfamilie:"),
+          QStringLiteral("Schriftart f\u00FCr alle Texte in allen Seiten"));
+    zeile("ListSchriftLosung", 1, keinText, QStringLiteral("Einsetzbare Schriftartfamilien"));
+    zeile("Check6", 1, QStringLiteral("Schrift gro\u00DF"),
+          QStringLiteral("Schrift vergr\u00F6\u00DFern f\u00FCr alle Texte in allen Seiten"));
+    zeile("Label7", 1, QStringLiteral("Textausrichtung:"),
+          QStringLiteral("Textausrichtung f\u00FCr den Losungs- und Lehrtext"));
+    zeile("Option1_0", 1, keinText, QStringLiteral("Losungs- und Lehrtext linksb\u00FCndig"));
+    zeile("Option1_1", 1, keinText, QStringLiteral("Losungs- und Lehrtext zentriert"));
+    zeile("Option1_2", 1, keinText, QStringLiteral("Losungs- und Lehrtext rechtsb\u00FCndig"));
+    zeile("Check4", 1, QStringLiteral("Mit Leerzeile vor Losung"),
+          QStringLiteral("Leerzeile vor dem Losungstext ein-/ausblenden"));
+    zeile("Check5", 1, QStringLiteral("Mit Leerzeile vor Lehrtext"),
+          QStringLiteral("Leerzeile vor dem Lehrtext ein-/ausblenden"));
+    zeile("Check9", 1, QStringLiteral("Mit Leerzeile nach Lehrtext"),
+          QStringLiteral("Leerzeile nach dem Lehrtext ein-/ausblenden"));
+
+    zeile("Label3", 2, QStringLiteral("Hintergrundfarbe 1. Zeile:"),
+          QStringLiteral("Hintergrundfarbe f\u00FCr die 1. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"));
+    zeile("Label4", 2, QStringLiteral("Hintergrundfarbe 2. Zeile:"),
+          QStringLiteral("Hintergrundfarbe f\u00FCr die 2. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"));
+    zeile("Label8", 2, QStringLiteral("Schriftfarbe:"),
+          QStringLiteral("Schriftfarbe f\u00FCr alle Titelzeilen (f\u00FCr Losungs- und Kalenderseite)"));
+    zeile("Label9", 2, QStringLiteral("Titelzeilen in Losungsseite:"), QStringLiteral("Betrifft nur die Losungsseiten"));
+    zeile("Check7", 2, QStringLiteral("Mit Zeile \"Zum Kalender\""),
+          QStringLiteral("1.Titelzeile in der Losungsseite ein-/ausblenden"));
+    zeile("Check1", 2, QStringLiteral("Mit Druckformatseiten"),
+          QStringLiteral("In die 1.Titelzeile Druckersymbol einf\u00FCgen und Zusatzseiten f\u00FCr "
+                         "Druckformatanzeige erstellen"));
+    zeile("Check8", 2, QStringLiteral("Mit Zeile \"Tag zur\u00FCck\""),
+          QStringLiteral("2.Titelzeile in der Losungsseite ein-/ausblenden"));
+    zeile("Label10", 2, QStringLiteral("Titelzeilen im Kalender:"), QStringLiteral("Betrifft nur die Kalenderseite"));
+    zeile("Check10", 2, QStringLiteral("Mit 1. Zeile"), QStringLiteral("1. Titelzeile in der Kalenderseite ein-/ausblenden"));
+    zeile("Check11", 2, QStringLiteral("Mit 2. Zeile"), QStringLiteral("2. Titelzeile in der Kalenderseite ein-/ausblenden"));
+    zeile("Option3_0", 2, QStringLiteral("Pfeile schwarz"),
+          QStringLiteral("Navigationspfeile in schwarzer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
+    zeile("Option3_1", 2, QStringLiteral("wei\u00DF"),
+          QStringLiteral("Navigationspfeile in wei\u00DFer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
+
+    zeile("Label1", 3, QStringLiteral("Hyperlinkfarbe:"),
+          QStringLiteral("Schriftfarbe f\u00FCr die Hyperlinks auf allen Seiten"));
+    zeile("Label21", 3, QStringLiteral("Textausrichtung:"),
+          QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks am unteren Rand der Losungsseite"));
+    zeile("Option2_0", 3, keinText, QStringLiteral("Zeile linksb\u00FCndig"));
+    zeile("Option2_1", 3, keinText, QStringLiteral("Zeile zentriert"));
+    zeile("Option2_2", 3, keinText, QStringLiteral("Zeile rechtsb\u00FCndig"));
+    zeile("Check12", 3, QStringLiteral("Hyperlink zur Datenschutzerkl\u00E4rung:"),
+          QStringLiteral("Hyperlink zur Seite mit der Datenschutzerkl\u00E4rung hinzuf\u00FCgen"));
+    zeile("Label24", 3, QStringLiteral("Dateiname der Seite:"), dateiname(QStringLiteral("../../datenschutz.html")));
+    zeile("TextDatenschutz", 3, keinText, QString());
+    zeile("Label19_9", 3, QStringLiteral("Fensterart:"), hilfe);
+    zeile("Combo2", 3, keinText, hilfe);
+    zeile("Check3", 3, QStringLiteral("Hyperlink zu meiner Startseite einrichten:"),
+          QStringLiteral("Hyperlink auf die eigene Startseite hinzuf\u00FCgen"));
+    zeile("Label23", 3, QStringLiteral("Dateiname der Startseite:"), dateiname(QStringLiteral("../../index.html")));
+    zeile("TextStartseite", 3, keinText, QString());
+    zeile("Label11", 3, QStringLiteral("Fensterart:"), hilfe);
+    zeile("Combo1", 3, keinText, hilfe);
+    zeile("Check2", 3, QStringLiteral("Mein Frameset ggf. nachladen:"), QStringLiteral("(lesen Sie dazu die Hilfe)"));
+    zeile("Label22", 3, QStringLiteral("Dateiname der Seite mit dem Frameset:"),
+          dateiname(QStringLiteral("../../index.html")));
+    zeile("TextFrameset", 3, keinText, QString());
+
+    zeile("Label19_0", 4, QStringLiteral("Grundfarbe:"), QStringLiteral("Grundfarbe f\u00FCr die Scrollbar"));
+    zeile("Label19_1", 4, QStringLiteral("Pfeilfarbe:"), QStringLiteral("Pfeilfarbe f\u00FCr die Scrollbar"));
+    zeile("BefAlleStd", 4, QStringLiteral("Alle Std"), QStringLiteral("Alle Scrollbar-Farblisten auf Standardwerte setzen"));
+    zeile("Label19_3", 4, QStringLiteral("Hintergrund:"),
+          QStringLiteral("Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)"));
+    zeile("Label19_6", 4, QStringLiteral("3D-Linie 1:"), QStringLiteral("Farbe der linken 3D-Linie"));
+    zeile("Label19_7", 4, QStringLiteral("3D-Linie 2:"), QStringLiteral("Farbe der zweiten 3D-Linie von Links"));
+    zeile("Label19_4", 4, QStringLiteral("3D-Linie 3:"), QStringLiteral("Farbe der zweiten 3D-Linie von Rechts"));
+    zeile("Label19_5", 4, QStringLiteral("3D-Linie 4:"), QStringLiteral("Farbe der rechten 3D-Linie"));
+
+    zeile("baCheck1", 5, QStringLiteral("Mit Hyperlinks zur Bibeltextanzeige"),
+          QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzuf\u00FCgen"));
+    zeile("baLabel1", 5, QStringLiteral("Textausrichtung:"),
+          QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks zur Bibeltextanzeige"));
+    zeile("baOption1_0", 5, keinText, QStringLiteral("Zeile linksb\u00FCndig"));
+    zeile("baOption1_1", 5, keinText, QStringLiteral("Zeile zentriert"));
+    zeile("baOption1_2", 5, keinText, QStringLiteral("Zeile rechtsb\u00FCndig"));
+    zeile("baLabel2", 5, QStringLiteral("Quelle: (ohne Datenordner)"), hilfe);
+    zeile("baLabel3", 5, QStringLiteral("Fensterart:"), hilfe);
+    zeile("baCombo1", 5, keinText, hilfe);
+    zeile("baLabel4", 5, QStringLiteral("Angabe der Bibel\u00FCbersetzung:"),
+          QStringLiteral("Info zu verf\u00FCgbaren Bibeltexten bei "));
+    zeile("baCheckBibel_2", 5, QStringLiteral("UE"), QStringLiteral("Unrevidierte Elberfelder"));
+    zeile("baCheckBibel_9", 5, QStringLiteral("LB"),
+          QStringLiteral("Das lebendige Buch (Hoffnung f\u00FCr alle - nur NT!)"));
+}
+
+void EditorTest::beschriftungUndTooltip()
+{
+    QFETCH(int, seite);
+    QFETCH(QString, text);
+    QFETCH(QString, tooltip);
+    Testumgebung umgebung;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
+    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+
+    const auto* control = fenster.KarteE(seite)->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY2(control, "not on its page");
+    if (name == QStringLiteral("baLabel4")) {
+        // The maker's web address follows.
+        QVERIFY(control->toolTip().startsWith(tooltip));
+        QVERIFY(control->toolTip().size() > tooltip.size());
+    } else {
+        QCOMPARE(control->toolTip(), tooltip);
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+    } else if (const auto* knopf = qobject_cast<const QAbstractButton*>(control)) {
+        QCOMPARE(knopf->text(), text.isNull() ? QString() : text);
+    } else {
+        QVERIFY(text.isNull());
+    }
+}
+
+void EditorTest::scrollbarseite_reihenfolge()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
+    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    // From left to right: base colour, arrow colour, the button, track, 3D lines 1 to 4;
+    // each label stands over its list.
+    const QStringList reihe = {QStringLiteral("SbFarben1_0"), QStringLiteral("SbFarben1_1"),
+                               QStringLiteral("BefAlleStd"),  QStringLiteral("SbFarben1_3"),
+                               QStringLiteral("SbFarben1_6"), QStringLiteral("SbFarben1_7"),
+                               QStringLiteral("SbFarben1_4"), QStringLiteral("SbFarben1_5")};
+    int rechterRand = -1;
+    for (const QString& name : reihe) {
+        const auto* control = fenster.KarteE(4)->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY2(control->x() > rechterRand, qPrintable(name));
+        rechterRand = control->geometry().right();
+        if (name.startsWith(QStringLiteral("SbFarben1_"))) {
+            const QString labelName = QStringLiteral("Label19_") + name.mid(10);
+            const auto* label = fenster.KarteE(4)->findChild<QWidget*>(labelName);
+            QVERIFY2(label, qPrintable(labelName));
+            QCOMPARE(label->x(), control->x());
+            QVERIFY(label->geometry().bottom() < control->y());
+        }
+    }
+}
+
+void EditorTest::beschriftungen_ganzSichtbar()
+{
+    Testumgebung umgebung;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
+    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    // Every caption fits its control: one line in its width, a wrapped label in its height.
+    QStringList abgeschnitten;
+    int geprueft = 0;
+    for (int seite = 1; seite <= 5; ++seite) {
+        for (const QWidget* control : fenster.KarteE(seite)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const auto* knopf = qobject_cast<const QAbstractButton*>(control);
+            if ((!label && !knopf) || control->isHidden()) {
+                continue;
+            }
+            ++geprueft;
+            // A push button's size hint has a minimum width of the style's; its text and
+            // the frame around it must fit.
+            const auto* druckknopf = qobject_cast<const QPushButton*>(control);
+            const bool passt =
+                label && label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                : druckknopf ? druckknopf->fontMetrics().horizontalAdvance(druckknopf->text()) + 8 <= control->width()
+                             : control->sizeHint().width() <= control->width();
+            if (!passt) {
+                abgeschnitten << QStringLiteral("%1 (%2 < %3)")
+                                     .arg(control->objectName())
+                                     .arg(control->width())
+                                     .arg(control->sizeHint().width());
+            }
+        }
+    }
+    QVERIFY(geprueft >= 50);
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QStringLiteral(", "))));
 }
 
 void EditorTest::waehlen_fuelltJedesControl()
@@ -713,6 +918,39 @@ void EditorTest::alleStd_nurScrollbarfarben()
     QCOMPARE(w.f->focusWidget(), static_cast<QWidget*>(w.f->TabStrip3()->Leiste()));
 }
 
+void EditorTest::alleStd_laesstAndereControlsStehen()
+{
+    Fenster w;
+    QVERIFY(w.Starten());
+    w.Anlegen(AllesAn(), "Alles an"); // start page link on, hyperlink colour 140
+    w.f->RegisterEinrichten(1);
+    w.f->RegisterEinrichtenEinst(3);
+    // The user types a file name with blanks and scrolls the hyperlink colours to the top.
+    auto* feld = w.Control<QLineEdit>(QStringLiteral("TextStartseite"));
+    feld->clear();
+    for (const QChar zeichen : QStringLiteral(" x.html ")) {
+        Tippen(feld, QString(zeichen));
+    }
+    auto* hyperlinkfarbe = w.Control<NetFarben>(QStringLiteral("NetFarben1"));
+    const int unten = hyperlinkfarbe->Bildlaufwert();
+    QVERIFY(unten < 0); // row 140 is in view
+    hyperlinkfarbe->BLf()->setValue(hyperlinkfarbe->BLf()->minimum());
+    QCOMPARE(hyperlinkfarbe->Bildlaufwert(), 0);
+    QSignalSpy farbwahl(hyperlinkfarbe, &NetFarben::ListClick);
+    w.neubauten = 0;
+
+    w.f->RegisterEinrichtenEinst(4);
+    QTest::mouseClick(w.Control<QPushButton>(QStringLiteral("BefAlleStd")), Qt::LeftButton);
+
+    QCOMPARE(w.neubauten, 1);
+    QCOMPARE(w.Akt().SbGrundfarbe, 0);
+    QCOMPARE(w.Akt().StartseiteDatei, std::string("x.html"));
+    QCOMPARE(feld->text(), QStringLiteral(" x.html "));
+    QCOMPARE(hyperlinkfarbe->Bildlaufwert(), 0);
+    QCOMPARE(farbwahl.size(), 0);
+    QVERIFY(!w.f->AktualisierungGesperrt());
+}
+
 void EditorTest::speichern_neuerName()
 {
     Fenster w;
@@ -962,6 +1200,11 @@ void EditorTest::dialog_aufbau()
     for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
+    // Every line of the question shows, and nothing covers it.
+    QVERIFY(dialog.Label1()->height() >= dialog.Label1()->heightForWidth(dialog.Label1()->width()));
+    QVERIFY(dialog.Label1()->geometry().bottom() < dialog.Text1()->y());
+    QVERIFY(dialog.Text1()->geometry().bottom() < dialog.BefOK()->y());
+    QCOMPARE(dialog.BefOK()->y(), dialog.BefAbbrechen()->y());
 }
 
 void EditorTest::dialog_ok_data()

@@ -339,8 +339,8 @@ void FarblisteTest::anordnung_leisteUndKnopfInDerEcke()
     // within the new range.
     liste->SetColorindex(140);
     QCOMPARE(liste->Bildlaufwert(), -130);
-    liste->resize(240, 20 * h + kZehnZeilenUndDrei);
-    QTRY_COMPARE(liste->BLf()->maximum(), 120);
+    liste->resize(240, 20 * h + kZehnZeilenUndDrei); // a shown control is laid out at once
+    QCOMPARE(liste->BLf()->maximum(), 120);
     QCOMPARE(liste->BLf()->pageStep(), 19);
     QCOMPARE(liste->Bildlaufwert(), -120);
     QCOMPARE(liste->BildP2()->y(), -120 * h);

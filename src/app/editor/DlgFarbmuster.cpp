@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace vespera {
 
 namespace {
@@ -50,10 +52,17 @@ DlgFarbmuster::DlgFarbmuster(const Einstellungsliste& liste, Meldungsfunktion me
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platzieren(label1_, 120, 120, 3030, 675);
+    // The question takes as many lines as the font needs; the field and the buttons
+    // keep their places below it, or move down so that no line of it is cut off.
+    label1_->resize(label1_->width(), std::max(label1_->height(), label1_->heightForWidth(label1_->width())));
+    const auto darunter = [&](const QWidget* oben, int abstand, int mindestens) {
+        return std::max(TwipsZuPixel(mindestens, ty), oben->geometry().bottom() + 1 + TwipsZuPixel(abstand, ty));
+    };
 
     text1_ = new QLineEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
     platzieren(text1_, 120, 915, 3030, 315);
+    text1_->move(text1_->x(), darunter(label1_, 60, 915));
 
     befOK_ = new QPushButton(QStringLiteral("OK"), this);
     befOK_->setObjectName(QStringLiteral("BefOK"));
@@ -62,8 +71,12 @@ DlgFarbmuster::DlgFarbmuster(const Einstellungsliste& liste, Meldungsfunktion me
     befAbbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
     befAbbrechen_->setObjectName(QStringLiteral("BefAbbrechen"));
     platzieren(befAbbrechen_, 1755, 1500, 1395, 375);
+    const int knopfOben = darunter(text1_, 180, 1500);
+    befOK_->move(befOK_->x(), knopfOben);
+    befAbbrechen_->move(befAbbrechen_->x(), knopfOben);
 
-    setFixedSize(TwipsZuPixel(3270, tx), TwipsZuPixel(2175, ty));
+    // 3270 x 2175 twips; taller only when a large font needs it.
+    setFixedSize(TwipsZuPixel(3270, tx), darunter(befOK_, 120, 2175));
     if (const QScreen* bildschirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->geometry();
         move(flaeche.x() + MittigerVersatz(flaeche.width(), width()),

@@ -6,6 +6,7 @@
 #include "Bibeltext.h"
 #include "DlgFarbmuster.h"
 #include "Registerleiste.h"
+#include "SbFarben.h"
 #include "Textumwandlung.h"
 
 #include <QTabBar>
@@ -48,9 +49,17 @@ void Einstellungseditor::EinstellungLoeschen()
 
 void Einstellungseditor::ScrollbarfarbenZuruecksetzen()
 {
-    // The model clears the selection and hands the look back: the lists show "[Std]"
-    // and the previews are rebuilt once.
-    fenster_.Einstellungen().ScrollbarfarbenZuruecksetzen();
+    // Only the eight scroll-bar lists go back to "[Std]"; their pick events store the 0s.
+    // Every other control stays as it is: a file name keeps the blanks the user typed,
+    // a colour list stays where the user scrolled it. The previews are rebuilt once.
+    const bool gesperrt = fenster_.AktualisierungGesperrt();
+    fenster_.AktualisierungGesperrtSetzen(true);
+    for (SbFarben* liste : sbFarben1_) {
+        liste->SetColorindex(0);
+    }
+    fenster_.Einstellungen().AuswahlAufheben();
+    fenster_.AktualisierungGesperrtSetzen(gesperrt);
+    fenster_.BeispieleAktualisieren();
     fenster_.TabStrip3()->Leiste()->setFocus();
 }
 
