@@ -46,6 +46,26 @@ QLabel* Beschriftung(QWidget* seite, const QString& name, const QString& text,
     return label;
 }
 
+// A colour list with its caption above it. A caption of two lines wraps and stands on
+// the list, which starts lower by the second line.
+NetFarben* FarblisteMitBeschriftung(const Bibeltext& fenster, QWidget* seite, QLabel*& label,
+                                    const QString& labelName, const QString& listenName,
+                                    const QString& text, const QString& tooltip, int links,
+                                    int breite, int zeilen = 1)
+{
+    label = Beschriftung(seite, labelName, text, tooltip);
+    if (zeilen > 1) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    }
+    fenster.Platzieren(label, links, 45, breite, zeilen * kZeile);
+    auto* liste = new NetFarben(seite);
+    liste->setObjectName(listenName);
+    const int tiefer = (zeilen - 1) * (kZeile + 15);
+    fenster.Platzieren(liste, links, kListeOben + (zeilen - 1) * kZeile, breite, kListeHoehe - tiefer);
+    return liste;
+}
+
 QCheckBox* Kasten(QWidget* seite, const QString& name, const QString& text, const QString& tooltip)
 {
     auto* kasten = new QCheckBox(text, seite);
@@ -88,19 +108,14 @@ void Einstellungseditor::Seite1Aufbauen()
 {
     QWidget* seite = fenster_.KarteE(1);
 
-    label20_ = Beschriftung(seite, QStringLiteral("Label20"), QStringLiteral("Hintergrundfarbe:"),
-                            QStringLiteral("Hintergrundfarbe f\u00FCr alle Seiten (au\u00DFer f\u00FCr Titelzeilen)"));
-    fenster_.Platzieren(label20_, 120, 45, 1740, kZeile);
-    netFarben5_ = new NetFarben(seite);
-    netFarben5_->setObjectName(QStringLiteral("NetFarben5"));
-    fenster_.Platzieren(netFarben5_, 120, kListeOben, 1740, kListeHoehe);
-
-    label18_ = Beschriftung(seite, QStringLiteral("Label18"), QStringLiteral("Schriftfarbe:"),
-                            QStringLiteral("Schriftfarbe f\u00FCr alle Texte in allen Seiten (au\u00DFer in Titelzeilen)"));
-    fenster_.Platzieren(label18_, 1950, 45, 1740, kZeile);
-    netFarben6_ = new NetFarben(seite);
-    netFarben6_->setObjectName(QStringLiteral("NetFarben6"));
-    fenster_.Platzieren(netFarben6_, 1950, kListeOben, 1740, kListeHoehe);
+    netFarben5_ = FarblisteMitBeschriftung(
+        fenster_, seite, label20_, QStringLiteral("Label20"), QStringLiteral("NetFarben5"),
+        QStringLiteral("Hintergrundfarbe:"),
+        QStringLiteral("Hintergrundfarbe f\u00FCr alle Seiten (au\u00DFer f\u00FCr Titelzeilen)"), 120, 1740);
+    netFarben6_ = FarblisteMitBeschriftung(
+        fenster_, seite, label18_, QStringLiteral("Label18"), QStringLiteral("NetFarben6"),
+        QStringLiteral("Schriftfarbe:"),
+        QStringLiteral("Schriftfarbe f\u00FCr alle Texte in allen Seiten (au\u00DFer in Titelzeilen)"), 1950, 1740);
 
     label5_ = Beschriftung(seite, QStringLiteral("Label5"), QStringLiteral("Schriftfamilie:"),
                            QStringLiteral("Schriftart f\u00FCr alle Texte in allen Seiten"));
@@ -153,30 +168,22 @@ void Einstellungseditor::Seite2Aufbauen()
 {
     QWidget* seite = fenster_.KarteE(2);
 
-    const auto farbliste = [&](QLabel*& label, NetFarben*& liste, const QString& labelName,
-                               const QString& listenName, const QString& text,
-                               const QString& tooltip, int links) {
-        label = Beschriftung(seite, labelName, text, tooltip);
-        // The long captions take two lines; all three stand on the lists.
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        fenster_.Platzieren(label, links, 45, 1740, 2 * kZeile);
-        liste = new NetFarben(seite);
-        liste->setObjectName(listenName);
-        fenster_.Platzieren(liste, links, 45 + 2 * kZeile + 15, 1740, kListeHoehe - kZeile - 15);
-    };
-    farbliste(label3_, netFarben3_, QStringLiteral("Label3"), QStringLiteral("NetFarben3"),
-              QStringLiteral("Hintergrundfarbe 1. Zeile:"),
-              QStringLiteral("Hintergrundfarbe f\u00FCr die 1. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
-              120);
-    farbliste(label4_, netFarben4_, QStringLiteral("Label4"), QStringLiteral("NetFarben4"),
-              QStringLiteral("Hintergrundfarbe 2. Zeile:"),
-              QStringLiteral("Hintergrundfarbe f\u00FCr die 2. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
-              1950);
-    farbliste(label8_, netFarben7_, QStringLiteral("Label8"), QStringLiteral("NetFarben7"),
-              QStringLiteral("Schriftfarbe:"),
-              QStringLiteral("Schriftfarbe f\u00FCr alle Titelzeilen (f\u00FCr Losungs- und Kalenderseite)"),
-              3780);
+    // The long captions take two lines; all three stand on the lists.
+    netFarben3_ = FarblisteMitBeschriftung(
+        fenster_, seite, label3_, QStringLiteral("Label3"), QStringLiteral("NetFarben3"),
+        QStringLiteral("Hintergrundfarbe 1. Zeile:"),
+        QStringLiteral("Hintergrundfarbe f\u00FCr die 1. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
+        120, 1740, 2);
+    netFarben4_ = FarblisteMitBeschriftung(
+        fenster_, seite, label4_, QStringLiteral("Label4"), QStringLiteral("NetFarben4"),
+        QStringLiteral("Hintergrundfarbe 2. Zeile:"),
+        QStringLiteral("Hintergrundfarbe f\u00FCr die 2. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
+        1950, 1740, 2);
+    netFarben7_ = FarblisteMitBeschriftung(
+        fenster_, seite, label8_, QStringLiteral("Label8"), QStringLiteral("NetFarben7"),
+        QStringLiteral("Schriftfarbe:"),
+        QStringLiteral("Schriftfarbe f\u00FCr alle Titelzeilen (f\u00FCr Losungs- und Kalenderseite)"), 3780,
+        1740, 2);
 
     constexpr int rechts = 5625;
     constexpr int breite = 7875 - rechts;
@@ -224,12 +231,10 @@ void Einstellungseditor::Seite3Aufbauen()
 {
     QWidget* seite = fenster_.KarteE(3);
 
-    label1_ = Beschriftung(seite, QStringLiteral("Label1"), QStringLiteral("Hyperlinkfarbe:"),
-                           QStringLiteral("Schriftfarbe f\u00FCr die Hyperlinks auf allen Seiten"));
-    fenster_.Platzieren(label1_, 120, 45, 1800, kZeile);
-    netFarben1_ = new NetFarben(seite);
-    netFarben1_->setObjectName(QStringLiteral("NetFarben1"));
-    fenster_.Platzieren(netFarben1_, 120, kListeOben, 1800, kListeHoehe);
+    netFarben1_ = FarblisteMitBeschriftung(
+        fenster_, seite, label1_, QStringLiteral("Label1"), QStringLiteral("NetFarben1"),
+        QStringLiteral("Hyperlinkfarbe:"),
+        QStringLiteral("Schriftfarbe f\u00FCr die Hyperlinks auf allen Seiten"), 120, 1800);
 
     label21_ = Beschriftung(seite, QStringLiteral("Label21"), QStringLiteral("Textausrichtung:"),
                             QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks am unteren "
