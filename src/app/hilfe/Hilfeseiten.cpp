@@ -50,24 +50,16 @@ Hilfeseiten::Hilfeseiten(Bibeltext& fenster)
     fenster_.HilfeEinrichten = [this] { HilfeEinrichten(); };
 }
 
-void Hilfeseiten::Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
-{
-    const int x = fenster_.TwipsProPixelX();
-    const int y = fenster_.TwipsProPixelY();
-    control->setGeometry(TwipsZuPixel(links, x), TwipsZuPixel(oben, y), TwipsZuPixel(breite, x),
-                         TwipsZuPixel(hoehe, y));
-}
-
 void Hilfeseiten::NutzungsseiteAufbauen()
 {
     QWidget* seite = fenster_.Karte(3);
     label14_ = new QLabel(QStringLiteral("Bitte lesen!"), seite);
     label14_->setObjectName(QStringLiteral("Label14"));
-    Platzieren(label14_, 0, 105, 11655, 240);
+    fenster_.Platzieren(label14_, 0, 105, 11655, 240);
 
     rtfNutzung_ = new RtfFeld(seite);
     rtfNutzung_->setObjectName(QStringLiteral("RtfNutzung"));
-    Platzieren(rtfNutzung_, 0, 360, 11655, 7215);
+    fenster_.Platzieren(rtfNutzung_, 0, 360, 11655, 7215);
     nutzungZeiger_ = rtfNutzung_->viewport()->cursor().shape();
     connect(rtfNutzung_, &RtfFeld::MausBewegt, this, &Hilfeseiten::NutzungMausBewegt);
     connect(rtfNutzung_, &RtfFeld::MausLosgelassen, this, &Hilfeseiten::NutzungMausLosgelassen);
@@ -78,30 +70,30 @@ void Hilfeseiten::HilfeseiteAufbauen()
     QWidget* seite = fenster_.Karte(4);
     label16_ = new QLabel(QStringLiteral("Hilfe zum Programm:"), seite);
     label16_->setObjectName(QStringLiteral("Label16"));
-    Platzieren(label16_, 0, 105, 7200, 240);
+    fenster_.Platzieren(label16_, 0, 105, 7200, 240);
 
     rtfHilfe_ = new RtfFeld(seite);
     rtfHilfe_->setObjectName(QStringLiteral("RtfHilfe"));
-    Platzieren(rtfHilfe_, 0, 360, 7200, 7215);
+    fenster_.Platzieren(rtfHilfe_, 0, 360, 7200, 7215);
 
     // The right column: the two buttons, then the topic tree.
     constexpr int kLinks = 7320;
     constexpr int kBreite = 11655 - kLinks;
     command4_ = new QPushButton(QStringLiteral("Alles kopieren"), seite);
     command4_->setObjectName(QStringLiteral("Command4"));
-    Platzieren(command4_, kLinks, 360, kBreite, 375);
+    fenster_.Platzieren(command4_, kLinks, 360, kBreite, 375);
     connect(command4_, &QPushButton::clicked, this, &Hilfeseiten::AllesKopieren);
 
     command5_ = new QPushButton(QStringLiteral("Drucken"), seite);
     command5_->setObjectName(QStringLiteral("Command5"));
-    Platzieren(command5_, kLinks, 840, kBreite, 375);
+    fenster_.Platzieren(command5_, kLinks, 840, kBreite, 375);
     connect(command5_, &QPushButton::clicked, this, &Hilfeseiten::Drucken);
 
     label17_ = new QLabel(QStringLiteral("Inhalt:"), seite);
     label17_->setObjectName(QStringLiteral("Label17"));
     label17_->setToolTip(
         QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gew\u00FCnschte Thema"));
-    Platzieren(label17_, kLinks, 1395, kBreite, 240);
+    fenster_.Platzieren(label17_, kLinks, 1395, kBreite, 240);
 
     treeView1_ = new QTreeWidget(seite);
     treeView1_->setObjectName(QStringLiteral("TreeView1"));
@@ -113,7 +105,7 @@ void Hilfeseiten::HilfeseiteAufbauen()
     treeView1_->setTextElideMode(Qt::ElideNone);
     treeView1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     treeView1_->header()->setStretchLastSection(false);
-    Platzieren(treeView1_, kLinks, 1635, kBreite, 5940);
+    fenster_.Platzieren(treeView1_, kLinks, 1635, kBreite, 5940);
     // The tree always stays fully open.
     connect(treeView1_, &QTreeWidget::itemCollapsed, treeView1_,
             [this](QTreeWidgetItem* knoten) { treeView1_->expandItem(knoten); });

@@ -66,7 +66,6 @@ public:
 private:
     void NutzungsseiteAufbauen();
     void HilfeseiteAufbauen();
-    void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const;
     void NutzungMausBewegt(const QPoint& punkt);
     void NutzungMausLosgelassen(Qt::MouseButton knopf);
     void KnotenGeklickt(QTreeWidgetItem* knoten);

@@ -1,7 +1,6 @@
 #include "Testseite.h"
 
 #include "Bibeltext.h"
-#include "Registerwahl.h"
 #include "Textumwandlung.h"
 
 #include "system/Ordner.h"
@@ -67,19 +66,11 @@ QWebEngineView* Testseite::WB2() const
     return wb2_;
 }
 
-void Testseite::Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
-{
-    const int x = fenster_.TwipsProPixelX();
-    const int y = fenster_.TwipsProPixelY();
-    control->setGeometry(TwipsZuPixel(links, x), TwipsZuPixel(oben, y), TwipsZuPixel(breite, x),
-                         TwipsZuPixel(hoehe, y));
-}
-
 void Testseite::Aufbauen(QWidget* seite)
 {
     label13_ = new QLabel(QStringLiteral("Zuletzt erstellte Internet-Losungen:"), seite);
     label13_->setObjectName(QStringLiteral("Label13"));
-    Platzieren(label13_, 0, 105, 8895, 240);
+    fenster_.Platzieren(label13_, 0, 105, 8895, 240);
 
     // Like the preview, the test browser keeps nothing on disk and caches nothing, so a
     // year generated again shows its new pages at once.
@@ -89,25 +80,25 @@ void Testseite::Aufbauen(QWidget* seite)
     wb2_ = new QWebEngineView(seite);
     wb2_->setObjectName(QStringLiteral("WB2"));
     wb2_->setPage(new QWebEnginePage(profil_, wb2_));
-    Platzieren(wb2_, 0, 360, 8895, 7215);
+    fenster_.Platzieren(wb2_, 0, 360, 8895, 7215);
     connect(wb2_, &QWebEngineView::loadFinished, this, &Testseite::LadenBeendet);
 
     // Right column: the two page buttons with the year list beside them, the folder
     // button and the explanation below.
     command2_ = new QPushButton(QStringLiteral("Zum 17.04. von:"), seite);
     command2_->setObjectName(QStringLiteral("Command2"));
-    Platzieren(command2_, 9000, 360, 1815, 375);
+    fenster_.Platzieren(command2_, 9000, 360, 1815, 375);
     connect(command2_, &QPushButton::clicked, this, &Testseite::TagesseiteZeigen);
 
     command3_ = new QPushButton(QStringLiteral("Zum Kalender von:"), seite);
     command3_->setObjectName(QStringLiteral("Command3"));
-    Platzieren(command3_, 9000, 840, 1815, 375);
+    fenster_.Platzieren(command3_, 9000, 840, 1815, 375);
     connect(command3_, &QPushButton::clicked, this, &Testseite::KalenderZeigen);
 
     list3_ = new QListWidget(seite);
     list3_->setObjectName(QStringLiteral("List3"));
     list3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Platzieren(list3_, 10920, 360, 735, 1005);
+    fenster_.Platzieren(list3_, 10920, 360, 735, 1005);
     // A mouse click makes the row current before it selects it; the page follows the
     // selection.
     connect(list3_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -118,14 +109,14 @@ void Testseite::Aufbauen(QWidget* seite)
 
     befOrdner_ = new QPushButton(QStringLiteral("Datenordner zeigen"), seite);
     befOrdner_->setObjectName(QStringLiteral("BefOrdner"));
-    Platzieren(befOrdner_, 9000, 1620, 2655, 375);
+    fenster_.Platzieren(befOrdner_, 9000, 1620, 2655, 375);
     connect(befOrdner_, &QPushButton::clicked, this, &Testseite::DatenordnerZeigen);
 
     label15_ = new QLabel(seite);
     label15_->setObjectName(QStringLiteral("Label15"));
     label15_->setWordWrap(true);
     label15_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Platzieren(label15_, 9000, 2160, 2655, 5415);
+    fenster_.Platzieren(label15_, 9000, 2160, 2655, 5415);
 
     KnoepfeAusrichten();
 }

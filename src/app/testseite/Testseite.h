@@ -61,7 +61,6 @@ public:
 
 private:
     void Aufbauen(QWidget* seite);
-    void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const;
     void KnoepfeAusrichten();
     QListWidgetItem* AusgewaehltesJahr() const;
     void ListeGeklickt();
