@@ -1,12 +1,13 @@
 #include "Bibeltext.h"
 
-#include "Hilfeseiten.h"
+#include "Browserprofil.h"
 #include "Registerleiste.h"
 #include "Registerwahl.h"
-#include "Testseite.h"
 #include "Textumwandlung.h"
 
 #include "Einstellungseditor.h"
+#include "Hilfeseiten.h"
+#include "Testseite.h"
 
 #include "generator/Jahreslauf.h"
 #include "preview/Beispielseiten.h"
@@ -167,11 +168,8 @@ void Bibeltext::Seite1Aufbauen()
     label12_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Platzieren(label12_, 5655, 105, 6000, 240);
 
-    // The preview works with a profile of its own that keeps nothing on disk and caches
-    // nothing, so a rebuilt sample shows at once and the program writes no browser data.
-    profil_ = new QWebEngineProfile(this);
-    profil_->setHttpCacheType(QWebEngineProfile::NoCache);
-    profil_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    // A rebuilt sample shows at once: the preview's profile caches nothing.
+    profil_ = FluechtigesProfil(this);
     wb1_ = new QWebEngineView(seite);
     wb1_->setObjectName(QStringLiteral("WB1"));
     wb1_->setPage(new QWebEnginePage(profil_, wb1_));

@@ -1,6 +1,7 @@
 #include "Testseite.h"
 
 #include "Bibeltext.h"
+#include "Browserprofil.h"
 #include "Textumwandlung.h"
 
 #include "system/Ordner.h"
@@ -72,11 +73,8 @@ void Testseite::Aufbauen(QWidget* seite)
     label13_->setObjectName(QStringLiteral("Label13"));
     fenster_.Platzieren(label13_, 0, 105, 8895, 240);
 
-    // Like the preview, the test browser keeps nothing on disk and caches nothing, so a
-    // year generated again shows its new pages at once.
-    profil_ = new QWebEngineProfile(this);
-    profil_->setHttpCacheType(QWebEngineProfile::NoCache);
-    profil_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    // A year generated again shows its new pages at once: the profile caches nothing.
+    profil_ = FluechtigesProfil(this);
     wb2_ = new QWebEngineView(seite);
     wb2_->setObjectName(QStringLiteral("WB2"));
     wb2_->setPage(new QWebEnginePage(profil_, wb2_));
