@@ -1,0 +1,164 @@
+#include "plattform/Arbeitsordner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace fs = std::filesystem;
+
+namespace vespera::plattform {
+
+namespace {
+
+// Files in System that are written while the program runs and never come from the
+// program folder.
+bool Laufzeitdatei(const QString& name)
+{
+    return name == QLatin1String("temp.html") || name == QLatin1String("tempk.html") ||
+           name.startsWith(QLatin1String("vespera.lock")) ||
+           (name.startsWith(QLatin1String("ilOptions4.dat")) &&
+            name != QLatin1String("ilOptions4.dat"));
+}
+
+// Files of the user's own: copied only when the user folder has none yet.
+bool Benutzerdatei(const QString& name)
+{
+    return name == QLatin1String("ilOptions4.dat") || name.endsWith(QLatin1String(".wwo"));
+}
+
+// Whether files can be created in `ordner` (created when missing); tried for real,
+// since permission bits say nothing about read-only mounts.
+bool Beschreibbar(const QString& ordner)
+{
+    if (!QDir().mkpath(ordner)) {
+        return false;
+    }
+    QTemporaryFile probe(QDir(ordner).filePath(QStringLiteral(".schreibprobe-XXXXXX")));
+    return probe.open();
+}
+
+bool Kopieren(const QString& quelle, const QString& ziel)
+{
+    QFile ein(quelle);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    QSaveFile aus(ziel);
+    if (!aus.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    char puffer[65536];
+    for (;;) {
+        const qint64 n = ein.read(puffer, sizeof puffer);
+        if (n < 0) {
+            aus.cancelWriting();
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (aus.write(puffer, n) != n) {
+            aus.cancelWriting();
+            return false;
+        }
+    }
+    return aus.commit();
+}
+
+QString OrdnerFehler(const QString& ordner)
+{
+    return QStringLiteral("Der Benutzerordner \u00bb%1\u00ab kann nicht angelegt oder nicht "
+                          "beschrieben werden.\nDort legt Vespera die Einstellungen, die "
+                          "Vorschau und die eingelesenen Losungen ab.")
+        .arg(QDir::toNativeSeparators(ordner));
+}
+
+} // namespace
+
+QString ZuQPfad(const fs::path& pfad) { return QString::fromStdString(pfad.string()); }
+
+fs::path ZuPfad(const QString& pfad) { return fs::path(pfad.toStdString()); }
+
+fs::path ProgrammOrdnerFinden(const fs::path& exeOrdner)
+{
+    std::error_code fehler;
+    if (fs::is_directory(exeOrdner / "System", fehler) ||
+        fs::is_directory(exeOrdner / "Hilfe", fehler)) {
+        return exeOrdner;
+    }
+    const fs::path installiert = exeOrdner.parent_path() / "share" / "vespera";
+    if (fs::is_directory(installiert, fehler)) {
+        return installiert.lexically_normal();
+    }
+    return exeOrdner;
+}
+
+fs::path ProgrammOrdnerStandard()
+{
+    return ProgrammOrdnerFinden(ZuPfad(QCoreApplication::applicationDirPath()));
+}
+
+fs::path DatenOrdnerStandard()
+{
+    return ZuPfad(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+fs::path BenutzerOrdner(const fs::path& datenOrdner)
+{
+    return datenOrdner / "Lumbra" / "Vespera";
+}
+
+QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path& benutzerOrdner)
+{
+    const QString zielOrdner = ZuQPfad(benutzerOrdner / "System");
+    if (!Beschreibbar(zielOrdner)) {
+        return OrdnerFehler(ZuQPfad(benutzerOrdner));
+    }
+    const QDir quelle(ZuQPfad(programmSystem));
+    const QDir ziel(zielOrdner);
+    for (const QFileInfo& datei : quelle.entryInfoList(QDir::Files | QDir::Hidden)) {
+        const QString name = datei.fileName();
+        if (Laufzeitdatei(name)) {
+            continue;
+        }
+        const QFileInfo vorhanden(ziel.filePath(name));
+        const bool kopieren =
+            !vorhanden.exists() ||
+            (!Benutzerdatei(name) && vorhanden.lastModified() < datei.lastModified());
+        if (kopieren && !Kopieren(datei.filePath(), vorhanden.filePath())) {
+            return OrdnerFehler(ZuQPfad(benutzerOrdner));
+        }
+    }
+    return {};
+}
+
+Ordnerwahl ArbeitsordnerEinrichten(const fs::path& programmOrdner, const fs::path& datenOrdner,
+                                   const fs::path& losungPfad)
+{
+    Ordnerwahl wahl;
+    const fs::path losung =
+        losungPfad.empty() ? LosungPfadZuDatenordner(datenOrdner) : losungPfad;
+
+    Arbeitsordner arbeit;
+    if (Beschreibbar(ZuQPfad(programmOrdner / "System"))) {
+        arbeit.ordner = OrdnerEinrichten(programmOrdner, losung);
+        wahl.ergebnis = arbeit;
+        return wahl;
+    }
+
+    wahl.fehler = BenutzerSystemEinrichten(programmOrdner / "System", BenutzerOrdner(datenOrdner));
+    if (!wahl.fehler.isEmpty()) {
+        return wahl;
+    }
+    arbeit.ordner = OrdnerEinrichten(programmOrdner, losung);
+    arbeit.ordner.SystemPfad = BenutzerOrdner(datenOrdner) / "System";
+    arbeit.imBenutzerordner = true;
+    wahl.ergebnis = arbeit;
+    return wahl;
+}
+
+} // namespace vespera::plattform

@@ -1,0 +1,65 @@
+#pragma once
+
+// Where the program works. The program folder holds what comes with the program (System
+// with the shipped pages, images and sample years; Hilfe) and is never written when it
+// is installed. The user folder (<data>/Lumbra/Vespera) holds what the program writes.
+// When the program folder's System folder is writable (the build folder, a portable
+// copy) the program works there as it always has; otherwise it works from the user
+// folder's System, into which the shipped files are copied at start.
+
+#include "system/Ordner.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+
+namespace vespera::plattform {
+
+// The program folder for an executable in `exeOrdner`: that folder itself when it holds
+// System or Hilfe (build folder, portable copy), else <exeOrdner>/../share/vespera when
+// that exists (an installation under any prefix), else `exeOrdner`.
+std::filesystem::path ProgrammOrdnerFinden(const std::filesystem::path& exeOrdner);
+
+// The program folder of the running executable.
+std::filesystem::path ProgrammOrdnerStandard();
+
+// The per-user data folder (GenericDataLocation: $XDG_DATA_HOME or ~/.local/share).
+std::filesystem::path DatenOrdnerStandard();
+
+// <datenOrdner>/Lumbra/Vespera.
+std::filesystem::path BenutzerOrdner(const std::filesystem::path& datenOrdner);
+
+struct Arbeitsordner {
+    // ProgPfad: the program folder (Hilfe is read from there); SystemPfad: the System
+    // folder in use; LosungPfad: the output root.
+    Ordner ordner;
+    // True when the program folder's System is read-only and the user folder's is used.
+    bool imBenutzerordner = false;
+};
+
+struct Ordnerwahl {
+    std::optional<Arbeitsordner> ergebnis;
+    QString fehler; // German message when the folders cannot be set up
+};
+
+// Chooses and prepares the folders; `losungPfad` is the output root (empty: the
+// per-user default below `datenOrdner`). Working from the user folder, copies every
+// shipped file of the program's System that is missing there or older than the
+// program's copy; the settings file and year data files are only copied when missing,
+// so neither the user's looks nor an imported year is ever overwritten. Each copy goes
+// through a temporary file, so an interrupted copy leaves no half file behind.
+Ordnerwahl ArbeitsordnerEinrichten(const std::filesystem::path& programmOrdner,
+                                   const std::filesystem::path& datenOrdner,
+                                   const std::filesystem::path& losungPfad = {});
+
+// Prepares <benutzerOrdner>/System from the program's System folder as described above;
+// an empty text on success, else the German message naming the user folder.
+QString BenutzerSystemEinrichten(const std::filesystem::path& programmSystem,
+                                 const std::filesystem::path& benutzerOrdner);
+
+// Path as QString / QString as path, without going through the local 8-bit encoding.
+QString ZuQPfad(const std::filesystem::path& pfad);
+std::filesystem::path ZuPfad(const QString& pfad);
+
+} // namespace vespera::plattform

@@ -1,0 +1,29 @@
+#pragma once
+
+// The lock beside the settings file it guards. Whoever writes a System folder's settings
+// file (the window for as long as it runs, `vespera-cli erstellen` for its run) holds
+// it, so two writers never meet on one folder, whatever user or session they run in;
+// users with their own System folder never block each other. A lock left by a killed
+// process is taken over.
+
+#include <QLockFile>
+
+#include <filesystem>
+
+namespace vespera::plattform {
+
+class Sperre {
+public:
+    explicit Sperre(const std::filesystem::path& systemOrdner);
+
+    // Takes the lock without waiting; false while another process holds it.
+    bool Nehmen();
+    void Freigeben() { datei_.unlock(); }
+
+    static std::filesystem::path Pfad(const std::filesystem::path& systemOrdner);
+
+private:
+    QLockFile datei_;
+};
+
+} // namespace vespera::plattform

@@ -1,0 +1,141 @@
+#include "plattform/Anwendung.h"
+#include "plattform/Arbeitsordner.h"
+#include "plattform/Sperre.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using namespace vespera::plattform;
+
+namespace {
+
+void Schreiben(const fs::path& datei, const std::string& inhalt)
+{
+    fs::create_directories(datei.parent_path());
+    std::ofstream(datei, std::ios::binary) << inhalt;
+}
+
+std::string Lesen(const fs::path& datei)
+{
+    std::ifstream ein(datei, std::ios::binary);
+    std::stringstream s;
+    s << ein.rdbuf();
+    return s.str();
+}
+
+class Ordnerfall : public ::testing::Test {
+protected:
+    QTemporaryDir tmp_;
+    fs::path Wurzel() const { return ZuPfad(tmp_.path()); }
+};
+
+} // namespace
+
+TEST_F(Ordnerfall, ProgrammOrdner_BauordnerInstallationUndUnbekannt)
+{
+    const fs::path bau = Wurzel() / "build" / "bin";
+    fs::create_directories(bau / "System");
+    const fs::path prefix = Wurzel() / "prefix";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share" / "vespera" / "System");
+    const fs::path leer = Wurzel() / "leer";
+    fs::create_directories(leer);
+
+    EXPECT_EQ(ProgrammOrdnerFinden(bau), bau);
+    EXPECT_EQ(ProgrammOrdnerFinden(prefix / "bin"), prefix / "share" / "vespera");
+    EXPECT_EQ(ProgrammOrdnerFinden(leer), leer);
+}
+
+TEST_F(Ordnerfall, BeschreibbarerProgrammordner_BleibtDerArbeitsort)
+{
+    const fs::path programm = Wurzel() / "programm";
+    Schreiben(programm / "System" / "beisp.html", "x");
+    const auto wahl = ArbeitsordnerEinrichten(programm, Wurzel() / "daten");
+    ASSERT_TRUE(wahl.ergebnis) << wahl.fehler.toStdString();
+    EXPECT_FALSE(wahl.ergebnis->imBenutzerordner);
+    EXPECT_EQ(wahl.ergebnis->ordner.SystemPfad, programm / "System");
+    EXPECT_EQ(wahl.ergebnis->ordner.LosungPfad,
+              Wurzel() / "daten" / "Lumbra" / "Vespera" / "Internet" / "losung");
+    EXPECT_FALSE(fs::exists(Wurzel() / "daten" / "Lumbra" / "Vespera" / "System"));
+}
+
+TEST_F(Ordnerfall, Benutzerordner_KopiertFehlendesUndAeltere_NieEinstellungenOderJahre)
+{
+    const fs::path system = Wurzel() / "programm" / "System";
+    const fs::path benutzer = Wurzel() / "benutzer";
+    const fs::path ziel = benutzer / "System";
+    Schreiben(system / "beisp.html", "neu");
+    Schreiben(system / "oben.html", "oben");
+    Schreiben(system / "ilOptions4.dat", "mitgeliefert");
+    Schreiben(system / "T\xC3\xA4gliche Losungen 2026 00.wwo", "mitgeliefert 2026");
+    Schreiben(system / "T\xC3\xA4gliche Losungen 2027 00.wwo", "mitgeliefert 2027");
+    Schreiben(system / "temp.html", "vorschau");
+    Schreiben(system / "vespera.lock", "1");
+
+    Schreiben(ziel / "beisp.html", "alt");
+    Schreiben(ziel / "ilOptions4.dat", "meine Einstellungen");
+    Schreiben(ziel / "T\xC3\xA4gliche Losungen 2026 00.wwo", "eingelesen 2026");
+    // The user's copies are older than the program's files.
+    const auto frueher = fs::last_write_time(system / "beisp.html") - std::chrono::hours(1);
+    for (const char* name : {"beisp.html", "ilOptions4.dat"}) {
+        fs::last_write_time(ziel / name, frueher);
+    }
+    fs::last_write_time(ziel / "T\xC3\xA4gliche Losungen 2026 00.wwo", frueher);
+
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer).isEmpty());
+
+    EXPECT_EQ(Lesen(ziel / "beisp.html"), "neu");
+    EXPECT_EQ(Lesen(ziel / "oben.html"), "oben");
+    EXPECT_EQ(Lesen(ziel / "ilOptions4.dat"), "meine Einstellungen");
+    EXPECT_EQ(Lesen(ziel / "T\xC3\xA4gliche Losungen 2026 00.wwo"), "eingelesen 2026");
+    EXPECT_EQ(Lesen(ziel / "T\xC3\xA4gliche Losungen 2027 00.wwo"), "mitgeliefert 2027");
+    EXPECT_FALSE(fs::exists(ziel / "temp.html"));
+    EXPECT_FALSE(fs::exists(ziel / "vespera.lock"));
+    // No temporary files are left beside the copies.
+    int dateien = 0;
+    for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ziel)) {
+        ++dateien;
+    }
+    EXPECT_EQ(dateien, 5);
+}
+
+TEST_F(Ordnerfall, Benutzerordner_NichtAnlegbar_MeldungNenntIhn)
+{
+    const fs::path system = Wurzel() / "programm" / "System";
+    Schreiben(system / "beisp.html", "x");
+    const fs::path benutzer = Wurzel() / "belegt";
+    Schreiben(benutzer, "eine Datei, kein Ordner");
+
+    const QString fehler = BenutzerSystemEinrichten(system, benutzer);
+    EXPECT_TRUE(fehler.contains(QString::fromStdString(benutzer.string()))) << fehler.toStdString();
+    EXPECT_TRUE(fehler.startsWith(QStringLiteral("Der Benutzerordner")));
+}
+
+TEST_F(Ordnerfall, Sperre_SchliesstAufEinemOrdnerAus_NieAufZweien)
+{
+    const fs::path a = Wurzel() / "a";
+    const fs::path b = Wurzel() / "b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    Sperre erste(a);
+    ASSERT_TRUE(erste.Nehmen());
+    EXPECT_TRUE(fs::exists(a / "vespera.lock"));
+    Sperre zweite(a);
+    EXPECT_FALSE(zweite.Nehmen());
+    Sperre andere(b);
+    EXPECT_TRUE(andere.Nehmen());
+    erste.Freigeben();
+    EXPECT_TRUE(zweite.Nehmen());
+}
+
+TEST(Anwendung, FenstertitelTraegtDieVersion)
+{
+    EXPECT_EQ(Fenstertitel(), QStringLiteral("Vespera    Version  ") + QString::fromLatin1(Version));
+    EXPECT_STREQ(Version, "3.8.0");
+}
