@@ -1,0 +1,162 @@
+// The preview browser's in-place update: new pages show without a reload, both frames
+// keep their scroll positions, and quick successive edits end with the last one shown.
+
+#include "vorschau/Vorschauaktualisierung.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <memory>
+
+using namespace vespera;
+
+namespace {
+
+// A page of the given colour, long enough to scroll.
+QString Seite(const QString& farbe)
+{
+    QString zeilen;
+    for (int i = 0; i < 200; ++i) {
+        zeilen += QStringLiteral("<p>Zeile %1</p>\n").arg(i);
+    }
+    return QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
+                          "<html><head><title>Vorschau</title></head>\n"
+                          "<body bgcolor=\"%1\">\n%2</body></html>\n")
+        .arg(farbe, zeilen);
+}
+
+void Schreiben(const QString& pfad, const QString& text)
+{
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(text.toLatin1());
+}
+
+} // namespace
+
+class VorschauTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> ordner_;
+    QTemporaryDir& Ordner() { return *ordner_; }
+    QWebEngineView* ansicht_ = nullptr;
+    Vorschauaktualisierung* vorschau_ = nullptr;
+
+    QVariant Skript(const QString& skript)
+    {
+        QVariant ergebnis;
+        bool fertig = false;
+        ansicht_->page()->runJavaScript(skript, [&](const QVariant& wert) {
+            ergebnis = wert;
+            fertig = true;
+        });
+        if (!QTest::qWaitFor([&] { return fertig; }, 10000)) {
+            return {};
+        }
+        return ergebnis;
+    }
+    QString Farbe(const char* rahmen)
+    {
+        return Skript(QStringLiteral("window.frames['%1'].document.body.getAttribute('bgcolor')")
+                          .arg(QLatin1String(rahmen)))
+            .toString();
+    }
+    int Rollstand(const char* rahmen)
+    {
+        return Skript(QStringLiteral("window.frames['%1'].scrollY").arg(QLatin1String(rahmen)))
+            .toInt();
+    }
+
+private slots:
+    void init()
+    {
+        ordner_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(Ordner().isValid());
+        QVERIFY(QFile::copy(QStringLiteral(VESPERA_SYSTEM_QUELLE "/beisp.html"),
+                            Ordner().filePath(QStringLiteral("beisp.html"))));
+        Schreiben(Ordner().filePath(QStringLiteral("temp.html")), Seite(QStringLiteral("#111111")));
+        Schreiben(Ordner().filePath(QStringLiteral("tempk.html")), Seite(QStringLiteral("#222222")));
+        ansicht_ = new QWebEngineView;
+        ansicht_->resize(800, 400);
+        ansicht_->show();
+        vorschau_ = new Vorschauaktualisierung(
+            ansicht_, QUrl::fromLocalFile(Ordner().filePath(QStringLiteral("beisp.html"))), ansicht_);
+    }
+    void cleanup()
+    {
+        delete ansicht_;
+        ansicht_ = nullptr;
+        ordner_.reset();
+    }
+
+    void ersteAnzeige_LaedtDieRahmenseiteAusDenDateien()
+    {
+        QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
+        vorschau_->Zeigen(Seite(QStringLiteral("#111111")), Seite(QStringLiteral("#222222")));
+        QVERIFY(gezeigt.wait(20000));
+        QCOMPARE(Farbe("Frame_Losung"), QStringLiteral("#111111"));
+        QCOMPARE(Farbe("Frame_Kalender"), QStringLiteral("#222222"));
+    }
+
+    void aenderung_ErsetztAmOrt_RollstandBleibt()
+    {
+        QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
+        vorschau_->Neuladen();
+        QVERIFY(gezeigt.wait(20000));
+        Skript(QStringLiteral("window.frames['Frame_Losung'].scrollTo(0, 300);"
+                              "window.frames['Frame_Kalender'].scrollTo(0, 500);"));
+        QCOMPARE(Rollstand("Frame_Losung"), 300);
+        QCOMPARE(Rollstand("Frame_Kalender"), 500);
+        // A marker on the frame page's window survives only an update without reload.
+        Skript(QStringLiteral("window.vespera_marke = 7;"));
+
+        vorschau_->Zeigen(Seite(QStringLiteral("#333333")), Seite(QStringLiteral("#444444")));
+        QVERIFY(gezeigt.wait(10000));
+        QCOMPARE(Farbe("Frame_Losung"), QStringLiteral("#333333"));
+        QCOMPARE(Farbe("Frame_Kalender"), QStringLiteral("#444444"));
+        QCOMPARE(Rollstand("Frame_Losung"), 300);
+        QCOMPARE(Rollstand("Frame_Kalender"), 500);
+        QCOMPARE(Skript(QStringLiteral("window.vespera_marke")).toInt(), 7);
+    }
+
+    void schnelleFolge_DieLetzteAenderungBleibtStehen()
+    {
+        QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
+        vorschau_->Neuladen();
+        QVERIFY(gezeigt.wait(20000));
+        gezeigt.clear();
+        for (int i = 0; i < 40; ++i) {
+            const QString farbe = QStringLiteral("#%1").arg(i, 6, 10, QLatin1Char('0'));
+            vorschau_->Zeigen(Seite(farbe), Seite(farbe));
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] { return Farbe("Frame_Kalender") == QStringLiteral("#000039"); }, 10000));
+        // Stale pages never arrive after the last one.
+        QTest::qWait(300);
+        QCOMPARE(Farbe("Frame_Losung"), QStringLiteral("#000039"));
+        QCOMPARE(Farbe("Frame_Kalender"), QStringLiteral("#000039"));
+        // The 40 edits were coalesced, not sent one by one.
+        QVERIFY(gezeigt.count() < 40);
+    }
+
+    void ohneRahmen_FaelltAufNeuladenZurueck()
+    {
+        // A frame page without the two frames: the in-place update cannot work.
+        Schreiben(Ordner().filePath(QStringLiteral("beisp.html")),
+                  QStringLiteral("<html><body>leer</body></html>"));
+        QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
+        vorschau_->Neuladen();
+        QVERIFY(gezeigt.wait(20000));
+        QSignalSpy geladen(ansicht_, &QWebEngineView::loadFinished);
+        vorschau_->Zeigen(Seite(QStringLiteral("#555555")), Seite(QStringLiteral("#666666")));
+        QVERIFY(geladen.wait(20000));
+    }
+};
+
+QTEST_MAIN(VorschauTest)
+#include "VorschauTest.moc"
