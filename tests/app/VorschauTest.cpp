@@ -144,6 +144,32 @@ private slots:
         QVERIFY(gezeigt.count() < 40);
     }
 
+    void rollbalkenfarben_WerdenInBeidenWegenAbgebildet()
+    {
+        // The pages name their colours in the old properties; the preview maps them.
+        const QString alt = Seite(QStringLiteral("#111111")).replace(
+            QStringLiteral("</head>"),
+            QStringLiteral("<style type=\"text/css\"><!--\nbody{scrollbar-face-color:\"#FF0000\";}\n--></style></head>"));
+        Schreiben(Ordner().filePath(QStringLiteral("tempk.html")), alt);
+        QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
+        vorschau_->Neuladen();
+        QVERIFY(gezeigt.wait(20000));
+        const QString abfrage = QStringLiteral(
+            "(function(){var s=window.frames['%1'].document.getElementById('vespera-rollbalken');"
+            "return s ? s.textContent : '';})()");
+        QVERIFY(QTest::qWaitFor(
+            [&] { return Skript(abfrage.arg(QLatin1String("Frame_Kalender"))).toString().contains(QStringLiteral("#FF0000")); },
+            5000));
+        QCOMPARE(Skript(abfrage.arg(QLatin1String("Frame_Losung"))).toString(), QString());
+
+        const QString neu = QString(alt).replace(QStringLiteral("#FF0000"), QStringLiteral("#00FF00"));
+        vorschau_->Zeigen(neu, Seite(QStringLiteral("#222222")));
+        QVERIFY(gezeigt.wait(10000));
+        QVERIFY(Skript(abfrage.arg(QLatin1String("Frame_Losung"))).toString().contains(QStringLiteral("#00FF00")));
+        // A page without scroll-bar colours loses the mapped style again.
+        QCOMPARE(Skript(abfrage.arg(QLatin1String("Frame_Kalender"))).toString(), QString());
+    }
+
     void ohneRahmen_FaelltAufNeuladenZurueck()
     {
         // A frame page without the two frames: the in-place update cannot work.

@@ -1,5 +1,7 @@
 #include "vorschau/Vorschauaktualisierung.h"
 
+#include "vorschau/Rollbalkenstil.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
@@ -10,10 +12,11 @@ namespace vespera {
 
 namespace {
 
-// Replaces the root element of each frame's document with the parsed new page, and
-// puts the frame back where it was scrolled to. Reading offsetHeight lays the new
+// Replaces the root element of each frame's document with the parsed new page, maps its
+// scroll-bar colours, and puts the frame back where it was scrolled to. Reading offsetHeight lays the new
 // content out before the answer goes back. Answers true only when both frames exist.
-const char* const Ersetzen = R"((function (seiten) {
+const char* const Ersetzen = R"js((function (seiten) {
+  %2
   var namen = ['Frame_Losung', 'Frame_Kalender'];
   var fenster = [];
   for (var i = 0; i < namen.length; i++) {
@@ -25,11 +28,12 @@ const char* const Ersetzen = R"((function (seiten) {
     var w = fenster[i], d = w.document, x = w.scrollX, y = w.scrollY;
     var neu = new DOMParser().parseFromString(seiten[i], 'text/html');
     d.replaceChild(d.importNode(neu.documentElement, true), d.documentElement);
+    vesperaRollbalken(d);
     w.scrollTo(x, y);
     void d.documentElement.offsetHeight;
   }
   return true;
-})(%1))";
+})(%1))js";
 
 } // namespace
 
@@ -37,6 +41,7 @@ Vorschauaktualisierung::Vorschauaktualisierung(QWebEngineView* ansicht, QUrl rah
                                                QObject* eltern)
     : QObject(eltern), ansicht_(ansicht), rahmenseite_(std::move(rahmenseite))
 {
+    RollbalkenstilEinrichten(ansicht_->page());
     connect(ansicht_, &QWebEngineView::loadStarted, this, [this] {
         geladen_ = false;
         laedt_ = true;
@@ -81,7 +86,7 @@ void Vorschauaktualisierung::Senden(const QString& losungsseite, const QString& 
     unterwegs_ = true;
     const QByteArray seiten =
         QJsonDocument(QJsonArray{losungsseite, kalenderseite}).toJson(QJsonDocument::Compact);
-    const QString skript = QString::fromLatin1(Ersetzen).arg(QString::fromUtf8(seiten));
+    const QString skript = QString::fromLatin1(Ersetzen).arg(QString::fromUtf8(seiten), RollbalkenFunktion());
     QPointer<Vorschauaktualisierung> selbst(this);
     ansicht_->page()->runJavaScript(skript, [selbst](const QVariant& ergebnis) {
         if (selbst) {
