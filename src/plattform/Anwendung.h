@@ -18,6 +18,11 @@ inline constexpr char DesktopId[] = "org.example.Vespera";
 // Sets organisation, application name and version on the running application object.
 void IdentitaetSetzen();
 
+// Loads Qt's German translations (qtbase_de, qtwebengine_de) into the running
+// application, whatever the user's locale: the toolkit's own dialogs, buttons and menus
+// speak German like the rest of the program. Returns how many were found.
+int DeutschLaden();
+
 // The window caption: "Vespera    Version  3.8.0".
 QString Fenstertitel();
 

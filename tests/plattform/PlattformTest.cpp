@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -138,4 +139,14 @@ TEST(Anwendung, FenstertitelTraegtDieVersion)
 {
     EXPECT_EQ(Fenstertitel(), QStringLiteral("Vespera    Version  ") + QString::fromLatin1(Version));
     EXPECT_STREQ(Version, "3.8.0");
+}
+
+TEST(Anwendung, DeutscheUebersetzungenSindGeladen)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication anwendung(argc, argv);
+    EXPECT_EQ(DeutschLaden(), 2);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 }
