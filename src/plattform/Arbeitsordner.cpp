@@ -1,10 +1,13 @@
 #include "plattform/Arbeitsordner.h"
 
+#include "plattform/Anwendung.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -105,6 +108,33 @@ fs::path ProgrammOrdnerStandard()
 fs::path DatenOrdnerStandard()
 {
     return ZuPfad(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+namespace {
+
+QSettings Speicher()
+{
+    return QSettings(QString::fromLatin1(Organisation), QString::fromLatin1(Anwendungsname));
+}
+
+const QString AusgabeSchluessel = QStringLiteral("Ausgabe/Ordner");
+
+} // namespace
+
+fs::path AusgabeOrdnerStandard(const fs::path& datenOrdner)
+{
+    const QString gewaehlt = Speicher().value(AusgabeSchluessel).toString();
+    return gewaehlt.isEmpty() ? LosungPfadZuDatenordner(datenOrdner) : ZuPfad(gewaehlt);
+}
+
+void AusgabeOrdnerMerken(const fs::path& ordner)
+{
+    auto speicher = Speicher();
+    if (ordner.empty()) {
+        speicher.remove(AusgabeSchluessel);
+    } else {
+        speicher.setValue(AusgabeSchluessel, ZuQPfad(ordner));
+    }
 }
 
 fs::path BenutzerOrdner(const fs::path& datenOrdner)

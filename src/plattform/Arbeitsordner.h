@@ -30,6 +30,13 @@ std::filesystem::path DatenOrdnerStandard();
 // <datenOrdner>/Lumbra/Vespera.
 std::filesystem::path BenutzerOrdner(const std::filesystem::path& datenOrdner);
 
+// The output root the user chose in the window (kept per user in the program's
+// per-user settings, not in the looks' settings file), or the per-user default
+// <datenOrdner>/Lumbra/Vespera/Internet/losung when none was chosen.
+std::filesystem::path AusgabeOrdnerStandard(const std::filesystem::path& datenOrdner);
+// Keeps `ordner` as the chosen output root; an empty path returns to the default.
+void AusgabeOrdnerMerken(const std::filesystem::path& ordner);
+
 struct Arbeitsordner {
     // ProgPfad: the program folder (Hilfe is read from there); SystemPfad: the System
     // folder in use; LosungPfad: the output root.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -149,4 +150,17 @@ TEST(Anwendung, DeutscheUebersetzungenSindGeladen)
     QCoreApplication anwendung(argc, argv);
     EXPECT_EQ(DeutschLaden(), 2);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+}
+
+TEST_F(Ordnerfall, Ausgabeordner_GewaehlterOderStandard)
+{
+    // Test mode keeps the per-user settings away from the real ones.
+    QStandardPaths::setTestModeEnabled(true);
+    const fs::path daten = Wurzel() / "daten";
+    AusgabeOrdnerMerken({});
+    EXPECT_EQ(AusgabeOrdnerStandard(daten), daten / "Lumbra" / "Vespera" / "Internet" / "losung");
+    AusgabeOrdnerMerken(Wurzel() / "web");
+    EXPECT_EQ(AusgabeOrdnerStandard(daten), Wurzel() / "web");
+    AusgabeOrdnerMerken({});
+    EXPECT_EQ(AusgabeOrdnerStandard(daten), daten / "Lumbra" / "Vespera" / "Internet" / "losung");
 }
