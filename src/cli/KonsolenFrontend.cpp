@@ -127,8 +127,9 @@ void KonsolenFrontend::Fortschritt(int wert)
         return; // redraw only when the bar changes
     }
     gezeichnet_ = gefuellt;
-    ausgabe_ << "\r[" << std::string(gefuellt, '#') << std::string(breite - gefuellt, ' ') << "] "
-             << wert << " Tage" << std::flush;
+    ausgabe_ << "\r[" << std::string(static_cast<std::size_t>(gefuellt), '#')
+             << std::string(static_cast<std::size_t>(breite - gefuellt), ' ') << "] "
+             << wert << (wert == 1 ? " Tag" : " Tage") << std::flush;
 }
 
 void KonsolenFrontend::Entsperren()
