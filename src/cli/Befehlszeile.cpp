@@ -401,11 +401,11 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
         (befehl->hoechstens >= 0 && anzahl > befehl->hoechstens)) {
         std::string argument = befehl->argumente; // "JAHR..." names one JAHR
         argument = argument.substr(0, argument.find_first_of(".["));
-        std::string text = befehl->hoechstens == 0
-                               ? std::string(befehl->name) + " erwartet keine Argumente."
-                               : std::string(befehl->name) + " erwartet " +
-                                     (befehl->hoechstens < 0 ? "mindestens ein " : "genau ein ") +
-                                     argument + ".";
+        const std::string text =
+            befehl->hoechstens == 0 ? std::string(befehl->name) + " erwartet keine Argumente."
+            : anzahl < befehl->mindestens
+                ? std::string(befehl->name) + " braucht " + argument + "."
+                : std::string(befehl->name) + " erwartet nur ein Argument (" + argument + ").";
         Benutzungsfehler(text, befehl->name);
         return auswertung;
     }

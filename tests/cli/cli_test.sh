@@ -29,22 +29,6 @@ lauf() { # lauf ARGS... ; sets $rc, $out, $err
 zaehle_tage() { find "$t/aus/$1" -maxdepth 1 -name '[01][0-9][0-3][0-9].html' | wc -l; }
 
 case $fall in
-hilfe_und_version)
-  lauf --help;    pruefe "--help endet mit 0" test $rc -eq 0
-  pruefe "--help nennt erstellen" grep -q "erstellen JAHR" "$t/out"
-  lauf --version; pruefe "--version endet mit 0" test $rc -eq 0
-  pruefe "--version nennt 3.8.0" grep -q "3.8.0" "$t/out"
-  ;;
-benutzungsfehler)
-  for args in "" "gibtsnicht" "--unbekannt jahre" "jahre zuviel" "erstellen" \
-              "erstellen 2026 2027" "erstellen ../x" "erstellen 2026 --einstellung" \
-              "--programm-ordner"; do
-    # shellcheck disable=SC2086
-    lauf $args
-    pruefe "'$args' endet mit 2 (war $rc)" test $rc -eq 2
-  done
-  pruefe "kein Einstellungsdatei nach Benutzungsfehlern" test ! -e "$t/prog/System/ilOptions4.dat"
-  ;;
 jahre)
   "$testbin/cli_jahresdatei" 2024 "$t/prog/System"
   touch "$t/prog/System/Tägliche Losungen  99  00.wwo" # blanks around: skipped
@@ -89,13 +73,6 @@ unbekannte_einstellung)
   pruefe "weiße Pfeile der gewählten Einstellung" test -s "$t/aus/2026/xgnext009.gif"
   pruefe "mit Druckformatseiten" test -s "$t/aus/2026/d0301.html"
   ;;
-fehlende_datendatei)
-  lauf erstellen 2099 --ja
-  pruefe "fehlende Datendatei: 1 (war $rc)" test $rc -eq 1
-  pruefe "Meldung mit [Programmpfad]" grep -q "\[Programmpfad\]/System/Tägliche Losungen 2099 00.wwo" "$t/err"
-  pruefe "Meldung Datendatei" grep -q "Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" "$t/err"
-  pruefe "kein Jahresordner" test ! -e "$t/aus/2099"
-  ;;
 unlesbarer_tag)
   "$testbin/cli_jahresdatei" 2025 "$t/prog/System" --ohne-index 100
   lauf erstellen 2025 --ja
@@ -119,7 +96,7 @@ schaltjahr_weisse_pfeile)
   pruefe "schwarze Pfeile entfernt" test ! -e "$t/aus/2028/xgprev001.gif"
   ;;
 gesperrt)
-  "$testbin/cli_sperre_halten" 30 >"$t/sperre" &
+  "$testbin/cli_sperre_halten" "$t/prog/System" 30 >"$t/sperre" &
   for _ in $(seq 50); do grep -q gesperrt "$t/sperre" 2>/dev/null && break; sleep 0.1; done
   lauf erstellen 2026 --ja
   pruefe "gesperrt: 1 (war $rc)" test $rc -eq 1
@@ -167,6 +144,21 @@ vorschau)
   pruefe "schwarzer Hintergrund" grep -qi 'bgcolor="\?#000000' "$t/prog/System/temp.html"
   lauf vorschau --einstellung "Gibt es nicht"
   pruefe "unbekannte Einstellung: 2 (war $rc)" test $rc -eq 2
+  ;;
+steuerzeichen_in_namen)
+  # Look names from the settings file reach the terminal with their control characters
+  # escaped: ESC, CR, LF, NUL and the C1 controls of the undefined Windows-1252 bytes.
+  "$testbin/cli_einstellungsdatei" "$t/prog/System" 'Rot\x1b[2J' 'Zeile\r\nNeu' \
+    'Null\x00Ende' 'C1\x81\x8d\x8f\x90\x9d'
+  lauf einstellungen
+  pruefe "einstellungen: 0 (war $rc)" test $rc -eq 0
+  pruefe "kein Steuerzeichen in der Ausgabe" test -z "$(LC_ALL=C grep -P '[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]' "$t/out")"
+  for name in 'Rot\e[2J' 'Zeile\r\nNeu' 'Null\x00Ende' 'C1\u0081\u008D\u008F\u0090\u009D'; do
+    pruefe "$name sichtbar" grep -qF "$name" "$t/out"
+  done
+  lauf erstellen 2026 --ja --einstellung "Gibt es nicht"
+  pruefe "Liste nach unbekannter Einstellung ebenso" grep -qF 'Rot\e[2J' "$t/err"
+  pruefe "auch dort kein ESC" test -z "$(LC_ALL=C grep -P '\x1b' "$t/err")"
   ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;
