@@ -145,6 +145,16 @@ vorschau)
   lauf vorschau --einstellung "Gibt es nicht"
   pruefe "unbekannte Einstellung: 2 (war $rc)" test $rc -eq 2
   ;;
+fortschritt_auf_terminal)
+  # On a terminal the progress bar counts the days in German: "1 Tag", "2 Tage".
+  script -qec "'$cli' --programm-ordner '$t/prog' --ausgabe-ordner '$t/aus' erstellen 2026 --ja" \
+    /dev/null </dev/null >"$t/tty" 2>&1
+  rc=$?
+  pruefe "Lauf auf einem Terminal: 0 (war $rc)" test $rc -eq 0
+  pruefe "1 Tag" grep -qa "] 1 Tag" "$t/tty"
+  pruefe "nicht 1 Tage" test -z "$(grep -a "] 1 Tage" "$t/tty")"
+  pruefe "viele Tage" grep -qa "] 10 Tage" "$t/tty"
+  ;;
 steuerzeichen_in_namen)
   # Look names from the settings file reach the terminal with their control characters
   # escaped: ESC, CR, LF, NUL and the C1 controls of the undefined Windows-1252 bytes.
