@@ -104,7 +104,8 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     for (const auto& jahr : aufruf.argumente) {
         // Each year records the look as its own entry "für JAHR: …"; the current look
         // stays the same for the next year.
-        KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr);
+        KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr,
+                                  ordner.SystemPfad);
         if (!InternetLosungenErstellen(ordner, jahr, liste, frontend)) {
             status = AbbruchStatus;
             break;

@@ -10,12 +10,15 @@ _vespera_cli()
     local global="--programm-ordner --ausgabe-ordner --help --version"
     local befehl="" ordner=() i w
 
-    # "--option=wert": bash splits the word at "=", so the value follows a word "=".
-    if [[ $cur == "=" ]]; then
-        cur=""
-    elif [[ $prev == "=" ]]; then
-        prev=${COMP_WORDS[COMP_CWORD-2]}
-    fi
+    # The option a value belongs to: bash splits "--option=wert" at "=" and a value at
+    # every colon ("z.B.: Lemon"), so the words back to the option are skipped.
+    local j=$((COMP_CWORD - 1))
+    while ((j > 1)) && [[ ${COMP_WORDS[j]} == ":" || ${COMP_WORDS[j+1]} == ":" ]]; do
+        ((j--))
+    done
+    [[ ${COMP_WORDS[j]} == "=" ]] && ((j--))
+    prev=${COMP_WORDS[j]}
+    [[ $cur == "=" ]] && cur=""
 
     # The command is the first word that is neither an option nor an option's value.
     for ((i = 1; i < COMP_CWORD; i++)); do
@@ -39,11 +42,7 @@ _vespera_cli()
         return
         ;;
     --einstellung)
-        local name namen=()
-        while IFS= read -r name; do
-            [[ $name == "$cur"* ]] && namen+=("$(printf '%q' "$name")")
-        done < <(vespera-cli "${ordner[@]}" einstellungen --nur-namen 2>/dev/null)
-        COMPREPLY=("${namen[@]}")
+        _vespera_cli_namen "$cur" "${ordner[@]}"
         return
         ;;
     esac
@@ -68,4 +67,26 @@ _vespera_cli()
     importieren) COMPREPLY=($(compgen -f -- "$cur")) ;;
     esac
 }
+# Offers the saved looks' names for the value being typed after --einstellung. Names
+# hold blanks and colons ("z.B.: Lemon"), and bash splits the line at colons too, so the
+# value is taken from the line itself and each offer replaces only the current word.
+_vespera_cli_namen()
+{
+    local cur=$1 name; shift
+    local zeile=${COMP_LINE:0:COMP_POINT}
+    local wert=${zeile##*--einstellung}
+    wert=${wert#=}
+    wert=${wert#"${wert%%[! ]*}"}
+    wert=${wert#[\"\']}
+    wert=${wert//\\/}
+    local aktuell=${cur#[\"\']}
+    aktuell=${aktuell//\\/}
+    local erledigt=$((${#wert} - ${#aktuell}))
+    ((erledigt < 0)) && erledigt=0
+    COMPREPLY=()
+    while IFS= read -r name; do
+        [[ $name == "$wert"* ]] && COMPREPLY+=("$(printf '%q' "${name:erledigt}")")
+    done < <(vespera-cli "$@" einstellungen --nur-namen 2>/dev/null)
+}
+
 complete -F _vespera_cli vespera-cli

@@ -92,7 +92,8 @@ fall 0 out "* z.B.: Lemon"                               einstellungen
 fall 0 out "z.B.: Lemon"                                 --ausgabe-ordner="$t/aus" einstellungen --nur-namen
 fall 0 out "Die Internet-Losungen für 2026 liegen in $t/aus/2026/" erstellen --einstellung="z.B.: Zeitung" 2026 --ja
 # Several years: the second fails on day 100; the first stays complete.
-fall 1 err "Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" erstellen 2026 2025 --ja
+fall 1 err "$t/prog/System/Tägliche Losungen 2025 00.wwo
+Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" erstellen 2026 2025 --ja
 fall 0 out "für 2025: "                                  einstellungen
 fall 0 out "für 2026: "                                  einstellungen
 # The shipped files are checked for the commands that need them.

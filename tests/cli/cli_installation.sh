@@ -34,12 +34,15 @@ case "$*" in
 esac
 S
 chmod +x "$t/pfad/vespera-cli"
-vervollstaendigen() { # vervollstaendigen WORT... : the offers for the last word
+# vervollstaendigen WORT... : the offers for the last word, the words joined by blanks as
+# the line; zeile_vervollst ZEILE WORT... gives the line when bash splits it otherwise.
+zeile_vervollst() {
   PATH="$t/pfad:$PATH" bash -c '
-    source "$1"; shift
+    source "$1"; COMP_LINE=$2; COMP_POINT=${#2}; shift 2
     COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
     _vespera_cli; printf "%s\n" "${COMPREPLY[@]}"' _ "$vervollst" "$@"
 }
+vervollstaendigen() { zeile_vervollst "$*" "$@"; }
 pruefe "Befehle angeboten" test "$(vervollstaendigen vespera-cli "" | sort | tr '\n' ' ')" = \
   "einstellungen erstellen help importieren jahre vorschau "
 pruefe "Befehl nach Präfix" test "$(vervollstaendigen vespera-cli er)" = "erstellen"
@@ -48,5 +51,7 @@ pruefe "Optionen von erstellen" grep -qx -- "--einstellung" <(vervollstaendigen 
 pruefe "keine fremde Option" test -z "$(vervollstaendigen vespera-cli erstellen --er)"
 pruefe "Jahre mit Datendatei" test "$(vervollstaendigen vespera-cli erstellen 20 | tr '\n' ' ')" = "2026 2027 "
 pruefe "Namen der Einstellungen" grep -qxF 'z.B.:\ Lemon' <(vervollstaendigen vespera-cli erstellen --einstellung z)
-pruefe "Namen nach =" grep -qxF 'Meine\ Seite' <(vervollstaendigen vespera-cli vorschau --einstellung = M)
+pruefe "Namen nach =" grep -qxF 'Meine\ Seite' <(zeile_vervollst "vespera-cli vorschau --einstellung=M" vespera-cli vorschau --einstellung = M)
+# bash splits "z.B.:\ Le" into "z.B.", ":" and "\ Le": only the last word is replaced.
+pruefe "Namen mit Doppelpunkt" grep -qxF '\ Lemon' <(zeile_vervollst 'vespera-cli erstellen --einstellung z.B.:\ Le' vespera-cli erstellen --einstellung z.B. : '\ Le')
 exit $fehler
