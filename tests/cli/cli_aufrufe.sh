@@ -72,6 +72,8 @@ fall 2 err "Unbekannte Option --unbekannt."              --unbekannt jahre
 fall 2 err "Die Option --ersetzen gibt es bei erstellen nicht." erstellen 2026 --ersetzen
 fall 2 err "Die Option --einstellung braucht einen Wert" erstellen 2026 --einstellung
 fall 2 err "Die Option --ja nimmt keinen Wert an."       erstellen 2026 --ja=nein
+fall 2 err "Die Option --einstellung braucht einen Wert." vorschau --einstellung=
+ohne_ordner 2 err "Die Option --programm-ordner braucht einen Wert (ORDNER)." --programm-ordner
 fall 2 err "jahre erwartet keine Argumente."             jahre zuviel
 fall 2 err "erstellen braucht JAHR."                     erstellen --ja
 fall 2 err "importieren erwartet nur ein Argument (DATEI)." importieren a.xml b.xml
