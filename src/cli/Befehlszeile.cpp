@@ -149,18 +149,20 @@ const std::vector<Option>& AlleOptionen()
 const std::vector<Befehlsbeschreibung>& AlleBefehle()
 {
     static const std::vector<Befehlsbeschreibung> befehle = {
-        {BefehlArt::Jahre, "jahre", "", 0, 0,
+        {BefehlArt::Jahre, "jahre", "", 0, 0, "", "jahre erwartet keine Argumente.",
          "listet die Jahre, f\u00fcr die eine Datendatei vorhanden ist",
          "Listet die Jahre, f\u00fcr die eine Datendatei im Ordner System vorhanden ist,\n"
          "eines je Zeile.",
          {}},
-        {BefehlArt::Einstellungen, "einstellungen", "", 0, 0,
+        {BefehlArt::Einstellungen, "einstellungen", "", 0, 0, "",
+         "einstellungen erwartet keine Argumente.",
          "listet die gespeicherten Einstellungen (* = ausgew\u00e4hlt)",
          "Listet die gespeicherten Einstellungen in der Reihenfolge der Liste des Programms;\n"
          "* markiert die ausgew\u00e4hlte. Steuerzeichen in Namen werden sichtbar geschrieben\n"
          "(\\e, \\r, \\n, \\x00, \\u0090 ...).",
          {"nur-namen"}},
         {BefehlArt::Erstellen, "erstellen", "JAHR...", 1, -1,
+         "erstellen braucht ein Jahr, z. B.: erstellen 2026", "",
          "erstellt die Internet-Losungen eines oder mehrerer Jahre",
          "Erstellt die Internet-Losungen f\u00fcr jedes JAHR (vierstellig) nacheinander, mit der\n"
          "aktuellen oder der gespeicherten Einstellung NAME, und vermerkt die verwendete\n"
@@ -170,19 +172,22 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "sind vollst\u00e4ndig geschrieben. Solange das Programmfenster l\u00e4uft, wird nichts\n"
          "erstellt.",
          {"einstellung", "ja"}},
-        {BefehlArt::Vorschau, "vorschau", "", 0, 0,
+        {BefehlArt::Vorschau, "vorschau", "", 0, 0, "", "vorschau erwartet keine Argumente.",
          "schreibt die Vorschauseiten temp.html und tempk.html",
          "Schreibt die Vorschauseiten temp.html und tempk.html in den Ordner System, f\u00fcr die\n"
          "aktuelle oder die gespeicherte Einstellung NAME. Die Einstellungsdatei bleibt, wie sie\n"
          "ist.",
          {"einstellung"}},
         {BefehlArt::Importieren, "importieren", "DATEI", 1, 1,
+         "importieren braucht die Datei des Jahrgangs (XML oder Text).",
+         "importieren erwartet genau eine Datei.",
          "liest die Losungen eines Jahres aus der Datei des Herausgebers",
          "Liest die Losungen eines Jahres aus der Datei des Herausgebers (XML oder Text mit\n"
          "Tabulatoren) und schreibt daraus die Datendatei des Jahres in den Ordner System.\n"
          "Eine vorhandene Datendatei wird nur mit --ersetzen ersetzt.",
          {"ersetzen"}},
-        {BefehlArt::Hilfe, "help", "[BEFEHL]", 0, 1, "zeigt die Hilfe zu einem Befehl",
+        {BefehlArt::Hilfe, "help", "[BEFEHL]", 0, 1, "", "help erwartet h\u00f6chstens einen Befehl.",
+         "zeigt die Hilfe zu einem Befehl",
          "Zeigt die Hilfe zu BEFEHL, ohne BEFEHL die allgemeine Hilfe.", {}},
     };
     return befehle;
@@ -320,7 +325,8 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
         const QStringList unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             const std::string name = MitStrichen(unbekannt.front());
-            Benutzungsfehler("Unbekannte Option " + name + "." +
+            const std::string bei = hilfeBefehl.empty() ? "" : " f\u00fcr " + hilfeBefehl;
+            Benutzungsfehler("Unbekannte Option" + bei + ": " + name + "." +
                                  Vorschlag(name, Optionsnamen(befehl)),
                              hilfeBefehl);
             return auswertung;
@@ -370,7 +376,7 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     }
     if (befehl->art == BefehlArt::Hilfe) {
         if (positionen.size() > 2) {
-            auswertung.status = Benutzungsfehler("help erwartet h\u00f6chstens einen Befehl.");
+            auswertung.status = Benutzungsfehler(befehl->zuviel);
         } else if (positionen.size() == 1) {
             std::cout << AllgemeineHilfe();
         } else if (const auto* gefragt = BefehlNamens(S(positionen[1]))) {
@@ -399,13 +405,7 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     const auto anzahl = positionen.size() - 1;
     if (anzahl < befehl->mindestens ||
         (befehl->hoechstens >= 0 && anzahl > befehl->hoechstens)) {
-        std::string argument = befehl->argumente; // "JAHR..." names one JAHR
-        argument = argument.substr(0, argument.find_first_of(".["));
-        const std::string text =
-            befehl->hoechstens == 0 ? std::string(befehl->name) + " erwartet keine Argumente."
-            : anzahl < befehl->mindestens
-                ? std::string(befehl->name) + " braucht " + argument + "."
-                : std::string(befehl->name) + " erwartet nur ein Argument (" + argument + ").";
+        const std::string text = anzahl < befehl->mindestens ? befehl->fehlt : befehl->zuviel;
         Benutzungsfehler(text, befehl->name);
         return auswertung;
     }

@@ -26,6 +26,8 @@ struct Befehlsbeschreibung {
     const char* argumente;    // "JAHR..." as the usage line shows it
     int mindestens;           // number of arguments after the command
     int hoechstens;           // -1: any number
+    const char* fehlt;        // message when arguments are missing ("" when none are needed)
+    const char* zuviel;       // message when there are too many
     const char* kurz;         // one line for the command list
     const char* beschreibung; // the command's help, lines separated by "\n"
     std::vector<const char*> optionen; // long names of the command's own options

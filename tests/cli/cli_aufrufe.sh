@@ -67,16 +67,19 @@ fall 2 err "Unbekannter Befehl »erstelen«. Meinten Sie »erstellen«?" erstele
 fall 2 err "Meinten Sie »einstellungen«?"                einstelungen
 fall 2 err "Meinten Sie »importieren«?"                  imp datei.xml
 fall 2 err "Unbekannter Befehl »gibtsnicht«."            help gibtsnicht
-fall 2 err "Unbekannte Option --einstelung. Meinten Sie »--einstellung«?" erstellen 2026 --einstelung=x
-fall 2 err "Unbekannte Option --unbekannt."              --unbekannt jahre
+fall 2 err "Unbekannte Option für erstellen: --einstelung. Meinten Sie »--einstellung«?" erstellen 2026 --einstelung=x
+fall 2 err "Unbekannte Option für jahre: --unbekannt."   --unbekannt jahre
+ohne_ordner 2 err "Unbekannte Option: -x."            -x
 fall 2 err "Die Option --ersetzen gibt es bei erstellen nicht." erstellen 2026 --ersetzen
 fall 2 err "Die Option --einstellung braucht einen Wert" erstellen 2026 --einstellung
 fall 2 err "Die Option --ja nimmt keinen Wert an."       erstellen 2026 --ja=nein
 fall 2 err "Die Option --einstellung braucht einen Wert." vorschau --einstellung=
 ohne_ordner 2 err "Die Option --programm-ordner braucht einen Wert (ORDNER)." --programm-ordner
 fall 2 err "jahre erwartet keine Argumente."             jahre zuviel
-fall 2 err "erstellen braucht JAHR."                     erstellen --ja
-fall 2 err "importieren erwartet nur ein Argument (DATEI)." importieren a.xml b.xml
+fall 2 err "erstellen braucht ein Jahr, z. B.: erstellen 2026" erstellen --ja
+fall 2 err "importieren erwartet genau eine Datei."      importieren a.xml b.xml
+fall 2 err "importieren braucht die Datei des Jahrgangs" importieren --ersetzen
+fall 2 err "help erwartet höchstens einen Befehl."      help jahre erstellen
 fall 2 err "Das Jahr muss vierstellig sein, z. B. 2026 (nicht »abcd«)." erstellen abcd --ja
 fall 2 err "(nicht »../x«)"                              erstellen ../x --ja
 fall 2 err "(nicht »20261«)"                             erstellen 2026 20261 --ja
