@@ -13,8 +13,6 @@ bin=build/bin
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 mkdir -p "$t/prog/System" "$t/aus" "$t/grenze"
-mkdir -m 700 "$t/run"
-export XDG_RUNTIME_DIR=$t/run
 cp "$bin"/System/*.gif "$bin"/System/*.html "$t/prog/System/"
 "$bin/bench_lauf_vorbereiten" "$t/prog/System"
 cp "$t/prog/System/ilOptions4.dat" "$t/einstellungen.dat"

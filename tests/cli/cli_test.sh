@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One case of the vespera-cli tests: cli_test.sh FALL PROGRAMMORDNER TESTORDNER
 # Each case works in a fresh temporary program folder (a copy of the build's System
-# folder), output folder and runtime folder, so cases can run in parallel.
+# folder), output folder and data folder, so cases can run in parallel. Without
+# XDG_RUNTIME_DIR: the lock lives beside the settings file and needs none.
 set -uo pipefail
 fall=$1
 bin=$2
@@ -11,8 +12,8 @@ cli=$bin/vespera-cli
 t=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$t"' EXIT
 mkdir -p "$t/prog/System" "$t/aus" "$t/daten"
-mkdir -m 700 "$t/run"
-export XDG_RUNTIME_DIR=$t/run XDG_DATA_HOME=$t/daten
+unset XDG_RUNTIME_DIR
+export XDG_DATA_HOME=$t/daten
 cp "$bin"/System/*.gif "$bin"/System/*.html "$t/prog/System/"
 "$testbin/cli_jahresdatei" 2026 "$t/prog/System"
 
