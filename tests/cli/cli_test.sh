@@ -109,19 +109,19 @@ links_pruefen)
   # (links to the user's own pages and the Bible display, "../../…", lie outside it).
   lauf erstellen 2026 --ja --einstellung "z.B.: Zeitung"
   pruefe "Lauf mit Druckformatseiten: 0" test $rc -eq 0
+  # One grep over all pages ("page:link" per line), each distinct link of a page once.
   fehlend=0; geprueft=0
-  while IFS= read -r seite; do
-    ordner=$(dirname "$seite")
-    while IFS= read -r ziel; do
-      ziel=${ziel%%#*}
-      [[ -z $ziel || $ziel == ../../* || $ziel == http* || $ziel == mailto:* || $ziel == javascript:* ]] && continue
-      geprueft=$((geprueft + 1))
-      if [[ ! -e "$ordner/$ziel" ]]; then
-        echo "$seite -> $ziel fehlt"; fehlend=$((fehlend + 1))
-      fi
-    done < <(grep -aoE '(href|src)="[^"]*"|location.href="[^"]*"|open\("[^"]*"' "$seite" |
-             sed -E 's/^[^"]*"//; s/"$//' | sort -u)
-  done < <(find "$t/aus" -name '*.html')
+  while IFS= read -r zeile; do
+    seite=${zeile%%:*}
+    ziel=${zeile#*:}
+    ziel=${ziel#*\"}; ziel=${ziel%\"}; ziel=${ziel%%#*}
+    [[ -z $ziel || $ziel == ../../* || $ziel == http* || $ziel == mailto:* || $ziel == javascript:* ]] && continue
+    geprueft=$((geprueft + 1))
+    if [[ ! -e "${seite%/*}/$ziel" ]]; then
+      echo "$seite -> $ziel fehlt"; fehlend=$((fehlend + 1))
+    fi
+  done < <(find "$t/aus" -name '*.html' -print0 |
+           xargs -0 grep -aoHE '(href|src)="[^"]*"|location.href="[^"]*"|open\("[^"]*"' | sort -u)
   echo "$geprueft Verweise geprüft"
   pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
   pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
