@@ -29,6 +29,8 @@ _vespera_cli()
             [[ $w == --programm-ordner && $((i + 1)) -lt $COMP_CWORD ]] &&
                 ordner=(--programm-ordner "${COMP_WORDS[i+1]/#\~/$HOME}")
             ((i++))
+            # A value with colons comes as several words.
+            while [[ ${COMP_WORDS[i+1]} == ":" ]]; do ((i += 2)); done
             ;;
         -*) ;;
         *) [[ -z $befehl ]] && befehl=$w ;;

@@ -54,4 +54,5 @@ pruefe "Namen der Einstellungen" grep -qxF 'z.B.:\ Lemon' <(vervollstaendigen ve
 pruefe "Namen nach =" grep -qxF 'Meine\ Seite' <(zeile_vervollst "vespera-cli vorschau --einstellung=M" vespera-cli vorschau --einstellung = M)
 # bash splits "z.B.:\ Le" into "z.B.", ":" and "\ Le": only the last word is replaced.
 pruefe "Namen mit Doppelpunkt" grep -qxF '\ Lemon' <(zeile_vervollst 'vespera-cli erstellen --einstellung z.B.:\ Le' vespera-cli erstellen --einstellung z.B. : '\ Le')
+pruefe "Befehl nach einem Namen mit Doppelpunkt" grep -qx -- "--ja" <(zeile_vervollst 'vespera-cli --einstellung z.B.:\ Lemon erstellen --' vespera-cli --einstellung z.B. : '\ Lemon' erstellen --)
 exit $fehler
