@@ -11,9 +11,9 @@
 #include "settings/Einstellungsliste.h"
 #include "text/Text.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <iostream>
 
 namespace vespera::cli {
@@ -39,10 +39,9 @@ std::string DatendateiFehler(const fs::path& systemPfad, const std::string& jahr
         grund = "ist nicht vorhanden.";
     } else if (!fs::is_regular_file(fs::status(datei, fehler))) {
         grund = "ist keine Datei.";
-    } else if (const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC); fd < 0) {
+    } else if (!std::ifstream(datei, std::ios::binary)) {
         grund = "kann nicht gelesen werden (keine Leseberechtigung).";
     } else {
-        ::close(fd);
         const auto tage = JahresdateiPruefen(systemPfad, jahr);
         if (!tage || *tage < 1 || *tage > 366) {
             grund = "ist besch\u00e4digt (keine g\u00fcltige Datendatei dieses Jahres).";

@@ -156,6 +156,24 @@ fortschritt_auf_terminal)
   pruefe "nicht 1 Tage" test -z "$(grep -a "] 1 Tage" "$t/tty")"
   pruefe "viele Tage" grep -qa "] 10 Tage" "$t/tty"
   ;;
+unlesbare_datendatei)
+  # A data file without read permission is named before any question; root reads
+  # every file, so as root the case runs as the user nobody.
+  chmod 000 "$t/prog/System/Tägliche Losungen 2026 00.wwo"
+  als=()
+  if [[ $(id -u) -eq 0 ]]; then
+    chown -R nobody "$t"; chmod a+rx "$t"
+    als=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  "${als[@]}" "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" erstellen 2026 \
+    >"$t/out" 2>"$t/err" </dev/null
+  rc=$?
+  pruefe "unlesbare Datendatei: 1 (war $rc)" test $rc -eq 1
+  pruefe "Meldung mit Grund" grep -q "Die Datendatei für 2026 kann nicht gelesen werden" "$t/err"
+  pruefe "Meldung mit Pfad" grep -qF "$t/prog/System/Tägliche Losungen 2026 00.wwo" "$t/err"
+  pruefe "keine Rückfrage" test -z "$(grep "Ohne Terminal" "$t/err")"
+  pruefe "kein Jahresordner" test ! -e "$t/aus/2026"
+  ;;
 steuerzeichen_in_namen)
   # Look names from the settings file reach the terminal with their control characters
   # escaped: ESC, CR, LF, NUL and the C1 controls of the undefined Windows-1252 bytes.
