@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Benchmark of a whole year run (366 days, print pages, Bible links, all scroll-bar
-# colours) as a vespera-cli process, against a plain program that writes the same bytes
-# into the same number of files. Reports the median wall time of each, their ratio and
-# the run's peak memory. Needs a build: scripts/bauen.sh.
+# colours) as a vespera-cli process, against a plain C program that reads the same bytes
+# in one piece and writes them into the same files (open, write, close). Reports the
+# median wall time of each, their ratio, the start of vespera-cli alone (--version) and
+# the run's peak memory. Both programs run in turn in every round, so a busy machine
+# slows both alike. Needs a build: scripts/bauen.sh.
 # Usage: bench/lauf/lauf.sh [RUNDEN]   (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,8 +13,6 @@ bin=build/bin
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 mkdir -p "$t/prog/System" "$t/aus" "$t/grenze"
-mkdir -m 700 "$t/run"
-export XDG_RUNTIME_DIR=$t/run
 cp "$bin"/System/*.gif "$bin"/System/*.html "$t/prog/System/"
 "$bin/bench_lauf_vorbereiten" "$t/prog/System"
 cp "$t/prog/System/ilOptions4.dat" "$t/einstellungen.dat"
@@ -31,28 +31,48 @@ lauf || { cat "$t/fehler"; exit 1; }
 dateien=$(find "$t/aus" -type f | wc -l)
 bytes=$(find "$t/aus" -type f -printf '%s\n' | awk '{s+=$1} END {print s}')
 
-ms() { echo $(( ($(date +%s%N) - $1) / 1000000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-: >"$t/z_lauf"; : >"$t/z_grenze"
+# messen NAME BEFEHL...: appends the wall time in ms to $t/w_NAME and, where perf is
+# installed, the CPU time (task-clock, user and system) to $t/c_NAME. On a machine shared
+# with other work the CPU time is the steadier figure.
+perf_da=$(command -v perf >/dev/null && perf stat -x, -e task-clock true 2>/dev/null && echo 1 || true)
+messen() {
+  local name=$1; shift
+  local s; s=$(date +%s%N)
+  if [[ -n $perf_da ]]; then
+    perf stat -x, -e task-clock -o "$t/perf" "$@" </dev/null >/dev/null 2>&1
+    awk -F, '/task-clock/ {printf "%.1f\n", $1}' "$t/perf" >>"$t/c_$name"
+  else
+    "$@" </dev/null >/dev/null 2>&1
+  fi
+  echo $(( ($(date +%s%N) - s) / 1000 )) | awk '{printf "%.1f\n", $1 / 1000}' >>"$t/w_$name"
+}
 for _ in $(seq "$runden"); do
   # Both write into an empty output folder; the preparation is not timed.
   cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
   rm -rf "$t/aus" && mkdir -p "$t/aus"
-  s=$(date +%s%N)
-  "$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
-    erstellen 2028 --ja --einstellung Messung </dev/null >/dev/null 2>&1
-  ms "$s" >>"$t/z_lauf"
+  messen lauf "$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
+    erstellen 2028 --ja --einstellung Messung
   rm -rf "$t/grenze" && mkdir -p "$t/grenze/2028"
-  s=$(date +%s%N); "$bin/bench_lauf_grenze" "$t/paket" "$t/grenze"; ms "$s" >>"$t/z_grenze"
+  messen grenze "$bin/bench_lauf_grenze" "$t/paket" "$t/grenze"
+  messen start "$bin/vespera-cli" --version
 done
-m_lauf=$(median <"$t/z_lauf")
-m_grenze=$(median <"$t/z_grenze")
+zeile() { # zeile TEXT NAME: the medians of one program
+  printf '%-24s Median %7.1f ms' "$1" "$(median <"$t/w_$2")"
+  [[ -n $perf_da ]] && printf '   CPU %7.1f ms' "$(median <"$t/c_$2")"
+  echo
+}
+verhaeltnis() { awk -v a="$(median <"$t/$1_lauf")" -v b="$(median <"$t/$1_grenze")" \
+  'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; }
 cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
 spitze=$(/usr/bin/time -f %M "$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
   erstellen 2028 --ja --einstellung Messung 2>&1 >/dev/null </dev/null | tail -1)
 
 echo "Jahreslauf 2028: $dateien Dateien, $bytes Bytes, $runden Runden"
-echo "vespera-cli erstellen:  Median $m_lauf ms"
-echo "Schreibgrenze:          Median $m_grenze ms"
-awk -v a="$m_lauf" -v b="$m_grenze" 'BEGIN {printf "Verhältnis:             %.2f (Ziel: höchstens 1.5)\n", (b > 0 ? a / b : 0)}'
-echo "Spitzenspeicher:        $((spitze / 1024)) MB ($spitze kB; Ziel: unter 16 MB)"
+zeile "vespera-cli erstellen:" lauf
+zeile "Schreibgrenze (C):" grenze
+zeile "Start (--version):" start
+printf 'Verh\u00e4ltnis:              %s (Wandzeit; Ziel: h\u00f6chstens 1.5)' "$(verhaeltnis w)"
+[[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c)"
+echo
+echo "Spitzenspeicher:         $((spitze / 1024)) MB ($spitze kB; Ziel: unter 16 MB)"

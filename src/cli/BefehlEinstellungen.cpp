@@ -1,4 +1,6 @@
-#include "Befehl.h"
+#include "Befehle.h"
+
+#include "Ausgabe.h"
 
 #include "settings/Einstellungsdatei.h"
 #include "settings/Einstellungsliste.h"
@@ -7,29 +9,21 @@
 
 namespace vespera::cli {
 
-namespace {
-
-// Lists the saved looks by visible name in list order; "*" marks the selected one.
-int Einstellungen(Kontext& kontext, const std::vector<std::string>& argumente)
+// einstellungen [--nur-namen]: the saved looks by visible name in list order; "*" marks
+// the selected one. Names come from the settings file and may hold any byte, so they are
+// written with their control characters escaped.
+int Einstellungen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
-    if (!argumente.empty()) {
-        return Benutzungsfehler("einstellungen erwartet keine Argumente.");
-    }
     Einstellungsliste liste;
-    EinstellungLaden(kontext.ordner.SystemPfad, liste);
+    EinstellungLaden(arbeit.ordner.SystemPfad, liste);
     const auto& eintraege = liste.List1();
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
-        std::cout << (static_cast<int>(i) == liste.Auswahl() ? "* " : "  ");
-        Ausgeben(std::cout, SichtbarerName(eintraege[i]));
-        std::cout << "\n";
+        if (!aufruf.nurNamen) {
+            std::cout << (static_cast<int>(i) == liste.Auswahl() ? "* " : "  ");
+        }
+        std::cout << SichtbarAusCp1252(SichtbarerName(eintraege[i])) << "\n";
     }
     return ErfolgStatus;
 }
-
-const BefehlRegistrierung registrierung{
-    {"einstellungen", "einstellungen",
-     "listet die gespeicherten Einstellungen (* = ausgewählt)", &Einstellungen}};
-
-} // namespace
 
 } // namespace vespera::cli

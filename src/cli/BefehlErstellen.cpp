@@ -1,100 +1,126 @@
-#include "Befehl.h"
+#include "Befehle.h"
+
+#include "Ausgabe.h"
 #include "Einstellungswahl.h"
 #include "KonsolenFrontend.h"
-#include "Sperrdatei.h"
 
+#include "data/Jahresdatei.h"
 #include "generator/Jahreslauf.h"
+#include "plattform/Sperre.h"
 #include "settings/Einstellungsdatei.h"
 #include "settings/Einstellungsliste.h"
 #include "text/Text.h"
 
-#include <QLockFile>
-
-#include <iostream>
-#include <optional>
-
 #include <unistd.h>
+
+#include <fstream>
+#include <iostream>
 
 namespace vespera::cli {
 
 namespace {
 
-// erstellen JAHR [--einstellung NAME] [--ja]: the year run as the window does it, with
-// the settings file loaded at the start and written at the end, as the window does at
-// start-up and at closing.
-int Erstellen(Kontext& kontext, const std::vector<std::string>& argumente)
+namespace fs = std::filesystem;
+
+bool Vierstellig(const std::string& jahr)
 {
-    std::optional<std::string> jahr;
-    std::optional<std::string> einstellung;
-    bool ja = false;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& arg = argumente[i];
-        if (arg == "--ja") {
-            ja = true;
-        } else if (arg == "--einstellung") {
-            if (i + 1 >= argumente.size()) {
-                return Benutzungsfehler("--einstellung braucht einen Namen.");
-            }
-            einstellung = argumente[++i];
-        } else if (arg.rfind("--", 0) == 0) {
-            return Benutzungsfehler("Unbekannte Option für erstellen: " + arg);
-        } else if (jahr) {
-            return Benutzungsfehler("erstellen erwartet genau ein Jahr.");
-        } else {
-            jahr = arg;
+    return jahr.size() == 4 &&
+           jahr.find_first_not_of("0123456789") == std::string::npos && jahr != "0000";
+}
+
+// The data file of `jahr` must exist, be readable and pass the run's header check before
+// anything is asked or written. Returns the message naming the real path, or "".
+std::string DatendateiFehler(const fs::path& systemPfad, const std::string& jahr)
+{
+    const fs::path datei = systemPfad / PfadAusCp1252(JahresdateiName(jahr));
+    std::string grund;
+    std::error_code fehler;
+    if (!fs::exists(fs::status(datei, fehler))) {
+        grund = "ist nicht vorhanden.";
+    } else if (!fs::is_regular_file(fs::status(datei, fehler))) {
+        grund = "ist keine Datei.";
+    } else if (!std::ifstream(datei, std::ios::binary)) {
+        grund = "kann nicht gelesen werden (keine Leseberechtigung).";
+    } else {
+        const auto tage = JahresdateiPruefen(systemPfad, jahr);
+        if (!tage || *tage < 1 || *tage > 366) {
+            grund = "ist besch\u00e4digt (keine g\u00fcltige Datendatei dieses Jahres).";
         }
     }
-    if (!jahr) {
-        return Benutzungsfehler("erstellen erwartet ein Jahr, z. B.: erstellen 2026");
+    if (grund.empty()) {
+        return {};
     }
-    // The year names a data file and the output folder: four characters, no separators.
-    const std::string jahrText = Utf8ZuCp1252(*jahr);
-    if (jahrText.size() != 4 || jahrText.find_first_of("/\\.") != std::string::npos) {
-        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026.");
+    return "Die Datendatei f\u00fcr " + jahr + " " + grund + "\n  " + datei.string() +
+           "\nDie Internet-Losungen konnten nicht erstellt werden.";
+}
+
+} // namespace
+
+// erstellen JAHR... [--einstellung NAME] [--ja]: the year run as the window does it, for
+// each year in turn, with the settings file loaded at the start and written at the end,
+// as the window does at start-up and at closing.
+int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
+{
+    const Ordner& ordner = arbeit.ordner;
+    for (const auto& jahr : aufruf.argumente) {
+        if (!Vierstellig(jahr)) {
+            return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht \u00bb" +
+                                        Sichtbar(jahr) + "\u00ab).",
+                                    "erstellen");
+        }
+    }
+    if (!MitgelieferteDateienPruefen(ordner)) {
+        return AbbruchStatus;
+    }
+    for (const auto& jahr : aufruf.argumente) {
+        if (const std::string fehler = DatendateiFehler(ordner.SystemPfad, jahr); !fehler.empty()) {
+            Fehlermeldung(fehler);
+            return AbbruchStatus;
+        }
     }
 
     // The window holds this lock while it runs; writing the settings file under it
     // would be overwritten when the window closes.
-    QLockFile sperre(SperrdateiPfad());
-    sperre.setStaleLockTime(0);
-    if (!sperre.tryLock(0)) {
-        std::cerr << "vespera-cli: Vespera läuft bereits (Fenster oder ein anderer Lauf). "
-                     "Bitte das Programm zuerst schließen.\n";
+    plattform::Sperre sperre(ordner.SystemPfad);
+    if (!sperre.Nehmen()) {
+        Fehlermeldung("Vespera l\u00e4uft bereits (Fenster oder ein anderer Lauf). "
+                      "Bitte das Programm zuerst schlie\u00dfen.");
         return AbbruchStatus;
     }
 
     Einstellungsliste liste;
-    EinstellungLaden(kontext.ordner.SystemPfad, liste);
+    EinstellungLaden(ordner.SystemPfad, liste);
     // The settings file is written back only when the run or the choice changed
     // something, so that a refused run leaves the folder as it was.
     const std::string geladen = EinstellungsdateiBytes(InhaltAusListe(liste));
-    if (einstellung && !EinstellungWaehlen(liste, *einstellung)) {
+    if (aufruf.einstellung && !EinstellungWaehlen(liste, *aufruf.einstellung)) {
         return BenutzungStatus;
     }
 
-    KonsolenFrontend frontend(ja, isatty(STDIN_FILENO) != 0, isatty(STDERR_FILENO) != 0,
-                              std::cin, std::cerr, jahrText);
-    const bool erfolg = InternetLosungenErstellen(kontext.ordner, jahrText, liste, frontend);
+    const bool terminal = isatty(STDIN_FILENO) != 0;
+    const bool balken = isatty(STDERR_FILENO) != 0;
+    int status = ErfolgStatus;
+    for (const auto& jahr : aufruf.argumente) {
+        // Each year records the look as its own entry "für JAHR: …"; the current look
+        // stays the same for the next year.
+        KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr,
+                                  ordner.SystemPfad);
+        if (!InternetLosungenErstellen(ordner, jahr, liste, frontend)) {
+            status = AbbruchStatus;
+            break;
+        }
+        const fs::path jahresordner = ordner.LosungPfad / PfadAusCp1252(jahr);
+        std::cout << "Die Internet-Losungen f\u00fcr " << jahr << " liegen in "
+                  << jahresordner.string() << "/\n"
+                  << "Kalender: " << (jahresordner / "kalender.html").string() << "\n";
+    }
+    if (status == ErfolgStatus) {
+        std::cout << "Heute-Seite: " << (ordner.LosungPfad / "heute.html").string() << "\n";
+    }
     if (EinstellungsdateiBytes(InhaltAusListe(liste)) != geladen) {
-        EinstellungSpeichern(kontext.ordner.SystemPfad, liste);
+        EinstellungSpeichern(ordner.SystemPfad, liste);
     }
-    if (!erfolg) {
-        return AbbruchStatus;
-    }
-    const auto jahresordner = kontext.ordner.LosungPfad / PfadAusCp1252(jahrText);
-    std::cout << "Die Internet-Losungen für " << *jahr << " liegen in " << jahresordner.string()
-              << "/\n"
-              << "Kalender: " << (jahresordner / "kalender.html").string() << "\n"
-              << "Heute-Seite: " << (kontext.ordner.LosungPfad / "heute.html").string() << "\n";
-    return ErfolgStatus;
+    return status;
 }
-
-const BefehlRegistrierung registrierung{
-    {"erstellen", "erstellen JAHR [--einstellung NAME] [--ja]",
-     "erstellt die Internet-Losungen für JAHR (mit der aktuellen oder der gespeicherten "
-     "Einstellung NAME); --ja bestätigt die Rückfrage",
-     &Erstellen}};
-
-} // namespace
 
 } // namespace vespera::cli

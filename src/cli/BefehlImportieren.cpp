@@ -1,4 +1,6 @@
-#include "Befehl.h"
+#include "Befehle.h"
+
+#include "Ausgabe.h"
 
 #include "LosungenImport.h"
 
@@ -7,42 +9,23 @@
 
 #include <filesystem>
 #include <iostream>
-#include <optional>
 
 namespace vespera::cli {
 
-namespace {
-
-int Importieren(Kontext& kontext, const std::vector<std::string>& argumente)
+// importieren DATEI [--ersetzen]: the publisher's download into the year's data file.
+// Texts from the file reach the terminal escaped, since the file comes from outside.
+int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
     namespace fs = std::filesystem;
-    bool ersetzen = false;
-    std::optional<std::string> quelle;
-    for (const auto& argument : argumente) {
-        if (argument == "--ersetzen") {
-            ersetzen = true;
-        } else if (argument.rfind("--", 0) == 0) {
-            return Benutzungsfehler("Unbekannte Option für importieren: " + argument);
-        } else if (quelle) {
-            return Benutzungsfehler("importieren erwartet genau eine Datei.");
-        } else {
-            quelle = argument;
-        }
-    }
-    if (!quelle) {
-        return Benutzungsfehler("importieren braucht die Datei des Jahrgangs (XML oder Text).");
-    }
-
-    const LosungenImport import = LosungenAusDateiLesen(fs::path(*quelle));
+    const Ordner& ordner = arbeit.ordner;
+    const LosungenImport import = LosungenAusDateiLesen(fs::path(aufruf.argumente.front()));
     for (const auto& hinweis : import.Hinweise) {
-        Ausgeben(std::cerr, "Hinweis: " + hinweis);
-        std::cerr << "\n";
+        std::cerr << "Hinweis: " << SichtbarAusCp1252(hinweis) << "\n";
     }
     if (!import.Gueltig()) {
-        Ausgeben(std::cerr, "Die Datei wurde nicht importiert:");
-        std::cerr << "\n";
+        std::cerr << "Die Datei wurde nicht importiert:\n";
         for (const auto& fehler : import.Fehler) {
-            Ausgeben(std::cerr, "  " + fehler);
+            std::cerr << "  " << SichtbarAusCp1252(fehler);
             std::cerr << "\n";
         }
         return AbbruchStatus;
@@ -50,35 +33,22 @@ int Importieren(Kontext& kontext, const std::vector<std::string>& argumente)
 
     const std::string jahr = std::to_string(import.Jahr);
     const std::string name = JahresdateiName(jahr);
-    const fs::path ziel = kontext.ordner.SystemPfad / PfadAusCp1252(name);
+    const fs::path ziel = ordner.SystemPfad / PfadAusCp1252(name);
     std::error_code fehler;
-    if (!ersetzen && fs::exists(fs::symlink_status(ziel, fehler))) {
-        Ausgeben(std::cerr, "Die Datendatei f\xFCr " + jahr + " ist schon vorhanden: " +
-                                PfadZuCp1252(ziel));
-        std::cerr << "\nMit --ersetzen wird sie durch die importierte ersetzt.\n";
+    if (!aufruf.ersetzen && fs::exists(fs::symlink_status(ziel, fehler))) {
+        std::cerr << "Die Datendatei f\u00fcr " << jahr << " ist schon vorhanden: " << ziel.string()
+                  << "\nMit --ersetzen wird sie durch die importierte ersetzt.\n";
         return AbbruchStatus;
     }
     // A program folder given on the command line may not have its System folder yet.
-    fs::create_directories(kontext.ordner.SystemPfad, fehler);
+    fs::create_directories(ordner.SystemPfad, fehler);
     if (!JahresdateiSchreiben(ziel, import.Jahr, import.Tage)) {
-        Ausgeben(std::cerr, "Die Datendatei " + PfadZuCp1252(ziel) +
-                                " konnte nicht geschrieben werden.");
-        std::cerr << "\n";
+        std::cerr << "Die Datendatei " << ziel.string() << " konnte nicht geschrieben werden.\n";
         return AbbruchStatus;
     }
-    Ausgeben(std::cout, "Jahr " + jahr + ": " + std::to_string(import.Tage.size()) +
-                            " Tage importiert nach " + PfadZuCp1252(ziel));
-    std::cout << "\n";
+    std::cout << "Jahr " << jahr << ": " << import.Tage.size() << " Tage importiert nach "
+              << ziel.string() << "\n";
     return ErfolgStatus;
 }
-
-const BefehlRegistrierung registrierung{
-    {"importieren", "importieren DATEI [--ersetzen]",
-     "liest die Losungen eines Jahres aus der Datei des Herausgebers (XML oder Text) und "
-     "schreibt daraus die Datendatei des Jahres in den Ordner System; --ersetzen "
-     "ersetzt eine vorhandene",
-     &Importieren}};
-
-} // namespace
 
 } // namespace vespera::cli

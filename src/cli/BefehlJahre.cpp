@@ -1,26 +1,18 @@
-#include "Befehl.h"
+#include "Befehle.h"
+
+#include "Ausgabe.h"
 
 #include <iostream>
 
 namespace vespera::cli {
 
-namespace {
-
-int Jahre(Kontext& kontext, const std::vector<std::string>& argumente)
+// jahre: the years with a data file, one per line.
+int Jahre(const plattform::Arbeitsordner& arbeit, const Aufruf&)
 {
-    if (!argumente.empty()) {
-        return Benutzungsfehler("jahre erwartet keine Argumente.");
-    }
-    for (const auto& jahr : JahreslisteAufbauen(kontext.ordner.SystemPfad)) {
-        Ausgeben(std::cout, jahr);
-        std::cout << "\n";
+    for (const auto& jahr : JahreslisteAufbauen(arbeit.ordner.SystemPfad)) {
+        std::cout << SichtbarAusCp1252(jahr) << "\n";
     }
     return ErfolgStatus;
 }
-
-const BefehlRegistrierung registrierung{
-    {"jahre", "jahre", "listet die Jahre, für die eine Datendatei vorhanden ist", &Jahre}};
-
-} // namespace
 
 } // namespace vespera::cli

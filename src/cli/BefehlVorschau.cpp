@@ -1,4 +1,6 @@
-#include "Befehl.h"
+#include "Befehle.h"
+
+#include "Ausgabe.h"
 #include "Einstellungswahl.h"
 
 #include "preview/Beispielseiten.h"
@@ -47,34 +49,28 @@ void LooksLesen(const fs::path& systemPfad, Einstellungsliste& liste)
     InhaltUebernehmen(std::move(inhalt), liste);
 }
 
+} // namespace
+
 // vorschau [--einstellung NAME]: writes the two sample pages of the preview for the
 // current look of the settings file, or for the saved look NAME. The settings file
 // itself is left as it is.
-int VorschauBefehl(Kontext& kontext, const std::vector<std::string>& argumente)
+int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
-    std::optional<std::string> einstellung;
-    for (std::size_t i = 0; i < argumente.size(); ++i) {
-        const std::string& arg = argumente[i];
-        if (arg == "--einstellung") {
-            if (i + 1 >= argumente.size()) {
-                return Benutzungsfehler("--einstellung braucht einen Namen.");
-            }
-            einstellung = argumente[++i];
-        } else {
-            return Benutzungsfehler("Unbekanntes Argument für vorschau: " + arg);
-        }
+    const Ordner& ordner = arbeit.ordner;
+    // The pages are shown through beisp.html, which must be there.
+    if (!MitgelieferteDateienPruefen(ordner)) {
+        return AbbruchStatus;
     }
-
     Einstellungsliste liste;
-    LooksLesen(kontext.ordner.SystemPfad, liste);
-    if (einstellung && !EinstellungWaehlen(liste, *einstellung)) {
+    LooksLesen(ordner.SystemPfad, liste);
+    if (aufruf.einstellung && !EinstellungWaehlen(liste, *aufruf.einstellung)) {
         return BenutzungStatus;
     }
 
-    const Vorschau vorschau{kontext.ordner.SystemPfad, false};
+    const Vorschau vorschau{ordner.SystemPfad, false};
     if (!BeispieleAktualisieren(vorschau, liste.AktEinstellung())) {
-        std::cerr << "vespera-cli: Die Vorschauseiten konnten nicht in "
-                  << vorschau.SystemPfad.string() << " geschrieben werden.\n";
+        Fehlermeldung("Die Vorschauseiten konnten nicht in " + vorschau.SystemPfad.string() +
+                      " geschrieben werden.");
         return AbbruchStatus;
     }
     std::cout << (vorschau.SystemPfad / BeispielKalenderDatei).string() << "\n"
@@ -83,13 +79,5 @@ int VorschauBefehl(Kontext& kontext, const std::vector<std::string>& argumente)
               << (vorschau.SystemPfad / BeispielRahmenDatei).string() << "\n";
     return ErfolgStatus;
 }
-
-const BefehlRegistrierung registrierung{
-    {"vorschau", "vorschau [--einstellung NAME]",
-     "schreibt die Vorschauseiten temp.html und tempk.html in den Ordner System, für die "
-     "aktuelle oder die gespeicherte Einstellung NAME",
-     &VorschauBefehl}};
-
-} // namespace
 
 } // namespace vespera::cli

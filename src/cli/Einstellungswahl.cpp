@@ -1,5 +1,7 @@
 #include "Einstellungswahl.h"
 
+#include "Ausgabe.h"
+
 #include "text/Text.h"
 
 #include <iostream>
@@ -16,10 +18,10 @@ bool EinstellungWaehlen(Einstellungsliste& liste, const std::string& nameUtf8)
             return true;
         }
     }
-    std::cerr << "vespera-cli: Keine gespeicherte Einstellung heißt \"" << nameUtf8
-              << "\". Vorhanden sind:\n";
+    Fehlermeldung("Keine gespeicherte Einstellung hei\u00dft \"" + Sichtbar(nameUtf8) +
+                  "\". Vorhanden sind:");
     for (const auto& eintrag : eintraege) {
-        std::cerr << "  " << Cp1252ZuUtf8(SichtbarerName(eintrag)) << "\n";
+        std::cerr << "  " << SichtbarAusCp1252(SichtbarerName(eintrag)) << "\n";
     }
     return false;
 }

@@ -11,18 +11,6 @@ namespace vespera::cli {
 
 namespace {
 
-// Message texts use CR LF between lines; a terminal wants LF.
-std::string FuerTerminal(const std::string& cp1252)
-{
-    std::string text;
-    text.reserve(cp1252.size());
-    for (char c : cp1252) {
-        if (c != '\r') {
-            text += c;
-        }
-    }
-    return Cp1252ZuUtf8(text);
-}
 
 // Day n (1-based) of `jahr` as the day page titles it, "05.03.2026".
 std::string DatumZuTag(const std::string& jahr, int n)
@@ -40,10 +28,34 @@ std::string DatumZuTag(const std::string& jahr, int n)
 } // namespace
 
 KonsolenFrontend::KonsolenFrontend(bool immerJa, bool fragenMoeglich, bool fortschrittsbalken,
-                                   std::istream& eingabe, std::ostream& ausgabe, std::string jahr)
+                                   std::istream& eingabe, std::ostream& ausgabe, std::string jahr,
+                                   std::filesystem::path systemPfad)
     : immerJa_(immerJa), fragenMoeglich_(fragenMoeglich), balken_(fortschrittsbalken),
-      eingabe_(eingabe), ausgabe_(ausgabe), jahr_(std::move(jahr))
+      eingabe_(eingabe), ausgabe_(ausgabe), jahr_(std::move(jahr)),
+      systemPfad_(std::move(systemPfad))
 {
+}
+
+// Message texts use CR LF between lines; a terminal wants LF. The window's messages
+// write the program folder as "[Programmpfad]"; on the command line the real System
+// folder in use is named.
+std::string KonsolenFrontend::FuerTerminal(const std::string& cp1252) const
+{
+    std::string text;
+    text.reserve(cp1252.size());
+    for (char c : cp1252) {
+        if (c != '\r') {
+            text += c;
+        }
+    }
+    std::string utf8 = Cp1252ZuUtf8(text);
+    const std::string platzhalter = "[Programmpfad]/System/";
+    const std::string pfad = systemPfad_.string() + "/";
+    for (auto pos = utf8.find(platzhalter); pos != std::string::npos;
+         pos = utf8.find(platzhalter, pos + pfad.size())) {
+        utf8.replace(pos, platzhalter.size(), pfad);
+    }
+    return utf8;
 }
 
 void KonsolenFrontend::BalkenLoeschen()
@@ -127,8 +139,9 @@ void KonsolenFrontend::Fortschritt(int wert)
         return; // redraw only when the bar changes
     }
     gezeichnet_ = gefuellt;
-    ausgabe_ << "\r[" << std::string(gefuellt, '#') << std::string(breite - gefuellt, ' ') << "] "
-             << wert << " Tage" << std::flush;
+    ausgabe_ << "\r[" << std::string(static_cast<std::size_t>(gefuellt), '#')
+             << std::string(static_cast<std::size_t>(breite - gefuellt), ' ') << "] "
+             << wert << (wert == 1 ? " Tag" : " Tage") << std::flush;
 }
 
 void KonsolenFrontend::Entsperren()

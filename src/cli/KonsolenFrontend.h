@@ -6,6 +6,7 @@
 
 #include "generator/Frontend.h"
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 
@@ -14,9 +15,11 @@ namespace vespera::cli {
 class KonsolenFrontend : public Frontend {
 public:
     // `immerJa`: answer every question with Yes (--ja). `eingabe`/`ausgabe` are the
-    // terminal's streams; `fortschrittsbalken` draws the bar on `ausgabe`.
+    // terminal's streams; `fortschrittsbalken` draws the bar on `ausgabe`. Messages that
+    // name a file as "[Programmpfad]/System/…" name it in `systemPfad` instead.
     KonsolenFrontend(bool immerJa, bool fragenMoeglich, bool fortschrittsbalken,
-                     std::istream& eingabe, std::ostream& ausgabe, std::string jahr);
+                     std::istream& eingabe, std::ostream& ausgabe, std::string jahr,
+                     std::filesystem::path systemPfad);
 
     Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
                     const std::string& titel) override;
@@ -32,6 +35,7 @@ public:
 
 private:
     void BalkenLoeschen();
+    std::string FuerTerminal(const std::string& cp1252) const;
 
     bool immerJa_;
     bool fragenMoeglich_;
@@ -39,6 +43,7 @@ private:
     std::istream& eingabe_;
     std::ostream& ausgabe_;
     std::string jahr_;
+    std::filesystem::path systemPfad_;
     int maximum_ = 0;
     int wert_ = 0;
     int gezeichnet_ = -1;

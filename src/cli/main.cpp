@@ -1,118 +1,90 @@
-#include "Befehl.h"
+// vespera-cli: the year run, the previews, the import and the lists of years and looks,
+// on the same files as the window, without a window.
 
+#include "Ausgabe.h"
+#include "Befehle.h"
+#include "Befehlszeile.h"
+
+#include "plattform/Anwendung.h"
+#include "plattform/Arbeitsordner.h"
 #include "text/Text.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
-
-#include <algorithm>
 #include <iostream>
+#include <system_error>
 
 namespace vespera::cli {
 
-namespace {
-
-std::vector<Befehl>& Register()
+bool MitgelieferteDateienPruefen(const Ordner& ordner)
 {
-    static std::vector<Befehl> befehle;
-    return befehle;
+    const auto fehlt = Startpruefung(ordner.SystemPfad);
+    if (!fehlt) {
+        return true;
+    }
+    // The window's message, with the real path in place of its "[Programmpfad]" line.
+    std::string text = StartpruefungsMeldung(*fehlt, '/');
+    const auto zeilenende = text.find(Zeilenende);
+    text.replace(0, zeilenende, PfadZuCp1252(ordner.SystemPfad / PfadAusCp1252(*fehlt)));
+    std::string zeilen;
+    for (char c : text) {
+        if (c != '\r') {
+            zeilen += c;
+        }
+    }
+    Fehlermeldung(Cp1252ZuUtf8(zeilen));
+    return false;
 }
 
-void HilfeAusgeben(const std::string& programm)
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder of the running executable, as the kernel names it. No application object
+// is needed for it, which spares every command the cost of setting one up.
+fs::path ExeOrdner(const char* argv0)
 {
-    std::cout << "Aufruf: " << programm
-              << " [--programm-ordner ORDNER] [--ausgabe-ordner ORDNER] BEFEHL [ARGUMENTE]\n\n"
-              << "Erstellt die Internet-Losungen eines Jahres ohne Fenster, mit denselben\n"
-              << "Dateien wie das Programm.\n\n"
-              << "Optionen:\n"
-              << "  --programm-ordner ORDNER  Programmordner; sein Ordner System enthält die\n"
-              << "                            Datendateien und die Einstellungen\n"
-              << "                            (Standard: der Ordner dieses Programms)\n"
-              << "  --ausgabe-ordner ORDNER   Zielordner der Internet-Losungen\n"
-              << "                            (Standard: ~/.local/share/Lumbra/Vespera/Internet/losung)\n"
-              << "  --help                    diese Hilfe\n"
-              << "  --version                 Versionsnummer\n\n"
-              << "Befehle:\n";
-    for (const auto& befehl : AlleBefehle()) {
-        std::cout << "  " << befehl.aufruf << "\n      " << befehl.beschreibung << "\n";
+    std::error_code fehler;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", fehler);
+    if (!fehler) {
+        return exe.parent_path();
     }
+    return fs::absolute(fs::path(argv0), fehler).parent_path();
+}
+
+int Ausfuehren(const Aufruf& aufruf, const char* argv0)
+{
+    const fs::path programmOrdner =
+        aufruf.programmOrdner ? *aufruf.programmOrdner
+                              : plattform::ProgrammOrdnerFinden(ExeOrdner(argv0));
+    const plattform::Ordnerwahl wahl = plattform::ArbeitsordnerEinrichten(
+        programmOrdner, plattform::DatenOrdnerStandard(),
+        aufruf.ausgabeOrdner.value_or(fs::path()));
+    if (!wahl.ergebnis) {
+        Fehlermeldung(wahl.fehler.toStdString());
+        return AbbruchStatus;
+    }
+    const plattform::Arbeitsordner& arbeit = *wahl.ergebnis;
+    switch (aufruf.befehl->art) {
+    case BefehlArt::Jahre: return Jahre(arbeit, aufruf);
+    case BefehlArt::Einstellungen: return Einstellungen(arbeit, aufruf);
+    case BefehlArt::Erstellen: return Erstellen(arbeit, aufruf);
+    case BefehlArt::Vorschau: return VorschauSchreiben(arbeit, aufruf);
+    case BefehlArt::Importieren: return Importieren(arbeit, aufruf);
+    case BefehlArt::Hilfe: break;
+    }
+    return ErfolgStatus;
 }
 
 } // namespace
-
-BefehlRegistrierung::BefehlRegistrierung(Befehl befehl)
-{
-    auto& befehle = Register();
-    befehle.push_back(std::move(befehl));
-    std::sort(befehle.begin(), befehle.end(),
-              [](const Befehl& a, const Befehl& b) { return a.name < b.name; });
-}
-
-const std::vector<Befehl>& AlleBefehle() { return Register(); }
-
-void Ausgeben(std::ostream& strom, const std::string& cp1252) { strom << Cp1252ZuUtf8(cp1252); }
-
-int Benutzungsfehler(const std::string& meldungUtf8)
-{
-    std::cerr << "vespera-cli: " << meldungUtf8 << "\n"
-              << "Hilfe: vespera-cli --help\n";
-    return BenutzungStatus;
-}
 
 } // namespace vespera::cli
 
 int main(int argc, char** argv)
 {
-    using namespace vespera;
     using namespace vespera::cli;
-    namespace fs = std::filesystem;
-
-    QCoreApplication anwendung(argc, argv);
-    QCoreApplication::setOrganizationName("Vespera");
-    QCoreApplication::setApplicationName("Vespera");
-
-    fs::path programmOrdner =
-        fs::path(QCoreApplication::applicationDirPath().toStdString());
-    std::optional<fs::path> ausgabeOrdner;
-    std::vector<std::string> rest;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (!rest.empty()) {
-            rest.push_back(arg); // everything after the command belongs to it
-        } else if (arg == "--help" || arg == "-h") {
-            HilfeAusgeben("vespera-cli");
-            return ErfolgStatus;
-        } else if (arg == "--version") {
-            std::cout << "vespera-cli " << VESPERA_VERSION << "\n";
-            return ErfolgStatus;
-        } else if (arg == "--programm-ordner" || arg == "--ausgabe-ordner") {
-            if (i + 1 >= argc) {
-                return Benutzungsfehler("Die Option " + arg + " braucht einen Ordner.");
-            }
-            const fs::path wert = fs::absolute(fs::path(argv[++i]));
-            (arg == "--programm-ordner" ? programmOrdner : ausgabeOrdner.emplace()) = wert;
-        } else if (arg.rfind("--", 0) == 0) {
-            return Benutzungsfehler("Unbekannte Option: " + arg);
-        } else {
-            rest.push_back(arg);
-        }
+    vespera::plattform::IdentitaetSetzen();
+    const Auswertung auswertung = BefehlszeileAuswerten(argc, argv);
+    if (!auswertung.aufruf) {
+        return auswertung.status;
     }
-    if (rest.empty()) {
-        return Benutzungsfehler("Kein Befehl angegeben.");
-    }
-    const auto& befehle = AlleBefehle();
-    const auto befehl = std::find_if(befehle.begin(), befehle.end(),
-                                     [&](const Befehl& b) { return b.name == rest.front(); });
-    if (befehl == befehle.end()) {
-        return Benutzungsfehler("Unbekannter Befehl: " + rest.front());
-    }
-    if (!ausgabeOrdner) {
-        const QString daten =
-            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        ausgabeOrdner = LosungPfadZuDatenordner(fs::path(daten.toStdString()));
-    }
-    Kontext kontext;
-    kontext.ordner = OrdnerEinrichten(programmOrdner, *ausgabeOrdner);
-    kontext.programmName = "vespera-cli";
-    return befehl->ausfuehren(kontext, std::vector<std::string>(rest.begin() + 1, rest.end()));
+    return Ausfuehren(*auswertung.aufruf, argv[0]);
 }

@@ -1,23 +1,26 @@
-// Holds the program's single-instance lock for a number of seconds, standing in for a
-// running window in the CLI tests. Prints "gesperrt" once it holds the lock.
+// Holds the lock of a System folder for a number of seconds, standing in for a running
+// window in the CLI tests. Prints "gesperrt" once it holds the lock.
+// Usage: cli_sperre_halten SYSTEMORDNER [SEKUNDEN]
 
-#include "Sperrdatei.h"
+#include "plattform/Sperre.h"
 
-#include <QCoreApplication>
-#include <QLockFile>
-#include <QThread>
-
+#include <chrono>
 #include <cstdio>
+#include <string>
+#include <thread>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication anwendung(argc, argv);
-    QLockFile sperre(vespera::SperrdateiPfad());
-    if (!sperre.tryLock(0)) {
+    if (argc < 2) {
+        std::fprintf(stderr, "Aufruf: cli_sperre_halten SYSTEMORDNER [SEKUNDEN]\n");
+        return 2;
+    }
+    vespera::plattform::Sperre sperre(argv[1]);
+    if (!sperre.Nehmen()) {
         return 1;
     }
     std::printf("gesperrt\n");
     std::fflush(stdout);
-    QThread::sleep(argc > 1 ? std::atoi(argv[1]) : 30);
+    std::this_thread::sleep_for(std::chrono::seconds(argc > 2 ? std::stoi(argv[2]) : 30));
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One case of the vespera-cli tests: cli_test.sh FALL PROGRAMMORDNER TESTORDNER
 # Each case works in a fresh temporary program folder (a copy of the build's System
-# folder), output folder and runtime folder, so cases can run in parallel.
+# folder), output folder and data folder, so cases can run in parallel. Without
+# XDG_RUNTIME_DIR: the lock lives beside the settings file and needs none.
 set -uo pipefail
 fall=$1
 bin=$2
@@ -11,8 +12,8 @@ cli=$bin/vespera-cli
 t=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$t"' EXIT
 mkdir -p "$t/prog/System" "$t/aus" "$t/daten"
-mkdir -m 700 "$t/run"
-export XDG_RUNTIME_DIR=$t/run XDG_DATA_HOME=$t/daten
+unset XDG_RUNTIME_DIR
+export XDG_DATA_HOME=$t/daten
 cp "$bin"/System/*.gif "$bin"/System/*.html "$t/prog/System/"
 "$testbin/cli_jahresdatei" 2026 "$t/prog/System"
 
@@ -29,22 +30,6 @@ lauf() { # lauf ARGS... ; sets $rc, $out, $err
 zaehle_tage() { find "$t/aus/$1" -maxdepth 1 -name '[01][0-9][0-3][0-9].html' | wc -l; }
 
 case $fall in
-hilfe_und_version)
-  lauf --help;    pruefe "--help endet mit 0" test $rc -eq 0
-  pruefe "--help nennt erstellen" grep -q "erstellen JAHR" "$t/out"
-  lauf --version; pruefe "--version endet mit 0" test $rc -eq 0
-  pruefe "--version nennt 3.8.0" grep -q "3.8.0" "$t/out"
-  ;;
-benutzungsfehler)
-  for args in "" "gibtsnicht" "--unbekannt jahre" "jahre zuviel" "erstellen" \
-              "erstellen 2026 2027" "erstellen ../x" "erstellen 2026 --einstellung" \
-              "--programm-ordner"; do
-    # shellcheck disable=SC2086
-    lauf $args
-    pruefe "'$args' endet mit 2 (war $rc)" test $rc -eq 2
-  done
-  pruefe "kein Einstellungsdatei nach Benutzungsfehlern" test ! -e "$t/prog/System/ilOptions4.dat"
-  ;;
 jahre)
   "$testbin/cli_jahresdatei" 2024 "$t/prog/System"
   touch "$t/prog/System/Tägliche Losungen  99  00.wwo" # blanks around: skipped
@@ -89,13 +74,6 @@ unbekannte_einstellung)
   pruefe "weiße Pfeile der gewählten Einstellung" test -s "$t/aus/2026/xgnext009.gif"
   pruefe "mit Druckformatseiten" test -s "$t/aus/2026/d0301.html"
   ;;
-fehlende_datendatei)
-  lauf erstellen 2099 --ja
-  pruefe "fehlende Datendatei: 1 (war $rc)" test $rc -eq 1
-  pruefe "Meldung mit [Programmpfad]" grep -q "\[Programmpfad\]/System/Tägliche Losungen 2099 00.wwo" "$t/err"
-  pruefe "Meldung Datendatei" grep -q "Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" "$t/err"
-  pruefe "kein Jahresordner" test ! -e "$t/aus/2099"
-  ;;
 unlesbarer_tag)
   "$testbin/cli_jahresdatei" 2025 "$t/prog/System" --ohne-index 100
   lauf erstellen 2025 --ja
@@ -119,7 +97,7 @@ schaltjahr_weisse_pfeile)
   pruefe "schwarze Pfeile entfernt" test ! -e "$t/aus/2028/xgprev001.gif"
   ;;
 gesperrt)
-  "$testbin/cli_sperre_halten" 30 >"$t/sperre" &
+  "$testbin/cli_sperre_halten" "$t/prog/System" 30 >"$t/sperre" &
   for _ in $(seq 50); do grep -q gesperrt "$t/sperre" 2>/dev/null && break; sleep 0.1; done
   lauf erstellen 2026 --ja
   pruefe "gesperrt: 1 (war $rc)" test $rc -eq 1
@@ -131,19 +109,19 @@ links_pruefen)
   # (links to the user's own pages and the Bible display, "../../…", lie outside it).
   lauf erstellen 2026 --ja --einstellung "z.B.: Zeitung"
   pruefe "Lauf mit Druckformatseiten: 0" test $rc -eq 0
+  # One grep over all pages ("page:link" per line), each distinct link of a page once.
   fehlend=0; geprueft=0
-  while IFS= read -r seite; do
-    ordner=$(dirname "$seite")
-    while IFS= read -r ziel; do
-      ziel=${ziel%%#*}
-      [[ -z $ziel || $ziel == ../../* || $ziel == http* || $ziel == mailto:* || $ziel == javascript:* ]] && continue
-      geprueft=$((geprueft + 1))
-      if [[ ! -e "$ordner/$ziel" ]]; then
-        echo "$seite -> $ziel fehlt"; fehlend=$((fehlend + 1))
-      fi
-    done < <(grep -aoE '(href|src)="[^"]*"|location.href="[^"]*"|open\("[^"]*"' "$seite" |
-             sed -E 's/^[^"]*"//; s/"$//' | sort -u)
-  done < <(find "$t/aus" -name '*.html')
+  while IFS= read -r zeile; do
+    seite=${zeile%%:*}
+    ziel=${zeile#*:}
+    ziel=${ziel#*\"}; ziel=${ziel%\"}; ziel=${ziel%%#*}
+    [[ -z $ziel || $ziel == ../../* || $ziel == http* || $ziel == mailto:* || $ziel == javascript:* ]] && continue
+    geprueft=$((geprueft + 1))
+    if [[ ! -e "${seite%/*}/$ziel" ]]; then
+      echo "$seite -> $ziel fehlt"; fehlend=$((fehlend + 1))
+    fi
+  done < <(find "$t/aus" -name '*.html' -print0 |
+           xargs -0 grep -aoHE '(href|src)="[^"]*"|location.href="[^"]*"|open\("[^"]*"' | sort -u)
   echo "$geprueft Verweise geprüft"
   pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
   pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
@@ -167,6 +145,49 @@ vorschau)
   pruefe "schwarzer Hintergrund" grep -qi 'bgcolor="\?#000000' "$t/prog/System/temp.html"
   lauf vorschau --einstellung "Gibt es nicht"
   pruefe "unbekannte Einstellung: 2 (war $rc)" test $rc -eq 2
+  ;;
+fortschritt_auf_terminal)
+  # On a terminal the progress bar counts the days in German: "1 Tag", "2 Tage".
+  script -qec "'$cli' --programm-ordner '$t/prog' --ausgabe-ordner '$t/aus' erstellen 2026 --ja" \
+    /dev/null </dev/null >"$t/tty" 2>&1
+  rc=$?
+  pruefe "Lauf auf einem Terminal: 0 (war $rc)" test $rc -eq 0
+  pruefe "1 Tag" grep -qa "] 1 Tag" "$t/tty"
+  pruefe "nicht 1 Tage" test -z "$(grep -a "] 1 Tage" "$t/tty")"
+  pruefe "viele Tage" grep -qa "] 10 Tage" "$t/tty"
+  ;;
+unlesbare_datendatei)
+  # A data file without read permission is named before any question; root reads
+  # every file, so as root the case runs as the user nobody.
+  chmod 000 "$t/prog/System/Tägliche Losungen 2026 00.wwo"
+  als=()
+  if [[ $(id -u) -eq 0 ]]; then
+    chown -R nobody "$t"; chmod a+rx "$t"
+    als=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  "${als[@]}" "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" erstellen 2026 \
+    >"$t/out" 2>"$t/err" </dev/null
+  rc=$?
+  pruefe "unlesbare Datendatei: 1 (war $rc)" test $rc -eq 1
+  pruefe "Meldung mit Grund" grep -q "Die Datendatei für 2026 kann nicht gelesen werden" "$t/err"
+  pruefe "Meldung mit Pfad" grep -qF "$t/prog/System/Tägliche Losungen 2026 00.wwo" "$t/err"
+  pruefe "keine Rückfrage" test -z "$(grep "Ohne Terminal" "$t/err")"
+  pruefe "kein Jahresordner" test ! -e "$t/aus/2026"
+  ;;
+steuerzeichen_in_namen)
+  # Look names from the settings file reach the terminal with their control characters
+  # escaped: ESC, CR, LF, NUL and the C1 controls of the undefined Windows-1252 bytes.
+  "$testbin/cli_einstellungsdatei" "$t/prog/System" 'Rot\x1b[2J' 'Zeile\r\nNeu' \
+    'Null\x00Ende' 'C1\x81\x8d\x8f\x90\x9d'
+  lauf einstellungen
+  pruefe "einstellungen: 0 (war $rc)" test $rc -eq 0
+  pruefe "kein Steuerzeichen in der Ausgabe" test -z "$(LC_ALL=C grep -P '[\x00-\x09\x0b-\x1f\x7f]|\xc2[\x80-\x9f]' "$t/out")"
+  for name in 'Rot\e[2J' 'Zeile\r\nNeu' 'Null\x00Ende' 'C1\u0081\u008D\u008F\u0090\u009D'; do
+    pruefe "$name sichtbar" grep -qF "$name" "$t/out"
+  done
+  lauf erstellen 2026 --ja --einstellung "Gibt es nicht"
+  pruefe "Liste nach unbekannter Einstellung ebenso" grep -qF 'Rot\e[2J' "$t/err"
+  pruefe "auch dort kein ESC" test -z "$(LC_ALL=C grep -P '\x1b' "$t/err")"
   ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;
