@@ -2,8 +2,8 @@
 // bar and the "<" button, the marker's inversion on screen, and the layout.
 
 #include "Fensterhilfen.h"
-#include "NetFarben.h"
-#include "SbFarben.h"
+#include "farbliste/NetFarben.h"
+#include "farbliste/SbFarben.h"
 
 #include <QApplication>
 #include <QMouseEvent>

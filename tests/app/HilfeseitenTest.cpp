@@ -1,11 +1,11 @@
 // The terms-of-use and help pages on the offscreen platform: the shipped documents, the
 // topic tree and its clicks, the links of the terms, copying and printing, missing files.
 
-#include "Bibeltext.h"
+#include "hauptfenster/Hauptfenster.h"
 #include "Fensterhilfen.h"
-#include "Hilfeseiten.h"
-#include "RtfFeld.h"
-#include "Testjahre.h"
+#include "hilfeseiten/Hilfeseiten.h"
+#include "hilfeseiten/RtfFeld.h"
+#include "testseite/Testjahre.h"
 
 #include "data/BibelLinks.h"
 #include "data/RtfDokument.h"
@@ -37,6 +37,7 @@
 
 using namespace vespera;
 using vespera::test::DateiLesen;
+using vespera::test::Finden;
 using vespera::test::Testumgebung;
 namespace fs = std::filesystem;
 
@@ -49,7 +50,7 @@ QString ZuQString(std::string_view cp1252)
 
 // The started window with its help pages; page `seite` shown.
 struct Gestartet {
-    std::unique_ptr<Bibeltext> fenster;
+    std::unique_ptr<Hauptfenster> fenster;
     Hilfeseiten* hilfe = nullptr;
 };
 
@@ -209,9 +210,9 @@ void HilfeseitenTest::seiten_steuerelementeMitTexten()
     QCOMPARE(g.hilfe->Label17()->text(), QStringLiteral("Inhalt:"));
     QCOMPARE(g.hilfe->Label17()->toolTip(),
              QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gew\u00FCnschte Thema"));
-    QCOMPARE(g.hilfe->RtfNutzung()->parentWidget(), g.fenster->Karte(3));
-    QCOMPARE(g.hilfe->RtfHilfe()->parentWidget(), g.fenster->Karte(4));
-    QCOMPARE(g.hilfe->TreeView1()->parentWidget(), g.fenster->Karte(4));
+    QCOMPARE(g.hilfe->RtfNutzung()->parentWidget(), Finden<QWidget>(*g.fenster, "Karte3"));
+    QCOMPARE(g.hilfe->RtfHilfe()->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
+    QCOMPARE(g.hilfe->TreeView1()->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
     QVERIFY(g.hilfe->RtfHilfe()->isReadOnly());
     QVERIFY(g.hilfe->RtfNutzung()->isReadOnly());
     QVERIFY(g.hilfe->RtfHilfe()->isVisible());

@@ -2,11 +2,11 @@
 // offers, what it selects, which page the lower frame of the frame page shows, and the
 // folder button. Its errors never show a message.
 
-#include "Bibeltext.h"
+#include "hauptfenster/Hauptfenster.h"
 #include "Fensterhilfen.h"
-#include "Registerleiste.h"
-#include "Testjahre.h"
-#include "Testseite.h"
+#include "gemeinsam/Registerleiste.h"
+#include "testseite/Testjahre.h"
+#include "testseite/Testseite.h"
 
 #include "system/Ordner.h"
 
@@ -33,7 +33,7 @@ namespace {
 // A started, shown window with its test page.
 struct Fenster {
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    std::unique_ptr<Bibeltext> fenster;
+    std::unique_ptr<Hauptfenster> fenster;
     Testseite* seite = nullptr;
 
     explicit Fenster(const Testumgebung& umgebung) : fenster(Gestartet(umgebung, meldungen.Funktion()))
@@ -240,7 +240,7 @@ void TestseiteTest::start_seiteUndRahmenseite()
     for (QWidget* control : std::initializer_list<QWidget*>{seite.WB2(), seite.List3(), seite.Command2(),
                                                            seite.Command3(), seite.BefOrdner(),
                                                            seite.Label13(), seite.Label15()}) {
-        QCOMPARE(control->parentWidget(), f.fenster->Karte(2));
+        QCOMPARE(control->parentWidget(), Finden<QWidget>(*f.fenster, "Karte2"));
     }
     QCOMPARE(seite.Label13()->text(), QStringLiteral("Zuletzt erstellte Internet-Losungen:"));
     QCOMPARE(seite.Command2()->text(), QStringLiteral("Zum 17.04. von:"));
@@ -269,7 +269,7 @@ void TestseiteTest::start_seiteUndRahmenseite()
     QVERIFY(seite.Label15()->geometry().top() > ordner.bottom());
     for (const QRect& rechts : {c2, c3, ordner, seite.List3()->geometry(), seite.Label15()->geometry()}) {
         QVERIFY(rechts.left() > seite.WB2()->geometry().right());
-        QVERIFY(f.fenster->Karte(2)->rect().contains(rechts));
+        QVERIFY(Finden<QWidget>(*f.fenster, "Karte2")->rect().contains(rechts));
     }
 
     // Start-up has sent the browser to the shipped frame page.
@@ -289,7 +289,7 @@ void TestseiteTest::fruehGezeigt_vorschauLaedtNochNicht()
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     QWebEngineView* wb2 = f.seite->WB2();
-    QSignalSpy vorschau(f.fenster->WB1(), &QWebEngineView::loadFinished);
+    QSignalSpy vorschau(Finden<QWebEngineView>(*f.fenster, "WB1"), &QWebEngineView::loadFinished);
     QVERIFY(wb2->url().isEmpty());
 
     f.fenster->RegisterEinrichten(2);
@@ -362,7 +362,7 @@ void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
     // The year run of page 1, confirmed and acknowledged.
     f.fenster->RegisterEinrichten(1);
     f.meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
-    QTest::mouseClick(f.fenster->BefErstellen(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*f.fenster, "BefErstellen"), Qt::LeftButton);
     QCOMPARE(f.meldungen.gesehen.size(), std::size_t(2));
     QVERIFY(fs::exists(umgebung.LosungPfad() / "2024" / "0417.html"));
 
@@ -435,7 +435,7 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
     QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(wb2), QStringLiteral("Kalender 2025"), Wartezeit);
 
     // Another tab and back: the calendar of the selected year again.
-    QTabBar* leiste = f.fenster->TabStrip1()->Leiste();
+    QTabBar* leiste = Finden<Registerleiste>(*f.fenster, "TabStrip1")->Leiste();
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(3).center());
     QCOMPARE(f.fenster->AktRegister(), 4);
     QVERIFY(RahmenWegschicken(wb2, umgebung));
