@@ -116,11 +116,12 @@ std::size_t Vorkommen(const std::string& text, const std::string& teil, int numm
 std::size_t UeberschriftVonThema(const std::string& text, int n)
 {
     const auto& themen = HilfeThemen();
+    const auto thema = [&](int nummer) { return themen[static_cast<std::size_t>(nummer - 1)].text; };
     int gleiche = 0;
     for (int i = 1; i <= n; ++i) {
-        gleiche += themen[i - 1].text == themen[n - 1].text ? 1 : 0;
+        gleiche += thema(i) == thema(n) ? 1 : 0;
     }
-    return Vorkommen(text, std::string(themen[n - 1].text) + '\xB7', gleiche);
+    return Vorkommen(text, std::string(thema(n)) + '\xB7', gleiche);
 }
 
 // The part of the help that belongs to topic n: from its heading to the heading of the
