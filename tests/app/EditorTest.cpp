@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace vespera {
@@ -351,6 +352,11 @@ class EditorTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void anfangszustand_listenUndGesperrteControls();
     void beschriftungUndTooltip_data();
     void beschriftungUndTooltip();
@@ -387,11 +393,27 @@ private slots:
     void dialog_ok_data();
     void dialog_ok();
     void dialog_abbrechen();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void EditorTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void EditorTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void EditorTest::anfangszustand_listenUndGesperrteControls()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
 
@@ -566,7 +588,7 @@ void EditorTest::beschriftungUndTooltip()
     QFETCH(int, seite);
     QFETCH(QString, text);
     QFETCH(QString, tooltip);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     const QString name = QString::fromLatin1(QTest::currentDataTag());
@@ -591,7 +613,7 @@ void EditorTest::beschriftungUndTooltip()
 
 void EditorTest::scrollbarseite_reihenfolge()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     // From left to right: base colour, arrow colour, the button, track, 3D lines 1 to 4;
@@ -618,7 +640,7 @@ void EditorTest::scrollbarseite_reihenfolge()
 
 void EditorTest::beschriftungen_ganzSichtbar()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     // Every caption fits its control: one line in its width, a wrapped label in its height.

@@ -32,6 +32,7 @@
 #include <QWebEngineView>
 
 #include <fstream>
+#include <optional>
 
 using namespace vespera;
 using namespace vespera::test;
@@ -70,6 +71,11 @@ class FensterTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void registerUnterZeiger_data();
     void registerUnterZeiger();
     void twipsUndMitte();
@@ -98,7 +104,23 @@ private slots:
     void zweiteInstanz_endetSofort();
     void zweiteInstanz_zeigtLaufendesFenster();
     void nachVorneHolen_stelltMinimiertesFensterWiederHer();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void FensterTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void FensterTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void FensterTest::registerUnterZeiger_data()
 {
@@ -138,7 +160,7 @@ void FensterTest::twipsUndMitte()
 
 void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.Gueltig());
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
@@ -210,7 +232,7 @@ void FensterTest::start_mitEinstellungsdatei()
 {
     QFETCH(QString, gewaehlt);
     QFETCH(QString, erwartet);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     Einstellung geschlossenMit;
     {
@@ -241,7 +263,7 @@ void FensterTest::start_mitEinstellungsdatei()
 
 void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     fs::remove(umgebung.SystemPfad() / "xgoup001.gif");
     fs::remove(umgebung.SystemPfad() / "unten.html");
     Meldungen meldungen;
@@ -274,7 +296,7 @@ void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
 
 void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     QStringList schritte;
@@ -327,7 +349,7 @@ void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()
 
 void FensterTest::fenster_nachMinimierenWiederMittig()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -348,7 +370,7 @@ void FensterTest::fenster_nachMinimierenWiederMittig()
 
 void FensterTest::register_wechselnUndTestseiteAuffrischen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -383,7 +405,7 @@ void FensterTest::register_wechselnUndTestseiteAuffrischen()
 
 void FensterTest::register_druckNebenDenReitern()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -419,7 +441,7 @@ void FensterTest::register_druckNebenDenReitern()
 
 void FensterTest::einstellungWaehlen_bautVorschauNeu()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -446,7 +468,7 @@ void FensterTest::einstellungWaehlen_bautVorschauNeu()
 
 void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -463,7 +485,7 @@ void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
 
 void FensterTest::standard_hebtAuswahlAuf()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -487,7 +509,7 @@ void FensterTest::standard_hebtAuswahlAuf()
 
 void FensterTest::akt_zeigtDateienNeuOhneNeubau()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -512,7 +534,7 @@ void FensterTest::akt_zeigtDateienNeuOhneNeubau()
 
 void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2024));
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
@@ -587,7 +609,7 @@ void FensterTest::lauf_ohneJaAendertNichts_data()
 void FensterTest::lauf_ohneJaAendertNichts()
 {
     QFETCH(int, antwort);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2025));
     Meldungen meldungen;
     meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
@@ -612,7 +634,7 @@ void FensterTest::lauf_ohneJaAendertNichts()
 
 void FensterTest::lauf_ohneJahr_meldungUndFokus()
 {
-    Testumgebung umgebung; // no data file: the year list stays empty
+    Testumgebung& umgebung = *umgebung_; // no data file: the year list stays empty
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
@@ -633,7 +655,7 @@ void FensterTest::lauf_ohneJahr_meldungUndFokus()
 
 void FensterTest::lauf_framesetOhneDatei_zeigtHyperlinkseite()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2025));
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
@@ -691,7 +713,7 @@ struct Programm {
 
 void FensterTest::zweiteInstanz_endetSofort()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Programm programm(umgebung);
     QVERIFY(programm.kopiert);
 
@@ -728,7 +750,7 @@ void FensterTest::zweiteInstanz_zeigtLaufendesFenster()
 {
     // The test stands in for the running window: it holds the lock of the System folder
     // and listens where the window listens.
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Programm programm(umgebung);
     QVERIFY(programm.kopiert);
     plattform::Sperre sperre(umgebung.SystemPfad());
@@ -758,7 +780,7 @@ void FensterTest::zweiteInstanz_zeigtLaufendesFenster()
 
 void FensterTest::nachVorneHolen_stelltMinimiertesFensterWiederHer()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);

@@ -33,6 +33,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace vespera;
@@ -181,6 +182,11 @@ class HilfeseitenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void seiten_steuerelementeMitTexten();
     void baum_einundvierzigThemenFettUndOffen();
     void themaKlicken_zeigtUeberschriftOben_data();
@@ -197,11 +203,27 @@ private slots:
     void allesKopieren_rtfUndKlartext();
     void drucken_ganzeHilfeAuchMitAuswahl();
     void fehlendeDateien_leereSeitenOhneFehler();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void HilfeseitenTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void HilfeseitenTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void HilfeseitenTest::seiten_steuerelementeMitTexten()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     QCOMPARE(g.hilfe->Label14()->text(), QStringLiteral("Bitte lesen!"));
@@ -222,7 +244,7 @@ void HilfeseitenTest::seiten_steuerelementeMitTexten()
 
 void HilfeseitenTest::baum_einundvierzigThemenFettUndOffen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     QTreeWidget* baum = g.hilfe->TreeView1();
@@ -268,7 +290,7 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
 {
     QFETCH(int, index);
     QFETCH(int, zielthema);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     RtfFeld* rtf = g.hilfe->RtfHilfe();
@@ -294,7 +316,7 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
 
 void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     const std::string& text = g.hilfe->TextHilfe();
@@ -320,7 +342,7 @@ void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
 
 void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 3);
     QVERIFY(g.hilfe);
     const std::string& text = g.hilfe->TextNutzung();
@@ -344,7 +366,7 @@ void HilfeseitenTest::mitgelieferteDokumente_absaetzeEndenMitSatzzeichen()
 {
     // Every paragraph of running text ends a sentence, also where it ends with a link
     // phrase: the full stop then stands inside the markers. Headings are bold.
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (const std::string_view datei : {HilfeDatei, NutzungDatei}) {
         const RtfDokument dokument = MitgeliefertesDokument(umgebung, datei);
         const std::string text = MarkenVerbergen(dokument.Text());
@@ -398,7 +420,7 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()
 {
     QFETCH(int, thema);
     QFETCH(QByteArray, zitat);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const std::string text = MitgeliefertesDokument(umgebung, HilfeDatei).Text();
     const std::string abschnitt = AbschnittVonThema(text, thema);
     QVERIFY(!abschnitt.empty());
@@ -508,7 +530,7 @@ void HilfeseitenTest::nutzungMaus_zeilenumbruchVorPhrase()
 
 void HilfeseitenTest::allesKopieren_rtfUndKlartext()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     QApplication::clipboard()->setText(QStringLiteral("vorher"));
@@ -528,7 +550,7 @@ void HilfeseitenTest::allesKopieren_rtfUndKlartext()
 
 void HilfeseitenTest::drucken_ganzeHilfeAuchMitAuswahl()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     QTemporaryDir ablage;
@@ -566,7 +588,7 @@ void HilfeseitenTest::drucken_ganzeHilfeAuchMitAuswahl()
 
 void HilfeseitenTest::fehlendeDateien_leereSeitenOhneFehler()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const fs::path ordner = fs::path(umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner;
     fs::remove(ordner / HilfeDatei);
     fs::remove(ordner / NutzungDatei);

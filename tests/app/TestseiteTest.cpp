@@ -23,6 +23,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace vespera;
 using namespace vespera::test;
@@ -129,6 +130,11 @@ class TestseiteTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void testJahre_data();
     void testJahre();
     void testAuswahl_data();
@@ -147,7 +153,23 @@ private slots:
     void andereSeiteOben_rahmenseiteWirdNeuGeladen();
     void rahmenseiteOhneTitel_bleibtStehen();
     void befOrdner_oeffnetInternetOrdner();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void TestseiteTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void TestseiteTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void TestseiteTest::testJahre_data()
 {
@@ -231,7 +253,7 @@ void TestseiteTest::datenordner()
 
 void TestseiteTest::start_seiteUndRahmenseite()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     Testseite& seite = *f.seite;
@@ -284,7 +306,7 @@ void TestseiteTest::fruehGezeigt_vorschauLaedtNochNicht()
 {
     // The frame page waits for the preview while the window starts. Opened before then,
     // the page shows its year at once, and the preview's load later changes nothing.
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -303,7 +325,7 @@ void TestseiteTest::fruehGezeigt_vorschauLaedtNochNicht()
 
 void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2024)); // a data file, but nothing generated
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -319,7 +341,7 @@ void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
 
 void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (int jahr : {2024, 2025, 2026, 2028}) {
         QVERIFY(umgebung.JahresdateiAnlegen(jahr));
     }
@@ -352,7 +374,7 @@ void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
 
 void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -382,7 +404,7 @@ void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
 
 void TestseiteTest::auswahl_gemerkteZeileOderErste()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (int jahr : {2024, 2025, 2026}) {
         QVERIFY(JahrMitSeiten(umgebung, jahr));
     }
@@ -418,7 +440,7 @@ void TestseiteTest::auswahl_gemerkteZeileOderErste()
 
 void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (int jahr : {2024, 2025}) {
         QVERIFY(JahrMitSeiten(umgebung, jahr));
     }
@@ -457,7 +479,7 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
 
 void TestseiteTest::fehlendeSeite_aendertNichts()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -479,7 +501,7 @@ void TestseiteTest::fehlendeSeite_aendertNichts()
 
 void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -508,7 +530,7 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
 
 void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     // A frame page of its own without a title: the browser names it by its file name.
     std::ofstream(umgebung.SystemPfad() / "frameindex.html", std::ios::binary)
         << "<html><frameset rows=\"20,*\"><frame src=\"oben.html\" name=\"Frame_Oben\">"
@@ -531,7 +553,7 @@ void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
 
 void TestseiteTest::befOrdner_oeffnetInternetOrdner()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
