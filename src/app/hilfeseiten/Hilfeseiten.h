@@ -55,15 +55,6 @@ public:
     // NutzungsLinks()), or nothing.
     std::optional<std::size_t> NutzungLink() const { return nutzungLink_; }
 
-    QLabel* Label14() const { return nutzungUeberschrift_; }
-    RtfFeld* RtfNutzung() const { return rtfNutzung_; }
-    QLabel* Label16() const { return hilfeUeberschrift_; }
-    RtfFeld* RtfHilfe() const { return rtfHilfe_; }
-    QPushButton* Command4() const { return allesKopierenKnopf_; }
-    QPushButton* Command5() const { return druckenKnopf_; }
-    QLabel* Label17() const { return inhaltLabel_; }
-    QTreeWidget* TreeView1() const { return themen_; }
-
 private:
     void NutzungsseiteAufbauen(QWidget* seite);
     void HilfeseiteAufbauen(QWidget* seite);

@@ -58,11 +58,6 @@ Testseite::~Testseite()
     delete browser_.data();
 }
 
-QWebEngineView* Testseite::WB2() const
-{
-    return browser_;
-}
-
 void Testseite::Aufbauen(QWidget* seite)
 {
     ueberschrift_ = new QLabel(QStringLiteral("Zuletzt erstellte Internet-Losungen:"), seite);

@@ -52,14 +52,6 @@ public:
     // Opens a folder in the desktop's file manager (QDesktopServices); tests replace it.
     std::function<void(const QUrl&)> OrdnerOeffnen;
 
-    QWebEngineView* WB2() const;
-    QListWidget* List3() const { return jahre_; }
-    QPushButton* Command2() const { return tagesseiteKnopf_; }
-    QPushButton* Command3() const { return kalenderKnopf_; }
-    QPushButton* BefOrdner() const { return ordnerKnopf_; }
-    QLabel* Label13() const { return ueberschrift_; }
-    QLabel* Label15() const { return erklaerung_; }
-
 private:
     void Aufbauen(QWidget* seite);
     void KnoepfeAusrichten();
