@@ -66,7 +66,7 @@ void Einzelstart::Verbunden()
 {
     while (QLocalSocket* verbindung = server_->nextPendingConnection()) {
         connect(verbindung, &QLocalSocket::disconnected, verbindung, &QObject::deleteLater);
-        connect(verbindung, &QLocalSocket::readyRead, this, [this, verbindung] {
+        const auto lesen = [this, verbindung] {
             if (!verbindung->canReadLine()) {
                 return;
             }
@@ -76,7 +76,10 @@ void Einzelstart::Verbunden()
                 emit ZeigenVerlangt();
             }
             verbindung->disconnectFromServer();
-        });
+        };
+        connect(verbindung, &QLocalSocket::readyRead, this, lesen);
+        // The request may be there already.
+        lesen();
     }
 }
 

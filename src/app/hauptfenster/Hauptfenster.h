@@ -20,7 +20,6 @@
 
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
