@@ -1,16 +1,18 @@
-// The program's start-up as main() runs it, up to the first preview loaded in WB1; then,
+// The program's start-up as main() runs it, up to the first loaded preview; then,
 // optionally, choosing saved looks one after another until each preview has loaded.
 // Aufruf: vespera_start_bench START_NS PROGRAMMORDNER [WECHSEL]
 
-#include "Bibeltext.h"
-#include "Sperrdatei.h"
 #include "Zeit.h"
+
+#include "hauptfenster/Hauptfenster.h"
+#include "plattform/Anwendung.h"
+#include "plattform/Arbeitsordner.h"
+#include "plattform/Sperre.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QListWidget>
-#include <QLockFile>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -44,27 +46,32 @@ int main(int argc, char** argv)
     if (argc < 3) {
         return 2;
     }
-    QLockFile sperre(vespera::SperrdateiPfad());
-    sperre.setStaleLockTime(0);
-    if (!sperre.tryLock(0)) {
-        return 3;
-    }
     if (geteuid() == 0) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication anwendung(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Vespera"));
-    QCoreApplication::setApplicationName(QStringLiteral("Vespera"));
+    vespera::plattform::IdentitaetSetzen();
 
-    vespera::Bibeltext fenster({QString::fromLocal8Bit(argv[2]),
-                                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)},
-                               [](QWidget*, const vespera::MeldungsAnfrage&) { return QMessageBox::Ok; });
+    const auto wahl = vespera::plattform::ArbeitsordnerEinrichten(
+        vespera::plattform::ZuPfad(QString::fromLocal8Bit(argv[2])),
+        vespera::plattform::DatenOrdnerStandard());
+    if (!wahl.ergebnis) {
+        return 1;
+    }
+    vespera::plattform::Sperre sperre(wahl.ergebnis->ordner.SystemPfad);
+    if (!sperre.Nehmen()) {
+        return 3;
+    }
+    vespera::Hauptfenster fenster(vespera::Startumgebung{wahl.ergebnis->ordner},
+                                  [](QWidget*, const vespera::MeldungsAnfrage&) { return QMessageBox::Ok; });
     if (!fenster.Starten()) {
         return 1;
     }
     fenster.show();
-    if (!LadenAbwarten(fenster.WB1())) {
+    auto* vorschau = fenster.findChild<QWebEngineView*>(QStringLiteral("WB1"));
+    auto* gespeichert = fenster.findChild<QListWidget*>(QStringLiteral("List1"));
+    if (!LadenAbwarten(vorschau)) {
         return 1;
     }
     std::printf("erste Vorschau geladen: %.1f ms\n", MillisekundenSeit(argv[1]));
@@ -73,12 +80,12 @@ int main(int argc, char** argv)
     std::vector<double> zeiten;
     std::vector<double> synchron; // the window's own work: look, list, both sample files
     for (int i = 0; i < wechsel; ++i) {
-        const int zeile = (fenster.List1()->currentRow() + 1 + i % 3) % fenster.List1()->count();
+        const int zeile = (gespeichert->currentRow() + 1 + i % 3) % gespeichert->count();
         QElapsedTimer uhr;
         uhr.start();
-        fenster.List1()->setCurrentRow(zeile);
+        gespeichert->setCurrentRow(zeile);
         synchron.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
-        if (!LadenAbwarten(fenster.WB1())) {
+        if (!LadenAbwarten(vorschau)) {
             return 1;
         }
         zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);

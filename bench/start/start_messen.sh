@@ -2,7 +2,7 @@
 # Start-up benchmark of the window program.
 #   bench/start/start_messen.sh [BUILD_ORDNER] [DURCHLAEUFE]
 # Measures, in fresh processes, the time from process start to the first preview loaded
-# in WB1, against a minimal window that loads one local page in a web view (goal: within
+# (WB1), against a minimal window that loads one local page in a web view (goal: within
 # 1.3 times), and the time from choosing a saved look until the preview has loaded it
 # (goal: under 100 ms). Needs a display; without one it runs itself under xvfb-run.
 set -euo pipefail

@@ -2,9 +2,11 @@
 // "z.B.: Schwarz Neon" chosen, and locked during a year run. Run under xvfb-run:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" vespera_bildschirmfoto ZIELORDNER
 
-#include "Bibeltext.h"
-#include "Registerleiste.h"
+#include "Fensterhilfen.h"
 #include "Testumgebung.h"
+
+#include "gemeinsam/Registerleiste.h"
+#include "hauptfenster/Hauptfenster.h"
 
 #include "text/Text.h"
 
@@ -18,6 +20,10 @@
 
 #include <iostream>
 #include <unistd.h>
+
+using vespera::Hauptfenster;
+using vespera::Registerleiste;
+using vespera::test::Finden;
 
 namespace {
 
@@ -55,29 +61,29 @@ int main(int argc, char** argv)
 
     vespera::test::Testumgebung umgebung;
     umgebung.JahresdateiAnlegen(2024);
-    vespera::Bibeltext fenster({umgebung.ProgrammOrdner(), umgebung.DatenOrdner()},
-                               [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
-                                   std::cout << "Meldung: " << anfrage.titel.toStdString() << ": "
-                                             << anfrage.text.toStdString() << "\n";
-                                   return anfrage.knoepfe.testFlag(QMessageBox::Yes)
-                                              ? QMessageBox::Yes
-                                              : QMessageBox::Ok;
-                               });
+    vespera::Hauptfenster fenster(vespera::test::StartumgebungIn(umgebung),
+                                  [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
+                                      std::cout << "Meldung: " << anfrage.titel.toStdString() << ": "
+                                                << anfrage.text.toStdString() << "\n";
+                                      return anfrage.knoepfe.testFlag(QMessageBox::Yes)
+                                                 ? QMessageBox::Yes
+                                                 : QMessageBox::Ok;
+                                  });
     if (!fenster.Starten()) {
         return 1;
     }
     fenster.show();
-    VorschauAbwarten(fenster.WB1());
+    VorschauAbwarten(Finden<QWebEngineView>(fenster, "WB1"));
     fenster.grab().save(ziel.filePath(QStringLiteral("start-lemon.png")));
 
     fenster.StandardwerteWaehlen();
-    VorschauAbwarten(fenster.WB1());
+    VorschauAbwarten(Finden<QWebEngineView>(fenster, "WB1"));
     fenster.grab().save(ziel.filePath(QStringLiteral("standard.png")));
     // The five settings pages with the standard look.
     for (int seite = 1; seite <= 5; ++seite) {
         fenster.RegisterEinrichtenEinst(seite);
         Warten(200);
-        const QWidget* leiste = fenster.TabStrip3();
+        const QWidget* leiste = Finden<Registerleiste>(fenster, "TabStrip3");
         fenster.grab(QRect(leiste->mapTo(&fenster, QPoint(0, 0)), leiste->size()))
             .save(ziel.filePath(QStringLiteral("einstellungen-%1.png").arg(seite)));
     }
@@ -86,17 +92,17 @@ int main(int argc, char** argv)
     const auto& liste = fenster.Einstellungen().List1();
     for (std::size_t i = 0; i < liste.size(); ++i) {
         if (vespera::SichtbarerName(liste[i]) == "z.B.: Schwarz Neon") {
-            fenster.List1()->setCurrentRow(static_cast<int>(i));
+            Finden<QListWidget>(fenster, "List1")->setCurrentRow(static_cast<int>(i));
         }
     }
-    VorschauAbwarten(fenster.WB1());
+    VorschauAbwarten(Finden<QWebEngineView>(fenster, "WB1"));
     fenster.grab().save(ziel.filePath(QStringLiteral("schwarz-neon.png")));
 
-    fenster.FortschrittBeobachter = [&](int wert) {
+    QObject::connect(&fenster, &Hauptfenster::FortschrittGezeigt, [&](int wert) {
         if (wert == 120) {
             fenster.grab().save(ziel.filePath(QStringLiteral("lauf.png")));
         }
-    };
+    });
     fenster.InternetLosungenErstellen();
     fenster.grab().save(ziel.filePath(QStringLiteral("nach-lauf.png")));
 
@@ -104,7 +110,7 @@ int main(int argc, char** argv)
     // year just written, the terms and the help.
     const char* namen[] = {"testen.png", "nutzungsbedingungen.png", "hilfe.png"};
     for (int seite = 2; seite <= 4; ++seite) {
-        fenster.TabStrip1()->Waehlen(seite);
+        Finden<Registerleiste>(fenster, "TabStrip1")->Waehlen(seite);
         Warten(seite == 2 ? 2500 : 300);
         fenster.grab().save(ziel.filePath(QString::fromLatin1(namen[seite - 2])));
     }

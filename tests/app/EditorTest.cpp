@@ -1,14 +1,14 @@
 // The look editor on the offscreen platform: handlers of the settings pages, the fill
 // from a record, the buttons of the saved looks and the save dialog.
 
-#include "Bibeltext.h"
-#include "DlgFarbmuster.h"
-#include "Einstellungseditor.h"
+#include "hauptfenster/Hauptfenster.h"
+#include "editor/EinstellungSpeichernDialog.h"
+#include "editor/Einstellungseditor.h"
 #include "Fensterhilfen.h"
-#include "NetFarben.h"
-#include "Registerleiste.h"
-#include "Registerwahl.h"
-#include "SbFarben.h"
+#include "farbliste/NetFarben.h"
+#include "gemeinsam/Registerleiste.h"
+#include "gemeinsam/Platzierung.h"
+#include "farbliste/SbFarben.h"
 
 #include "preview/Beispielseiten.h"
 #include "settings/Standardwerte.h"
@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace vespera {
@@ -69,7 +70,7 @@ namespace {
 struct Fenster {
     Testumgebung umgebung;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    std::unique_ptr<Bibeltext> f;
+    std::unique_ptr<Hauptfenster> f;
     int neubauten = 0;
 
     bool Starten()
@@ -78,7 +79,7 @@ struct Fenster {
         if (!f) {
             return false;
         }
-        f->BeispieleBeobachter = [this] { ++neubauten; };
+        QObject::connect(f.get(), &Hauptfenster::BeispieleErneuert, [this] { ++neubauten; });
         return true;
     }
 
@@ -95,7 +96,7 @@ struct Fenster {
         if (position < 0) {
             return false;
         }
-        f->List1()->setCurrentRow(position);
+        Finden<QListWidget>(*f, "List1")->setCurrentRow(position);
         return Liste().Auswahl() == position;
     }
 
@@ -351,6 +352,11 @@ class EditorTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void anfangszustand_listenUndGesperrteControls();
     void beschriftungUndTooltip_data();
     void beschriftungUndTooltip();
@@ -387,13 +393,29 @@ private slots:
     void dialog_ok_data();
     void dialog_ok();
     void dialog_abbrechen();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void EditorTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void EditorTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void EditorTest::anfangszustand_listenUndGesperrteControls()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
 
     // Before any record is filled in, every switch is clear and what follows it disabled.
     for (const auto& [schalter, abhaengige] : AbhaengigeControls()) {
@@ -444,8 +466,8 @@ void EditorTest::anfangszustand_listenUndGesperrteControls()
 
     // Every control lies inside its page frame.
     for (int seite = 1; seite <= 5; ++seite) {
-        const QRect rahmen = fenster.KarteE(seite)->rect();
-        for (const QWidget* control : fenster.KarteE(seite)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect rahmen = Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->rect();
+        for (const QWidget* control : Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY2(rahmen.contains(control->geometry()), qPrintable(control->objectName()));
         }
     }
@@ -566,12 +588,12 @@ void EditorTest::beschriftungUndTooltip()
     QFETCH(int, seite);
     QFETCH(QString, text);
     QFETCH(QString, tooltip);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     const QString name = QString::fromLatin1(QTest::currentDataTag());
 
-    const auto* control = fenster.KarteE(seite)->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    const auto* control = Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY2(control, "not on its page");
     if (name == QStringLiteral("baLabel4")) {
         // The maker's web address follows.
@@ -591,9 +613,9 @@ void EditorTest::beschriftungUndTooltip()
 
 void EditorTest::scrollbarseite_reihenfolge()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     // From left to right: base colour, arrow colour, the button, track, 3D lines 1 to 4;
     // each label stands over its list.
     const QStringList reihe = {QStringLiteral("SbFarben1_0"), QStringLiteral("SbFarben1_1"),
@@ -602,13 +624,13 @@ void EditorTest::scrollbarseite_reihenfolge()
                                QStringLiteral("SbFarben1_4"), QStringLiteral("SbFarben1_5")};
     int rechterRand = -1;
     for (const QString& name : reihe) {
-        const auto* control = fenster.KarteE(4)->findChild<QWidget*>(name);
+        const auto* control = Finden<QWidget>(fenster, "KarteE4")->findChild<QWidget*>(name);
         QVERIFY2(control, qPrintable(name));
         QVERIFY2(control->x() > rechterRand, qPrintable(name));
         rechterRand = control->geometry().right();
         if (name.startsWith(QStringLiteral("SbFarben1_"))) {
             const QString labelName = QStringLiteral("Label19_") + name.mid(10);
-            const auto* label = fenster.KarteE(4)->findChild<QWidget*>(labelName);
+            const auto* label = Finden<QWidget>(fenster, "KarteE4")->findChild<QWidget*>(labelName);
             QVERIFY2(label, qPrintable(labelName));
             QCOMPARE(label->x(), control->x());
             QVERIFY(label->geometry().bottom() < control->y());
@@ -618,14 +640,14 @@ void EditorTest::scrollbarseite_reihenfolge()
 
 void EditorTest::beschriftungen_ganzSichtbar()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     // Every caption fits its control: one line in its width, a wrapped label in its height.
     QStringList abgeschnitten;
     int geprueft = 0;
     for (int seite = 1; seite <= 5; ++seite) {
-        for (const QWidget* control : fenster.KarteE(seite)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* control : Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const auto* label = qobject_cast<const QLabel*>(control);
             const auto* knopf = qobject_cast<const QAbstractButton*>(control);
             if ((!label && !knopf) || control->isHidden()) {
@@ -681,7 +703,7 @@ void EditorTest::bibelLinksAus_sperrtGruppeBeimLaden()
     QCOMPARE(w.Akt().BibelLinks, 0); // "z.B.: Lemon"
     QVERIFY(!w.Control<QWidget>(QStringLiteral("baTextQuelle"))->isEnabled());
 
-    QTest::mouseClick(w.f->Command6(), Qt::LeftButton); // the standard look has the links on
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "Command6"), Qt::LeftButton); // the standard look has the links on
     QVERIFY(w.Kasten(QStringLiteral("baCheck1"))->isChecked());
     QCOMPARE(FreigabeFehler(w), QString());
     QVERIFY(w.Control<QWidget>(QStringLiteral("baCheckBibel_9"))->isEnabled());
@@ -710,7 +732,7 @@ void EditorTest::check7_loeschtDruckformatseitenMitEinemNeubau()
     QCOMPARE(w.Akt().Druckformatseiten, 0);
     QCOMPARE(w.neubauten, 1);
     QCOMPARE(w.Liste().Auswahl(), -1);
-    QVERIFY(w.f->List1()->selectedItems().isEmpty());
+    QVERIFY(Finden<QListWidget>(*w.f, "List1")->selectedItems().isEmpty());
     QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(w.Akt()));
     QVERIFY(!w.f->AktualisierungGesperrt());
 
@@ -834,7 +856,7 @@ void EditorTest::farbwahl_speichertBegrenztUndHebtAuswahlAuf()
 
     QCOMPARE(w.Akt(), soll);
     QCOMPARE(w.Liste().Auswahl(), -1);
-    QVERIFY(w.f->List1()->selectedItems().isEmpty());
+    QVERIFY(Finden<QListWidget>(*w.f, "List1")->selectedItems().isEmpty());
     QCOMPARE(w.neubauten, 1);
 }
 
@@ -842,7 +864,7 @@ void EditorTest::uebersetzungen_inBoxreihenfolge()
 {
     Fenster w;
     QVERIFY(w.Starten());
-    QTest::mouseClick(w.f->Command6(), Qt::LeftButton); // links on, "UE/"
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "Command6"), Qt::LeftButton); // links on, "UE/"
     QCheckBox* ue = w.Kasten(QStringLiteral("baCheckBibel_2"));
     QCheckBox* lb = w.Kasten(QStringLiteral("baCheckBibel_9"));
     QVERIFY(ue->isChecked() && !lb->isChecked());
@@ -886,7 +908,7 @@ void EditorTest::std_fuelltEditorMitStandard()
     w.Anlegen(AllesAn(), "Alles an");
     w.neubauten = 0;
 
-    QTest::mouseClick(w.f->Command6(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "Command6"), Qt::LeftButton);
 
     Einstellung standard = Standardeinstellung();
     standard.Reserve = AllesAn().Reserve; // kept by the reset
@@ -894,7 +916,7 @@ void EditorTest::std_fuelltEditorMitStandard()
     QCOMPARE(AusControls(w, w.Akt()), standard);
     QCOMPARE(FreigabeFehler(w), QString());
     QCOMPARE(w.Liste().Auswahl(), -1);
-    QVERIFY(w.f->List1()->selectedItems().isEmpty());
+    QVERIFY(Finden<QListWidget>(*w.f, "List1")->selectedItems().isEmpty());
     QCOMPARE(w.neubauten, 1);
 }
 
@@ -915,7 +937,7 @@ void EditorTest::alleStd_nurScrollbarfarben()
     QCOMPARE(AusControls(w, w.Akt()), soll);
     QCOMPARE(w.Liste().Auswahl(), -1);
     QCOMPARE(w.neubauten, 1);
-    QCOMPARE(w.f->focusWidget(), static_cast<QWidget*>(w.f->TabStrip3()->Leiste()));
+    QCOMPARE(w.f->focusWidget(), static_cast<QWidget*>(Finden<Registerleiste>(*w.f, "TabStrip3")->Leiste()));
 }
 
 void EditorTest::alleStd_laesstAndereControlsStehen()
@@ -959,21 +981,21 @@ void EditorTest::speichern_neuerName()
     const Einstellung vorher = w.Akt();
     const std::string beispiel = DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei);
     QString vorschlag = QStringLiteral("unberuehrt");
-    w.f->Editor()->DialogZeigen = [&](DlgFarbmuster& dialog) {
-        vorschlag = dialog.Text1()->text();
-        dialog.Text1()->setText(QStringLiteral("  Mein Gr\u00FCn "));
-        QTest::mouseClick(dialog.BefOK(), Qt::LeftButton);
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
+        vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
+        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("  Mein Gr\u00FCn "));
+        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
     };
 
-    QTest::mouseClick(w.f->BefSpeichern(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
     QCOMPARE(vorschlag, QString()); // nothing selected: no proposal
     QVERIFY(w.meldungen.gesehen.empty());
-    QCOMPARE(w.f->List1()->count(), 24);
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 24);
     QCOMPARE(w.Liste().HoechsterSlot(), 24);
     const std::string name = Voll("Mein Gr\xFCn");
     QCOMPARE(w.Liste().AusgewaehlterText(), name);
-    QCOMPARE(w.f->List1()->currentItem()->text(), QStringLiteral("Mein Gr\u00FCn"));
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->currentItem()->text(), QStringLiteral("Mein Gr\u00FCn"));
     // Sorted among the examples ("M" after "z.B.: ..." would be wrong).
     QCOMPARE(w.Liste().Auswahl(), 0);
     Einstellung erwartet = vorher;
@@ -1006,20 +1028,20 @@ void EditorTest::speichern_ueberschreiben()
     w.meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
     bool offenNachFrage = false;
     QString feldNachFrage;
-    w.f->Editor()->DialogZeigen = [&](DlgFarbmuster& dialog) {
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
         dialog.show();
-        dialog.Text1()->setText(QStringLiteral("z.B.: Blau"));
+        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("z.B.: Blau"));
         QSignalSpy angenommen(&dialog, &QDialog::accepted);
-        QTest::mouseClick(dialog.BefOK(), Qt::LeftButton);
+        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
         offenNachFrage = angenommen.isEmpty();
-        feldNachFrage = dialog.Text1()->text();
+        feldNachFrage = Finden<QLineEdit>(dialog, "Text1")->text();
         if (offenNachFrage) {
-            QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(dialog.Text1()));
-            QTest::mouseClick(dialog.BefAbbrechen(), Qt::LeftButton);
+            QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Finden<QLineEdit>(dialog, "Text1")));
+            QTest::mouseClick(Finden<QPushButton>(dialog, "BefAbbrechen"), Qt::LeftButton);
         }
     };
 
-    QTest::mouseClick(w.f->BefSpeichern(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
     QCOMPARE(w.meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& frage = w.meldungen.gesehen.front();
@@ -1031,7 +1053,7 @@ void EditorTest::speichern_ueberschreiben()
     QCOMPARE(offenNachFrage, !ueberschrieben);
     QCOMPARE(feldNachFrage, QStringLiteral("z.B.: Blau"));
 
-    QCOMPARE(w.f->List1()->count(), 23);
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 23);
     QCOMPARE(w.Liste().HoechsterSlot(), 23);
     Einstellung blau = ueberschrieben ? neu : alt;
     blau.Name = Voll("z.B.: Blau");
@@ -1052,20 +1074,20 @@ void EditorTest::speichern_leererName_speichertNichts()
     const Einstellung vorher = w.Akt();
     QString vorschlag;
     bool ganzMarkiert = false;
-    w.f->Editor()->DialogZeigen = [&](DlgFarbmuster& dialog) {
-        vorschlag = dialog.Text1()->text();
-        ganzMarkiert = dialog.Text1()->selectedText() == vorschlag;
-        dialog.Text1()->setText(QStringLiteral("   "));
-        QTest::mouseClick(dialog.BefOK(), Qt::LeftButton);
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
+        vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
+        ganzMarkiert = Finden<QLineEdit>(dialog, "Text1")->selectedText() == vorschlag;
+        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("   "));
+        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
     };
     w.neubauten = 0;
 
-    QTest::mouseClick(w.f->BefSpeichern(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
     QCOMPARE(vorschlag, QStringLiteral("z.B.: Lemon"));
     QVERIFY(ganzMarkiert);
     QVERIFY(w.meldungen.gesehen.empty());
-    QCOMPARE(w.f->List1()->count(), 23);
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 23);
     QCOMPARE(w.Liste().HoechsterSlot(), 23);
     QCOMPARE(w.Liste().AusgewaehlterText(), Voll("z.B.: Lemon"));
     QCOMPARE(w.Akt(), vorher);
@@ -1077,15 +1099,15 @@ void EditorTest::speichern_grossKlein_zweiEinstellungen()
     Fenster w;
     QVERIFY(w.Starten());
     QVERIFY(w.Waehlen("z.B.: Blau"));
-    w.f->Editor()->DialogZeigen = [&](DlgFarbmuster& dialog) {
-        dialog.Text1()->setText(QStringLiteral("z.b.: blau"));
-        QTest::mouseClick(dialog.BefOK(), Qt::LeftButton);
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
+        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("z.b.: blau"));
+        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
     };
 
-    QTest::mouseClick(w.f->BefSpeichern(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
     QVERIFY(w.meldungen.gesehen.empty());
-    QCOMPARE(w.f->List1()->count(), 24);
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 24);
     QCOMPARE(w.Liste().AusgewaehlterText(), Voll("z.b.: blau"));
     QVERIFY(w.Liste().SlotZuText(Voll("z.B.: Blau")) > 0);
     QCOMPARE(w.Slot(Voll("z.b.: blau")).Titel1Hintergrund, w.Slot(Voll("z.B.: Blau")).Titel1Hintergrund);
@@ -1100,16 +1122,16 @@ void EditorTest::speichern_laufeintrag_schlaegtSichtbarenNamenVor()
     QCOMPARE(w.Liste().Auswahl(), 0);
     const QString sichtbar = QStringLiteral("f\u00FCr 2025: 13.12.2026 09:05:07");
     QString vorschlag;
-    w.f->Editor()->DialogZeigen = [&](DlgFarbmuster& dialog) {
-        vorschlag = dialog.Text1()->text();
-        QTest::mouseClick(dialog.BefOK(), Qt::LeftButton);
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
+        vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
+        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
     };
 
-    QTest::mouseClick(w.f->BefSpeichern(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
     QCOMPARE(vorschlag, sichtbar);
     QVERIFY(w.meldungen.gesehen.empty());
-    QCOMPARE(w.f->List1()->count(), 25);
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 25);
     // The run entry stays first and as it was; the named look sorts before the examples.
     QCOMPARE(w.Liste().List1().front(), lauf);
     QCOMPARE(w.Slot(lauf), laufLook);
@@ -1138,7 +1160,7 @@ void EditorTest::loeschen_fragtZuerst()
     w.meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
     w.neubauten = 0;
 
-    QTest::mouseClick(w.f->BefLoeschen(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "BefLoeschen"), Qt::LeftButton);
 
     QCOMPARE(w.meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& frage = w.meldungen.gesehen.front();
@@ -1152,17 +1174,17 @@ void EditorTest::loeschen_fragtZuerst()
     QCOMPARE(w.neubauten, 0);
     QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei), beispiel);
     if (ja) {
-        QCOMPARE(w.f->List1()->count(), 22);
+        QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 22);
         QCOMPARE(w.Liste().HoechsterSlot(), 22);
         QCOMPARE(w.Liste().SlotZuText(Voll("z.B.: Orange")), 0);
         QCOMPARE(w.Liste().Auswahl(), -1);
-        QVERIFY(w.f->List1()->selectedItems().isEmpty());
+        QVERIFY(Finden<QListWidget>(*w.f, "List1")->selectedItems().isEmpty());
         // The later slots moved down by one.
         auto rest = vorherGespeichert;
         rest.erase(rest.begin() + 8);
         QVERIFY(w.Liste().GespeicherteEinstellungen() == rest);
     } else {
-        QCOMPARE(w.f->List1()->count(), 23);
+        QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 23);
         QVERIFY(w.Liste().GespeicherteEinstellungen() == vorherGespeichert);
         QCOMPARE(w.Liste().AusgewaehlterText(), Voll("z.B.: Orange"));
     }
@@ -1172,25 +1194,25 @@ void EditorTest::loeschen_ohneAuswahl_fragtNicht()
 {
     Fenster w;
     QVERIFY(w.Starten());
-    QTest::mouseClick(w.f->Command6(), Qt::LeftButton);
-    QTest::mouseClick(w.f->BefLoeschen(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "Command6"), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "BefLoeschen"), Qt::LeftButton);
     QVERIFY(w.meldungen.gesehen.empty());
-    QCOMPARE(w.f->List1()->count(), 23);
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 23);
 }
 
 void EditorTest::dialog_aufbau()
 {
     Einstellungsliste liste;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    DlgFarbmuster dialog(liste, meldungen.Funktion());
+    EinstellungSpeichernDialog dialog(liste, meldungen.Funktion());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Einstellung speichern unter"));
-    QCOMPARE(dialog.Label1()->text(),
+    QCOMPARE(Finden<QLabel>(dialog, "Label1")->text(),
              QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in der Liste "
                             "gespeichert werden soll:"));
-    QCOMPARE(dialog.BefOK()->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.BefAbbrechen()->text(), QStringLiteral("Abbrechen"));
-    QVERIFY(dialog.BefOK()->x() < dialog.BefAbbrechen()->x());
-    QVERIFY(dialog.Label1()->y() < dialog.Text1()->y() && dialog.Text1()->y() < dialog.BefOK()->y());
+    QCOMPARE(Finden<QPushButton>(dialog, "BefOK")->text(), QStringLiteral("OK"));
+    QCOMPARE(Finden<QPushButton>(dialog, "BefAbbrechen")->text(), QStringLiteral("Abbrechen"));
+    QVERIFY(Finden<QPushButton>(dialog, "BefOK")->x() < Finden<QPushButton>(dialog, "BefAbbrechen")->x());
+    QVERIFY(Finden<QLabel>(dialog, "Label1")->y() < Finden<QLineEdit>(dialog, "Text1")->y() && Finden<QLineEdit>(dialog, "Text1")->y() < Finden<QPushButton>(dialog, "BefOK")->y());
     const int tx = TwipsProPixel(dialog.logicalDpiX());
     const int ty = TwipsProPixel(dialog.logicalDpiY());
     QCOMPARE(dialog.size(), QSize(TwipsZuPixel(3270, tx), TwipsZuPixel(2175, ty)));
@@ -1201,10 +1223,10 @@ void EditorTest::dialog_aufbau()
         QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
     // Every line of the question shows, and nothing covers it.
-    QVERIFY(dialog.Label1()->height() >= dialog.Label1()->heightForWidth(dialog.Label1()->width()));
-    QVERIFY(dialog.Label1()->geometry().bottom() < dialog.Text1()->y());
-    QVERIFY(dialog.Text1()->geometry().bottom() < dialog.BefOK()->y());
-    QCOMPARE(dialog.BefOK()->y(), dialog.BefAbbrechen()->y());
+    QVERIFY(Finden<QLabel>(dialog, "Label1")->height() >= Finden<QLabel>(dialog, "Label1")->heightForWidth(Finden<QLabel>(dialog, "Label1")->width()));
+    QVERIFY(Finden<QLabel>(dialog, "Label1")->geometry().bottom() < Finden<QLineEdit>(dialog, "Text1")->y());
+    QVERIFY(Finden<QLineEdit>(dialog, "Text1")->geometry().bottom() < Finden<QPushButton>(dialog, "BefOK")->y());
+    QCOMPARE(Finden<QPushButton>(dialog, "BefOK")->y(), Finden<QPushButton>(dialog, "BefAbbrechen")->y());
 }
 
 void EditorTest::dialog_ok_data()
@@ -1241,23 +1263,23 @@ void EditorTest::dialog_ok()
     liste.SlotAnhaengen(blau);
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
-    DlgFarbmuster dialog(liste, meldungen.Funktion());
+    EinstellungSpeichernDialog dialog(liste, meldungen.Funktion());
     QSignalSpy angenommen(&dialog, &QDialog::accepted);
     QString nachOk;
 
-    const QString ergebnis = dialog.NameErfragen(QStringLiteral("Vorschlag"), [&](DlgFarbmuster& d) {
+    const QString ergebnis = dialog.NameErfragen(QStringLiteral("Vorschlag"), [&](EinstellungSpeichernDialog& d) {
         d.show();
-        QCOMPARE(d.Text1()->selectedText(), QStringLiteral("Vorschlag"));
-        d.Text1()->setText(eingabe);
-        QTest::mouseClick(d.BefOK(), Qt::LeftButton);
+        QCOMPARE(Finden<QLineEdit>(d, "Text1")->selectedText(), QStringLiteral("Vorschlag"));
+        Finden<QLineEdit>(d, "Text1")->setText(eingabe);
+        QTest::mouseClick(Finden<QPushButton>(d, "BefOK"), Qt::LeftButton);
         nachOk = d.EinstellName;
         QCOMPARE(angenommen.size(), geschlossen ? 1 : 0);
         if (!geschlossen) {
             // Back in the field, with the name as typed.
             QVERIFY(d.isVisible());
-            QCOMPARE(d.focusWidget(), static_cast<QWidget*>(d.Text1()));
-            QCOMPARE(d.Text1()->text(), eingabe);
-            QTest::mouseClick(d.BefAbbrechen(), Qt::LeftButton);
+            QCOMPARE(d.focusWidget(), static_cast<QWidget*>(Finden<QLineEdit>(d, "Text1")));
+            QCOMPARE(Finden<QLineEdit>(d, "Text1")->text(), eingabe);
+            QTest::mouseClick(Finden<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
         }
     });
 
@@ -1271,17 +1293,17 @@ void EditorTest::dialog_abbrechen()
 {
     Einstellungsliste liste;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    DlgFarbmuster dialog(liste, meldungen.Funktion());
-    const QString knopf = dialog.NameErfragen(QStringLiteral("Name"), [](DlgFarbmuster& d) {
+    EinstellungSpeichernDialog dialog(liste, meldungen.Funktion());
+    const QString knopf = dialog.NameErfragen(QStringLiteral("Name"), [](EinstellungSpeichernDialog& d) {
         d.show();
-        d.Text1()->setText(QStringLiteral("Anders"));
-        QTest::mouseClick(d.BefAbbrechen(), Qt::LeftButton);
+        Finden<QLineEdit>(d, "Text1")->setText(QStringLiteral("Anders"));
+        QTest::mouseClick(Finden<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
     });
     QCOMPARE(knopf, QString());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
     // Escape cancels as well, also after an OK that was answered with "no".
-    const QString escape = dialog.NameErfragen(QStringLiteral("Name"), [](DlgFarbmuster& d) {
+    const QString escape = dialog.NameErfragen(QStringLiteral("Name"), [](EinstellungSpeichernDialog& d) {
         d.show();
         d.EinstellName = QStringLiteral("Name");
         QTest::keyClick(&d, Qt::Key_Escape);

@@ -2,8 +2,8 @@
 // bar and the "<" button, the marker's inversion on screen, and the layout.
 
 #include "Fensterhilfen.h"
-#include "NetFarben.h"
-#include "SbFarben.h"
+#include "farbliste/NetFarben.h"
+#include "farbliste/SbFarben.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -107,7 +107,7 @@ private slots:
     void markierung_invertiertGanzeStdZeile();
     void anordnung_leisteUndKnopfInDerEcke();
     void sbFarben_stdZeileUndVerschiebung();
-    void colorValueHex();
+    void farbwertAlsHex();
 };
 
 void FarblisteTest::druck_waehltZeileUndMeldetEinmal()
@@ -384,7 +384,7 @@ void FarblisteTest::sbFarben_stdZeileUndVerschiebung()
     QCOMPARE(liste->Bildlaufwert(), 0); // "[Std]" back on top
 }
 
-void FarblisteTest::colorValueHex()
+void FarblisteTest::farbwertAlsHex()
 {
     NetFarben net;
     QCOMPARE(net.Colorindex(), 1);

@@ -1,11 +1,12 @@
 // The program window on the offscreen platform: start-up, saved looks, previews, the
 // year run from the window, closing, and the single instance.
 
-#include "Bibeltext.h"
+#include "hauptfenster/Hauptfenster.h"
 #include "Fensterhilfen.h"
-#include "Registerleiste.h"
-#include "Registerwahl.h"
-#include "Sperrdatei.h"
+#include "hauptfenster/Einzelstart.h"
+#include "plattform/Sperre.h"
+#include "gemeinsam/Registerleiste.h"
+#include "gemeinsam/Platzierung.h"
 
 #include "colours/Farbtabelle.h"
 #include "preview/Beispielseiten.h"
@@ -15,9 +16,12 @@
 #include "text/Text.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLockFile>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
@@ -28,6 +32,7 @@
 #include <QWebEngineView>
 
 #include <fstream>
+#include <optional>
 
 using namespace vespera;
 using namespace vespera::test;
@@ -35,19 +40,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int ZeileZuName(const Bibeltext& fenster, const QString& sichtbar)
+int ZeileZuName(const Hauptfenster& fenster, const QString& sichtbar)
 {
-    for (int i = 0; i < fenster.List1()->count(); ++i) {
-        if (fenster.List1()->item(i)->text() == sichtbar) {
+    for (int i = 0; i < Finden<QListWidget>(fenster, "List1")->count(); ++i) {
+        if (Finden<QListWidget>(fenster, "List1")->item(i)->text() == sichtbar) {
             return i;
         }
     }
     return -1;
 }
 
-QString AusgewaehlterName(const Bibeltext& fenster)
+QString AusgewaehlterName(const Hauptfenster& fenster)
 {
-    const auto auswahl = fenster.List1()->selectedItems();
+    const auto auswahl = Finden<QListWidget>(fenster, "List1")->selectedItems();
     return auswahl.size() == 1 ? auswahl.front()->text() : QString();
 }
 
@@ -66,6 +71,11 @@ class FensterTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void registerUnterZeiger_data();
     void registerUnterZeiger();
     void twipsUndMitte();
@@ -92,7 +102,25 @@ private slots:
     void lauf_framesetOhneDatei_zeigtHyperlinkseite();
 
     void zweiteInstanz_endetSofort();
+    void zweiteInstanz_zeigtLaufendesFenster();
+    void nachVorneHolen_stelltMinimiertesFensterWiederHer();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void FensterTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void FensterTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void FensterTest::registerUnterZeiger_data()
 {
@@ -132,7 +160,7 @@ void FensterTest::twipsUndMitte()
 
 void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.Gueltig());
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
@@ -140,15 +168,15 @@ void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
     QVERIFY(meldungen.gesehen.empty());
 
     QCOMPARE(fenster->windowTitle(), QStringLiteral("Vespera    Version  3.8.0"));
-    const int tpp = fenster->TwipsProPixelX();
+    const int tpp = Platzierung::Fuer(*fenster).TwipsProPixelX();
     QCOMPARE(fenster->width(), TwipsZuPixel(11895, tpp));
-    QCOMPARE(fenster->height(), TwipsZuPixel(120 + 8055, fenster->TwipsProPixelY()));
+    QCOMPARE(fenster->height(), TwipsZuPixel(120 + 8055, Platzierung::Fuer(*fenster).TwipsProPixelY()));
     QVERIFY(!(fenster->windowFlags() & Qt::WindowMaximizeButtonHint));
 
     // The 23 example looks, by their visible names; the full name is the item's data.
-    QCOMPARE(fenster->List1()->count(), 23);
-    for (int i = 0; i < fenster->List1()->count(); ++i) {
-        const QListWidgetItem* eintrag = fenster->List1()->item(i);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
+    for (int i = 0; i < Finden<QListWidget>(*fenster, "List1")->count(); ++i) {
+        const QListWidgetItem* eintrag = Finden<QListWidget>(*fenster, "List1")->item(i);
         QVERIFY2(eintrag->text().startsWith(QStringLiteral("z.B.: ")), qPrintable(eintrag->text()));
         QCOMPARE(eintrag->data(Qt::UserRole).toByteArray().toStdString(),
                  fenster->Einstellungen().List1()[static_cast<std::size_t>(i)]);
@@ -160,23 +188,23 @@ void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
     // Page 1 of both strips.
     QCOMPARE(fenster->AktRegister(), 1);
     QCOMPARE(fenster->AktRegisterEinst(), 1);
-    QCOMPARE(fenster->TabStrip1()->Gewaehlt(), 1);
-    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 1);
+    QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip1")->Gewaehlt(), 1);
+    QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip3")->Gewaehlt(), 1);
     for (int i = 1; i <= 4; ++i) {
-        QCOMPARE(fenster->Karte(i)->isVisible(), i == 1);
+        QCOMPARE(Finden<QWidget>(*fenster, QStringLiteral("Karte%1").arg(i))->isVisible(), i == 1);
     }
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(fenster->KarteE(i)->isVisible(), i == 1);
+        QCOMPARE(Finden<QWidget>(*fenster, QStringLiteral("KarteE%1").arg(i))->isVisible(), i == 1);
     }
-    QVERIFY(!fenster->Progress1()->isVisible());
+    QVERIFY(!Finden<QProgressBar>(*fenster, "Progress1")->isVisible());
 
     // Both previews hold the current look; the browser shows them through "beisp.html".
     const Einstellung& akt = fenster->Einstellungen().AktEinstellung();
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(akt));
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielKalenderDatei), BeispielKalenderBauen(akt));
-    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
+    QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
     QVERIFY(VorschauGeladen(geladen));
-    QCOMPARE(fenster->WB1()->url(), Systemseite(umgebung, "beisp.html"));
+    QCOMPARE(Finden<QWebEngineView>(*fenster, "WB1")->url(), Systemseite(umgebung, "beisp.html"));
 
     // Folders and the per-user value; no data files, so no years.
     QVERIFY(fs::is_directory(umgebung.LosungPfad()));
@@ -184,7 +212,7 @@ void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
     QSettings speicher(QStringLiteral("Vespera"), QStringLiteral("Vespera"));
     QCOMPARE(speicher.value(QStringLiteral("Data/DataPath")).toString(),
              umgebung.ProgrammOrdner() + QStringLiteral("/"));
-    QCOMPARE(fenster->List2()->count(), 0);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List2")->count(), 0);
 
     // Nothing is written before the window closes.
     QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
@@ -204,18 +232,18 @@ void FensterTest::start_mitEinstellungsdatei()
 {
     QFETCH(QString, gewaehlt);
     QFETCH(QString, erwartet);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     Einstellung geschlossenMit;
     {
         auto fenster = Gestartet(umgebung, meldungen.Funktion());
         QVERIFY(fenster);
         if (gewaehlt.isEmpty()) {
-            QTest::mouseClick(fenster->Command6(), Qt::LeftButton);
+            QTest::mouseClick(Finden<QPushButton>(*fenster, "Command6"), Qt::LeftButton);
         } else {
             const int zeile = ZeileZuName(*fenster, gewaehlt);
             QVERIFY(zeile >= 0);
-            fenster->List1()->setCurrentRow(zeile);
+            Finden<QListWidget>(*fenster, "List1")->setCurrentRow(zeile);
         }
         geschlossenMit = fenster->Einstellungen().AktEinstellung();
         QVERIFY(fenster->close());
@@ -235,11 +263,11 @@ void FensterTest::start_mitEinstellungsdatei()
 
 void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     fs::remove(umgebung.SystemPfad() / "xgoup001.gif");
     fs::remove(umgebung.SystemPfad() / "unten.html");
     Meldungen meldungen;
-    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     QVERIFY(!fenster.Starten());
 
     // Only the first missing file is named.
@@ -268,28 +296,51 @@ void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
 
 void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
-    Bibeltext fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     QStringList schritte;
     const auto beispielDa = [&] { return fs::exists(umgebung.SystemPfad() / BeispielLosungDatei); };
-    fenster.HilfeUndNutzungLaden = [&] { schritte << QStringLiteral("Hilfe laden"); };
-    fenster.ControlsAktualisierenZuEinst = [&] {
+    const auto schritt = [&](const QString& name) {
+        if (schritte.isEmpty() || schritte.back() != name) {
+            schritte << name;
+        }
+    };
+    // Each step shows in the controls it fills.
+    QObject::connect(Finden<QTextEdit>(fenster, "RtfHilfe"), &QTextEdit::textChanged,
+                     [&] { schritt(QStringLiteral("Hilfe laden")); });
+    const auto editor = [&] {
         // The editor is filled with the updates held back, before the previews exist.
-        schritte << (fenster.AktualisierungGesperrt() && !beispielDa()
-                         ? QStringLiteral("Editor")
-                         : QStringLiteral("Editor ungesperrt oder zu spaet"));
+        schritt(fenster.AktualisierungGesperrt() && !beispielDa()
+                    ? QStringLiteral("Editor")
+                    : QStringLiteral("Editor ungesperrt oder zu spaet"));
     };
-    fenster.TestRegisterVorbereiten = [&] {
-        schritte << QStringLiteral("Testseite %1").arg(fenster.List2()->count());
-    };
-    fenster.HilfeEinrichten = [&] { schritte << QStringLiteral("Hilfebaum"); };
+    for (int seite = 1; seite <= 5; ++seite) {
+        const QWidget* karte = Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite));
+        for (QCheckBox* kasten : karte->findChildren<QCheckBox*>()) {
+            QObject::connect(kasten, &QCheckBox::toggled, editor);
+        }
+        for (QListWidget* liste : karte->findChildren<QListWidget*>()) {
+            QObject::connect(liste, &QListWidget::currentRowChanged, editor);
+        }
+    }
+    QObject::connect(&fenster, &Hauptfenster::BeispieleErneuert, [&] { schritt(QStringLiteral("Vorschau")); });
+    // The test page has its explanation (after the year list) when the help tree is built.
+    QObject::connect(Finden<QTreeWidget>(fenster, "TreeView1")->model(), &QAbstractItemModel::rowsInserted, [&] {
+        if (schritte.contains(QStringLiteral("Hilfebaum"))) {
+            return;
+        }
+        schritt(QStringLiteral("Testseite %1").arg(
+            Finden<QLabel>(fenster, "Label15")->text().isEmpty() ? -1 : Finden<QListWidget>(fenster, "List2")->count()));
+        schritt(QStringLiteral("Hilfebaum"));
+    });
     QVERIFY(fenster.Starten());
-    QVERIFY(schritte.size() >= 4);
+    QVERIFY(schritte.size() >= 5);
     QCOMPARE(schritte.front(), QStringLiteral("Hilfe laden"));
-    for (int i = 1; i + 2 < schritte.size(); ++i) {
+    for (int i = 1; i + 3 < schritte.size(); ++i) {
         QCOMPARE(schritte[i], QStringLiteral("Editor"));
     }
+    QCOMPARE(schritte[schritte.size() - 3], QStringLiteral("Vorschau"));
     QCOMPARE(schritte[schritte.size() - 2], QStringLiteral("Testseite 0"));
     QCOMPARE(schritte.back(), QStringLiteral("Hilfebaum"));
     QVERIFY(!fenster.AktualisierungGesperrt());
@@ -298,7 +349,7 @@ void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()
 
 void FensterTest::fenster_nachMinimierenWiederMittig()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -313,24 +364,26 @@ void FensterTest::fenster_nachMinimierenWiederMittig()
     QTRY_VERIFY(fenster->isMinimized());
     fenster->showNormal();
     QTRY_COMPARE(fenster->pos(), mitte);
-    QCOMPARE(fenster->size(), QSize(TwipsZuPixel(11895, fenster->TwipsProPixelX()),
-                                    TwipsZuPixel(8175, fenster->TwipsProPixelY())));
+    QCOMPARE(fenster->size(), QSize(TwipsZuPixel(11895, Platzierung::Fuer(*fenster).TwipsProPixelX()),
+                                    TwipsZuPixel(8175, Platzierung::Fuer(*fenster).TwipsProPixelY())));
 }
 
 void FensterTest::register_wechselnUndTestseiteAuffrischen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
+    // Each refresh of the test page fills its year list afresh.
     int auffrischungen = 0;
-    fenster->TestJahreAktualisieren = [&] { ++auffrischungen; };
+    QObject::connect(Finden<QListWidget>(*fenster, "List3")->model(), &QAbstractItemModel::modelReset,
+                     [&] { ++auffrischungen; });
 
-    QTabBar* leiste = fenster->TabStrip1()->Leiste();
+    QTabBar* leiste = Finden<Registerleiste>(*fenster, "TabStrip1")->Leiste();
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
     QCOMPARE(fenster->AktRegister(), 2);
-    QVERIFY(fenster->Karte(2)->isVisible());
-    QVERIFY(!fenster->Karte(1)->isVisible());
+    QVERIFY(Finden<QWidget>(*fenster, "Karte2")->isVisible());
+    QVERIFY(!Finden<QWidget>(*fenster, "Karte1")->isVisible());
     QCOMPARE(auffrischungen, 1);
 
     // The tab already shown: nothing, not even the test page's refresh.
@@ -345,20 +398,20 @@ void FensterTest::register_wechselnUndTestseiteAuffrischen()
 
     // The settings strip: the tab's page and the strip's selection go together.
     fenster->RegisterEinrichtenEinst(4);
-    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 4);
-    QVERIFY(fenster->KarteE(4)->isVisibleTo(fenster->Karte(1)));
-    QVERIFY(!fenster->KarteE(1)->isVisibleTo(fenster->Karte(1)));
+    QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip3")->Gewaehlt(), 4);
+    QVERIFY(Finden<QWidget>(*fenster, "KarteE4")->isVisibleTo(Finden<QWidget>(*fenster, "Karte1")));
+    QVERIFY(!Finden<QWidget>(*fenster, "KarteE1")->isVisibleTo(Finden<QWidget>(*fenster, "Karte1")));
 }
 
 void FensterTest::register_druckNebenDenReitern()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
 
     // Settings strip: a press right of the last tab shows page 5 and selects its tab.
-    QTabBar* leiste = fenster->TabStrip3()->Leiste();
+    QTabBar* leiste = Finden<Registerleiste>(*fenster, "TabStrip3")->Leiste();
     QPoint neben(leiste->tabRect(4).right() + 10, leiste->height() / 2);
     QVERIFY(neben.x() < leiste->width());
     QTest::mousePress(leiste, Qt::LeftButton, {}, neben);
@@ -366,39 +419,39 @@ void FensterTest::register_druckNebenDenReitern()
     QTest::mouseRelease(leiste, Qt::LeftButton, {}, neben);
     QTest::qWait(50);
     QCOMPARE(fenster->AktRegisterEinst(), 5);
-    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 5);
+    QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip3")->Gewaehlt(), 5);
 
     // On a tab: that tab, and it stays.
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(2).center());
     QTest::qWait(50);
     QCOMPARE(fenster->AktRegisterEinst(), 3);
-    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 3);
+    QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip3")->Gewaehlt(), 3);
 
     // Main strip: the press shows page 4 at once without selecting its tab, so the
     // release returns to the selected page.
-    leiste = fenster->TabStrip1()->Leiste();
+    leiste = Finden<Registerleiste>(*fenster, "TabStrip1")->Leiste();
     neben = QPoint(leiste->tabRect(3).right() + 10, leiste->height() / 2);
     QVERIFY(neben.x() < leiste->width());
     QTest::mousePress(leiste, Qt::LeftButton, {}, neben);
     QCOMPARE(fenster->AktRegister(), 4);
     QTest::mouseRelease(leiste, Qt::LeftButton, {}, neben);
     QTRY_COMPARE(fenster->AktRegister(), 1);
-    QVERIFY(fenster->Karte(1)->isVisible());
+    QVERIFY(Finden<QWidget>(*fenster, "Karte1")->isVisible());
 }
 
 void FensterTest::einstellungWaehlen_bautVorschauNeu()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
-    QSignalSpy start(fenster->WB1(), &QWebEngineView::loadFinished);
+    QSignalSpy start(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
     QVERIFY(VorschauGeladen(start));
 
-    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
+    QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
     const int zeile = ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon"));
     QVERIFY(zeile >= 0);
-    fenster->List1()->setCurrentRow(zeile);
+    Finden<QListWidget>(*fenster, "List1")->setCurrentRow(zeile);
 
     const Einstellung& akt = fenster->Einstellungen().AktEinstellung();
     QCOMPARE(akt.Name, Voll("z.B.: Schwarz Neon"));
@@ -409,13 +462,13 @@ void FensterTest::einstellungWaehlen_bautVorschauNeu()
     // The browser shows the rebuilt sample, not a cached one.
     const QString erwartet = QString::fromStdString(std::string(FarbwertHex(akt.Hintergrundfarbe))).toLower();
     QTRY_COMPARE_WITH_TIMEOUT(
-        Skript(fenster->WB1(), QStringLiteral("window.frames[0].document.body.bgColor")).toString().toLower(),
+        Skript(Finden<QWebEngineView>(*fenster, "WB1"), QStringLiteral("window.frames[0].document.body.bgColor")).toString().toLower(),
         erwartet, 10000);
 }
 
 void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
@@ -423,7 +476,7 @@ void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
     const std::string beispiel = DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei);
 
     fenster->Einstellungen().LaufAktivSetzen(true);
-    fenster->List1()->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    Finden<QListWidget>(*fenster, "List1")->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
     fenster->Einstellungen().LaufAktivSetzen(false);
 
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
@@ -432,80 +485,80 @@ void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
 
 void FensterTest::standard_hebtAuswahlAuf()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
-    fenster->List1()->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
-    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
+    Finden<QListWidget>(*fenster, "List1")->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
 
-    QTest::mouseClick(fenster->Command6(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "Command6"), Qt::LeftButton);
 
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), Standardeinstellung());
     QCOMPARE(fenster->Einstellungen().Auswahl(), -1);
-    QVERIFY(fenster->List1()->selectedItems().isEmpty());
-    QCOMPARE(fenster->List1()->count(), 23);
+    QVERIFY(Finden<QListWidget>(*fenster, "List1")->selectedItems().isEmpty());
+    QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei),
              BeispielLosungBauen(Standardeinstellung()));
     QVERIFY(VorschauGeladen(geladen));
 
     // Choosing the look that was selected before works again after the reset.
-    fenster->List1()->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    Finden<QListWidget>(*fenster, "List1")->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
     QCOMPARE(fenster->Einstellungen().AktEinstellung().Name, Voll("z.B.: Schwarz Neon"));
 }
 
 void FensterTest::akt_zeigtDateienNeuOhneNeubau()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
-    QSignalSpy start(fenster->WB1(), &QWebEngineView::loadFinished);
+    QSignalSpy start(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
     QVERIFY(VorschauGeladen(start));
     QTRY_VERIFY_WITH_TIMEOUT(
-        Skript(fenster->WB1(), QStringLiteral("window.frames[0].document.title")).toString() ==
+        Skript(Finden<QWebEngineView>(*fenster, "WB1"), QStringLiteral("window.frames[0].document.title")).toString() ==
             QStringLiteral("Losung vom 02.01.2002"),
         10000);
 
     // A sample changed behind the window's back shows after "Akt.", and stays as it is.
     const std::string fremd = "<html><head><title>Fremd</title></head><body>x</body></html>";
     std::ofstream(umgebung.SystemPfad() / BeispielLosungDatei, std::ios::binary) << fremd;
-    QSignalSpy geladen(fenster->WB1(), &QWebEngineView::loadFinished);
-    QTest::mouseClick(fenster->Command7(), Qt::LeftButton);
+    QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "Command7"), Qt::LeftButton);
     QVERIFY(VorschauGeladen(geladen));
     QTRY_COMPARE_WITH_TIMEOUT(
-        Skript(fenster->WB1(), QStringLiteral("window.frames[0].document.title")).toString(),
+        Skript(Finden<QWebEngineView>(*fenster, "WB1"), QStringLiteral("window.frames[0].document.title")).toString(),
         QStringLiteral("Fremd"), 10000);
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), fremd);
 }
 
 void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2024));
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
-    QCOMPARE(fenster->List2()->count(), 1);
-    QCOMPARE(fenster->List2()->currentItem()->text(), QStringLiteral("2024"));
+    QCOMPARE(Finden<QListWidget>(*fenster, "List2")->count(), 1);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List2")->currentItem()->text(), QStringLiteral("2024"));
     const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
 
     // Locked while writing: tab strip and page 1 disabled, busy cursor, progress shown.
     int hoechsterWert = 0;
     bool gesperrt = true;
     bool schliessbar = false;
-    fenster->FortschrittBeobachter = [&](int wert) {
+    QObject::connect(fenster.get(), &Hauptfenster::FortschrittGezeigt, [&](int wert) {
         if (wert == 100) {
             schliessbar = fenster->close(); // refused while the run writes
         }
         hoechsterWert = wert;
-        gesperrt = gesperrt && !fenster->TabStrip1()->isEnabled() && !fenster->Karte(1)->isEnabled() &&
-                   fenster->Progress1()->isVisible() && fenster->Progress1()->maximum() == 366 &&
-                   fenster->Progress1()->value() == wert && QApplication::overrideCursor() &&
+        gesperrt = gesperrt && !Finden<Registerleiste>(*fenster, "TabStrip1")->isEnabled() && !Finden<QWidget>(*fenster, "Karte1")->isEnabled() &&
+                   Finden<QProgressBar>(*fenster, "Progress1")->isVisible() && Finden<QProgressBar>(*fenster, "Progress1")->maximum() == 366 &&
+                   Finden<QProgressBar>(*fenster, "Progress1")->value() == wert && QApplication::overrideCursor() &&
                    AusgewaehlterName(*fenster).startsWith(QStringLiteral("f\u00FCr 2024: "));
-    };
-    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+    });
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
     QCOMPARE(hoechsterWert, 366);
     QVERIFY(gesperrt);
@@ -522,11 +575,11 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QCOMPARE(meldungen.gesehen[1].titel, QStringLiteral("Internet-Losungen"));
 
     // Unlocked again.
-    QVERIFY(!fenster->Progress1()->isVisible());
-    QCOMPARE(fenster->Progress1()->value(), 0);
-    QVERIFY(fenster->TabStrip1()->isEnabled());
-    QVERIFY(fenster->Karte(1)->isEnabled());
-    QVERIFY(fenster->BefErstellen()->isEnabled());
+    QVERIFY(!Finden<QProgressBar>(*fenster, "Progress1")->isVisible());
+    QCOMPARE(Finden<QProgressBar>(*fenster, "Progress1")->value(), 0);
+    QVERIFY(Finden<Registerleiste>(*fenster, "TabStrip1")->isEnabled());
+    QVERIFY(Finden<QWidget>(*fenster, "Karte1")->isEnabled());
+    QVERIFY(Finden<QPushButton>(*fenster, "BefErstellen")->isEnabled());
     QVERIFY(!QApplication::overrideCursor());
 
     // The year on disk.
@@ -538,8 +591,8 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QVERIFY(fs::exists(umgebung.LosungPfad() / "heute.html"));
 
     // The run's entry is selected; the current look was not reloaded from it.
-    QCOMPARE(fenster->List1()->count(), 24);
-    QCOMPARE(fenster->List1()->currentRow(), 0);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 24);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List1")->currentRow(), 0);
     const QString eintrag = AusgewaehlterName(*fenster);
     QVERIFY2(eintrag.startsWith(QStringLiteral("f\u00FCr 2024: ")), qPrintable(eintrag));
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
@@ -556,7 +609,7 @@ void FensterTest::lauf_ohneJaAendertNichts_data()
 void FensterTest::lauf_ohneJaAendertNichts()
 {
     QFETCH(int, antwort);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2025));
     Meldungen meldungen;
     meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
@@ -564,31 +617,31 @@ void FensterTest::lauf_ohneJaAendertNichts()
     QVERIFY(fenster);
     const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
     int fortschritte = 0;
-    fenster->FortschrittBeobachter = [&](int) { ++fortschritte; };
+    QObject::connect(fenster.get(), &Hauptfenster::FortschrittGezeigt, [&](int) { ++fortschritte; });
 
-    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
     QCOMPARE(fortschritte, 0);
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "2025"));
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "heute.html"));
-    QCOMPARE(fenster->List1()->count(), 23);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
     QCOMPARE(AusgewaehlterName(*fenster), QStringLiteral("z.B.: Lemon"));
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
-    QVERIFY(fenster->TabStrip1()->isEnabled());
+    QVERIFY(Finden<Registerleiste>(*fenster, "TabStrip1")->isEnabled());
 }
 
 void FensterTest::lauf_ohneJahr_meldungUndFokus()
 {
-    Testumgebung umgebung; // no data file: the year list stays empty
+    Testumgebung& umgebung = *umgebung_; // no data file: the year list stays empty
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
-    QCOMPARE(fenster->List2()->count(), 0);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List2")->count(), 0);
 
-    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
     QCOMPARE(meldungen.gesehen[1].text,
@@ -596,13 +649,13 @@ void FensterTest::lauf_ohneJahr_meldungUndFokus()
                             "die Internet-Losungen erstellt werden sollen!"));
     QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Information);
     QCOMPARE(meldungen.gesehen[1].titel, QStringLiteral("Internet-Losungen erstellen"));
-    QCOMPARE(fenster->focusWidget(), fenster->List2());
-    QCOMPARE(fenster->List1()->count(), 23);
+    QCOMPARE(fenster->focusWidget(), Finden<QListWidget>(*fenster, "List2"));
+    QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
 }
 
 void FensterTest::lauf_framesetOhneDatei_zeigtHyperlinkseite()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2025));
     Meldungen meldungen;
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
@@ -612,63 +665,136 @@ void FensterTest::lauf_framesetOhneDatei_zeigtHyperlinkseite()
     akt.FramesetNachladen = 1;
     akt.FramesetDatei = "   ";
     // With the switch on, the editor enables the field.
-    fenster->HyperlinkFeld(HyperlinkFeld::Frameset)->setEnabled(true);
+    Finden<QLineEdit>(*fenster, "TextFrameset")->setEnabled(true);
 
-    QTest::mouseClick(fenster->BefErstellen(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
     QVERIFY(meldungen.gesehen[1].text.startsWith(
         QStringLiteral("Sie haben die Funktion 'Mein Frameset ggf. nachladen' aktiviert")));
     QCOMPARE(fenster->AktRegisterEinst(), 3);
-    QCOMPARE(fenster->TabStrip3()->Gewaehlt(), 3);
-    QVERIFY(fenster->KarteE(3)->isVisible());
-    QCOMPARE(fenster->focusWidget(), fenster->HyperlinkFeld(HyperlinkFeld::Frameset));
+    QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip3")->Gewaehlt(), 3);
+    QVERIFY(Finden<QWidget>(*fenster, "KarteE3")->isVisible());
+    QCOMPARE(fenster->focusWidget(), Finden<QLineEdit>(*fenster, "TextFrameset"));
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "2025"));
-    QCOMPARE(fenster->List1()->count(), 23);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
 }
+
+namespace {
+
+// The built program in the test's program folder, with the test's per-user folders.
+struct Programm {
+    explicit Programm(const Testumgebung& umgebung)
+        : datei(umgebung.ProgrammOrdner() + QStringLiteral("/vespera")),
+          konfig(umgebung.KonfigOrdner() + QStringLiteral("/Vespera/Vespera.conf"))
+    {
+        kopiert = QFile::copy(QStringLiteral(VESPERA_PROGRAMMDATEI), datei);
+        umwelt = QProcessEnvironment::systemEnvironment();
+        umwelt.insert(QStringLiteral("XDG_CONFIG_HOME"), umgebung.KonfigOrdner());
+        umwelt.insert(QStringLiteral("XDG_DATA_HOME"), umgebung.DatenOrdner());
+        umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+
+    bool Starten(QProcess& prozess) const
+    {
+        prozess.setProcessEnvironment(umwelt);
+        prozess.setProgram(datei);
+        prozess.start();
+        return prozess.waitForStarted(10000);
+    }
+
+    QString datei;
+    QString konfig;
+    bool kopiert = false;
+    QProcessEnvironment umwelt;
+};
+
+} // namespace
 
 void FensterTest::zweiteInstanz_endetSofort()
 {
-    Testumgebung umgebung;
-    const QString laufOrdner = umgebung.KonfigOrdner() + QStringLiteral("/../lauf");
-    QVERIFY(QDir().mkpath(laufOrdner));
-    QFile::setPermissions(laufOrdner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString programm = umgebung.ProgrammOrdner() + QStringLiteral("/vespera");
-    QVERIFY(QFile::copy(QStringLiteral(VESPERA_PROGRAMMDATEI), programm));
-
-    QProcessEnvironment umwelt = QProcessEnvironment::systemEnvironment();
-    umwelt.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir(laufOrdner).absolutePath());
-    umwelt.insert(QStringLiteral("XDG_CONFIG_HOME"), umgebung.KonfigOrdner());
-    umwelt.insert(QStringLiteral("XDG_DATA_HOME"), umgebung.DatenOrdner());
-    umwelt.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const auto starten = [&](QProcess& prozess) {
-        prozess.setProcessEnvironment(umwelt);
-        prozess.setProgram(programm);
-        prozess.start();
-        return prozess.waitForStarted(10000);
-    };
+    Testumgebung& umgebung = *umgebung_;
+    const Programm programm(umgebung);
+    QVERIFY(programm.kopiert);
 
     QProcess erste;
-    QVERIFY(starten(erste));
+    QVERIFY(programm.Starten(erste));
     // The first instance is up once it has written its previews.
     QTRY_VERIFY_WITH_TIMEOUT(fs::exists(umgebung.SystemPfad() / BeispielLosungDatei), 30000);
-    const QString konfig = umgebung.KonfigOrdner() + QStringLiteral("/Vespera/Vespera.conf");
-    QVERIFY(QFile::exists(konfig));
-    QFile::remove(konfig);
+    QVERIFY(QFile::exists(programm.konfig));
+    QFile::remove(programm.konfig);
 
-    // The second start ends by itself, before it touches any folder or value.
+    // The second start ends by itself, before it touches any file or value.
     QProcess zweite;
-    QVERIFY(starten(zweite));
+    QVERIFY(programm.Starten(zweite));
     QVERIFY(zweite.waitForFinished(10000));
     QCOMPARE(zweite.exitStatus(), QProcess::NormalExit);
     QCOMPARE(zweite.exitCode(), 0);
-    QVERIFY(!QFile::exists(konfig));
+    QVERIFY(!QFile::exists(programm.konfig));
     QCOMPARE(erste.state(), QProcess::Running);
 
-    // A killed process writes no settings file.
+    // A killed process writes no settings file, and its lock is taken over at the next start.
     erste.kill();
     QVERIFY(erste.waitForFinished(10000));
     QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
+    fs::remove(umgebung.SystemPfad() / BeispielLosungDatei);
+    QProcess dritte;
+    QVERIFY(programm.Starten(dritte));
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(umgebung.SystemPfad() / BeispielLosungDatei), 30000);
+    QCOMPARE(dritte.state(), QProcess::Running);
+    dritte.kill();
+    QVERIFY(dritte.waitForFinished(10000));
+}
+
+void FensterTest::zweiteInstanz_zeigtLaufendesFenster()
+{
+    // The test stands in for the running window: it holds the lock of the System folder
+    // and listens where the window listens.
+    Testumgebung& umgebung = *umgebung_;
+    const Programm programm(umgebung);
+    QVERIFY(programm.kopiert);
+    plattform::Sperre sperre(umgebung.SystemPfad());
+    QVERIFY(sperre.Nehmen());
+    Einzelstart laufend(EinzelstartName(plattform::Sperre::Pfad(umgebung.SystemPfad())));
+    QVERIFY(laufend.Lauscht());
+    QSignalSpy verlangt(&laufend, &Einzelstart::ZeigenVerlangt);
+
+    QProcess zweite;
+    QVERIFY(programm.Starten(zweite));
+    QVERIFY(Warten([&] { return zweite.state() == QProcess::NotRunning; }, 10000));
+    QCOMPARE(zweite.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(zweite.exitCode(), 0);
+    QCOMPARE(verlangt.size(), 1);
+    // It wrote nothing: no per-user value, no previews, no settings file.
+    QVERIFY(!QFile::exists(programm.konfig));
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / BeispielLosungDatei));
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
+
+    // Another System folder has a name of its own.
+    Testumgebung andere;
+    QVERIFY(EinzelstartName(plattform::Sperre::Pfad(andere.SystemPfad())) !=
+            EinzelstartName(plattform::Sperre::Pfad(umgebung.SystemPfad())));
+    // Without a running window the second start finds nobody and says so.
+    QVERIFY(!LaufendesFensterZeigen(EinzelstartName(plattform::Sperre::Pfad(andere.SystemPfad())), 500));
+}
+
+void FensterTest::nachVorneHolen_stelltMinimiertesFensterWiederHer()
+{
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    fenster->showMinimized();
+    QTRY_VERIFY(fenster->isMinimized());
+    fenster->NachVorneHolen();
+    QTRY_VERIFY(!fenster->isMinimized());
+    QVERIFY(fenster->isVisible());
+
+    // Before start-up has finished the window does not show itself early.
+    Testumgebung zweite;
+    Hauptfenster unfertig(StartumgebungIn(zweite), meldungen.Funktion());
+    unfertig.NachVorneHolen();
+    QVERIFY(!unfertig.isVisible());
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include "Fensterhilfen.h"
 
+#include "plattform/Arbeitsordner.h"
 #include "settings/Einstellung.h"
 
 #include <QWebEnginePage>
@@ -35,12 +36,14 @@ Meldungsfunktion Meldungen::Funktion()
 
 Startumgebung StartumgebungIn(const Testumgebung& umgebung)
 {
-    return {umgebung.ProgrammOrdner(), umgebung.DatenOrdner()};
+    const plattform::Ordnerwahl wahl = plattform::ArbeitsordnerEinrichten(
+        plattform::ZuPfad(umgebung.ProgrammOrdner()), plattform::ZuPfad(umgebung.DatenOrdner()));
+    return {wahl.ergebnis ? wahl.ergebnis->ordner : Ordner{}};
 }
 
-std::unique_ptr<Bibeltext> Gestartet(const Testumgebung& umgebung, Meldungsfunktion meldung)
+std::unique_ptr<Hauptfenster> Gestartet(const Testumgebung& umgebung, Meldungsfunktion meldung)
 {
-    auto fenster = std::make_unique<Bibeltext>(StartumgebungIn(umgebung), std::move(meldung));
+    auto fenster = std::make_unique<Hauptfenster>(StartumgebungIn(umgebung), std::move(meldung));
     if (!fenster->Starten()) {
         return nullptr;
     }

@@ -4,7 +4,7 @@
 // a test's program folder, files read whole, waiting with the event loop running, scripts
 // run in a browser view, and the test program's main.
 
-#include "Bibeltext.h"
+#include "hauptfenster/Hauptfenster.h"
 #include "Testumgebung.h"
 
 #include <QApplication>
@@ -51,11 +51,25 @@ private:
     Vorgabe vorgabe_;
 };
 
-// The folders of the test's program folder as the window gets them at start-up.
+// The folders of the test's program folder as the window gets them at start-up, chosen
+// as main() chooses them.
 Startumgebung StartumgebungIn(const Testumgebung& umgebung);
 
 // A window in the test's program folder, started and shown; null when the start failed.
-std::unique_ptr<Bibeltext> Gestartet(const Testumgebung& umgebung, Meldungsfunktion meldung);
+std::unique_ptr<Hauptfenster> Gestartet(const Testumgebung& umgebung, Meldungsfunktion meldung);
+
+// The control with the object name `name` below `wurzel` (the names of the original
+// layout); null when there is none of that type.
+template <class T>
+T* Finden(const QObject& wurzel, const QString& name)
+{
+    return wurzel.findChild<T*>(name);
+}
+template <class T>
+T* Finden(const QObject& wurzel, const char* name)
+{
+    return Finden<T>(wurzel, QString::fromLatin1(name));
+}
 
 // The whole file as it is on disk; empty when it cannot be read.
 std::string DateiLesen(const std::filesystem::path& pfad);

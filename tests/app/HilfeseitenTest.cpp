@@ -1,11 +1,11 @@
 // The terms-of-use and help pages on the offscreen platform: the shipped documents, the
 // topic tree and its clicks, the links of the terms, copying and printing, missing files.
 
-#include "Bibeltext.h"
+#include "hauptfenster/Hauptfenster.h"
 #include "Fensterhilfen.h"
-#include "Hilfeseiten.h"
-#include "RtfFeld.h"
-#include "Testjahre.h"
+#include "hilfeseiten/Hilfeseiten.h"
+#include "hilfeseiten/RtfFeld.h"
+#include "testseite/Testjahre.h"
 
 #include "data/BibelLinks.h"
 #include "data/RtfDokument.h"
@@ -33,10 +33,12 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 
 using namespace vespera;
 using vespera::test::DateiLesen;
+using vespera::test::Finden;
 using vespera::test::Testumgebung;
 namespace fs = std::filesystem;
 
@@ -49,8 +51,15 @@ QString ZuQString(std::string_view cp1252)
 
 // The started window with its help pages; page `seite` shown.
 struct Gestartet {
-    std::unique_ptr<Bibeltext> fenster;
+    std::unique_ptr<Hauptfenster> fenster;
     Hilfeseiten* hilfe = nullptr;
+
+    // A control of the window by its object name.
+    template <class T>
+    T* Control(const char* name) const
+    {
+        return Finden<T>(*fenster, name);
+    }
 };
 
 Gestartet Starten(const Testumgebung& umgebung, int seite)
@@ -115,11 +124,12 @@ std::size_t Vorkommen(const std::string& text, const std::string& teil, int numm
 std::size_t UeberschriftVonThema(const std::string& text, int n)
 {
     const auto& themen = HilfeThemen();
+    const auto thema = [&](int nummer) { return themen[static_cast<std::size_t>(nummer - 1)].text; };
     int gleiche = 0;
     for (int i = 1; i <= n; ++i) {
-        gleiche += themen[i - 1].text == themen[n - 1].text ? 1 : 0;
+        gleiche += thema(i) == thema(n) ? 1 : 0;
     }
-    return Vorkommen(text, std::string(themen[n - 1].text) + '\xB7', gleiche);
+    return Vorkommen(text, std::string(thema(n)) + '\xB7', gleiche);
 }
 
 // The part of the help that belongs to topic n: from its heading to the heading of the
@@ -179,6 +189,11 @@ class HilfeseitenTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void seiten_steuerelementeMitTexten();
     void baum_einundvierzigThemenFettUndOffen();
     void themaKlicken_zeigtUeberschriftOben_data();
@@ -195,35 +210,51 @@ private slots:
     void allesKopieren_rtfUndKlartext();
     void drucken_ganzeHilfeAuchMitAuswahl();
     void fehlendeDateien_leereSeitenOhneFehler();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void HilfeseitenTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void HilfeseitenTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void HilfeseitenTest::seiten_steuerelementeMitTexten()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
-    QCOMPARE(g.hilfe->Label14()->text(), QStringLiteral("Bitte lesen!"));
-    QCOMPARE(g.hilfe->Label16()->text(), QStringLiteral("Hilfe zum Programm:"));
-    QCOMPARE(g.hilfe->Command4()->text(), QStringLiteral("Alles kopieren"));
-    QCOMPARE(g.hilfe->Command5()->text(), QStringLiteral("Drucken"));
-    QCOMPARE(g.hilfe->Label17()->text(), QStringLiteral("Inhalt:"));
-    QCOMPARE(g.hilfe->Label17()->toolTip(),
+    QCOMPARE(g.Control<QLabel>("Label14")->text(), QStringLiteral("Bitte lesen!"));
+    QCOMPARE(g.Control<QLabel>("Label16")->text(), QStringLiteral("Hilfe zum Programm:"));
+    QCOMPARE(g.Control<QPushButton>("Command4")->text(), QStringLiteral("Alles kopieren"));
+    QCOMPARE(g.Control<QPushButton>("Command5")->text(), QStringLiteral("Drucken"));
+    QCOMPARE(g.Control<QLabel>("Label17")->text(), QStringLiteral("Inhalt:"));
+    QCOMPARE(g.Control<QLabel>("Label17")->toolTip(),
              QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gew\u00FCnschte Thema"));
-    QCOMPARE(g.hilfe->RtfNutzung()->parentWidget(), g.fenster->Karte(3));
-    QCOMPARE(g.hilfe->RtfHilfe()->parentWidget(), g.fenster->Karte(4));
-    QCOMPARE(g.hilfe->TreeView1()->parentWidget(), g.fenster->Karte(4));
-    QVERIFY(g.hilfe->RtfHilfe()->isReadOnly());
-    QVERIFY(g.hilfe->RtfNutzung()->isReadOnly());
-    QVERIFY(g.hilfe->RtfHilfe()->isVisible());
-    QVERIFY(!g.hilfe->RtfNutzung()->isVisible());
+    QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte3"));
+    QCOMPARE(g.Control<RtfFeld>("RtfHilfe")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
+    QCOMPARE(g.Control<QTreeWidget>("TreeView1")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
+    QVERIFY(g.Control<RtfFeld>("RtfHilfe")->isReadOnly());
+    QVERIFY(g.Control<RtfFeld>("RtfNutzung")->isReadOnly());
+    QVERIFY(g.Control<RtfFeld>("RtfHilfe")->isVisible());
+    QVERIFY(!g.Control<RtfFeld>("RtfNutzung")->isVisible());
 }
 
 void HilfeseitenTest::baum_einundvierzigThemenFettUndOffen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
-    QTreeWidget* baum = g.hilfe->TreeView1();
+    QTreeWidget* baum = g.Control<QTreeWidget>("TreeView1");
     const auto knoten = Knoten(baum);
     QCOMPARE(knoten.size(), std::size_t{HilfeThemenAnzahl});
     QCOMPARE(baum->topLevelItemCount(), 5);
@@ -266,10 +297,10 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
 {
     QFETCH(int, index);
     QFETCH(int, zielthema);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
-    RtfFeld* rtf = g.hilfe->RtfHilfe();
+    RtfFeld* rtf = g.Control<RtfFeld>("RtfHilfe");
     const std::string& text = g.hilfe->TextHilfe();
     const std::size_t erwartet = UeberschriftVonThema(text, zielthema);
     QVERIFY(erwartet != std::string::npos);
@@ -277,7 +308,7 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
     // From the start of the text the view has to move down, from its end up.
     for (const std::size_t vorher : {std::size_t{0}, text.size()}) {
         rtf->CaretSetzen(vorher);
-        Klicken(g.hilfe->TreeView1(), Knoten(g.hilfe->TreeView1())[static_cast<std::size_t>(index - 1)]);
+        Klicken(g.Control<QTreeWidget>("TreeView1"), Knoten(g.Control<QTreeWidget>("TreeView1"))[static_cast<std::size_t>(index - 1)]);
         QCOMPARE(rtf->CaretOffset(), erwartet);
         // The heading's line stands at the top of the view, unless the text ends before.
         const QRect caret = rtf->cursorRect();
@@ -292,7 +323,7 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
 
 void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     const std::string& text = g.hilfe->TextHilfe();
@@ -305,7 +336,7 @@ void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
         QVERIFY2(n == 1 || position > vorher, qPrintable(QString::number(n)));
         vorher = position;
         // Headings stand apart: bold, at the start of their paragraph.
-        QTextCursor cursor(g.hilfe->RtfHilfe()->document());
+        QTextCursor cursor(g.Control<RtfFeld>("RtfHilfe")->document());
         cursor.setPosition(static_cast<int>(DokumentPosition(text, position)) + 1);
         QVERIFY2(cursor.charFormat().fontWeight() == QFont::Bold, qPrintable(QString::number(n)));
         QVERIFY(n == 22 || position == 0 || text.compare(position - 2, 2, "\r\n") == 0);
@@ -313,12 +344,12 @@ void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
     // The shown document holds the same text.
     QString gezeigt = ZuQString(text);
     gezeigt.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
-    QCOMPARE(g.hilfe->RtfHilfe()->document()->toRawText(), gezeigt);
+    QCOMPARE(g.Control<RtfFeld>("RtfHilfe")->document()->toRawText(), gezeigt);
 }
 
 void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 3);
     QVERIFY(g.hilfe);
     const std::string& text = g.hilfe->TextNutzung();
@@ -333,16 +364,16 @@ void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
     }
     QCOMPARE(gefunden.size(), NutzungsLinkAnzahl);
     // On screen every marker is a blank, and the caret stands at the start.
-    QCOMPARE(g.hilfe->RtfNutzung()->Klartext(), MarkenVerbergen(text));
-    QVERIFY(!g.hilfe->RtfNutzung()->document()->toPlainText().contains(QLatin1Char('&')));
-    QCOMPARE(g.hilfe->RtfNutzung()->CaretOffset(), std::size_t{0});
+    QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->Klartext(), MarkenVerbergen(text));
+    QVERIFY(!g.Control<RtfFeld>("RtfNutzung")->document()->toPlainText().contains(QLatin1Char('&')));
+    QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->CaretOffset(), std::size_t{0});
 }
 
 void HilfeseitenTest::mitgelieferteDokumente_absaetzeEndenMitSatzzeichen()
 {
     // Every paragraph of running text ends a sentence, also where it ends with a link
     // phrase: the full stop then stands inside the markers. Headings are bold.
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (const std::string_view datei : {HilfeDatei, NutzungDatei}) {
         const RtfDokument dokument = MitgeliefertesDokument(umgebung, datei);
         const std::string text = MarkenVerbergen(dokument.Text());
@@ -396,7 +427,7 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()
 {
     QFETCH(int, thema);
     QFETCH(QByteArray, zitat);
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const std::string text = MitgeliefertesDokument(umgebung, HilfeDatei).Text();
     const std::string abschnitt = AbschnittVonThema(text, thema);
     QVERIFY(!abschnitt.empty());
@@ -409,7 +440,7 @@ void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
 {
     Nutzungsseite s;
     QVERIFY(s.g.hilfe);
-    RtfFeld* rtf = s.g.hilfe->RtfNutzung();
+    RtfFeld* rtf = s.g.Control<RtfFeld>("RtfNutzung");
     const std::string& text = s.g.hilfe->TextNutzung();
     const auto marken = MarkenOffsets(text);
     QVERIFY(!marken.empty());
@@ -441,7 +472,7 @@ void HilfeseitenTest::nutzungMaus_nebenDenPhrasenNichts()
 {
     Nutzungsseite s;
     QVERIFY(s.g.hilfe);
-    RtfFeld* rtf = s.g.hilfe->RtfNutzung();
+    RtfFeld* rtf = s.g.Control<RtfFeld>("RtfNutzung");
     const Qt::CursorShape normal = rtf->viewport()->cursor().shape();
     QVERIFY(normal != Qt::PointingHandCursor);
     const std::string& text = s.g.hilfe->TextNutzung();
@@ -485,7 +516,7 @@ void HilfeseitenTest::nutzungMaus_zeilenumbruchVorPhrase()
     fs::remove(datei);
     std::ofstream(datei, std::ios::binary) << "{\\rtf1\\ansi Siehe&www.losungen.de.&danach\\par}";
     s.g.hilfe->HilfeUndNutzungLaden();
-    RtfFeld* rtf = s.g.hilfe->RtfNutzung();
+    RtfFeld* rtf = s.g.Control<RtfFeld>("RtfNutzung");
     rtf->setLineWrapMode(QTextEdit::FixedPixelWidth);
     rtf->setLineWrapColumnOrWidth(rtf->fontMetrics().horizontalAdvance(QStringLiteral("Siehe www")));
     const std::string& text = s.g.hilfe->TextNutzung();
@@ -506,11 +537,11 @@ void HilfeseitenTest::nutzungMaus_zeilenumbruchVorPhrase()
 
 void HilfeseitenTest::allesKopieren_rtfUndKlartext()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     QApplication::clipboard()->setText(QStringLiteral("vorher"));
-    QTest::mouseClick(g.hilfe->Command4(), Qt::LeftButton);
+    QTest::mouseClick(g.Control<QPushButton>("Command4"), Qt::LeftButton);
     const QMimeData* daten = QApplication::clipboard()->mimeData();
     QVERIFY(daten);
     const std::string datei = DateiLesen(fs::path(umgebung.ProgrammOrdner().toStdString()) /
@@ -526,7 +557,7 @@ void HilfeseitenTest::allesKopieren_rtfUndKlartext()
 
 void HilfeseitenTest::drucken_ganzeHilfeAuchMitAuswahl()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
     QTemporaryDir ablage;
@@ -540,18 +571,18 @@ void HilfeseitenTest::drucken_ganzeHilfeAuchMitAuswahl()
         return drucken;
     };
     // A few words selected.
-    QTextCursor auswahl(g.hilfe->RtfHilfe()->document());
+    QTextCursor auswahl(g.Control<RtfFeld>("RtfHilfe")->document());
     auswahl.setPosition(0);
     auswahl.setPosition(12, QTextCursor::KeepAnchor);
-    g.hilfe->RtfHilfe()->setTextCursor(auswahl);
+    g.Control<RtfFeld>("RtfHilfe")->setTextCursor(auswahl);
 
     // Cancelled: nothing printed.
-    QTest::mouseClick(g.hilfe->Command5(), Qt::LeftButton);
+    QTest::mouseClick(g.Control<QPushButton>("Command5"), Qt::LeftButton);
     QCOMPARE(gefragt, 1);
     QVERIFY(!QFile::exists(pdf));
 
     drucken = true;
-    QTest::mouseClick(g.hilfe->Command5(), Qt::LeftButton);
+    QTest::mouseClick(g.Control<QPushButton>("Command5"), Qt::LeftButton);
     QCOMPARE(gefragt, 2);
     QFile datei(pdf);
     QVERIFY(datei.open(QIODevice::ReadOnly));
@@ -559,12 +590,12 @@ void HilfeseitenTest::drucken_ganzeHilfeAuchMitAuswahl()
     // The whole help fills several pages; the selection alone would fit on one.
     const auto seiten = inhalt.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]")));
     QVERIFY2(seiten >= 3, qPrintable(QString::number(seiten)));
-    QVERIFY(!g.hilfe->RtfHilfe()->textCursor().hasSelection());
+    QVERIFY(!g.Control<RtfFeld>("RtfHilfe")->textCursor().hasSelection());
 }
 
 void HilfeseitenTest::fehlendeDateien_leereSeitenOhneFehler()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     const fs::path ordner = fs::path(umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner;
     fs::remove(ordner / HilfeDatei);
     fs::remove(ordner / NutzungDatei);
@@ -572,21 +603,21 @@ void HilfeseitenTest::fehlendeDateien_leereSeitenOhneFehler()
     QVERIFY(g.hilfe);
     QVERIFY(g.hilfe->TextHilfe().empty());
     QVERIFY(g.hilfe->TextNutzung().empty());
-    QVERIFY(g.hilfe->RtfHilfe()->document()->isEmpty());
-    QVERIFY(g.hilfe->RtfNutzung()->document()->isEmpty());
+    QVERIFY(g.Control<RtfFeld>("RtfHilfe")->document()->isEmpty());
+    QVERIFY(g.Control<RtfFeld>("RtfNutzung")->document()->isEmpty());
     // The tree is built all the same; a click moves nothing.
-    const auto knoten = Knoten(g.hilfe->TreeView1());
+    const auto knoten = Knoten(g.Control<QTreeWidget>("TreeView1"));
     QCOMPARE(knoten.size(), std::size_t{HilfeThemenAnzahl});
-    Klicken(g.hilfe->TreeView1(), knoten[11]);
-    QCOMPARE(g.hilfe->RtfHilfe()->CaretOffset(), std::size_t{0});
+    Klicken(g.Control<QTreeWidget>("TreeView1"), knoten[11]);
+    QCOMPARE(g.Control<RtfFeld>("RtfHilfe")->CaretOffset(), std::size_t{0});
     // The terms show no links.
     g.fenster->RegisterEinrichten(3);
-    RtfFeld* rtf = g.hilfe->RtfNutzung();
+    RtfFeld* rtf = g.Control<RtfFeld>("RtfNutzung");
     Maus(rtf, QEvent::MouseMove, QPoint(10, 10));
     QVERIFY(!g.hilfe->NutzungLink().has_value());
     QVERIFY(rtf->viewport()->cursor().shape() != Qt::PointingHandCursor);
     // Copying an empty help does no harm.
-    QTest::mouseClick(g.hilfe->Command4(), Qt::LeftButton);
+    QTest::mouseClick(g.Control<QPushButton>("Command4"), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->mimeData()->text().isEmpty());
 }
 

@@ -2,11 +2,11 @@
 // offers, what it selects, which page the lower frame of the frame page shows, and the
 // folder button. Its errors never show a message.
 
-#include "Bibeltext.h"
+#include "hauptfenster/Hauptfenster.h"
 #include "Fensterhilfen.h"
-#include "Registerleiste.h"
-#include "Testjahre.h"
-#include "Testseite.h"
+#include "gemeinsam/Registerleiste.h"
+#include "testseite/Testjahre.h"
+#include "testseite/Testseite.h"
 
 #include "system/Ordner.h"
 
@@ -23,6 +23,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 
 using namespace vespera;
 using namespace vespera::test;
@@ -33,7 +34,7 @@ namespace {
 // A started, shown window with its test page.
 struct Fenster {
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
-    std::unique_ptr<Bibeltext> fenster;
+    std::unique_ptr<Hauptfenster> fenster;
     Testseite* seite = nullptr;
 
     explicit Fenster(const Testumgebung& umgebung) : fenster(Gestartet(umgebung, meldungen.Funktion()))
@@ -44,11 +45,18 @@ struct Fenster {
     }
     bool Bereit() const { return fenster && seite; }
 
+    // A control of the window by its object name.
+    template <class T>
+    T* Control(const char* name) const
+    {
+        return Finden<T>(*fenster, name);
+    }
+
     QStringList Jahre() const
     {
         QStringList jahre;
-        for (int i = 0; i < seite->List3()->count(); ++i) {
-            jahre << seite->List3()->item(i)->text();
+        for (int i = 0; i < Control<QListWidget>("List3")->count(); ++i) {
+            jahre << Control<QListWidget>("List3")->item(i)->text();
         }
         return jahre;
     }
@@ -56,7 +64,7 @@ struct Fenster {
     // The year list and the three buttons, which go on and off together.
     QList<QWidget*> Bedienelemente() const
     {
-        return {seite->List3(), seite->Command2(), seite->Command3(), seite->BefOrdner()};
+        return {Control<QListWidget>("List3"), Control<QPushButton>("Command2"), Control<QPushButton>("Command3"), Control<QPushButton>("BefOrdner")};
     }
 
     // Leaves the test page and comes back to it, which refreshes its year list.
@@ -129,6 +137,11 @@ class TestseiteTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test gets a program folder of its own; afterwards no busy cursor and no
+    // dialog may be left over.
+    void init();
+    void cleanup();
+
     void testJahre_data();
     void testJahre();
     void testAuswahl_data();
@@ -147,7 +160,23 @@ private slots:
     void andereSeiteOben_rahmenseiteWirdNeuGeladen();
     void rahmenseiteOhneTitel_bleibtStehen();
     void befOrdner_oeffnetInternetOrdner();
+
+private:
+    std::optional<Testumgebung> umgebung_;
 };
+
+void TestseiteTest::init()
+{
+    umgebung_.emplace();
+    QVERIFY(umgebung_->Gueltig());
+}
+
+void TestseiteTest::cleanup()
+{
+    umgebung_.reset();
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!QApplication::activeModalWidget());
+}
 
 void TestseiteTest::testJahre_data()
 {
@@ -231,22 +260,22 @@ void TestseiteTest::datenordner()
 
 void TestseiteTest::start_seiteUndRahmenseite()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     Testseite& seite = *f.seite;
 
     // Everything sits on page 2.
-    for (QWidget* control : std::initializer_list<QWidget*>{seite.WB2(), seite.List3(), seite.Command2(),
-                                                           seite.Command3(), seite.BefOrdner(),
-                                                           seite.Label13(), seite.Label15()}) {
-        QCOMPARE(control->parentWidget(), f.fenster->Karte(2));
+    for (QWidget* control : std::initializer_list<QWidget*>{f.Control<QWebEngineView>("WB2"), f.Control<QListWidget>("List3"), f.Control<QPushButton>("Command2"),
+                                                           f.Control<QPushButton>("Command3"), f.Control<QPushButton>("BefOrdner"),
+                                                           f.Control<QLabel>("Label13"), f.Control<QLabel>("Label15")}) {
+        QCOMPARE(control->parentWidget(), Finden<QWidget>(*f.fenster, "Karte2"));
     }
-    QCOMPARE(seite.Label13()->text(), QStringLiteral("Zuletzt erstellte Internet-Losungen:"));
-    QCOMPARE(seite.Command2()->text(), QStringLiteral("Zum 17.04. von:"));
-    QCOMPARE(seite.Command3()->text(), QStringLiteral("Zum Kalender von:"));
-    QCOMPARE(seite.BefOrdner()->text(), QStringLiteral("Datenordner zeigen"));
-    QCOMPARE(seite.Label15()->text(),
+    QCOMPARE(f.Control<QLabel>("Label13")->text(), QStringLiteral("Zuletzt erstellte Internet-Losungen:"));
+    QCOMPARE(f.Control<QPushButton>("Command2")->text(), QStringLiteral("Zum 17.04. von:"));
+    QCOMPARE(f.Control<QPushButton>("Command3")->text(), QStringLiteral("Zum Kalender von:"));
+    QCOMPARE(f.Control<QPushButton>("BefOrdner")->text(), QStringLiteral("Datenordner zeigen"));
+    QCOMPARE(f.Control<QLabel>("Label15")->text(),
              QStringLiteral("Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen "
                             "m\u00F6chten. Bet\u00E4tigen Sie danach eine der beiden Schaltfl\u00E4chen "
                             "(auch zur Aktualisierung der Anzeige).\r\n\r\n"
@@ -255,28 +284,28 @@ void TestseiteTest::start_seiteUndRahmenseite()
                             "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der "
                             "Datei-Explorer gestartet und der Ordner mit den erzeugten "
                             "Datenjahrg\u00E4ngen angezeigt. "));
-    QVERIFY(seite.Label15()->wordWrap());
+    QVERIFY(f.Control<QLabel>("Label15")->wordWrap());
     QCOMPARE(seite.TestAnzeige(), 0);
 
     // "Zum Kalender von:" ends level with the year list; the folder button follows at
     // the distance between the two page buttons; nothing overlaps the browser.
-    const QRect c2 = seite.Command2()->geometry();
-    const QRect c3 = seite.Command3()->geometry();
-    const QRect ordner = seite.BefOrdner()->geometry();
-    QCOMPARE(c3.bottom(), seite.List3()->geometry().bottom());
+    const QRect c2 = f.Control<QPushButton>("Command2")->geometry();
+    const QRect c3 = f.Control<QPushButton>("Command3")->geometry();
+    const QRect ordner = f.Control<QPushButton>("BefOrdner")->geometry();
+    QCOMPARE(c3.bottom(), f.Control<QListWidget>("List3")->geometry().bottom());
     QVERIFY(c3.top() > c2.bottom());
     QCOMPARE(ordner.top() - c3.bottom(), c3.top() - c2.bottom());
-    QVERIFY(seite.Label15()->geometry().top() > ordner.bottom());
-    for (const QRect& rechts : {c2, c3, ordner, seite.List3()->geometry(), seite.Label15()->geometry()}) {
-        QVERIFY(rechts.left() > seite.WB2()->geometry().right());
-        QVERIFY(f.fenster->Karte(2)->rect().contains(rechts));
+    QVERIFY(f.Control<QLabel>("Label15")->geometry().top() > ordner.bottom());
+    for (const QRect& rechts : {c2, c3, ordner, f.Control<QListWidget>("List3")->geometry(), f.Control<QLabel>("Label15")->geometry()}) {
+        QVERIFY(rechts.left() > f.Control<QWebEngineView>("WB2")->geometry().right());
+        QVERIFY(Finden<QWidget>(*f.fenster, "Karte2")->rect().contains(rechts));
     }
 
     // Start-up has sent the browser to the shipped frame page.
     const QUrl rahmen = Systemseite(umgebung, "frameindex.html");
-    QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->url(), rahmen, Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(seite.WB2()->title(), QStringLiteral("frameindex.html"), Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(seite.WB2()), Systemseite(umgebung, "unten.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Control<QWebEngineView>("WB2")->url(), rahmen, Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Control<QWebEngineView>("WB2")->title(), QStringLiteral("frameindex.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.Control<QWebEngineView>("WB2")), Systemseite(umgebung, "unten.html"), Wartezeit);
     QVERIFY(f.meldungen.gesehen.empty());
 }
 
@@ -284,12 +313,12 @@ void TestseiteTest::fruehGezeigt_vorschauLaedtNochNicht()
 {
     // The frame page waits for the preview while the window starts. Opened before then,
     // the page shows its year at once, and the preview's load later changes nothing.
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
-    QWebEngineView* wb2 = f.seite->WB2();
-    QSignalSpy vorschau(f.fenster->WB1(), &QWebEngineView::loadFinished);
+    QWebEngineView* wb2 = f.Control<QWebEngineView>("WB2");
+    QSignalSpy vorschau(Finden<QWebEngineView>(*f.fenster, "WB1"), &QWebEngineView::loadFinished);
     QVERIFY(wb2->url().isEmpty());
 
     f.fenster->RegisterEinrichten(2);
@@ -303,7 +332,7 @@ void TestseiteTest::fruehGezeigt_vorschauLaedtNochNicht()
 
 void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2024)); // a data file, but nothing generated
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -319,7 +348,7 @@ void TestseiteTest::ohneJahr_listeUndKnoepfeGesperrt()
 
 void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (int jahr : {2024, 2025, 2026, 2028}) {
         QVERIFY(umgebung.JahresdateiAnlegen(jahr));
     }
@@ -334,8 +363,8 @@ void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
     f.fenster->RegisterEinrichten(2);
 
     QCOMPARE(f.Jahre(), QStringList({QStringLiteral("2024"), QStringLiteral("2028")}));
-    QCOMPARE(f.seite->List3()->currentRow(), 0);
-    QVERIFY(f.seite->List3()->currentItem()->isSelected());
+    QCOMPARE(f.Control<QListWidget>("List3")->currentRow(), 0);
+    QVERIFY(f.Control<QListWidget>("List3")->currentItem()->isSelected());
     for (QWidget* control : f.Bedienelemente()) {
         QVERIFY(control->isEnabled());
     }
@@ -352,50 +381,50 @@ void TestseiteTest::jahre_nurMitDatendateiKalenderUnd1704()
 
 void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(umgebung.JahresdateiAnlegen(2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
     f.fenster->RegisterEinrichten(2);
-    QVERIFY(!f.seite->List3()->isEnabled());
+    QVERIFY(!f.Control<QListWidget>("List3")->isEnabled());
 
     // The year run of page 1, confirmed and acknowledged.
     f.fenster->RegisterEinrichten(1);
     f.meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
-    QTest::mouseClick(f.fenster->BefErstellen(), Qt::LeftButton);
+    QTest::mouseClick(Finden<QPushButton>(*f.fenster, "BefErstellen"), Qt::LeftButton);
     QCOMPARE(f.meldungen.gesehen.size(), std::size_t(2));
     QVERIFY(fs::exists(umgebung.LosungPfad() / "2024" / "0417.html"));
 
     f.fenster->RegisterEinrichten(2);
     QCOMPARE(f.Jahre(), QStringList({QStringLiteral("2024")}));
-    QVERIFY(f.seite->List3()->isEnabled());
-    QVERIFY(f.seite->Command2()->isEnabled());
+    QVERIFY(f.Control<QListWidget>("List3")->isEnabled());
+    QVERIFY(f.Control<QPushButton>("Command2")->isEnabled());
     QCOMPARE(f.seite->TestAnzeige(), 0);
     // The frame page stays on top; its lower frame shows the generated day page.
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.seite->WB2()), Seite(umgebung, "2024", "0417.html"),
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.Control<QWebEngineView>("WB2")), Seite(umgebung, "2024", "0417.html"),
                               Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(f.seite->WB2()), QStringLiteral("Losung vom 17.04.2024"),
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(f.Control<QWebEngineView>("WB2")), QStringLiteral("Losung vom 17.04.2024"),
                               Wartezeit);
-    QCOMPARE(f.seite->WB2()->title(), QStringLiteral("frameindex.html"));
+    QCOMPARE(f.Control<QWebEngineView>("WB2")->title(), QStringLiteral("frameindex.html"));
     QCOMPARE(f.meldungen.gesehen.size(), std::size_t(2));
 }
 
 void TestseiteTest::auswahl_gemerkteZeileOderErste()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (int jahr : {2024, 2025, 2026}) {
         QVERIFY(JahrMitSeiten(umgebung, jahr));
     }
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
-    QWebEngineView* wb2 = f.seite->WB2();
+    QWebEngineView* wb2 = f.Control<QWebEngineView>("WB2");
 
     f.fenster->RegisterEinrichten(2);
-    QCOMPARE(f.seite->List3()->currentRow(), 0);
+    QCOMPARE(f.Control<QListWidget>("List3")->currentRow(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
 
     // Choosing a year shows its page at once.
-    f.seite->List3()->setCurrentRow(2);
+    f.Control<QListWidget>("List3")->setCurrentRow(2);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2026", "0417.html"), Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(wb2), QStringLiteral("17.04. 2026"), Wartezeit);
 
@@ -403,39 +432,39 @@ void TestseiteTest::auswahl_gemerkteZeileOderErste()
     f.fenster->RegisterEinrichten(1);
     QVERIFY(RahmenWegschicken(wb2, umgebung));
     f.fenster->RegisterEinrichten(2);
-    QCOMPARE(f.seite->List3()->currentRow(), 2);
+    QCOMPARE(f.Control<QListWidget>("List3")->currentRow(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2026", "0417.html"), Wartezeit);
 
     // The remembered row is gone: the first year is selected and shown.
     fs::remove(umgebung.LosungPfad() / "2026" / "kalender.html");
     f.Wiederkommen();
     QCOMPARE(f.Jahre(), QStringList({QStringLiteral("2024"), QStringLiteral("2025")}));
-    QCOMPARE(f.seite->List3()->currentRow(), 0);
-    QVERIFY(f.seite->List3()->currentItem()->isSelected());
+    QCOMPARE(f.Control<QListWidget>("List3")->currentRow(), 0);
+    QVERIFY(f.Control<QListWidget>("List3")->currentItem()->isSelected());
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
     QVERIFY(f.meldungen.gesehen.empty());
 }
 
 void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     for (int jahr : {2024, 2025}) {
         QVERIFY(JahrMitSeiten(umgebung, jahr));
     }
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
-    QWebEngineView* wb2 = f.seite->WB2();
+    QWebEngineView* wb2 = f.Control<QWebEngineView>("WB2");
     f.fenster->RegisterEinrichten(2);
-    f.seite->List3()->setCurrentRow(1);
+    f.Control<QListWidget>("List3")->setCurrentRow(1);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "0417.html"), Wartezeit);
 
-    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(wb2), QStringLiteral("Kalender 2025"), Wartezeit);
 
     // Another tab and back: the calendar of the selected year again.
-    QTabBar* leiste = f.fenster->TabStrip1()->Leiste();
+    QTabBar* leiste = Finden<Registerleiste>(*f.fenster, "TabStrip1")->Leiste();
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(3).center());
     QCOMPARE(f.fenster->AktRegister(), 4);
     QVERIFY(RahmenWegschicken(wb2, umgebung));
@@ -444,12 +473,12 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
 
     // Clicking another year keeps to the calendar; the day page button goes back.
-    QListWidget* liste = f.seite->List3();
+    QListWidget* liste = f.Control<QListWidget>("List3");
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualItemRect(liste->item(0)).center());
     QCOMPARE(liste->currentRow(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
-    QTest::mouseClick(f.seite->Command2(), Qt::LeftButton);
+    QTest::mouseClick(f.Control<QPushButton>("Command2"), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
     QVERIFY(f.meldungen.gesehen.empty());
@@ -457,19 +486,19 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
 
 void TestseiteTest::fehlendeSeite_aendertNichts()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
-    QWebEngineView* wb2 = f.seite->WB2();
+    QWebEngineView* wb2 = f.Control<QWebEngineView>("WB2");
     f.fenster->RegisterEinrichten(2);
-    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
 
     // The day page went away while the page was shown: its button does nothing at all.
     fs::remove(umgebung.LosungPfad() / "2024" / "0417.html");
     QSignalSpy geladen(wb2, &QWebEngineView::loadStarted);
-    QTest::mouseClick(f.seite->Command2(), Qt::LeftButton);
+    QTest::mouseClick(f.Control<QPushButton>("Command2"), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 1);
     QTest::qWait(300);
     QCOMPARE(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"));
@@ -479,11 +508,11 @@ void TestseiteTest::fehlendeSeite_aendertNichts()
 
 void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
-    QWebEngineView* wb2 = f.seite->WB2();
+    QWebEngineView* wb2 = f.Control<QWebEngineView>("WB2");
     const QUrl rahmen = Systemseite(umgebung, "frameindex.html");
 
     // At once after start-up the frame page may still be loading; the day page follows
@@ -498,7 +527,7 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
     QTRY_VERIFY_WITH_TIMEOUT(!oben.isEmpty(), Wartezeit);
     QCOMPARE(wb2->title(), QStringLiteral("Test der Internet-Losungen"));
 
-    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(wb2->url(), rahmen, Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
@@ -508,7 +537,7 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
 
 void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     // A frame page of its own without a title: the browser names it by its file name.
     std::ofstream(umgebung.SystemPfad() / "frameindex.html", std::ios::binary)
         << "<html><frameset rows=\"20,*\"><frame src=\"oben.html\" name=\"Frame_Oben\">"
@@ -516,14 +545,14 @@ void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
-    QWebEngineView* wb2 = f.seite->WB2();
+    QWebEngineView* wb2 = f.Control<QWebEngineView>("WB2");
     f.fenster->RegisterEinrichten(2);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
 
     // The top page stays the same document: only its lower frame changes.
     QCOMPARE(Skript(wb2, QStringLiteral("window.markierung = 'unveraendert'")).toString(),
              QStringLiteral("unveraendert"));
-    QTest::mouseClick(f.seite->Command3(), Qt::LeftButton);
+    QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
     QCOMPARE(Skript(wb2, QStringLiteral("window.markierung")).toString(), QStringLiteral("unveraendert"));
     QVERIFY(f.meldungen.gesehen.empty());
@@ -531,7 +560,7 @@ void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
 
 void TestseiteTest::befOrdner_oeffnetInternetOrdner()
 {
-    Testumgebung umgebung;
+    Testumgebung& umgebung = *umgebung_;
     QVERIFY(JahrMitSeiten(umgebung, 2024));
     Fenster f(umgebung);
     QVERIFY(f.Bereit());
@@ -539,7 +568,7 @@ void TestseiteTest::befOrdner_oeffnetInternetOrdner()
     f.seite->OrdnerOeffnen = [&](const QUrl& ordner) { geoeffnet << ordner; };
     f.fenster->RegisterEinrichten(2);
 
-    QTest::mouseClick(f.seite->BefOrdner(), Qt::LeftButton);
+    QTest::mouseClick(f.Control<QPushButton>("BefOrdner"), Qt::LeftButton);
 
     QCOMPARE(geoeffnet.size(), 1);
     QCOMPARE(geoeffnet.front(),

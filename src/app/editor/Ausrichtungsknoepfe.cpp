@@ -1,4 +1,4 @@
-#include "Ausrichtungsknoepfe.h"
+#include "editor/Ausrichtungsknoepfe.h"
 
 #include <QButtonGroup>
 #include <QPainter>

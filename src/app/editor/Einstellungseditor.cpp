@@ -1,11 +1,11 @@
-#include "Einstellungseditor.h"
+#include "editor/Einstellungseditor.h"
 
-#include "Bibeltext.h"
-#include "NetFarben.h"
-#include "SbFarben.h"
-#include "Textumwandlung.h"
+#include "farbliste/NetFarben.h"
+#include "farbliste/SbFarben.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "data/Uebersetzungswahl.h"
+#include "settings/Einstellungsliste.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -25,7 +25,7 @@ namespace {
 using Feld = std::int16_t Einstellung::*;
 using Textfeld = std::string Einstellung::*;
 
-// The field of SbFarben1(i).
+// The field of scroll-bar list i.
 constexpr std::array<Feld, 8> kScrollbarfelder = {
     &Einstellung::SbGrundfarbe, &Einstellung::SbPfeilfarbe, &Einstellung::SbFace,
     &Einstellung::SbHintergrund, &Einstellung::SbLinie3, &Einstellung::SbLinie4,
@@ -73,9 +73,11 @@ struct Einstellungseditor::Schalter {
     std::function<void(bool)> Zuerst;
 };
 
-Einstellungseditor::Einstellungseditor(Bibeltext& fenster)
-    : QObject(&fenster), fenster_(fenster)
+Einstellungseditor::Einstellungseditor(Seitenumgebung umgebung, const std::array<QWidget*, 5>& seiten,
+                                       Registerleiste* leiste, QObject* eltern)
+    : QObject(eltern), umgebung_(std::move(umgebung)), seiten_(seiten), register_(leiste)
 {
+    setObjectName(QStringLiteral("Einstellungseditor"));
     Seite1Aufbauen();
     Seite2Aufbauen();
     Seite3Aufbauen();
@@ -83,41 +85,34 @@ Einstellungseditor::Einstellungseditor(Bibeltext& fenster)
     Seite5Aufbauen();
     HandlerVerbinden();
 
-    fenster_.ControlsAktualisierenZuEinst = [this] { ControlsAktualisierenZuEinst(); };
-    connect(fenster_.BefSpeichern(), &QPushButton::clicked, this,
-            &Einstellungseditor::EinstellungSpeichernUnter);
-    connect(fenster_.BefLoeschen(), &QPushButton::clicked, this,
-            &Einstellungseditor::EinstellungLoeschen);
-    connect(befAlleStd_, &QPushButton::clicked, this,
+    connect(alleStd_, &QPushButton::clicked, this,
             &Einstellungseditor::ScrollbarfarbenZuruecksetzen);
 }
 
 Einstellung& Einstellungseditor::Akt()
 {
-    return fenster_.Einstellungen().AktEinstellung();
+    return umgebung_.einstellungen->AktEinstellung();
 }
 
 void Einstellungseditor::NachAenderung(bool vorschau)
 {
-    if (fenster_.AktualisierungGesperrt()) {
+    if (aktualisierungGesperrt_) {
         return;
     }
-    if (vorschau) {
-        fenster_.BeispieleAktualisieren();
-    }
-    fenster_.Einstellungen().AuswahlAufheben();
+    emit EinstellungGeaendert(vorschau);
+    umgebung_.einstellungen->AuswahlAufheben();
 }
 
 void Einstellungseditor::BibelGruppeFreigeben(bool frei)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{baLabel1_, baLabel2_, baLabel3_, baLabel4_,
-                                                            baTextQuelle_, baCombo1_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{bibelAusrichtungLabel_, bibelQuelleLabel_, bibelFensterLabel_, uebersetzungenLabel_,
+                                                            bibelQuelle_, bibelFenster_}) {
         control->setEnabled(frei);
     }
-    for (QAbstractButton* knopf : baOption1_->buttons()) {
+    for (QAbstractButton* knopf : bibelAusrichtung_->buttons()) {
         knopf->setEnabled(frei);
     }
-    for (QCheckBox* kasten : baCheckBibel_) {
+    for (QCheckBox* kasten : uebersetzung_) {
         kasten->setEnabled(frei);
     }
 }
@@ -128,8 +123,8 @@ void Einstellungseditor::UebersetzungGeklickt()
         return;
     }
     std::array<bool, 10> angehakt{};
-    for (std::size_t i = 0; i < baCheckBibel_.size(); ++i) {
-        angehakt[i] = baCheckBibel_[i]->isChecked();
+    for (std::size_t i = 0; i < uebersetzung_.size(); ++i) {
+        angehakt[i] = uebersetzung_[i]->isChecked();
     }
     Akt().BibelUebersetzungen = UebersetzungenAusBoxen(angehakt);
     NachAenderung(true);
@@ -146,31 +141,29 @@ void Einstellungseditor::HandlerVerbinden()
     };
 
     const Schalter schalter[] = {
-        {check6_, &Einstellung::SchriftGross, true, {}},
-        {check4_, &Einstellung::LeerzeileVorLosung, true, {}},
-        {check5_, &Einstellung::LeerzeileVorLehrtext, true, {}},
-        {check9_, &Einstellung::LeerzeileNachLehrtext, true, {}},
+        {schriftGross_, &Einstellung::SchriftGross, true, {}},
+        {leerzeileVorLosung_, &Einstellung::LeerzeileVorLosung, true, {}},
+        {leerzeileVorLehrtext_, &Einstellung::LeerzeileVorLehrtext, true, {}},
+        {leerzeileNachLehrtext_, &Einstellung::LeerzeileNachLehrtext, true, {}},
         // Without title line 1 there are no print pages. Clearing "Mit Druckformatseiten"
         // here stores its 0 but rebuilds nothing; this box's own change rebuilds once.
-        {check7_, &Einstellung::ZeileZumKalender, true,
+        {zeileZumKalender_, &Einstellung::ZeileZumKalender, true,
          [this](bool an) {
-             const bool gesperrt = fenster_.AktualisierungGesperrt();
-             fenster_.AktualisierungGesperrtSetzen(true);
+             const Aktualisierungssperre sperre(aktualisierungGesperrt_);
              if (!an) {
-                 check1_->setChecked(false);
+                 druckformatseiten_->setChecked(false);
              }
-             check1_->setEnabled(an);
-             fenster_.AktualisierungGesperrtSetzen(gesperrt);
+             druckformatseiten_->setEnabled(an);
          }},
-        {check1_, &Einstellung::Druckformatseiten, true, {}},
-        {check8_, &Einstellung::ZeileTagZurueck, true, {}},
-        {check10_, &Einstellung::KalenderZeile1, true, {}},
-        {check11_, &Einstellung::KalenderZeile2, true, {}},
-        {check12_, &Einstellung::DatenschutzLink, true,
-         freigeben({label24_, textDatenschutz_, label19_[9], combo2_})},
-        {check3_, &Einstellung::StartseiteLink, true, freigeben({label23_, textStartseite_, label11_, combo1_})},
-        {check2_, &Einstellung::FramesetNachladen, false, freigeben({label22_, textFrameset_})},
-        {baCheck1_, &Einstellung::BibelLinks, true, [this](bool an) { BibelGruppeFreigeben(an); }},
+        {druckformatseiten_, &Einstellung::Druckformatseiten, true, {}},
+        {zeileTagZurueck_, &Einstellung::ZeileTagZurueck, true, {}},
+        {kalenderZeile1_, &Einstellung::KalenderZeile1, true, {}},
+        {kalenderZeile2_, &Einstellung::KalenderZeile2, true, {}},
+        {datenschutzLink_, &Einstellung::DatenschutzLink, true,
+         freigeben({datenschutzDateiLabel_, datenschutzDatei_, datenschutzFensterLabel_, datenschutzFenster_})},
+        {startseiteLink_, &Einstellung::StartseiteLink, true, freigeben({startseiteDateiLabel_, startseiteDatei_, startseiteFensterLabel_, startseiteFenster_})},
+        {framesetNachladen_, &Einstellung::FramesetNachladen, false, freigeben({framesetDateiLabel_, framesetDatei_})},
+        {bibelLinks_, &Einstellung::BibelLinks, true, [this](bool an) { BibelGruppeFreigeben(an); }},
     };
     for (const Schalter& s : schalter) {
         connect(s.Kasten, &QCheckBox::toggled, this, [this, s](bool an) {
@@ -183,9 +176,9 @@ void Einstellungseditor::HandlerVerbinden()
     }
 
     const std::pair<NetFarben*, Feld> farblisten[] = {
-        {netFarben5_, &Einstellung::Hintergrundfarbe}, {netFarben6_, &Einstellung::Schriftfarbe},
-        {netFarben3_, &Einstellung::Titel1Hintergrund}, {netFarben4_, &Einstellung::Titel2Hintergrund},
-        {netFarben7_, &Einstellung::TitelSchriftfarbe}, {netFarben1_, &Einstellung::Hyperlinkfarbe},
+        {hintergrundfarbe_, &Einstellung::Hintergrundfarbe}, {schriftfarbe_, &Einstellung::Schriftfarbe},
+        {titel1Hintergrund_, &Einstellung::Titel1Hintergrund}, {titel2Hintergrund_, &Einstellung::Titel2Hintergrund},
+        {titelSchriftfarbe_, &Einstellung::TitelSchriftfarbe}, {hyperlinkfarbe_, &Einstellung::Hyperlinkfarbe},
     };
     for (const auto& [liste, feld] : farblisten) {
         connect(liste, &NetFarben::ListClick, this, [this, feld = feld](int index) {
@@ -193,8 +186,8 @@ void Einstellungseditor::HandlerVerbinden()
             NachAenderung(true);
         });
     }
-    for (std::size_t i = 0; i < sbFarben1_.size(); ++i) {
-        connect(sbFarben1_[i], &SbFarben::SbListClick, this, [this, feld = kScrollbarfelder[i]](int index) {
+    for (std::size_t i = 0; i < scrollbarfarbe_.size(); ++i) {
+        connect(scrollbarfarbe_[i], &SbFarben::SbListClick, this, [this, feld = kScrollbarfelder[i]](int index) {
             Akt().*feld = static_cast<std::int16_t>(index);
             NachAenderung(true);
         });
@@ -210,13 +203,13 @@ void Einstellungseditor::HandlerVerbinden()
         });
     };
     const auto gleich = [](int id) { return id; };
-    optionen(option1_, &Einstellung::TextAusrichtung, gleich);
-    optionen(option2_, &Einstellung::LinkAusrichtung, gleich);
-    optionen(baOption1_, &Einstellung::BibelAusrichtung, gleich);
-    optionen(option3_, &Einstellung::Pfeile, [](int id) { return id == 0 ? 1 : 9; });
+    optionen(textausrichtung_, &Einstellung::TextAusrichtung, gleich);
+    optionen(linkausrichtung_, &Einstellung::LinkAusrichtung, gleich);
+    optionen(bibelAusrichtung_, &Einstellung::BibelAusrichtung, gleich);
+    optionen(pfeilfarbe_, &Einstellung::Pfeile, [](int id) { return id == 0 ? 1 : 9; });
 
-    connect(listSchriftLosung_, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (const QListWidgetItem* eintrag = listSchriftLosung_->item(zeile)) {
+    connect(schriftfamilie_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (const QListWidgetItem* eintrag = schriftfamilie_->item(zeile)) {
             Akt().Schriftfamilie = static_cast<std::int16_t>(eintrag->data(Qt::UserRole).toInt());
             NachAenderung(true);
         }
@@ -224,9 +217,9 @@ void Einstellungseditor::HandlerVerbinden()
 
     // The target windows and the file names show in no preview: they store and deselect.
     const std::pair<QComboBox*, Feld> zielfenster[] = {
-        {combo2_, &Einstellung::DatenschutzFenster},
-        {combo1_, &Einstellung::StartseiteFenster},
-        {baCombo1_, &Einstellung::BibelFenster},
+        {datenschutzFenster_, &Einstellung::DatenschutzFenster},
+        {startseiteFenster_, &Einstellung::StartseiteFenster},
+        {bibelFenster_, &Einstellung::BibelFenster},
     };
     for (const auto& [combo, feld] : zielfenster) {
         connect(combo, &QComboBox::currentIndexChanged, this, [this, feld = feld](int index) {
@@ -238,10 +231,10 @@ void Einstellungseditor::HandlerVerbinden()
     }
     // The text field keeps what was typed; the look gets it without blanks at both ends.
     const std::pair<QLineEdit*, Textfeld> texte[] = {
-        {textDatenschutz_, &Einstellung::DatenschutzDatei},
-        {textStartseite_, &Einstellung::StartseiteDatei},
-        {textFrameset_, &Einstellung::FramesetDatei},
-        {baTextQuelle_, &Einstellung::BibelQuelle},
+        {datenschutzDatei_, &Einstellung::DatenschutzDatei},
+        {startseiteDatei_, &Einstellung::StartseiteDatei},
+        {framesetDatei_, &Einstellung::FramesetDatei},
+        {bibelQuelle_, &Einstellung::BibelQuelle},
     };
     for (const auto& [feld, ziel] : texte) {
         connect(feld, &QLineEdit::textChanged, this, [this, ziel = ziel](const QString& text) {
@@ -250,7 +243,7 @@ void Einstellungseditor::HandlerVerbinden()
         });
     }
 
-    for (QCheckBox* kasten : baCheckBibel_) {
+    for (QCheckBox* kasten : uebersetzung_) {
         connect(kasten, &QCheckBox::toggled, this, &Einstellungseditor::UebersetzungGeklickt);
     }
 }
@@ -260,86 +253,87 @@ void Einstellungseditor::ControlsAktualisierenZuEinst()
     // The handlers write into the same record while it is read, so each step reads the
     // field when it gets there (an earlier step may have changed it, as clearing
     // "Zum Kalender" clears the print pages).
+    const Aktualisierungssperre sperre(aktualisierungGesperrt_);
     Einstellung& e = Akt();
 
-    // 1. The Bible links.
-    Setzen(baCheck1_, e.BibelLinks);
-    Waehlen(baOption1_, e.BibelAusrichtung);
-    Setzen(baTextQuelle_, e.BibelQuelle);
-    Waehlen(baCombo1_, e.BibelFenster);
+    // The Bible links.
+    Setzen(bibelLinks_, e.BibelLinks);
+    Waehlen(bibelAusrichtung_, e.BibelAusrichtung);
+    Setzen(bibelQuelle_, e.BibelQuelle);
+    Waehlen(bibelFenster_, e.BibelFenster);
 
-    // 2. The translations, without rebuilding the text from half-set boxes.
+    // The translations, without rebuilding the text from half-set boxes.
     uebersetzungenGesperrt_ = true;
-    for (std::size_t i = 0; i < baCheckBibel_.size(); ++i) {
-        if (!baCheckBibel_[i]->toolTip().isEmpty()) {
-            baCheckBibel_[i]->setChecked(UebersetzungAngehakt(e.BibelUebersetzungen, i));
+    for (std::size_t i = 0; i < uebersetzung_.size(); ++i) {
+        if (!uebersetzung_[i]->toolTip().isEmpty()) {
+            uebersetzung_[i]->setChecked(UebersetzungAngehakt(e.BibelUebersetzungen, i));
         }
     }
     uebersetzungenGesperrt_ = false;
 
-    // 3. The scroll-bar colours.
-    for (std::size_t i = 0; i < sbFarben1_.size(); ++i) {
-        sbFarben1_[i]->SetColorindex(e.*kScrollbarfelder[i]);
+    // The scroll-bar colours.
+    for (std::size_t i = 0; i < scrollbarfarbe_.size(); ++i) {
+        scrollbarfarbe_[i]->SetColorindex(e.*kScrollbarfelder[i]);
     }
 
-    // 4. Hyperlinks: colour, alignment, start page and frameset.
-    netFarben1_->SetColorindex(e.Hyperlinkfarbe);
-    Waehlen(option2_, e.LinkAusrichtung);
-    Setzen(check3_, e.StartseiteLink);
-    Waehlen(combo1_, e.StartseiteFenster);
-    Setzen(textStartseite_, e.StartseiteDatei);
-    Setzen(check2_, e.FramesetNachladen);
-    Setzen(textFrameset_, e.FramesetDatei);
+    // Hyperlinks: colour, alignment, start page and frameset.
+    hyperlinkfarbe_->SetColorindex(e.Hyperlinkfarbe);
+    Waehlen(linkausrichtung_, e.LinkAusrichtung);
+    Setzen(startseiteLink_, e.StartseiteLink);
+    Waehlen(startseiteFenster_, e.StartseiteFenster);
+    Setzen(startseiteDatei_, e.StartseiteDatei);
+    Setzen(framesetNachladen_, e.FramesetNachladen);
+    Setzen(framesetDatei_, e.FramesetDatei);
 
-    // 5. Text and background colour.
-    netFarben6_->SetColorindex(e.Schriftfarbe);
-    netFarben5_->SetColorindex(e.Hintergrundfarbe);
+    // Text and background colour.
+    schriftfarbe_->SetColorindex(e.Schriftfarbe);
+    hintergrundfarbe_->SetColorindex(e.Hintergrundfarbe);
 
-    // 6. The first font of the family; an unknown family leaves the selection.
-    for (int i = 0; i < listSchriftLosung_->count(); ++i) {
-        if (listSchriftLosung_->item(i)->data(Qt::UserRole).toInt() == e.Schriftfamilie) {
-            listSchriftLosung_->setCurrentRow(i);
+    // The first font of the family; an unknown family leaves the selection.
+    for (int i = 0; i < schriftfamilie_->count(); ++i) {
+        if (schriftfamilie_->item(i)->data(Qt::UserRole).toInt() == e.Schriftfamilie) {
+            schriftfamilie_->setCurrentRow(i);
             break;
         }
     }
 
-    // 7. Alignment, blank lines, big font.
-    Waehlen(option1_, e.TextAusrichtung);
-    Setzen(check4_, e.LeerzeileVorLosung);
-    Setzen(check5_, e.LeerzeileVorLehrtext);
-    Setzen(check6_, e.SchriftGross);
-    Setzen(check9_, e.LeerzeileNachLehrtext);
+    // Alignment, blank lines, big font.
+    Waehlen(textausrichtung_, e.TextAusrichtung);
+    Setzen(leerzeileVorLosung_, e.LeerzeileVorLosung);
+    Setzen(leerzeileVorLehrtext_, e.LeerzeileVorLehrtext);
+    Setzen(schriftGross_, e.SchriftGross);
+    Setzen(leerzeileNachLehrtext_, e.LeerzeileNachLehrtext);
 
-    // 8. The privacy link.
-    Setzen(check12_, e.DatenschutzLink);
-    Waehlen(combo2_, e.DatenschutzFenster);
-    Setzen(textDatenschutz_, e.DatenschutzDatei);
+    // The privacy link.
+    Setzen(datenschutzLink_, e.DatenschutzLink);
+    Waehlen(datenschutzFenster_, e.DatenschutzFenster);
+    Setzen(datenschutzDatei_, e.DatenschutzDatei);
 
-    // 9. Title colours.
-    netFarben7_->SetColorindex(e.TitelSchriftfarbe);
-    netFarben3_->SetColorindex(e.Titel1Hintergrund);
-    netFarben4_->SetColorindex(e.Titel2Hintergrund);
+    // Title colours.
+    titelSchriftfarbe_->SetColorindex(e.TitelSchriftfarbe);
+    titel1Hintergrund_->SetColorindex(e.Titel1Hintergrund);
+    titel2Hintergrund_->SetColorindex(e.Titel2Hintergrund);
 
-    // 10. Title lines.
-    Setzen(check7_, e.ZeileZumKalender);
-    Setzen(check1_, e.Druckformatseiten);
-    Setzen(check8_, e.ZeileTagZurueck);
-    Setzen(check10_, e.KalenderZeile1);
-    Setzen(check11_, e.KalenderZeile2);
+    // Title lines.
+    Setzen(zeileZumKalender_, e.ZeileZumKalender);
+    Setzen(druckformatseiten_, e.Druckformatseiten);
+    Setzen(zeileTagZurueck_, e.ZeileTagZurueck);
+    Setzen(kalenderZeile1_, e.KalenderZeile1);
+    Setzen(kalenderZeile2_, e.KalenderZeile2);
 
-    // 11. Arrow colour.
-    Waehlen(option3_, e.Pfeile == 1 ? 0 : 1);
+    // Arrow colour.
+    Waehlen(pfeilfarbe_, e.Pfeile == 1 ? 0 : 1);
 }
 
 QLineEdit* Einstellungseditor::HyperlinkFeld(vespera::HyperlinkFeld feld) const
 {
     switch (feld) {
     case HyperlinkFeld::Frameset:
-        return textFrameset_;
+        return framesetDatei_;
     case HyperlinkFeld::Startseite:
-        return textStartseite_;
+        return startseiteDatei_;
     case HyperlinkFeld::Datenschutz:
-        return textDatenschutz_;
+        return datenschutzDatei_;
     }
     return nullptr;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
-// The look editor: the controls of the five settings pages KarteE(1..5). Every change of
-// a control is written at once into AktEinstellung; then, unless the window holds its
-// updates back (AktualisierungGesperrt), the previews are rebuilt where the change shows
-// in them and the selection of the saved looks is cleared. ControlsAktualisierenZuEinst
-// copies the current look back into the controls. The editor also answers the buttons
-// of the saved looks: save under a name, delete, and "Alle Std" on the scroll-bar page.
+// The look editor: the controls of the five settings pages. Every change of a control is
+// written at once into the current look; then, unless the updates are held back, the
+// editor reports the change (EinstellungGeaendert: the window rebuilds the previews
+// where the change shows in them) and clears the selection of the saved looks.
+// ControlsAktualisierenZuEinst copies the current look back into the controls. The
+// editor also answers the buttons of the saved looks: save under a name, delete, and
+// "Alle Std" on the scroll-bar page.
+
+#include "gemeinsam/Aktualisierungssperre.h"
+#include "gemeinsam/Seitenumgebung.h"
 
 #include "generator/Frontend.h"
 #include "settings/Einstellung.h"
@@ -25,22 +29,31 @@ class QPushButton;
 
 namespace vespera {
 
-class Bibeltext;
-class DlgFarbmuster;
+class EinstellungSpeichernDialog;
 class NetFarben;
+class Registerleiste;
 class SbFarben;
 
 class Einstellungseditor : public QObject {
     Q_OBJECT
 public:
-    // Builds the controls on the window's settings pages, connects their handlers and
-    // the buttons of the saved looks, and becomes the window's ControlsAktualisierenZuEinst.
-    explicit Einstellungseditor(Bibeltext& fenster);
+    // Builds the controls on the five settings pages `seiten` and connects their handlers;
+    // `leiste` is the tab strip of those pages.
+    Einstellungseditor(Seitenumgebung umgebung, const std::array<QWidget*, 5>& seiten,
+                       Registerleiste* leiste, QObject* eltern);
 
-    // Copies AktEinstellung into the controls. A control that changes raises its handler,
-    // so the dependent controls are enabled as the record says. The caller sets
-    // AktualisierungGesperrt around it.
+    // Copies the current look into the controls, with the updates held back. A control
+    // that changes raises its handler, so the dependent controls are enabled as the
+    // record says.
     void ControlsAktualisierenZuEinst();
+
+    // Holds the updates back while the returned guard lives (start-up uses it while it
+    // loads the looks).
+    [[nodiscard]] Aktualisierungssperre AktualisierungSperren()
+    {
+        return Aktualisierungssperre(aktualisierungGesperrt_);
+    }
+    bool AktualisierungGesperrt() const { return aktualisierungGesperrt_; }
 
     // Set only while ControlsAktualisierenZuEinst ticks the translation boxes.
     bool UebersetzungenGesperrt() const { return uebersetzungenGesperrt_; }
@@ -58,7 +71,11 @@ public:
 
     // Shows the save dialog and returns when it has closed; without it the dialog runs
     // modally. Tests put their own hand here.
-    std::function<void(DlgFarbmuster&)> DialogZeigen;
+    std::function<void(EinstellungSpeichernDialog&)> DialogZeigen;
+
+signals:
+    // A control changed the current look; `vorschau`: the change shows in the previews.
+    void EinstellungGeaendert(bool vorschau);
 
 private:
     struct Schalter;
@@ -71,77 +88,82 @@ private:
     void HandlerVerbinden();
     void BibelGruppeFreigeben(bool frei);
     void UebersetzungGeklickt();
-    // After a value was stored: rebuild the previews (when the change shows in them),
-    // then clear the selection of the saved looks; neither while updates are held back.
+    // After a value was stored: report the change, then clear the selection of the saved
+    // looks; neither while updates are held back.
     void NachAenderung(bool vorschau);
     Einstellung& Akt();
 
-    Bibeltext& fenster_;
+    Seitenumgebung umgebung_;
+    std::array<QWidget*, 5> seiten_;
+    Registerleiste* register_;
+    bool aktualisierungGesperrt_ = false;
     bool uebersetzungenGesperrt_ = false;
 
     // Page 1 "Losung und Lehrtext".
-    QLabel* label20_ = nullptr;
-    NetFarben* netFarben5_ = nullptr;
-    QLabel* label18_ = nullptr;
-    NetFarben* netFarben6_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QListWidget* listSchriftLosung_ = nullptr;
-    QCheckBox* check6_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QButtonGroup* option1_ = nullptr;
-    QCheckBox* check4_ = nullptr;
-    QCheckBox* check5_ = nullptr;
-    QCheckBox* check9_ = nullptr;
+    QLabel* hintergrundfarbeLabel_ = nullptr;
+    NetFarben* hintergrundfarbe_ = nullptr;
+    QLabel* schriftfarbeLabel_ = nullptr;
+    NetFarben* schriftfarbe_ = nullptr;
+    QLabel* schriftfamilieLabel_ = nullptr;
+    QListWidget* schriftfamilie_ = nullptr;
+    QCheckBox* schriftGross_ = nullptr;
+    QLabel* textausrichtungLabel_ = nullptr;
+    QButtonGroup* textausrichtung_ = nullptr;
+    QCheckBox* leerzeileVorLosung_ = nullptr;
+    QCheckBox* leerzeileVorLehrtext_ = nullptr;
+    QCheckBox* leerzeileNachLehrtext_ = nullptr;
 
     // Page 2 "Titelzeilen".
-    QLabel* label3_ = nullptr;
-    NetFarben* netFarben3_ = nullptr;
-    QLabel* label4_ = nullptr;
-    NetFarben* netFarben4_ = nullptr;
-    QLabel* label8_ = nullptr;
-    NetFarben* netFarben7_ = nullptr;
-    QLabel* label9_ = nullptr;
-    QCheckBox* check7_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check8_ = nullptr;
-    QLabel* label10_ = nullptr;
-    QCheckBox* check10_ = nullptr;
-    QCheckBox* check11_ = nullptr;
-    QButtonGroup* option3_ = nullptr;
+    QLabel* titel1HintergrundLabel_ = nullptr;
+    NetFarben* titel1Hintergrund_ = nullptr;
+    QLabel* titel2HintergrundLabel_ = nullptr;
+    NetFarben* titel2Hintergrund_ = nullptr;
+    QLabel* titelSchriftfarbeLabel_ = nullptr;
+    NetFarben* titelSchriftfarbe_ = nullptr;
+    QLabel* titelzeilenLabel_ = nullptr;
+    QCheckBox* zeileZumKalender_ = nullptr;
+    QCheckBox* druckformatseiten_ = nullptr;
+    QCheckBox* zeileTagZurueck_ = nullptr;
+    QLabel* kalenderzeilenLabel_ = nullptr;
+    QCheckBox* kalenderZeile1_ = nullptr;
+    QCheckBox* kalenderZeile2_ = nullptr;
+    QButtonGroup* pfeilfarbe_ = nullptr;
 
     // Page 3 "Hyperlinks".
-    QLabel* label1_ = nullptr;
-    NetFarben* netFarben1_ = nullptr;
-    QLabel* label21_ = nullptr;
-    QButtonGroup* option2_ = nullptr;
-    QCheckBox* check12_ = nullptr;
-    QLabel* label24_ = nullptr;
-    QLineEdit* textDatenschutz_ = nullptr;
-    QComboBox* combo2_ = nullptr;
-    QCheckBox* check3_ = nullptr;
-    QLabel* label23_ = nullptr;
-    QLineEdit* textStartseite_ = nullptr;
-    QLabel* label11_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QLabel* label22_ = nullptr;
-    QLineEdit* textFrameset_ = nullptr;
+    QLabel* hyperlinkfarbeLabel_ = nullptr;
+    NetFarben* hyperlinkfarbe_ = nullptr;
+    QLabel* linkausrichtungLabel_ = nullptr;
+    QButtonGroup* linkausrichtung_ = nullptr;
+    QCheckBox* datenschutzLink_ = nullptr;
+    QLabel* datenschutzDateiLabel_ = nullptr;
+    QLineEdit* datenschutzDatei_ = nullptr;
+    QLabel* datenschutzFensterLabel_ = nullptr;
+    QComboBox* datenschutzFenster_ = nullptr;
+    QCheckBox* startseiteLink_ = nullptr;
+    QLabel* startseiteDateiLabel_ = nullptr;
+    QLineEdit* startseiteDatei_ = nullptr;
+    QLabel* startseiteFensterLabel_ = nullptr;
+    QComboBox* startseiteFenster_ = nullptr;
+    QCheckBox* framesetNachladen_ = nullptr;
+    QLabel* framesetDateiLabel_ = nullptr;
+    QLineEdit* framesetDatei_ = nullptr;
 
-    // Page 4 "Scrollbar" (Label19(9) stands on page 3 beside Combo2; there is no 8).
-    std::array<QLabel*, 10> label19_{};
-    std::array<SbFarben*, 8> sbFarben1_{};
-    QPushButton* befAlleStd_ = nullptr;
+    // Page 4 "Scrollbar": captions and lists by the index of their field (see
+    // Scrollbarfelder); list 2, the face colour, never shows.
+    std::array<QLabel*, 8> scrollbarLabel_{};
+    std::array<SbFarben*, 8> scrollbarfarbe_{};
+    QPushButton* alleStd_ = nullptr;
 
     // Page 5 "Bibeltextanzeige".
-    QCheckBox* baCheck1_ = nullptr;
-    QLabel* baLabel1_ = nullptr;
-    QButtonGroup* baOption1_ = nullptr;
-    QLabel* baLabel2_ = nullptr;
-    QLineEdit* baTextQuelle_ = nullptr;
-    QLabel* baLabel3_ = nullptr;
-    QComboBox* baCombo1_ = nullptr;
-    QLabel* baLabel4_ = nullptr;
-    std::array<QCheckBox*, 10> baCheckBibel_{};
+    QCheckBox* bibelLinks_ = nullptr;
+    QLabel* bibelAusrichtungLabel_ = nullptr;
+    QButtonGroup* bibelAusrichtung_ = nullptr;
+    QLabel* bibelQuelleLabel_ = nullptr;
+    QLineEdit* bibelQuelle_ = nullptr;
+    QLabel* bibelFensterLabel_ = nullptr;
+    QComboBox* bibelFenster_ = nullptr;
+    QLabel* uebersetzungenLabel_ = nullptr;
+    std::array<QCheckBox*, 10> uebersetzung_{};
 };
 
 } // namespace vespera

@@ -1,13 +1,14 @@
 // The buttons of the saved looks that the editor answers: save under a name, delete the
 // selected look, and "Alle Std" on the scroll-bar page. "Std." is the window's own.
 
-#include "Einstellungseditor.h"
+#include "editor/Einstellungseditor.h"
 
-#include "Bibeltext.h"
-#include "DlgFarbmuster.h"
-#include "Registerleiste.h"
-#include "SbFarben.h"
-#include "Textumwandlung.h"
+#include "editor/EinstellungSpeichernDialog.h"
+#include "gemeinsam/Registerleiste.h"
+#include "farbliste/SbFarben.h"
+#include "gemeinsam/Textumwandlung.h"
+
+#include "settings/Einstellungsliste.h"
 
 #include <QTabBar>
 
@@ -15,10 +16,10 @@ namespace vespera {
 
 void Einstellungseditor::EinstellungSpeichernUnter()
 {
-    Einstellungsliste& liste = fenster_.Einstellungen();
+    Einstellungsliste& liste = *umgebung_.einstellungen;
     QString name;
     {
-        DlgFarbmuster dialog(liste, fenster_.Meldungsweg(), &fenster_);
+        EinstellungSpeichernDialog dialog(liste, umgebung_.meldung, umgebung_.fenster);
         name = dialog.NameErfragen(ZuQString(liste.SpeichernVorschlag()), DialogZeigen);
     }
     if (name.isEmpty()) {
@@ -31,7 +32,7 @@ void Einstellungseditor::EinstellungSpeichernUnter()
 
 void Einstellungseditor::EinstellungLoeschen()
 {
-    Einstellungsliste& liste = fenster_.Einstellungen();
+    Einstellungsliste& liste = *umgebung_.einstellungen;
     if (liste.Auswahl() < 0) {
         return;
     }
@@ -40,7 +41,7 @@ void Einstellungseditor::EinstellungLoeschen()
     anfrage.titel = QStringLiteral("Einstellung l\u00F6schen");
     anfrage.symbol = QMessageBox::Question;
     anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    if (fenster_.Melden(anfrage) != QMessageBox::Yes) {
+    if (umgebung_.Melden(anfrage) != QMessageBox::Yes) {
         return;
     }
     // The current look, the editor and the previews stay as they are.
@@ -52,15 +53,15 @@ void Einstellungseditor::ScrollbarfarbenZuruecksetzen()
     // Only the eight scroll-bar lists go back to "[Std]"; their pick events store the 0s.
     // Every other control stays as it is: a file name keeps the blanks the user typed,
     // a colour list stays where the user scrolled it. The previews are rebuilt once.
-    const bool gesperrt = fenster_.AktualisierungGesperrt();
-    fenster_.AktualisierungGesperrtSetzen(true);
-    for (SbFarben* liste : sbFarben1_) {
-        liste->SetColorindex(0);
+    {
+        const Aktualisierungssperre sperre(aktualisierungGesperrt_);
+        for (SbFarben* liste : scrollbarfarbe_) {
+            liste->SetColorindex(0);
+        }
+        umgebung_.einstellungen->AuswahlAufheben();
     }
-    fenster_.Einstellungen().AuswahlAufheben();
-    fenster_.AktualisierungGesperrtSetzen(gesperrt);
-    fenster_.BeispieleAktualisieren();
-    fenster_.TabStrip3()->Leiste()->setFocus();
+    emit EinstellungGeaendert(true);
+    register_->Leiste()->setFocus();
 }
 
 } // namespace vespera

@@ -1,7 +1,7 @@
-#include "Farbliste.h"
+#include "farbliste/Farbliste.h"
 
-#include "Listenbild.h"
-#include "Registerwahl.h"
+#include "farbliste/Listenbild.h"
+#include "gemeinsam/Platzierung.h"
 
 #include "colours/Farbtabelle.h"
 #include "text/Text.h"

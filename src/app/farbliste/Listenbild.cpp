@@ -1,4 +1,4 @@
-#include "Listenbild.h"
+#include "farbliste/Listenbild.h"
 
 #include "colours/Farbtabelle.h"
 #include "text/Text.h"

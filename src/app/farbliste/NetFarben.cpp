@@ -1,4 +1,4 @@
-#include "NetFarben.h"
+#include "farbliste/NetFarben.h"
 
 namespace vespera {
 

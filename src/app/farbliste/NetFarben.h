@@ -3,7 +3,7 @@
 // The colour list of the look editor: the 140 web colours as a scrollable list of
 // swatches with numbers and names; a mouse press picks a row.
 
-#include "Farbliste.h"
+#include "farbliste/Farbliste.h"
 
 #include <QWidget>
 

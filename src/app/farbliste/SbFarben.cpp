@@ -1,4 +1,4 @@
-#include "SbFarben.h"
+#include "farbliste/SbFarben.h"
 
 namespace vespera {
 

@@ -3,7 +3,7 @@
 // The narrow colour list of the scroll-bar settings: "[Std]" (index 0, the browser's own
 // colour) in front of the 140 web colours, each row a swatch and its number.
 
-#include "Farbliste.h"
+#include "farbliste/Farbliste.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "Testjahre.h"
+#include "testseite/Testjahre.h"
 
 #include "text/Text.h"
 

@@ -1,8 +1,7 @@
-#include "Testseite.h"
+#include "testseite/Testseite.h"
 
-#include "Bibeltext.h"
-#include "Browserprofil.h"
-#include "Textumwandlung.h"
+#include "gemeinsam/Browserprofil.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "system/Ordner.h"
 
@@ -43,78 +42,70 @@ const QString Erklaerung = QStringLiteral(
 
 } // namespace
 
-Testseite::Testseite(Bibeltext& fenster)
-    : QObject(&fenster),
+Testseite::Testseite(Seitenumgebung umgebung, QWidget* seite, QObject* eltern)
+    : QObject(eltern),
       OrdnerOeffnen([](const QUrl& ordner) { QDesktopServices::openUrl(ordner); }),
-      fenster_(fenster)
+      umgebung_(std::move(umgebung))
 {
     setObjectName(QStringLiteral("Testseite"));
-    Aufbauen(fenster.Karte(2));
-    fenster.TestRegisterVorbereiten = [this] { TestRegisterVorbereiten(); };
-    fenster.TestJahreAktualisieren = [this] { TestJahreAktualisieren(); };
-    connect(fenster.WB1(), &QWebEngineView::loadFinished, this, &Testseite::VorschauGeladen);
+    Aufbauen(seite);
 }
 
 Testseite::~Testseite()
 {
     // The page must go before the profile it was made with; the window may have taken
     // the browser with its page frame already.
-    delete wb2_.data();
-}
-
-QWebEngineView* Testseite::WB2() const
-{
-    return wb2_;
+    delete browser_.data();
 }
 
 void Testseite::Aufbauen(QWidget* seite)
 {
-    label13_ = new QLabel(QStringLiteral("Zuletzt erstellte Internet-Losungen:"), seite);
-    label13_->setObjectName(QStringLiteral("Label13"));
-    fenster_.Platzieren(label13_, 0, 105, 8895, 240);
+    ueberschrift_ = new QLabel(QStringLiteral("Zuletzt erstellte Internet-Losungen:"), seite);
+    ueberschrift_->setObjectName(QStringLiteral("Label13"));
+    umgebung_.platzierung.Platzieren(ueberschrift_, 0, 105, 8895, 240);
 
     // A year generated again shows its new pages at once: the profile caches nothing.
     profil_ = FluechtigesProfil(this);
-    wb2_ = new QWebEngineView(seite);
-    wb2_->setObjectName(QStringLiteral("WB2"));
-    wb2_->setPage(new QWebEnginePage(profil_, wb2_));
-    fenster_.Platzieren(wb2_, 0, 360, 8895, 7215);
-    connect(wb2_, &QWebEngineView::loadFinished, this, &Testseite::LadenBeendet);
+    browser_ = new QWebEngineView(seite);
+    browser_->setObjectName(QStringLiteral("WB2"));
+    browser_->setPage(new QWebEnginePage(profil_, browser_));
+    umgebung_.platzierung.Platzieren(browser_, 0, 360, 8895, 7215);
+    connect(browser_, &QWebEngineView::loadFinished, this, &Testseite::LadenBeendet);
 
     // Right column: the two page buttons with the year list beside them, the folder
     // button and the explanation below.
-    command2_ = new QPushButton(QStringLiteral("Zum 17.04. von:"), seite);
-    command2_->setObjectName(QStringLiteral("Command2"));
-    fenster_.Platzieren(command2_, 9000, 360, 1815, 375);
-    connect(command2_, &QPushButton::clicked, this, &Testseite::TagesseiteZeigen);
+    tagesseiteKnopf_ = new QPushButton(QStringLiteral("Zum 17.04. von:"), seite);
+    tagesseiteKnopf_->setObjectName(QStringLiteral("Command2"));
+    umgebung_.platzierung.Platzieren(tagesseiteKnopf_, 9000, 360, 1815, 375);
+    connect(tagesseiteKnopf_, &QPushButton::clicked, this, &Testseite::TagesseiteZeigen);
 
-    command3_ = new QPushButton(QStringLiteral("Zum Kalender von:"), seite);
-    command3_->setObjectName(QStringLiteral("Command3"));
-    fenster_.Platzieren(command3_, 9000, 840, 1815, 375);
-    connect(command3_, &QPushButton::clicked, this, &Testseite::KalenderZeigen);
+    kalenderKnopf_ = new QPushButton(QStringLiteral("Zum Kalender von:"), seite);
+    kalenderKnopf_->setObjectName(QStringLiteral("Command3"));
+    umgebung_.platzierung.Platzieren(kalenderKnopf_, 9000, 840, 1815, 375);
+    connect(kalenderKnopf_, &QPushButton::clicked, this, &Testseite::KalenderZeigen);
 
-    list3_ = new QListWidget(seite);
-    list3_->setObjectName(QStringLiteral("List3"));
-    list3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    fenster_.Platzieren(list3_, 10920, 360, 735, 1005);
+    jahre_ = new QListWidget(seite);
+    jahre_->setObjectName(QStringLiteral("List3"));
+    jahre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    umgebung_.platzierung.Platzieren(jahre_, 10920, 360, 735, 1005);
     // A mouse click makes the row current before it selects it; the page follows the
     // selection.
-    connect(list3_, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(jahre_, &QListWidget::itemSelectionChanged, this, [this] {
         if (AusgewaehltesJahr()) {
             ListeGeklickt();
         }
     });
 
-    befOrdner_ = new QPushButton(QStringLiteral("Datenordner zeigen"), seite);
-    befOrdner_->setObjectName(QStringLiteral("BefOrdner"));
-    fenster_.Platzieren(befOrdner_, 9000, 1620, 2655, 375);
-    connect(befOrdner_, &QPushButton::clicked, this, &Testseite::DatenordnerZeigen);
+    ordnerKnopf_ = new QPushButton(QStringLiteral("Datenordner zeigen"), seite);
+    ordnerKnopf_->setObjectName(QStringLiteral("BefOrdner"));
+    umgebung_.platzierung.Platzieren(ordnerKnopf_, 9000, 1620, 2655, 375);
+    connect(ordnerKnopf_, &QPushButton::clicked, this, &Testseite::DatenordnerZeigen);
 
-    label15_ = new QLabel(seite);
-    label15_->setObjectName(QStringLiteral("Label15"));
-    label15_->setWordWrap(true);
-    label15_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fenster_.Platzieren(label15_, 9000, 2160, 2655, 5415);
+    erklaerung_ = new QLabel(seite);
+    erklaerung_->setObjectName(QStringLiteral("Label15"));
+    erklaerung_->setWordWrap(true);
+    erklaerung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    umgebung_.platzierung.Platzieren(erklaerung_, 9000, 2160, 2655, 5415);
 
     KnoepfeAusrichten();
 }
@@ -124,19 +115,19 @@ void Testseite::KnoepfeAusrichten()
     // "Zum Kalender von:" ends level with the year list, and the folder button follows
     // at the distance that separates the two page buttons. The window keeps its size,
     // so this holds once placed.
-    const QRect liste = list3_->geometry();
-    command3_->move(command3_->x(), liste.bottom() + 1 - command3_->height());
-    const int abstand = command3_->y() - (command2_->geometry().bottom() + 1);
-    befOrdner_->move(befOrdner_->x(), command3_->geometry().bottom() + 1 + abstand);
+    const QRect liste = jahre_->geometry();
+    kalenderKnopf_->move(kalenderKnopf_->x(), liste.bottom() + 1 - kalenderKnopf_->height());
+    const int abstand = kalenderKnopf_->y() - (tagesseiteKnopf_->geometry().bottom() + 1);
+    ordnerKnopf_->move(ordnerKnopf_->x(), kalenderKnopf_->geometry().bottom() + 1 + abstand);
 }
 
 void Testseite::TestRegisterVorbereiten()
 {
-    label15_->setText(Erklaerung);
+    erklaerung_->setText(Erklaerung);
     // The years with a data file are fixed at start-up, as on page 1.
-    jahresliste_ = JahreslisteAufbauen(fenster_.Ordnerpfade().SystemPfad);
+    jahresliste_ = JahreslisteAufbauen(umgebung_.ordner->SystemPfad);
     std::error_code fehler;
-    if (!fs::exists(fenster_.Ordnerpfade().SystemPfad / Rahmenseite, fehler)) {
+    if (!fs::exists(umgebung_.ordner->SystemPfad / Rahmenseite, fehler)) {
         return;
     }
     // Until the preview on page 1 has loaded, the frame page waits for it, so the two
@@ -148,15 +139,14 @@ void Testseite::TestRegisterVorbereiten()
     }
 }
 
-void Testseite::VorschauGeladen(bool erfolgreich)
+void Testseite::VorschauGeladen()
 {
-    // A load that a newer one replaced does not count.
-    if (vorschauGeladen_ || (!erfolgreich && fenster_.WB1()->page()->isLoading())) {
+    if (vorschauGeladen_) {
         return;
     }
     vorschauGeladen_ = true;
     // A year shown in the meantime has loaded the frame page already.
-    if (rahmenWartet_ && wb2_->url().isEmpty() && !rahmenLaedt_) {
+    if (rahmenWartet_ && browser_->url().isEmpty() && !rahmenLaedt_) {
         RahmenseiteLaden();
     }
     rahmenWartet_ = false;
@@ -165,29 +155,29 @@ void Testseite::VorschauGeladen(bool erfolgreich)
 void Testseite::TestJahreAktualisieren()
 {
     const QListWidgetItem* vorher = AusgewaehltesJahr();
-    const int gemerkt = vorher ? list3_->row(vorher) : -1;
+    const int gemerkt = vorher ? jahre_->row(vorher) : -1;
     {
-        const QSignalBlocker sperre(list3_);
-        list3_->clear();
+        const QSignalBlocker sperre(jahre_);
+        jahre_->clear();
     }
-    for (const std::string& jahr : TestJahre(jahresliste_, fenster_.Ordnerpfade().LosungPfad)) {
-        list3_->addItem(ZuQString(jahr));
+    for (const std::string& jahr : TestJahre(jahresliste_, umgebung_.ordner->LosungPfad)) {
+        jahre_->addItem(ZuQString(jahr));
     }
     // Selecting raises the list's click: the selected year's page shows at once.
-    const int auswahl = TestAuswahl(gemerkt, list3_->count());
+    const int auswahl = TestAuswahl(gemerkt, jahre_->count());
     if (auswahl >= 0) {
-        list3_->setCurrentRow(auswahl);
+        jahre_->setCurrentRow(auswahl);
     }
-    const bool jahreDa = list3_->count() > 0;
+    const bool jahreDa = jahre_->count() > 0;
     for (QWidget* control :
-         std::initializer_list<QWidget*>{command2_, command3_, befOrdner_, list3_}) {
+         std::initializer_list<QWidget*>{tagesseiteKnopf_, kalenderKnopf_, ordnerKnopf_, jahre_}) {
         control->setEnabled(jahreDa);
     }
 }
 
 QListWidgetItem* Testseite::AusgewaehltesJahr() const
 {
-    const QList<QListWidgetItem*> auswahl = list3_->selectedItems();
+    const QList<QListWidgetItem*> auswahl = jahre_->selectedItems();
     return auswahl.size() == 1 ? auswahl.front() : nullptr;
 }
 
@@ -203,7 +193,7 @@ void Testseite::SeiteZeigen(Testseitenart art)
         return;
     }
     const fs::path seite =
-        TestseitenPfad(fenster_.Ordnerpfade().LosungPfad, ZuCp1252(jahr->text()), art);
+        TestseitenPfad(umgebung_.ordner->LosungPfad, ZuCp1252(jahr->text()), art);
     std::error_code fehler;
     if (!fs::exists(seite, fehler)) {
         return;
@@ -216,14 +206,14 @@ QString Testseite::Ortsname() const
 {
     // The page's title; the browser itself names a local page without a title by its
     // file name. Before anything has loaded, the address's file name stands in.
-    const QString titel = wb2_->title();
-    return titel.isEmpty() ? QFileInfo(wb2_->url().path()).fileName() : titel;
+    const QString titel = browser_->title();
+    return titel.isEmpty() ? QFileInfo(browser_->url().path()).fileName() : titel;
 }
 
 void Testseite::RahmenseiteLaden()
 {
     rahmenLaedt_ = true;
-    wb2_->load(Dateiadresse(fenster_.Ordnerpfade().SystemPfad / Rahmenseite));
+    browser_->load(Dateiadresse(umgebung_.ordner->SystemPfad / Rahmenseite));
 }
 
 void Testseite::InRahmenZeigen(const QUrl& seite)
@@ -248,7 +238,7 @@ void Testseite::RahmenNavigieren(const QUrl& seite)
     // frame leaves everything as it is.
     const QString adresse = QString::fromUtf8(
         QJsonDocument(QJsonArray{seite.toString(QUrl::FullyEncoded)}).toJson(QJsonDocument::Compact));
-    wb2_->page()->runJavaScript(QStringLiteral("(function (a) {"
+    browser_->page()->runJavaScript(QStringLiteral("(function (a) {"
                                                " var f = window.frames['%1'];"
                                                " if (f) { f.location.href = a[0]; }"
                                                " })(%2);")
@@ -272,7 +262,7 @@ void Testseite::LadenBeendet(bool erfolgreich)
 void Testseite::DatenordnerZeigen()
 {
     if (OrdnerOeffnen) {
-        OrdnerOeffnen(Dateiadresse(Datenordner(fenster_.Ordnerpfade().LosungPfad)));
+        OrdnerOeffnen(Dateiadresse(Datenordner(umgebung_.ordner->LosungPfad)));
     }
 }
 

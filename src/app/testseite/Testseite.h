@@ -4,7 +4,9 @@
 // page of a generated year in the lower frame of the shipped frame page, and opens the
 // folder of the generated years. Errors on this page are ignored without a message.
 
-#include "Testjahre.h"
+#include "testseite/Testjahre.h"
+
+#include "gemeinsam/Seitenumgebung.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,14 +26,11 @@ class QWidget;
 
 namespace vespera {
 
-class Bibeltext;
-
 class Testseite : public QObject {
     Q_OBJECT
 public:
-    // Builds the controls on the window's page 2 and sets the window's hooks
-    // TestRegisterVorbereiten and TestJahreAktualisieren.
-    explicit Testseite(Bibeltext& fenster);
+    // Builds the controls on the page frame `seite` (main page 2).
+    Testseite(Seitenumgebung umgebung, QWidget* seite, QObject* eltern);
     ~Testseite() override;
 
     // Once at start-up: the explanation text, the year list, the frame page.
@@ -39,6 +38,8 @@ public:
     // Each time the page is shown: the years whose pages exist, the selection and the
     // page of the selected year.
     void TestJahreAktualisieren();
+    // The preview on page 1 has loaded for the first time: the frame page may load now.
+    void VorschauGeladen();
 
     // "Zum 17.04. von:", "Zum Kalender von:", "Datenordner zeigen".
     void TagesseiteZeigen() { SeiteZeigen(Testseitenart::Tagesseite); }
@@ -51,14 +52,6 @@ public:
     // Opens a folder in the desktop's file manager (QDesktopServices); tests replace it.
     std::function<void(const QUrl&)> OrdnerOeffnen;
 
-    QWebEngineView* WB2() const;
-    QListWidget* List3() const { return list3_; }
-    QPushButton* Command2() const { return command2_; }
-    QPushButton* Command3() const { return command3_; }
-    QPushButton* BefOrdner() const { return befOrdner_; }
-    QLabel* Label13() const { return label13_; }
-    QLabel* Label15() const { return label15_; }
-
 private:
     void Aufbauen(QWidget* seite);
     void KnoepfeAusrichten();
@@ -70,9 +63,8 @@ private:
     void InRahmenZeigen(const QUrl& seite);
     void RahmenNavigieren(const QUrl& seite);
     void LadenBeendet(bool erfolgreich);
-    void VorschauGeladen(bool erfolgreich);
 
-    Bibeltext& fenster_;
+    Seitenumgebung umgebung_;
     std::vector<std::string> jahresliste_;
     int testAnzeige_ = 0;
     bool rahmenLaedt_ = false; // the frame page was requested and has not finished loading
@@ -81,13 +73,13 @@ private:
     bool rahmenWartet_ = false;    // the frame page's first load waits for the preview
 
     QWebEngineProfile* profil_ = nullptr;
-    QPointer<QWebEngineView> wb2_;
-    QLabel* label13_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QListWidget* list3_ = nullptr;
-    QPushButton* befOrdner_ = nullptr;
-    QLabel* label15_ = nullptr;
+    QPointer<QWebEngineView> browser_;
+    QLabel* ueberschrift_ = nullptr;
+    QPushButton* tagesseiteKnopf_ = nullptr;
+    QPushButton* kalenderKnopf_ = nullptr;
+    QListWidget* jahre_ = nullptr;
+    QPushButton* ordnerKnopf_ = nullptr;
+    QLabel* erklaerung_ = nullptr;
 };
 
 } // namespace vespera

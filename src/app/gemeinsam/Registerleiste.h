@@ -8,7 +8,14 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <vector>
+
 namespace vespera {
+
+// The tab (1-based) under horizontal position `x`: the last tab whose left edge is at or
+// left of x, tab 1 when none is, at most `hoechstens`. `linkeKanten` holds the tabs'
+// left edges in the same coordinates as x, in tab order.
+int RegisterUnterZeiger(int x, const std::vector<int>& linkeKanten, int hoechstens);
 
 class Registerleiste : public QWidget {
     Q_OBJECT

@@ -1,20 +1,10 @@
-#include "Registerwahl.h"
+#include "gemeinsam/Platzierung.h"
+
+#include <QWidget>
 
 #include <cmath>
 
 namespace vespera {
-
-int RegisterUnterZeiger(int x, const std::vector<int>& linkeKanten, int hoechstens)
-{
-    int register_ = 1;
-    for (int i = static_cast<int>(linkeKanten.size()); i >= 1; --i) {
-        if (linkeKanten[static_cast<std::size_t>(i - 1)] <= x) {
-            register_ = i;
-            break;
-        }
-    }
-    return register_ > hoechstens ? hoechstens : register_;
-}
 
 int TwipsProPixel(double dpi)
 {
@@ -34,6 +24,17 @@ int MittigerVersatz(int flaeche, int aussen)
 {
     const int versatz = (flaeche - aussen) / 2;
     return versatz < 0 ? 0 : versatz;
+}
+
+Platzierung Platzierung::Fuer(const QWidget& widget)
+{
+    return {TwipsProPixel(widget.logicalDpiX()), TwipsProPixel(widget.logicalDpiY())};
+}
+
+void Platzierung::Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
+{
+    control->setGeometry(BreiteInPixeln(links), HoeheInPixeln(oben), BreiteInPixeln(breite),
+                         HoeheInPixeln(hoehe));
 }
 
 } // namespace vespera

@@ -1,4 +1,4 @@
-#include "RtfFeld.h"
+#include "hilfeseiten/RtfFeld.h"
 
 #include "data/RtfDokument.h"
 #include "hilfe/HilfeDateien.h"

@@ -1,8 +1,9 @@
 #pragma once
 
 // Main pages 3 and 4: the terms of use with their links, and the help with its topic
-// tree, "Alles kopieren" and "Drucken". Built onto the main window's page frames; sets
-// the window's hooks HilfeUndNutzungLaden and HilfeEinrichten.
+// tree, "Alles kopieren" and "Drucken". Built onto the main window's page frames.
+
+#include "gemeinsam/Seitenumgebung.h"
 
 #include <QObject>
 #include <QUrl>
@@ -22,14 +23,14 @@ class QWidget;
 
 namespace vespera {
 
-class Bibeltext;
 class RtfFeld;
 
 class Hilfeseiten : public QObject {
     Q_OBJECT
 public:
-    // Builds the two pages on fenster's Karte(3) and Karte(4); owned by the window.
-    explicit Hilfeseiten(Bibeltext& fenster);
+    // Builds the terms on the page frame `nutzung` and the help on `hilfe` (main pages 3
+    // and 4).
+    Hilfeseiten(Seitenumgebung umgebung, QWidget* nutzung, QWidget* hilfe, QObject* eltern);
 
     // Loads both files; the terms show every marker as a blank.
     void HilfeUndNutzungLaden();
@@ -54,37 +55,28 @@ public:
     // NutzungsLinks()), or nothing.
     std::optional<std::size_t> NutzungLink() const { return nutzungLink_; }
 
-    QLabel* Label14() const { return label14_; }
-    RtfFeld* RtfNutzung() const { return rtfNutzung_; }
-    QLabel* Label16() const { return label16_; }
-    RtfFeld* RtfHilfe() const { return rtfHilfe_; }
-    QPushButton* Command4() const { return command4_; }
-    QPushButton* Command5() const { return command5_; }
-    QLabel* Label17() const { return label17_; }
-    QTreeWidget* TreeView1() const { return treeView1_; }
-
 private:
-    void NutzungsseiteAufbauen();
-    void HilfeseiteAufbauen();
+    void NutzungsseiteAufbauen(QWidget* seite);
+    void HilfeseiteAufbauen(QWidget* seite);
     void NutzungMausBewegt(const QPoint& punkt);
     void NutzungMausLosgelassen(Qt::MouseButton knopf);
     void KnotenGeklickt(QTreeWidgetItem* knoten);
 
-    Bibeltext& fenster_;
+    Seitenumgebung umgebung_;
     std::string textNutzung_;
     std::string textHilfe_;
     std::optional<std::size_t> nutzungLink_;
     std::vector<QTreeWidgetItem*> knoten_; // node n is element n - 1
 
-    QLabel* label14_ = nullptr;
+    QLabel* nutzungUeberschrift_ = nullptr;
     RtfFeld* rtfNutzung_ = nullptr;
     Qt::CursorShape nutzungZeiger_ = Qt::IBeamCursor; // the control's own pointer
-    QLabel* label16_ = nullptr;
+    QLabel* hilfeUeberschrift_ = nullptr;
     RtfFeld* rtfHilfe_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QPushButton* command5_ = nullptr;
-    QLabel* label17_ = nullptr;
-    QTreeWidget* treeView1_ = nullptr;
+    QPushButton* allesKopierenKnopf_ = nullptr;
+    QPushButton* druckenKnopf_ = nullptr;
+    QLabel* inhaltLabel_ = nullptr;
+    QTreeWidget* themen_ = nullptr;
 };
 
 } // namespace vespera

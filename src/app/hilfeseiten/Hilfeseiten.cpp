@@ -1,9 +1,8 @@
-#include "Hilfeseiten.h"
+#include "hilfeseiten/Hilfeseiten.h"
 
-#include "Bibeltext.h"
-#include "Registerwahl.h"
-#include "RtfFeld.h"
-#include "Textumwandlung.h"
+#include "gemeinsam/Platzierung.h"
+#include "hilfeseiten/RtfFeld.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "hilfe/HilfeDateien.h"
 #include "hilfe/HilfeThemen.h"
@@ -39,77 +38,73 @@ bool DruckerdialogZeigen(QPrinter& drucker, QWidget* eltern)
 
 } // namespace
 
-Hilfeseiten::Hilfeseiten(Bibeltext& fenster)
-    : QObject(&fenster), AdresseOeffnen([](const QUrl& adresse) { QDesktopServices::openUrl(adresse); }),
-      DruckerWaehlen(DruckerdialogZeigen), fenster_(fenster)
+Hilfeseiten::Hilfeseiten(Seitenumgebung umgebung, QWidget* nutzung, QWidget* hilfe, QObject* eltern)
+    : QObject(eltern), AdresseOeffnen([](const QUrl& adresse) { QDesktopServices::openUrl(adresse); }),
+      DruckerWaehlen(DruckerdialogZeigen), umgebung_(std::move(umgebung))
 {
     setObjectName(QStringLiteral("Hilfeseiten"));
-    NutzungsseiteAufbauen();
-    HilfeseiteAufbauen();
-    fenster_.HilfeUndNutzungLaden = [this] { HilfeUndNutzungLaden(); };
-    fenster_.HilfeEinrichten = [this] { HilfeEinrichten(); };
+    NutzungsseiteAufbauen(nutzung);
+    HilfeseiteAufbauen(hilfe);
 }
 
-void Hilfeseiten::NutzungsseiteAufbauen()
+void Hilfeseiten::NutzungsseiteAufbauen(QWidget* seite)
 {
-    QWidget* seite = fenster_.Karte(3);
-    label14_ = new QLabel(QStringLiteral("Bitte lesen!"), seite);
-    label14_->setObjectName(QStringLiteral("Label14"));
-    fenster_.Platzieren(label14_, 0, 105, 11655, 240);
+    nutzungUeberschrift_ = new QLabel(QStringLiteral("Bitte lesen!"), seite);
+    nutzungUeberschrift_->setObjectName(QStringLiteral("Label14"));
+    umgebung_.platzierung.Platzieren(nutzungUeberschrift_, 0, 105, 11655, 240);
 
     rtfNutzung_ = new RtfFeld(seite);
     rtfNutzung_->setObjectName(QStringLiteral("RtfNutzung"));
-    fenster_.Platzieren(rtfNutzung_, 0, 360, 11655, 7215);
+    umgebung_.platzierung.Platzieren(rtfNutzung_, 0, 360, 11655, 7215);
     nutzungZeiger_ = rtfNutzung_->viewport()->cursor().shape();
     connect(rtfNutzung_, &RtfFeld::MausBewegt, this, &Hilfeseiten::NutzungMausBewegt);
     connect(rtfNutzung_, &RtfFeld::MausLosgelassen, this, &Hilfeseiten::NutzungMausLosgelassen);
 }
 
-void Hilfeseiten::HilfeseiteAufbauen()
+void Hilfeseiten::HilfeseiteAufbauen(QWidget* seite)
 {
-    QWidget* seite = fenster_.Karte(4);
-    label16_ = new QLabel(QStringLiteral("Hilfe zum Programm:"), seite);
-    label16_->setObjectName(QStringLiteral("Label16"));
-    fenster_.Platzieren(label16_, 0, 105, 7200, 240);
+    hilfeUeberschrift_ = new QLabel(QStringLiteral("Hilfe zum Programm:"), seite);
+    hilfeUeberschrift_->setObjectName(QStringLiteral("Label16"));
+    umgebung_.platzierung.Platzieren(hilfeUeberschrift_, 0, 105, 7200, 240);
 
     rtfHilfe_ = new RtfFeld(seite);
     rtfHilfe_->setObjectName(QStringLiteral("RtfHilfe"));
-    fenster_.Platzieren(rtfHilfe_, 0, 360, 7200, 7215);
+    umgebung_.platzierung.Platzieren(rtfHilfe_, 0, 360, 7200, 7215);
 
     // The right column: the two buttons, then the topic tree.
     constexpr int kLinks = 7320;
     constexpr int kBreite = 11655 - kLinks;
-    command4_ = new QPushButton(QStringLiteral("Alles kopieren"), seite);
-    command4_->setObjectName(QStringLiteral("Command4"));
-    fenster_.Platzieren(command4_, kLinks, 360, kBreite, 375);
-    connect(command4_, &QPushButton::clicked, this, &Hilfeseiten::AllesKopieren);
+    allesKopierenKnopf_ = new QPushButton(QStringLiteral("Alles kopieren"), seite);
+    allesKopierenKnopf_->setObjectName(QStringLiteral("Command4"));
+    umgebung_.platzierung.Platzieren(allesKopierenKnopf_, kLinks, 360, kBreite, 375);
+    connect(allesKopierenKnopf_, &QPushButton::clicked, this, &Hilfeseiten::AllesKopieren);
 
-    command5_ = new QPushButton(QStringLiteral("Drucken"), seite);
-    command5_->setObjectName(QStringLiteral("Command5"));
-    fenster_.Platzieren(command5_, kLinks, 840, kBreite, 375);
-    connect(command5_, &QPushButton::clicked, this, &Hilfeseiten::Drucken);
+    druckenKnopf_ = new QPushButton(QStringLiteral("Drucken"), seite);
+    druckenKnopf_->setObjectName(QStringLiteral("Command5"));
+    umgebung_.platzierung.Platzieren(druckenKnopf_, kLinks, 840, kBreite, 375);
+    connect(druckenKnopf_, &QPushButton::clicked, this, &Hilfeseiten::Drucken);
 
-    label17_ = new QLabel(QStringLiteral("Inhalt:"), seite);
-    label17_->setObjectName(QStringLiteral("Label17"));
-    label17_->setToolTip(
+    inhaltLabel_ = new QLabel(QStringLiteral("Inhalt:"), seite);
+    inhaltLabel_->setObjectName(QStringLiteral("Label17"));
+    inhaltLabel_->setToolTip(
         QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gew\u00FCnschte Thema"));
-    fenster_.Platzieren(label17_, kLinks, 1395, kBreite, 240);
+    umgebung_.platzierung.Platzieren(inhaltLabel_, kLinks, 1395, kBreite, 240);
 
-    treeView1_ = new QTreeWidget(seite);
-    treeView1_->setObjectName(QStringLiteral("TreeView1"));
-    treeView1_->setHeaderHidden(true);
-    treeView1_->setColumnCount(1);
-    treeView1_->setRootIsDecorated(true);
-    treeView1_->setIndentation(TwipsZuPixel(180, fenster_.TwipsProPixelX()));
+    themen_ = new QTreeWidget(seite);
+    themen_->setObjectName(QStringLiteral("TreeView1"));
+    themen_->setHeaderHidden(true);
+    themen_->setColumnCount(1);
+    themen_->setRootIsDecorated(true);
+    themen_->setIndentation(umgebung_.platzierung.BreiteInPixeln(180));
     // Long topics scroll sideways rather than being cut short.
-    treeView1_->setTextElideMode(Qt::ElideNone);
-    treeView1_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    treeView1_->header()->setStretchLastSection(false);
-    fenster_.Platzieren(treeView1_, kLinks, 1635, kBreite, 5940);
+    themen_->setTextElideMode(Qt::ElideNone);
+    themen_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    themen_->header()->setStretchLastSection(false);
+    umgebung_.platzierung.Platzieren(themen_, kLinks, 1635, kBreite, 5940);
     // The tree always stays fully open.
-    connect(treeView1_, &QTreeWidget::itemCollapsed, treeView1_,
-            [this](QTreeWidgetItem* knoten) { treeView1_->expandItem(knoten); });
-    connect(treeView1_, &QTreeWidget::itemClicked, this,
+    connect(themen_, &QTreeWidget::itemCollapsed, themen_,
+            [this](QTreeWidgetItem* knoten) { themen_->expandItem(knoten); });
+    connect(themen_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* knoten) { KnotenGeklickt(knoten); });
 }
 
@@ -117,7 +112,7 @@ void Hilfeseiten::HilfeUndNutzungLaden()
 {
     rtfNutzung_->Leeren();
     rtfHilfe_->Leeren();
-    const auto ordner = fenster_.Ordnerpfade().ProgPfad / HilfeOrdner;
+    const auto ordner = umgebung_.ordner->ProgPfad / HilfeOrdner;
     rtfHilfe_->DateiLaden(ordner / HilfeDatei);
     rtfNutzung_->DateiLaden(ordner / NutzungDatei);
 
@@ -132,15 +127,15 @@ void Hilfeseiten::HilfeUndNutzungLaden()
 
 void Hilfeseiten::HilfeEinrichten()
 {
-    treeView1_->clear();
+    themen_->clear();
     knoten_.clear();
-    QFont fett = treeView1_->font();
+    QFont fett = themen_->font();
     fett.setBold(true);
     for (const HilfeThema& thema : HilfeThemen()) {
         auto* knoten = new QTreeWidgetItem(QStringList{ZuQString(thema.text)});
         if (thema.eltern == 0) {
             knoten->setFont(0, fett);
-            treeView1_->addTopLevelItem(knoten);
+            themen_->addTopLevelItem(knoten);
         } else {
             QTreeWidgetItem* eltern = knoten_[static_cast<std::size_t>(thema.eltern - 1)];
             eltern->addChild(knoten);
@@ -148,8 +143,8 @@ void Hilfeseiten::HilfeEinrichten()
         }
         knoten_.push_back(knoten);
     }
-    treeView1_->setCurrentItem(knoten_.front());
-    treeView1_->scrollToItem(knoten_.front());
+    themen_->setCurrentItem(knoten_.front());
+    themen_->scrollToItem(knoten_.front());
 }
 
 void Hilfeseiten::KnotenGeklickt(QTreeWidgetItem* knoten)
@@ -219,7 +214,7 @@ void Hilfeseiten::AllesKopieren()
 void Hilfeseiten::Drucken()
 {
     QPrinter drucker(QPrinter::HighResolution);
-    if (!DruckerWaehlen || !DruckerWaehlen(drucker, &fenster_)) {
+    if (!DruckerWaehlen || !DruckerWaehlen(drucker, umgebung_.fenster)) {
         return;
     }
     // The whole help, whatever part of it the user had selected.

@@ -1,12 +1,22 @@
-#include "Registerleiste.h"
-
-#include "Registerwahl.h"
+#include "gemeinsam/Registerleiste.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
 namespace vespera {
+
+int RegisterUnterZeiger(int x, const std::vector<int>& linkeKanten, int hoechstens)
+{
+    int register_ = 1;
+    for (int i = static_cast<int>(linkeKanten.size()); i >= 1; --i) {
+        if (linkeKanten[static_cast<std::size_t>(i - 1)] <= x) {
+            register_ = i;
+            break;
+        }
+    }
+    return register_ > hoechstens ? hoechstens : register_;
+}
 
 Registerleiste::Registerleiste(const QStringList& titel, int kopfhoehe, QWidget* eltern)
     : QWidget(eltern), leiste_(new QTabBar(this)), kopfhoehe_(kopfhoehe)

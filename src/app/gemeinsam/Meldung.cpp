@@ -1,4 +1,4 @@
-#include "Meldung.h"
+#include "gemeinsam/Meldung.h"
 
 namespace vespera {
 

@@ -1,7 +1,7 @@
-#include "DlgFarbmuster.h"
+#include "editor/EinstellungSpeichernDialog.h"
 
-#include "Registerwahl.h"
-#include "Textumwandlung.h"
+#include "gemeinsam/Platzierung.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "settings/Einstellungsliste.h"
 
@@ -33,68 +33,64 @@ QString BlanksEntfernen(const QString& text)
 
 } // namespace
 
-DlgFarbmuster::DlgFarbmuster(const Einstellungsliste& liste, Meldungsfunktion meldung, QWidget* eltern)
+EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& liste, Meldungsfunktion meldung, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       liste_(liste), meldung_(std::move(meldung))
 {
     setWindowTitle(QStringLiteral("Einstellung speichern unter"));
     setModal(true);
-    const int tx = TwipsProPixel(logicalDpiX());
-    const int ty = TwipsProPixel(logicalDpiY());
-    const auto platzieren = [&](QWidget* control, int links, int oben, int breite, int hoehe) {
-        control->setGeometry(TwipsZuPixel(links, tx), TwipsZuPixel(oben, ty), TwipsZuPixel(breite, tx),
-                             TwipsZuPixel(hoehe, ty));
-    };
+    const Platzierung platzierung = Platzierung::Fuer(*this);
 
-    label1_ = new QLabel(QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in "
+    frage_ = new QLabel(QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in "
                                         "der Liste gespeichert werden soll:"),
                          this);
-    label1_->setWordWrap(true);
-    label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    platzieren(label1_, 120, 120, 3030, 675);
+    frage_->setObjectName(QStringLiteral("Label1"));
+    frage_->setWordWrap(true);
+    frage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    platzierung.Platzieren(frage_, 120, 120, 3030, 675);
     // The question takes as many lines as the font needs; the field and the buttons
     // keep their places below it, or move down so that no line of it is cut off.
-    label1_->resize(label1_->width(), std::max(label1_->height(), label1_->heightForWidth(label1_->width())));
+    frage_->resize(frage_->width(), std::max(frage_->height(), frage_->heightForWidth(frage_->width())));
     const auto darunter = [&](const QWidget* oben, int abstand, int mindestens) {
-        return std::max(TwipsZuPixel(mindestens, ty), oben->geometry().bottom() + 1 + TwipsZuPixel(abstand, ty));
+        return std::max(platzierung.HoeheInPixeln(mindestens), oben->geometry().bottom() + 1 + platzierung.HoeheInPixeln(abstand));
     };
 
-    text1_ = new QLineEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    platzieren(text1_, 120, 915, 3030, 315);
-    text1_->move(text1_->x(), darunter(label1_, 60, 915));
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("Text1"));
+    platzierung.Platzieren(name_, 120, 915, 3030, 315);
+    name_->move(name_->x(), darunter(frage_, 60, 915));
 
-    befOK_ = new QPushButton(QStringLiteral("OK"), this);
-    befOK_->setObjectName(QStringLiteral("BefOK"));
-    befOK_->setDefault(true);
-    platzieren(befOK_, 120, 1500, 1395, 375);
-    befAbbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
-    befAbbrechen_->setObjectName(QStringLiteral("BefAbbrechen"));
-    platzieren(befAbbrechen_, 1755, 1500, 1395, 375);
-    const int knopfOben = darunter(text1_, 180, 1500);
-    befOK_->move(befOK_->x(), knopfOben);
-    befAbbrechen_->move(befAbbrechen_->x(), knopfOben);
+    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_->setObjectName(QStringLiteral("BefOK"));
+    ok_->setDefault(true);
+    platzierung.Platzieren(ok_, 120, 1500, 1395, 375);
+    abbrechen_ = new QPushButton(QStringLiteral("Abbrechen"), this);
+    abbrechen_->setObjectName(QStringLiteral("BefAbbrechen"));
+    platzierung.Platzieren(abbrechen_, 1755, 1500, 1395, 375);
+    const int knopfOben = darunter(name_, 180, 1500);
+    ok_->move(ok_->x(), knopfOben);
+    abbrechen_->move(abbrechen_->x(), knopfOben);
 
     // 3270 x 2175 twips; taller only when a large font needs it.
-    setFixedSize(TwipsZuPixel(3270, tx), darunter(befOK_, 120, 2175));
+    setFixedSize(platzierung.BreiteInPixeln(3270), darunter(ok_, 120, 2175));
     if (const QScreen* bildschirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->geometry();
         move(flaeche.x() + MittigerVersatz(flaeche.width(), width()),
              flaeche.y() + MittigerVersatz(flaeche.height(), height()));
     }
 
-    connect(befOK_, &QPushButton::clicked, this, &DlgFarbmuster::BefOKClick);
-    connect(befAbbrechen_, &QPushButton::clicked, this, &DlgFarbmuster::reject);
+    connect(ok_, &QPushButton::clicked, this, &EinstellungSpeichernDialog::BefOKClick);
+    connect(abbrechen_, &QPushButton::clicked, this, &EinstellungSpeichernDialog::reject);
 }
 
-QString DlgFarbmuster::NameErfragen(const QString& vorschlag,
-                                    const std::function<void(DlgFarbmuster&)>& zeigen)
+QString EinstellungSpeichernDialog::NameErfragen(const QString& vorschlag,
+                                    const std::function<void(EinstellungSpeichernDialog&)>& zeigen)
 {
     EinstellName.clear();
     setResult(QDialog::Rejected);
-    text1_->setText(vorschlag);
-    text1_->selectAll();
-    text1_->setFocus();
+    name_->setText(vorschlag);
+    name_->selectAll();
+    name_->setFocus();
     if (zeigen) {
         zeigen(*this);
     } else {
@@ -103,9 +99,9 @@ QString DlgFarbmuster::NameErfragen(const QString& vorschlag,
     return EinstellName;
 }
 
-void DlgFarbmuster::BefOKClick()
+void EinstellungSpeichernDialog::BefOKClick()
 {
-    EinstellName = BlanksEntfernen(text1_->text());
+    EinstellName = BlanksEntfernen(name_->text());
     if (!EinstellName.isEmpty() && liste_.NameVorhanden(ZuCp1252(EinstellName))) {
         MeldungsAnfrage anfrage;
         anfrage.text = QStringLiteral("Es ist bereits eine Einstellung unter diesem Namen gespeichert!") +
@@ -115,14 +111,14 @@ void DlgFarbmuster::BefOKClick()
         anfrage.symbol = QMessageBox::Question;
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         if (meldung_(this, anfrage) != QMessageBox::Yes) {
-            text1_->setFocus();
+            name_->setFocus();
             return;
         }
     }
     accept();
 }
 
-void DlgFarbmuster::reject()
+void EinstellungSpeichernDialog::reject()
 {
     EinstellName.clear();
     QDialog::reject();

@@ -1,0 +1,599 @@
+#include "hauptfenster/Hauptfenster.h"
+
+#include "editor/Einstellungseditor.h"
+#include "hilfeseiten/Hilfeseiten.h"
+#include "testseite/Testseite.h"
+
+#include "gemeinsam/Aktualisierungssperre.h"
+#include "gemeinsam/Browserprofil.h"
+#include "gemeinsam/Registerleiste.h"
+#include "gemeinsam/Textumwandlung.h"
+
+#include "plattform/Anwendung.h"
+#include "plattform/Arbeitsordner.h"
+
+#include "generator/Jahreslauf.h"
+#include "preview/Beispielseiten.h"
+#include "settings/Einstellungsdatei.h"
+#include "text/Text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace vespera {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+QUrl Beispielseite(const Ordner& ordner)
+{
+    return QUrl::fromLocalFile(
+        QString::fromStdString((ordner.SystemPfad / BeispielRahmenDatei).string()));
+}
+
+// Pictures of the two picture buttons beside the saved looks, drawn rather than shipped.
+QIcon LoeschenBild()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(QColor(176, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
+    maler.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+    maler.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    return QIcon(bild);
+}
+
+QIcon SpeichernBild()
+{
+    QPixmap bild(16, 16);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setPen(QColor(0, 0, 96));
+    maler.setBrush(QColor(40, 60, 150));
+    maler.drawRect(1, 1, 13, 13);
+    maler.setBrush(Qt::white);
+    maler.drawRect(4, 2, 7, 5);
+    maler.setBrush(QColor(200, 200, 200));
+    maler.drawRect(4, 9, 7, 5);
+    return QIcon(bild);
+}
+
+} // namespace
+
+Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWidget* eltern)
+    : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ordner_(std::move(umgebung.ordner)), meldung_(std::move(meldung))
+{
+    setWindowTitle(plattform::Fenstertitel());
+    // The layout in twips is made for a small sans-serif face of 8 points.
+    QFont schrift(QStringLiteral("Arial"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPointSize(8);
+    setFont(schrift);
+    Aufbauen();
+}
+
+Hauptfenster::~Hauptfenster()
+{
+    // The pages use the window's looks and folders; they go before these do. The
+    // editor's handlers write into the look.
+    delete editor_;
+    editor_ = nullptr;
+    delete testseite_;
+    testseite_ = nullptr;
+    delete hilfeseiten_;
+    hilfeseiten_ = nullptr;
+    // The page must go before the profile it was made with.
+    delete vorschau_;
+    vorschau_ = nullptr;
+}
+
+Seitenumgebung Hauptfenster::Umgebung()
+{
+    return {this, platzierung_, &ordner_, &einstellungen_, meldung_};
+}
+
+void Hauptfenster::Aufbauen()
+{
+    platzierung_ = Platzierung::Fuer(*this);
+
+    hauptregister_ = new Registerleiste({QStringLiteral("Internet-Losungen erstellen"),
+                                     QStringLiteral("Internet-Losungen testen"),
+                                     QStringLiteral("Nutzungsbedingungen"), QStringLiteral("Hilfe")},
+                                    platzierung_.HoeheInPixeln(360), this);
+    hauptregister_->setObjectName(QStringLiteral("TabStrip1"));
+    Platzieren(hauptregister_, 0, 120, 11895, 8055);
+
+    // The four page frames share one rectangle on the strip's panel; exactly one shows.
+    for (std::size_t i = 0; i < hauptseiten_.size(); ++i) {
+        auto* karte = new QWidget(this);
+        karte->setObjectName(QStringLiteral("Karte%1").arg(i + 1));
+        karte->setAutoFillBackground(true);
+        QPalette farben = karte->palette();
+        farben.setColor(QPalette::Window, farben.color(QPalette::Button));
+        karte->setPalette(farben);
+        Platzieren(karte, 120, 480, 11655, 7575);
+        karte->hide();
+        hauptseiten_[i] = karte;
+    }
+    connect(hauptregister_, &Registerleiste::Gedrueckt, this, &Hauptfenster::RegisterEinrichten);
+    connect(hauptregister_, &Registerleiste::Gewechselt, this, &Hauptfenster::RegisterEinrichten);
+
+    Seite1Aufbauen();
+    // The pages above the window, owned by it: the look editor on the five settings
+    // pages, the test page on page 2, terms and help on pages 3 and 4.
+    editor_ = new Einstellungseditor(Umgebung(), einstellungsseiten_, einstellungsregister_, this);
+    connect(editor_, &Einstellungseditor::EinstellungGeaendert, this, [this](bool vorschau) {
+        if (vorschau) {
+            BeispieleAktualisieren();
+        }
+    });
+    connect(speichern_, &QPushButton::clicked, editor_, &Einstellungseditor::EinstellungSpeichernUnter);
+    connect(loeschen_, &QPushButton::clicked, editor_, &Einstellungseditor::EinstellungLoeschen);
+    testseite_ = new Testseite(Umgebung(), hauptseiten_[1], this);
+    connect(vorschau_, &QWebEngineView::loadFinished, testseite_, [this](bool erfolgreich) {
+        // A load that a newer one replaced does not count.
+        if (erfolgreich || !vorschau_->page()->isLoading()) {
+            testseite_->VorschauGeladen();
+        }
+    });
+    hilfeseiten_ = new Hilfeseiten(Umgebung(), hauptseiten_[2], hauptseiten_[3], this);
+
+    // The inner area ends at the right and bottom edges of TabStrip1.
+    setFixedSize(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
+
+    einstellungen_.BeobachterSetzen({[this] { AktEinstellungUebernehmen(); },
+                                     [this] { Liste1Fuellen(); }});
+}
+
+void Hauptfenster::Seite1Aufbauen()
+{
+    QWidget* seite = hauptseiten_[0];
+
+    losungVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Losungs-Seite:"), seite);
+    losungVorschauLabel_->setObjectName(QStringLiteral("Label2"));
+    Platzieren(losungVorschauLabel_, 0, 105, 5400, 240);
+    kalenderVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Kalender-Seite:  (Daten nicht vollst\u00E4ndig)"),
+                          seite);
+    kalenderVorschauLabel_->setObjectName(QStringLiteral("Label12"));
+    kalenderVorschauLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Platzieren(kalenderVorschauLabel_, 5655, 105, 6000, 240);
+
+    // A rebuilt sample shows at once: the preview's profile caches nothing.
+    profil_ = FluechtigesProfil(this);
+    vorschau_ = new QWebEngineView(seite);
+    vorschau_->setObjectName(QStringLiteral("WB1"));
+    vorschau_->setPage(new QWebEnginePage(profil_, vorschau_));
+    Platzieren(vorschau_, 0, 360, 11655, 4095);
+
+    einstellungsregister_ = new Registerleiste({QStringLiteral("Losung und Lehrtext"), QStringLiteral("Titelzeilen"),
+                                     QStringLiteral("Hyperlinks"), QStringLiteral("Scrollbar"),
+                                     QStringLiteral("Bibeltextanzeige")},
+                                    platzierung_.HoeheInPixeln(360), seite);
+    einstellungsregister_->setObjectName(QStringLiteral("TabStrip3"));
+    Platzieren(einstellungsregister_, 0, 4560, 8175, 3015);
+    for (std::size_t i = 0; i < einstellungsseiten_.size(); ++i) {
+        auto* karte = new QWidget(seite);
+        karte->setObjectName(QStringLiteral("KarteE%1").arg(i + 1));
+        Platzieren(karte, 120, 4920, 7935, 2535);
+        karte->hide();
+        einstellungsseiten_[i] = karte;
+    }
+    connect(einstellungsregister_, &Registerleiste::Gedrueckt, this, &Hauptfenster::RegisterEinrichtenEinst);
+    connect(einstellungsregister_, &Registerleiste::Gewechselt, this, &Hauptfenster::RegisterEinrichtenEinst);
+
+    gespeichertLabel_ = new QLabel(QStringLiteral("Gespeicherte Einstellungen:"), seite);
+    gespeichertLabel_->setObjectName(QStringLiteral("Label6"));
+    gespeichertLabel_->setToolTip(QStringLiteral("Gespeicherte Einstellungen"));
+    Platzieren(gespeichertLabel_, 8280, 4560, 2535, 240);
+
+    gespeichertRahmen_ = new QFrame(seite);
+    gespeichertRahmen_->setObjectName(QStringLiteral("Bez3D"));
+    gespeichertRahmen_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    gespeichertRahmen_->setLineWidth(1);
+    Platzieren(gespeichertRahmen_, 8280, 4800, 2535, 1815);
+    // The list shows only the visible names; the full name with its sort prefix is
+    // each item's data.
+    gespeichert_ = new QListWidget(gespeichertRahmen_);
+    gespeichert_->setObjectName(QStringLiteral("List1"));
+    gespeichert_->setFrameShape(QFrame::NoFrame);
+    gespeichert_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gespeichert_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gespeichert_->setGeometry(2, 2, gespeichertRahmen_->width() - 4, gespeichertRahmen_->height() - 4);
+    connect(gespeichert_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (zeile >= 0) {
+            einstellungen_.Auswaehlen(zeile);
+        }
+    });
+
+    standard_ = new QPushButton(QStringLiteral("Std."), seite);
+    standard_->setObjectName(QStringLiteral("Command6"));
+    standard_->setToolTip(QStringLiteral("Alle Einstellungen auf Standardwerte zur\u00FCcksetzen"));
+    Platzieren(standard_, 10920, 4560, 735, 375);
+    connect(standard_, &QPushButton::clicked, this, &Hauptfenster::StandardwerteWaehlen);
+
+    anzeigeAktualisieren_ = new QPushButton(QStringLiteral("Akt."), seite);
+    anzeigeAktualisieren_->setObjectName(QStringLiteral("Command7"));
+    anzeigeAktualisieren_->setToolTip(QStringLiteral("Anzeige der Beispielseiten aktualisieren"));
+    Platzieren(anzeigeAktualisieren_, 10920, 5040, 735, 375);
+    connect(anzeigeAktualisieren_, &QPushButton::clicked, this, &Hauptfenster::BeispieleAnzeigen);
+
+    loeschen_ = new QPushButton(seite);
+    loeschen_->setObjectName(QStringLiteral("BefLoeschen"));
+    loeschen_->setIcon(LoeschenBild());
+    loeschen_->setToolTip(QStringLiteral("Markierte Einstellung aus der Liste l\u00F6schen"));
+    Platzieren(loeschen_, 10920, 5760, 735, 435);
+
+    speichern_ = new QPushButton(seite);
+    speichern_->setObjectName(QStringLiteral("BefSpeichern"));
+    speichern_->setIcon(SpeichernBild());
+    speichern_->setToolTip(QStringLiteral("Aktuelle Einstellung speichern unter ..."));
+    Platzieren(speichern_, 10920, 6240, 735, 435);
+
+    jahre_ = new QListWidget(seite);
+    jahre_->setObjectName(QStringLiteral("List2"));
+    jahre_->setToolTip(QStringLiteral("Liste aller Jahre, f\u00FCr die Losungsdaten vorhanden sind"));
+    jahre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Platzieren(jahre_, 10920, 6840, 735, 705);
+
+    fortschritt_ = new QProgressBar(seite);
+    fortschritt_->setObjectName(QStringLiteral("Progress1"));
+    fortschritt_->setTextVisible(false);
+    fortschritt_->setValue(0);
+    Platzieren(fortschritt_, 8280, 6960, 2535, 210);
+    fortschritt_->hide();
+
+    erstellen_ = new QPushButton(QStringLiteral("Internet-Losungen erstellen f\u00FCr:"), seite);
+    erstellen_->setObjectName(QStringLiteral("BefErstellen"));
+    erstellen_->setToolTip(QStringLiteral("Internet-Losungen f\u00FCr das ausgew\u00E4hlte Jahr erstellen"));
+    Platzieren(erstellen_, 8280, 7200, 2535, 375);
+    connect(erstellen_, &QPushButton::clicked, this, &Hauptfenster::InternetLosungenErstellen);
+}
+
+bool Hauptfenster::AktualisierungGesperrt() const
+{
+    return editor_->AktualisierungGesperrt();
+}
+
+void Hauptfenster::DatenPfadSpeichern() const
+{
+    // For other programs: the program folder, always with a trailing separator.
+    QString pfad = QDir::toNativeSeparators(plattform::ZuQPfad(ordner_.ProgPfad));
+    if (!pfad.endsWith(QDir::separator())) {
+        pfad += QDir::separator();
+    }
+    QSettings speicher(QString::fromLatin1(plattform::Organisation),
+                       QString::fromLatin1(plattform::Anwendungsname));
+    speicher.beginGroup(QStringLiteral("Data"));
+    speicher.setValue(QStringLiteral("DataPath"), pfad);
+    speicher.endGroup();
+}
+
+bool Hauptfenster::Starten()
+{
+    // The single instance and the folders are settled in main(), before the window exists.
+    DatenPfadSpeichern();
+
+    if (const auto fehlt = Startpruefung(ordner_.SystemPfad)) {
+        MeldungsAnfrage anfrage;
+        anfrage.text = ZuQString(StartpruefungsMeldung(*fehlt, QDir::separator().toLatin1()));
+        anfrage.symbol = QMessageBox::Critical;
+        anfrage.knoepfe = QMessageBox::Ok;
+        anfrage.titel = QString::fromLatin1(ProgrammTitel);
+        anfrage.systemmodal = true;
+        meldung_(nullptr, anfrage);
+        return false;
+    }
+
+    {
+        // The looks are loaded and the editor filled with the updates held back; the
+        // previews are rebuilt once below.
+        const Aktualisierungssperre sperre = editor_->AktualisierungSperren();
+        einstellungen_.Leeren();
+        hilfeseiten_->HilfeUndNutzungLaden();
+
+        // The previous samples show until they are rebuilt below.
+        BeispielseiteLaden();
+
+        EinstellungLaden(ordner_.SystemPfad, einstellungen_);
+        editor_->ControlsAktualisierenZuEinst();
+    }
+    QCoreApplication::processEvents();
+    BeispieleAktualisieren();
+    QCoreApplication::processEvents();
+
+    RegisterEinrichten(1);
+    RegisterEinrichtenEinst(1);
+
+    jahre_->clear();
+    for (const std::string& jahr : JahreslisteAufbauen(ordner_.SystemPfad)) {
+        jahre_->addItem(ZuQString(jahr));
+    }
+    if (jahre_->count() > 0) {
+        jahre_->setCurrentRow(0);
+    }
+    testseite_->TestRegisterVorbereiten();
+    hilfeseiten_->HilfeEinrichten();
+
+    gestartet_ = true;
+    return true;
+}
+
+void Hauptfenster::RegisterEinrichten(int neuindex)
+{
+    if (neuindex == aktRegister_ || neuindex < 1 || neuindex > 4) {
+        return;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        if (i != neuindex) {
+            hauptseiten_[static_cast<std::size_t>(i - 1)]->hide();
+        }
+    }
+    if (neuindex == 2) {
+        testseite_->TestJahreAktualisieren();
+    }
+    QWidget* seite = hauptseiten_[static_cast<std::size_t>(neuindex - 1)];
+    seite->show();
+    seite->raise();
+    aktRegister_ = neuindex;
+}
+
+void Hauptfenster::RegisterEinrichtenEinst(int neuindex)
+{
+    if (neuindex == aktRegisterEinst_) {
+        return;
+    }
+    for (QWidget* karte : einstellungsseiten_) {
+        karte->hide();
+    }
+    if (neuindex >= 1 && neuindex <= 5) {
+        QWidget* seite = einstellungsseiten_[static_cast<std::size_t>(neuindex - 1)];
+        seite->show();
+        seite->raise();
+    }
+    aktRegisterEinst_ = neuindex;
+    const QSignalBlocker sperre(einstellungsregister_);
+    einstellungsregister_->Waehlen(neuindex);
+}
+
+void Hauptfenster::BeispielseiteLaden()
+{
+    // A fresh navigation to the frame page. The profile keeps no cache, so the page and
+    // both samples are read from disk again: the rebuilt files show at once.
+    vorschau_->load(Beispielseite(ordner_));
+}
+
+void Hauptfenster::BeispieleAktualisieren()
+{
+    if (AktualisierungGesperrt()) {
+        return;
+    }
+    Vorschau vorschau;
+    vorschau.SystemPfad = ordner_.SystemPfad;
+    vespera::BeispieleAktualisieren(vorschau, einstellungen_.AktEinstellung());
+    BeispielseiteLaden();
+    emit BeispieleErneuert();
+}
+
+void Hauptfenster::BeispieleAnzeigen()
+{
+    BeispielseiteLaden();
+}
+
+void Hauptfenster::AktEinstellungUebernehmen()
+{
+    // A saved look was chosen or a reset ran: refill the editor, rebuild the previews.
+    // While start-up loads the settings the updates stay held back, and start-up
+    // rebuilds them.
+    editor_->ControlsAktualisierenZuEinst();
+    BeispieleAktualisieren();
+}
+
+void Hauptfenster::Liste1Fuellen()
+{
+    const QSignalBlocker sperre(gespeichert_);
+    const auto& namen = einstellungen_.List1();
+    bool gleich = gespeichert_->count() == static_cast<int>(namen.size());
+    for (int i = 0; gleich && i < gespeichert_->count(); ++i) {
+        gleich = gespeichert_->item(i)->data(Qt::UserRole).toByteArray().toStdString() ==
+                 namen[static_cast<std::size_t>(i)];
+    }
+    // Only a new selection: the entries and their scroll position stay.
+    if (!gleich) {
+        gespeichert_->clear();
+        for (const std::string& name : namen) {
+            auto* eintrag = new QListWidgetItem(ZuQString(SichtbarerName(name)));
+            eintrag->setData(Qt::UserRole, QByteArray::fromStdString(name));
+            gespeichert_->addItem(eintrag);
+        }
+    }
+    const int auswahl = einstellungen_.Auswahl();
+    gespeichert_->setCurrentRow(auswahl);
+    if (auswahl < 0) {
+        gespeichert_->clearSelection();
+    } else {
+        gespeichert_->scrollToItem(gespeichert_->item(auswahl));
+    }
+}
+
+void Hauptfenster::StandardwerteWaehlen()
+{
+    einstellungen_.StandardwerteZuruecksetzen();
+}
+
+void Hauptfenster::InternetLosungenErstellen()
+{
+    const QListWidgetItem* jahr = jahre_->currentItem();
+    const std::string text = jahr && jahr->isSelected() ? ZuCp1252(jahr->text()) : std::string();
+    vespera::InternetLosungenErstellen(ordner_, text, einstellungen_, *this);
+}
+
+Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
+                           const std::string& titel)
+{
+    MeldungsAnfrage anfrage;
+    anfrage.text = ZuQString(text);
+    anfrage.titel = ZuQString(titel);
+    switch (symbol) {
+    case Symbol::Keins:
+        anfrage.symbol = QMessageBox::NoIcon;
+        break;
+    case Symbol::Information:
+        anfrage.symbol = QMessageBox::Information;
+        break;
+    case Symbol::Frage:
+        anfrage.symbol = QMessageBox::Question;
+        break;
+    case Symbol::Fehler:
+        anfrage.symbol = QMessageBox::Critical;
+        break;
+    }
+    anfrage.knoepfe = knoepfe == Knoepfe::Ok
+                          ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                          : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (Umgebung().Melden(anfrage)) {
+    case QMessageBox::Yes:
+        return Antwort::Ja;
+    case QMessageBox::No:
+        return Antwort::Nein;
+    case QMessageBox::Ok:
+        return Antwort::Ok;
+    default:
+        return knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
+    }
+}
+
+void Hauptfenster::HyperlinkSeiteZeigen(vespera::HyperlinkFeld feld)
+{
+    RegisterEinrichtenEinst(3);
+    if (QLineEdit* text = editor_->HyperlinkFeld(feld)) {
+        text->setFocus();
+    }
+}
+
+void Hauptfenster::JahreslisteFokussieren()
+{
+    jahre_->setFocus();
+}
+
+void Hauptfenster::Sperren(int maximum)
+{
+    gesperrt_ = true;
+    hauptregister_->setEnabled(false);
+    hauptseiten_[0]->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fortschritt_->setRange(0, maximum);
+    fortschritt_->setValue(0);
+    fortschritt_->show();
+    fortschritt_->repaint();
+}
+
+void Hauptfenster::Fortschritt(int wert)
+{
+    fortschritt_->setValue(wert);
+    fortschritt_->repaint();
+    emit FortschrittGezeigt(wert);
+}
+
+void Hauptfenster::Entsperren()
+{
+    fortschritt_->hide();
+    fortschritt_->setValue(0);
+    hauptregister_->setEnabled(true);
+    erstellen_->setEnabled(true);
+    hauptseiten_[0]->setEnabled(true);
+    if (gesperrt_) {
+        QApplication::restoreOverrideCursor();
+        gesperrt_ = false;
+    }
+}
+
+Zeitpunkt Hauptfenster::Jetzt()
+{
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    const QDate tag = jetzt.date();
+    const QTime zeit = jetzt.time();
+    return {tag.year(), tag.month(), tag.day(), zeit.hour(), zeit.minute(), zeit.second()};
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* ereignis)
+{
+    if (gesperrt_) {
+        // A run is writing (a message of the run may be open): the window stays until the
+        // run has ended, so the run's pages and entry are complete when the looks are saved.
+        ereignis->ignore();
+        return;
+    }
+    if (gestartet_) {
+        EinstellungSpeichern(ordner_.SystemPfad, einstellungen_);
+    }
+    ereignis->accept();
+}
+
+void Hauptfenster::showEvent(QShowEvent* ereignis)
+{
+    QWidget::showEvent(ereignis);
+    Einpassen();
+}
+
+void Hauptfenster::changeEvent(QEvent* ereignis)
+{
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::WindowStateChange) {
+        const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);
+        if ((wechsel->oldState() & Qt::WindowMinimized) && !isMinimized()) {
+            Einpassen();
+        }
+    }
+}
+
+void Hauptfenster::NachVorneHolen()
+{
+    // Before the start-up has finished the window shows by itself.
+    if (!gestartet_) {
+        return;
+    }
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Hauptfenster::Einpassen()
+{
+    if (isMinimized() || isMaximized()) {
+        return;
+    }
+    const QSize innen(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
+    setFixedSize(innen);
+    const QScreen* bildschirm = screen();
+    if (!bildschirm) {
+        return;
+    }
+    const QRect arbeit = bildschirm->availableGeometry();
+    const QSize rahmen = frameGeometry().size() - geometry().size();
+    const QSize aussen = innen + rahmen;
+    move(arbeit.x() + MittigerVersatz(arbeit.width(), aussen.width()),
+         arbeit.y() + MittigerVersatz(arbeit.height(), aussen.height()));
+}
+
+} // namespace vespera

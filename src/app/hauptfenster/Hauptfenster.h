@@ -1,0 +1,150 @@
+#pragma once
+
+// The main window: the four main pages, page 1 with the previews, the settings tab
+// strip, the saved looks, the year list and the run button. It owns the current look
+// and the saved looks for the program's lifetime and is the core's front end during a
+// year run.
+
+#include "gemeinsam/Meldung.h"
+#include "gemeinsam/Platzierung.h"
+#include "gemeinsam/Seitenumgebung.h"
+
+#include "generator/Frontend.h"
+#include "settings/Einstellungsliste.h"
+#include "system/Ordner.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace vespera {
+
+class Einstellungseditor;
+class Hilfeseiten;
+class Registerleiste;
+class Testseite;
+
+// The folders the window works with, chosen at start by the platform layer.
+struct Startumgebung {
+    Ordner ordner;
+};
+
+class Hauptfenster : public QWidget, public Frontend {
+    Q_OBJECT
+public:
+    explicit Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung = MeldungZeigen,
+                          QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
+
+    // The start-up sequence, run once before the window is first shown. False when the
+    // program has to end (a shipped file is missing; its message has been shown): the
+    // window is then never shown and closing it writes nothing.
+    bool Starten();
+
+    // Shows main page 1..4 / settings page 1..5.
+    void RegisterEinrichten(int neuindex);
+    void RegisterEinrichtenEinst(int neuindex);
+    int AktRegister() const { return aktRegister_; }
+    int AktRegisterEinst() const { return aktRegisterEinst_; }
+
+    // Writes both sample files from the current look and shows them in the preview.
+    // Does nothing while the editor holds the updates back.
+    void BeispieleAktualisieren();
+    // "Akt.": shows "beisp.html" again, read afresh, without rebuilding the samples.
+    void BeispieleAnzeigen();
+
+    // "Std.": the standard look becomes current, no saved look is selected.
+    void StandardwerteWaehlen();
+    // "Internet-Losungen erstellen für:": the year run for the selected year.
+    void InternetLosungenErstellen();
+
+    // A second start of the program asked for this window: shown, restored from
+    // minimised and brought to the front.
+    void NachVorneHolen();
+
+    const Ordner& Ordnerpfade() const { return ordner_; }
+    Einstellungsliste& Einstellungen() { return einstellungen_; }
+    // True while the editor fills its controls from a look or start-up has not yet
+    // loaded the looks.
+    bool AktualisierungGesperrt() const;
+
+    // Frontend: what the year run asks of the window.
+    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
+                    const std::string& titel) override;
+    void HyperlinkSeiteZeigen(vespera::HyperlinkFeld feld) override;
+    void JahreslisteFokussieren() override;
+    void Sperren(int maximum) override;
+    void Fortschritt(int wert) override;
+    void Entsperren() override;
+    Zeitpunkt Jetzt() override;
+
+signals:
+    // Each progress value of a run, after the bar shows it.
+    void FortschrittGezeigt(int wert);
+    // After each rebuild of the two sample files.
+    void BeispieleErneuert();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+
+private:
+    void Aufbauen();
+    void Seite1Aufbauen();
+    Seitenumgebung Umgebung();
+    void Einpassen();
+    void BeispielseiteLaden();
+    void Liste1Fuellen();
+    void AktEinstellungUebernehmen();
+    void DatenPfadSpeichern() const;
+    void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
+    {
+        platzierung_.Platzieren(control, links, oben, breite, hoehe);
+    }
+
+    Ordner ordner_;
+    Meldungsfunktion meldung_;
+    Einstellungsliste einstellungen_;
+    Platzierung platzierung_;
+    bool gestartet_ = false;
+    bool gesperrt_ = false;
+    int aktRegister_ = 0;
+    int aktRegisterEinst_ = 0;
+
+    // Controls of the window; each has the name of the original layout as objectName.
+    Registerleiste* hauptregister_ = nullptr;
+    std::array<QWidget*, 4> hauptseiten_{};
+    Registerleiste* einstellungsregister_ = nullptr;
+    std::array<QWidget*, 5> einstellungsseiten_{};
+    QWebEngineProfile* profil_ = nullptr;
+    QWebEngineView* vorschau_ = nullptr;
+    QLabel* losungVorschauLabel_ = nullptr;
+    QLabel* kalenderVorschauLabel_ = nullptr;
+    QLabel* gespeichertLabel_ = nullptr;
+    QFrame* gespeichertRahmen_ = nullptr;
+    QListWidget* gespeichert_ = nullptr;
+    QPushButton* standard_ = nullptr;
+    QPushButton* anzeigeAktualisieren_ = nullptr;
+    QPushButton* loeschen_ = nullptr;
+    QPushButton* speichern_ = nullptr;
+    QListWidget* jahre_ = nullptr;
+    QPushButton* erstellen_ = nullptr;
+    QProgressBar* fortschritt_ = nullptr;
+
+    // The pages above the window's own page 1.
+    Einstellungseditor* editor_ = nullptr;
+    Testseite* testseite_ = nullptr;
+    Hilfeseiten* hilfeseiten_ = nullptr;
+};
+
+} // namespace vespera
