@@ -449,6 +449,7 @@ void FensterTest::einstellungWaehlen_bautVorschauNeu()
     QVERIFY(VorschauGeladen(start));
 
     QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
+    QSignalSpy gezeigt(fenster.get(), &Hauptfenster::VorschauGezeigt);
     const int zeile = ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon"));
     QVERIFY(zeile >= 0);
     Finden<QListWidget>(*fenster, "List1")->setCurrentRow(zeile);
@@ -456,8 +457,10 @@ void FensterTest::einstellungWaehlen_bautVorschauNeu()
     const Einstellung& akt = fenster->Einstellungen().AktEinstellung();
     QCOMPARE(akt.Name, Voll("z.B.: Schwarz Neon"));
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(akt));
-    QVERIFY(VorschauGeladen(geladen));
-    QVERIFY(geladen.front().front().toBool());
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielKalenderDatei), BeispielKalenderBauen(akt));
+    // The loaded frames take the rebuilt samples in place: no new load of the frame page.
+    QVERIFY(gezeigt.wait(10000));
+    QCOMPARE(geladen.count(), 0);
 
     // The browser shows the rebuilt sample, not a cached one.
     const QString erwartet = QString::fromStdString(std::string(FarbwertHex(akt.Hintergrundfarbe))).toLower();

@@ -3,6 +3,7 @@
 #include "editor/Einstellungseditor.h"
 #include "hilfeseiten/Hilfeseiten.h"
 #include "testseite/Testseite.h"
+#include "vorschau/Vorschauaktualisierung.h"
 
 #include "gemeinsam/Aktualisierungssperre.h"
 #include "gemeinsam/Browserprofil.h"
@@ -22,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,17 @@ namespace vespera {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A page file as text for the browser; an unreadable file gives an empty text.
+QString DateiAlsText(const fs::path& pfad)
+{
+    QFile datei(QString::fromStdString(pfad.string()));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = datei.readAll();
+    return ZuQString(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 
 QUrl Beispielseite(const Ordner& ordner)
 {
@@ -183,6 +196,9 @@ void Hauptfenster::Seite1Aufbauen()
     vorschau_ = new QWebEngineView(seite);
     vorschau_->setObjectName(QStringLiteral("WB1"));
     vorschau_->setPage(new QWebEnginePage(profil_, vorschau_));
+    vorschauAktualisierung_ = new Vorschauaktualisierung(vorschau_, Beispielseite(ordner_), this);
+    connect(vorschauAktualisierung_, &Vorschauaktualisierung::Gezeigt, this,
+            &Hauptfenster::VorschauGezeigt);
     Platzieren(vorschau_, 0, 360, 11655, 4095);
 
     einstellungsregister_ = new Registerleiste({QStringLiteral("Losung und Lehrtext"), QStringLiteral("Titelzeilen"),
@@ -378,8 +394,8 @@ void Hauptfenster::RegisterEinrichtenEinst(int neuindex)
 void Hauptfenster::BeispielseiteLaden()
 {
     // A fresh navigation to the frame page. The profile keeps no cache, so the page and
-    // both samples are read from disk again: the rebuilt files show at once.
-    vorschau_->load(Beispielseite(ordner_));
+    // both samples are read from disk again.
+    vorschauAktualisierung_->Neuladen();
 }
 
 void Hauptfenster::BeispieleAktualisieren()
@@ -390,7 +406,9 @@ void Hauptfenster::BeispieleAktualisieren()
     Vorschau vorschau;
     vorschau.SystemPfad = ordner_.SystemPfad;
     vespera::BeispieleAktualisieren(vorschau, einstellungen_.AktEinstellung());
-    BeispielseiteLaden();
+    // The preview shows the files as written, handed to the loaded frames in place.
+    vorschauAktualisierung_->Zeigen(DateiAlsText(ordner_.SystemPfad / BeispielLosungDatei),
+                                    DateiAlsText(ordner_.SystemPfad / BeispielKalenderDatei));
     emit BeispieleErneuert();
 }
 

@@ -32,6 +32,7 @@ class Einstellungseditor;
 class Hilfeseiten;
 class Registerleiste;
 class Testseite;
+class Vorschauaktualisierung;
 
 // The folders the window works with, chosen at start by the platform layer.
 struct Startumgebung {
@@ -92,6 +93,8 @@ signals:
     void FortschrittGezeigt(int wert);
     // After each rebuild of the two sample files.
     void BeispieleErneuert();
+    // The preview browser shows the newest samples (in place, or after a load).
+    void VorschauGezeigt();
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -128,6 +131,7 @@ private:
     std::array<QWidget*, 5> einstellungsseiten_{};
     QWebEngineProfile* profil_ = nullptr;
     QWebEngineView* vorschau_ = nullptr;
+    Vorschauaktualisierung* vorschauAktualisierung_ = nullptr;
     QLabel* losungVorschauLabel_ = nullptr;
     QLabel* kalenderVorschauLabel_ = nullptr;
     QLabel* gespeichertLabel_ = nullptr;

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication anwendung(argc, argv);
     vespera::plattform::IdentitaetSetzen();
+    vespera::plattform::DeutschLaden();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(vespera::plattform::DesktopId));
 
     const vespera::plattform::Ordnerwahl wahl = vespera::plattform::ArbeitsordnerEinrichten(

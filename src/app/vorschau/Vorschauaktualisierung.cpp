@@ -14,9 +14,11 @@ namespace {
 
 // Replaces the root element of each frame's document with the parsed new page, maps its
 // scroll-bar colours, and puts the frame back where it was scrolled to. Reading offsetHeight lays the new
-// content out before the answer goes back. Answers true only when both frames exist.
+// content out before the answer goes back. Answers true only when both frames exist
+// and took their pages, false when that failed.
 const char* const Ersetzen = R"js((function (seiten) {
   %2
+  try {
   var namen = ['Frame_Losung', 'Frame_Kalender'];
   var fenster = [];
   for (var i = 0; i < namen.length; i++) {
@@ -33,6 +35,9 @@ const char* const Ersetzen = R"js((function (seiten) {
     void d.documentElement.offsetHeight;
   }
   return true;
+  } catch (e) {
+    return false;
+  }
 })(%1))js";
 
 } // namespace
@@ -90,15 +95,19 @@ void Vorschauaktualisierung::Senden(const QString& losungsseite, const QString& 
     QPointer<Vorschauaktualisierung> selbst(this);
     ansicht_->page()->runJavaScript(skript, [selbst](const QVariant& ergebnis) {
         if (selbst) {
-            selbst->Beantwortet(ergebnis.toBool());
+            selbst->Beantwortet(ergebnis);
         }
     });
 }
 
-void Vorschauaktualisierung::Beantwortet(bool ok)
+void Vorschauaktualisierung::Beantwortet(const QVariant& ergebnis)
 {
     unterwegs_ = false;
-    if (!ok) {
+    // No answer at all: the page went away with the script (the window closes).
+    if (!ergebnis.isValid()) {
+        return;
+    }
+    if (!ergebnis.toBool()) {
         Neuladen();
         return;
     }

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 #include <optional>
 #include <utility>
@@ -35,7 +36,7 @@ signals:
 
 private:
     void Senden(const QString& losungsseite, const QString& kalenderseite);
-    void Beantwortet(bool ok);
+    void Beantwortet(const QVariant& ergebnis);
 
     QWebEngineView* ansicht_;
     QUrl rahmenseite_;
