@@ -19,7 +19,7 @@ install(TARGETS vespera vespera-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Shipped pages and help documents: the files of resources/System and resources/Hilfe,
 # taken from the program folder the build copied them to.
-file(GLOB_RECURSE vespera_mitgeliefert RELATIVE ${vespera_quellen}
+file(GLOB_RECURSE vespera_mitgeliefert RELATIVE ${vespera_quellen} CONFIGURE_DEPENDS
   ${vespera_quellen}/System/* ${vespera_quellen}/Hilfe/*)
 foreach(datei IN LISTS vespera_mitgeliefert)
   get_filename_component(unterordner ${datei} DIRECTORY)
@@ -27,9 +27,10 @@ foreach(datei IN LISTS vespera_mitgeliefert)
     DESTINATION ${VESPERA_DATEN_ZIEL}/${unterordner})
 endforeach()
 
-# What the build generates into System: the arrow images and the two sample years.
+# What the build generates into System: the arrow images and the two sample years. The
+# REGEX keeps out folders (names without a dot), which FILES_MATCHING would still create.
 install(DIRECTORY ${VESPERA_SYSTEM_ORDNER}/ DESTINATION ${VESPERA_DATEN_ZIEL}/System
-  FILES_MATCHING PATTERN "*.gif")
+  FILES_MATCHING PATTERN "*.gif" REGEX "/System/[^/.]+$" EXCLUDE)
 install(FILES
   "${VESPERA_SYSTEM_ORDNER}/Tägliche Losungen 2026 00.wwo"
   "${VESPERA_SYSTEM_ORDNER}/Tägliche Losungen 2027 00.wwo"

@@ -16,6 +16,7 @@ pruefen "cmake --install --prefix" still "$cmake" --install "$bau" --prefix "$pr
 (cd "$praefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) >"$arbeit/dateien"
 pruefen "installiert sind genau die Dateien von dateiliste.txt" \
   diff -u "$quelle/dateiliste.txt" "$arbeit/dateien"
+pruefen "kein leerer Ordner" gleich "" "$(cd "$praefix" && find . -type d -empty)"
 pruefen "bin/vespera und bin/vespera-cli sind ausführbar" \
   test -x "$praefix/bin/vespera" -a -x "$praefix/bin/vespera-cli"
 
