@@ -1,8 +1,32 @@
 #!/bin/bash
-# Installs the pinned playwright-core beside the browser checks when it is missing.
-# Only the driver library comes from the registry; the browser is Debian's chromium.
+# Installs the pinned playwright-core for the browser checks into the build folder:
+#   npm_einrichten.sh <ordner>
+# <ordner> holds copies of package.json, package-lock.json and seiten_test.mjs (the build
+# puts them there). Only the driver library comes from the registry; the browser is
+# Debian's chromium. `npm ci` installs exactly the locked version and runs again only
+# when the lock file changed.
 set -eu
-cd "$(dirname "$0")"
-if [ ! -f node_modules/playwright-core/package.json ]; then
-  npm install --no-audit --no-fund
+ordner=$1
+mindestens=18
+
+if ! command -v node >/dev/null 2>&1; then
+  echo "Node.js (node) ist nicht installiert. Die Browsertests brauchen Node.js $mindestens" \
+       "oder neuer (Debian 12: apt-get install nodejs npm)." >&2
+  exit 1
+fi
+version=$(node -p 'process.versions.node')
+if ((${version%%.*} < mindestens)); then
+  echo "Node.js $version ist zu alt. Die Browsertests brauchen Node.js $mindestens oder" \
+       "neuer (Debian 12: apt-get install nodejs npm)." >&2
+  exit 1
+fi
+if ! command -v npm >/dev/null 2>&1; then
+  echo "npm ist nicht installiert (Debian 12: apt-get install npm)." >&2
+  exit 1
+fi
+
+cd "$ordner"
+if ! cmp -s package-lock.json node_modules/.vespera-lock 2>/dev/null; then
+  npm ci --no-audit --no-fund
+  cp package-lock.json node_modules/.vespera-lock
 fi
