@@ -9,6 +9,7 @@
 #include "plattform/Sperre.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 
 #include <unistd.h>
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
     vespera::plattform::IdentitaetSetzen();
     vespera::plattform::DeutschLaden();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(vespera::plattform::DesktopId));
+    // The window and every dialog show the program's icon.
+    QIcon symbol;
+    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        symbol.addFile(QStringLiteral(":/vespera/symbol/%1x%1.png").arg(groesse), QSize(groesse, groesse));
+    }
+    QApplication::setWindowIcon(symbol);
 
     const vespera::plattform::Ordnerwahl wahl = vespera::plattform::ArbeitsordnerEinrichten(
         vespera::plattform::ProgrammOrdnerStandard(), vespera::plattform::DatenOrdnerStandard());
