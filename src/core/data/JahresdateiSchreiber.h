@@ -35,9 +35,11 @@ std::string JahresdateiBauen(int jahr, const std::vector<Tagesdatensatz>& tage,
 // bold, an introduction plain, every line closed by \par.
 std::string DatensatzRtf(const Tagesdatensatz& tag);
 
-// Writes the file through a temporary file in the same folder, renamed over any old
-// file only when complete. Returns false (and leaves an old file untouched) on failure.
+// Writes the file through the atomic replace, flushed to disk. Returns false (and
+// leaves an old file untouched) on failure; `fehler` then gets the German message.
 bool JahresdateiSchreiben(const std::filesystem::path& datei, int jahr,
                           const std::vector<Tagesdatensatz>& tage);
+bool JahresdateiSchreiben(const std::filesystem::path& datei, int jahr,
+                          const std::vector<Tagesdatensatz>& tage, std::string* fehler);
 
 } // namespace vespera

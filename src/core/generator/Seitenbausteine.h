@@ -7,6 +7,7 @@
 
 #include "data/BibelLinks.h"
 #include "settings/Einstellung.h"
+#include "system/Dateien.h"
 
 #include <array>
 #include <filesystem>
@@ -134,9 +135,24 @@ private:
     std::string text_;
 };
 
-// Deletes an old file of that name, then writes `inhalt` into a new one in one piece.
-// Errors are not reported to the user; returns whether the file was written.
-bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt);
+// The writes of a run that failed: how many, and the message of the first.
+struct Schreibbilanz {
+    int Fehlgeschlagen = 0;
+    std::string ErsterFehler; // Windows-1252
+
+    void Erfassen(const Schreibergebnis& ergebnis)
+    {
+        if (!ergebnis.Ok && Fehlgeschlagen++ == 0) {
+            ErsterFehler = ergebnis.Fehler;
+        }
+    }
+};
+
+// Replaces the file by `inhalt` through the atomic replace (not flushed to disk: a run
+// makes pages again). A failed write leaves the old file, never a cut one, and is
+// counted in `bilanz` when one is given. Returns whether the file was written.
+bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                    Schreibbilanz* bilanz = nullptr);
 
 // Deletes a file when it exists; errors are ignored.
 void DateiLoeschen(const std::filesystem::path& datei);

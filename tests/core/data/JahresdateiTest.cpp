@@ -257,9 +257,17 @@ const Beschaedigung kBeschaedigungen[] = {
     {"laengeNull", [](std::string& b) { Int32Setzen(b, kTag1 + 4, 0); }, false, true, false},
     {"laengeNegativEintrag", [](std::string& b) { Int32Setzen(b, kTag1 + 4, -5); }, false, true,
      false},
-    // A record that reaches past the end is read as far as the file goes; the RTF
-    // document ends with its group, so the text is the same.
-    {"laengeRiesig", [](std::string& b) { Int32Setzen(b, kTag1 + 4, INT32_MAX); }, true, true,
+    // A length up to the bound reads that far (into the next records); the RTF document
+    // ends with its group, so the text is the same. One byte more than any real record
+    // may have makes the record unreadable, so a damaged index cannot make every page
+    // out of megabytes.
+    {"laengeAnDerGrenze",
+     [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge); }, true, true,
+     false},
+    {"laengeUeberDerGrenze",
+     [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge + 1); }, false,
+     true, false},
+    {"laengeRiesig", [](std::string& b) { Int32Setzen(b, kTag1 + 4, INT32_MAX); }, false, true,
      false},
     // A record beyond the end gives no text.
     {"positionHinterDemEnde",

@@ -5,9 +5,13 @@
 #include "settings/Einstellungsliste.h"
 #include "settings/Standardwerte.h"
 #include "Testhilfen.h"
+#include "../Abschuss.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -320,14 +324,90 @@ TEST(Einstellungsdatei, damagedFileFallsBackToExampleLooks)
         DateiSchreiben(ordner.Pfad() / "ilOptions4.dat", f.bytes);
         Einstellungsliste liste;
         liste.AktEinstellung().Reserve = 4;
-        EXPECT_FALSE(EinstellungLaden(ordner.Pfad(), liste));
+        std::optional<std::filesystem::path> kopie;
+        EXPECT_FALSE(EinstellungLaden(ordner.Pfad(), liste, &kopie));
         EXPECT_EQ(liste.List1().size(), 23u);
         EXPECT_EQ(liste.GespeicherteEinstellungen().size(), 24u);
         EXPECT_EQ(liste.Auswahl(), 8);
         EXPECT_EQ(liste.AktEinstellung(), Beispieleinstellungen()[6]);
-        // The damaged file stays until the next closing.
-        EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), f.bytes);
+        // The damaged file is kept aside, byte for byte, before anything writes over it.
+        ASSERT_TRUE(kopie);
+        EXPECT_EQ(*kopie, ordner.Pfad() / "ilOptions4.dat.defekt");
+        EXPECT_EQ(DateiLesen(*kopie), f.bytes);
+        EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "ilOptions4.dat"));
     }
+}
+
+// Every damaged file gets its own copy; a saved file after it is read normally and
+// reports no copy. The message names the copy.
+TEST(Einstellungsdatei, defekteDateienWerdenNummeriertAufbewahrt)
+{
+    Testordner ordner;
+    const auto pfad = ordner.Pfad() / "ilOptions4.dat";
+    const std::string namen[] = {"ilOptions4.dat.defekt", "ilOptions4.dat.defekt.2",
+                                 "ilOptions4.dat.defekt.3"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string bytes(static_cast<std::size_t>(10 + i), static_cast<char>('a' + i));
+        DateiSchreiben(pfad, bytes);
+        Einstellungsliste liste;
+        std::optional<std::filesystem::path> kopie;
+        EinstellungLaden(ordner.Pfad(), liste, &kopie);
+        ASSERT_TRUE(kopie) << i;
+        EXPECT_EQ(kopie->filename(), namen[i]);
+        EXPECT_EQ(DateiLesen(*kopie), bytes);
+        ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), liste));
+    }
+    for (const auto& name : namen) {
+        EXPECT_TRUE(std::filesystem::exists(ordner.Pfad() / name)) << name;
+    }
+    Einstellungsliste liste;
+    std::optional<std::filesystem::path> kopie;
+    EXPECT_TRUE(EinstellungLaden(ordner.Pfad(), liste, &kopie));
+    EXPECT_FALSE(kopie);
+    EXPECT_NE(DefekteEinstellungsdateiMeldung(ordner.Pfad() / namen[1])
+                  .find("\x84ilOptions4.dat.defekt.2\x93"),
+              std::string::npos);
+}
+
+// A file far beyond any real one is refused by its size, unread, and kept aside too.
+TEST(Einstellungsdatei, riesigeDateiWirdUngelesenAufbewahrt)
+{
+    Testordner ordner;
+    const auto pfad = ordner.Pfad() / "ilOptions4.dat";
+    DateiSchreiben(pfad, "x");
+    const std::uintmax_t groesse = 1'500'000'000;
+    std::filesystem::resize_file(pfad, groesse);
+    Einstellungsliste liste;
+    std::optional<std::filesystem::path> kopie;
+    EXPECT_FALSE(EinstellungLaden(ordner.Pfad(), liste, &kopie));
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(std::filesystem::file_size(*kopie), groesse);
+    EXPECT_EQ(liste.List1().size(), 23u);
+}
+
+// The write of the settings file replaces it even while a child is killed at random
+// moments in the middle of saving: the file is always one of the two versions, whole.
+TEST(Einstellungsdatei, abgeschossenesSpeichernHinterlaesstAltOderNeu)
+{
+    Testordner ordner;
+    const auto pfad = ordner.Pfad() / "ilOptions4.dat";
+    Einstellungsliste wenig;
+    const Einstellungsliste viel = Gefuellt();
+    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), wenig));
+    const std::string a = DateiLesen(pfad);
+    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), viel));
+    const std::string b = DateiLesen(pfad);
+    ASSERT_NE(a, b);
+    test::Abschiessen(
+        200, 5000, [&](int i) { EinstellungSpeichern(ordner.Pfad(), i % 2 ? wenig : viel); },
+        [&](int versuch) {
+            const std::string inhalt = DateiLesen(pfad);
+            ASSERT_TRUE(inhalt == a || inhalt == b) << versuch << ": " << inhalt.size();
+        });
+    VerwaisteTemporaerdateienEntfernen(ordner.Pfad());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST(Einstellungsdatei, hugeDeclaredCountWithManyBytesIsRejected)
@@ -434,13 +514,13 @@ TEST(AlteEinstelldatei, invalidOldFileGivesExamplesAndNoNewFile)
 class AbbrechendeSenke : public Schreibsenke {
 public:
     explicit AbbrechendeSenke(std::size_t grenze) : grenze_(grenze) {}
-    bool Schreiben(const std::filesystem::path& pfad, std::string_view bytes) override
+    bool Schreiben(int datei, std::string_view bytes) override
     {
         Dateisenke echt;
         if (bytes.size() <= grenze_) {
-            return echt.Schreiben(pfad, bytes);
+            return echt.Schreiben(datei, bytes);
         }
-        echt.Schreiben(pfad, bytes.substr(0, grenze_));
+        echt.Schreiben(datei, bytes.substr(0, grenze_));
         return false;
     }
 
