@@ -8,6 +8,7 @@
 #include "system/Ordner.h"
 #include "text/Text.h"
 
+#include "Abschuss.h"
 #include "Testordner.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,29 @@ TEST(JahresdateiSchreiber, fehlschlagLaesstAltesStehenUndRaeumtAuf)
     // A folder that does not exist: nothing is written anywhere.
     EXPECT_FALSE(JahresdateiSchreiben(ordner.Pfad() / "fehlt" / "x.wwo", 2026, TestJahr(365)));
     EXPECT_FALSE(fs::exists(ordner.Pfad() / "fehlt"));
+}
+
+// A writer killed at random moments while it replaces a year file by another leaves
+// one of the two, whole, and a file the reader takes.
+TEST(JahresdateiSchreiber, abgeschossenerSchreiberHinterlaesstAltOderNeu)
+{
+    Testordner ordner;
+    const fs::path datei = DateiFuer(ordner.Pfad(), "2024");
+    const std::vector<Tagesdatensatz> alt = TestJahr(366);
+    std::vector<Tagesdatensatz> neu = TestJahr(366);
+    for (auto& tag : neu) {
+        tag.Lehrtext.Vers += " Mit einem l\xE4ngeren Lehrtext in der neuen Ausgabe.";
+    }
+    const std::string a = JahresdateiBauen(2024, alt);
+    const std::string b = JahresdateiBauen(2024, neu);
+    ASSERT_TRUE(JahresdateiSchreiben(datei, 2024, alt));
+    test::Abschiessen(
+        200, 20000, [&](int i) { JahresdateiSchreiben(datei, 2024, i % 2 ? alt : neu); },
+        [&](int versuch) {
+            const std::string inhalt = test::DateiLesen(datei);
+            ASSERT_TRUE(inhalt == a || inhalt == b) << versuch << ": " << inhalt.size();
+        });
+    EXPECT_EQ(JahresdateiPruefen(ordner.Pfad(), "2024"), 366);
 }
 
 // ---------------------------------------------------------------------------------
