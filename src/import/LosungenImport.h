@@ -21,6 +21,9 @@ namespace vespera {
 // Larger files are refused before they are read: a year's download is far below 1 MB.
 inline constexpr std::uintmax_t LosungenImportHoechstgroesse = 20u * 1024u * 1024u;
 
+// A text of a day may have at most this many characters: real ones are under 1,000.
+inline constexpr std::ptrdiff_t LosungenImportHoechstTextlaenge = 4096;
+
 // At most this many errors are listed; a last message counts the rest.
 inline constexpr std::size_t LosungenImportHoechstMeldungen = 20;
 

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -551,6 +552,94 @@ TEST(SchlechteEingaben, endlessEntriesAreRefusedAtTheThousandth)
     EXPECT_EQ(LosungenLesen(text).Fehler,
               std::vector<std::string>{"Zeile 1002: Die Datei hat mehr als 1000 Eintr\xE4ge; "
                                        "ein Jahr hat h\xF6" "chstens 366 Tage."});
+}
+
+// Hostile downloads that each end in one clear message: entity declarations (their
+// expansion is not bounded by the file's size), a text longer than any real one, bytes
+// that are not the UTF-8 the file declares (on the line where they are), a text file
+// in UTF-16.
+TEST(SchlechteEingaben, feindlicheDownloadsEndenMitEinerKlarenMeldung)
+{
+    // 142 KB that once expanded to 100 MB: one 4,000-character entity, 25,000 times.
+    std::string ausdehnung = "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY x \"" +
+                             std::string(4000, 'x') + "\">\n]>\n<FreeXml><Losungen>"
+                             "<Datum>2024-01-01</Datum><Losungstext>";
+    for (int i = 0; i < 25000; ++i) {
+        ausdehnung += "&x;";
+    }
+    ausdehnung += "</Losungstext></Losungen></FreeXml>";
+
+    std::vector<Rohtag> langerText = Jahrgang(2024);
+    langerText[9].lehrtext = std::string(LosungenImportHoechstTextlaenge + 1, 'a');
+    const Download lang = AlsXml(langerText, Datumsform::Neu, false, true);
+
+    std::string latin1 = AlsXml(Jahrgang(2024), Datumsform::Neu, false, true).bytes;
+    const std::size_t umlaut = latin1.find("h\xC3\xB6rt");
+    ASSERT_NE(umlaut, std::string::npos);
+    latin1.replace(umlaut + 1, 2, "\xF6"); // in the Lehrtext of day 1, line 9
+
+    const std::string text = AlsText(Jahrgang(2024), Textform{}).bytes;
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : text) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"eine Entit\xC3\xA4t",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY a \"b\">\n]>\n<FreeXml/>",
+         "Zeile 4: Die Datei deklariert Entit\xE4ten (<!ENTITY ...>); eine Losungsdatei hat "
+         "keine, und diese wird nicht gelesen."},
+        {"Ausdehnung auf 100 MB", ausdehnung,
+         "Zeile 4: Die Datei deklariert Entit\xE4ten (<!ENTITY ...>); eine Losungsdatei hat "
+         "keine, und diese wird nicht gelesen."},
+        {"zu langer Text", lang.bytes,
+         "Zeile " + std::to_string(lang.zeilen[9]) +
+             ": Der Lehrtext vom 10.01.2024 ist zu lang (4097 Zeichen; h\xF6" "chstens 4096 sind "
+             "erlaubt)."},
+        {"ISO-8859-1 in UTF-8", latin1,
+         "Zeile 9: Die Datei ist nicht in UTF-8 kodiert, wie sie angibt (etwa ein Umlaut in "
+         "ISO-8859-1); bitte die Datei in UTF-8 speichern."},
+        {"Textdatei in UTF-16", utf16,
+         "Die Datei ist eine Textdatei in UTF-16. Erwartet wird die XML-Datei oder eine "
+         "Textdatei in UTF-8 oder ISO-8859-15; bitte die Datei in UTF-8 speichern oder die "
+         "XML-Datei nehmen."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto anfang = std::chrono::steady_clock::now();
+        const LosungenImport import = LosungenLesen(fall.bytes);
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
+        EXPECT_TRUE(import.Tage.empty());
+        EXPECT_EQ(import.Fehler, std::vector<std::string>{fall.meldung}) << Meldungen(import.Fehler);
+    }
+}
+
+// "<", ">" and "&" in the publisher's texts reach the record as entities, so that the
+// pages, which take record texts as HTML, show them as characters and never as markup.
+TEST(LosungenLesen, markupZeichenWerdenAlsEntitaetenGespeichert)
+{
+    std::vector<Rohtag> tage = Jahrgang(2024);
+    tage[4].losungstext = "/Er sprach:/ <script>alert(1)</script> & mehr";
+    tage[4].lehrtext = "a < b > c &amp; d";
+    tage[4].lehrtextvers = "Johannes 3,16 <i>";
+    for (const bool xml : {true, false}) {
+        SCOPED_TRACE(xml);
+        const std::string bytes = xml ? AlsXml(tage, Datumsform::Neu, false, true).bytes
+                                      : AlsText(tage, Textform{}).bytes;
+        const LosungenImport import = LosungenLesen(bytes);
+        ASSERT_TRUE(import.Gueltig()) << Meldungen(import.Fehler);
+        const Tagesdatensatz& tag = import.Tage[4];
+        EXPECT_EQ(tag.Losung.Einleitung, "Er sprach:");
+        EXPECT_EQ(tag.Losung.Vers, "&lt;script&gt;alert(1)&lt;/script&gt; &amp; mehr");
+        EXPECT_EQ(tag.Lehrtext.Vers, "a &lt; b &gt; c &amp;amp; d");
+        EXPECT_EQ(tag.Lehrtext.Stelle, "Johannes 3,16 &lt;i&gt;");
+    }
 }
 
 TEST(LosungenAusDateiLesen, readsFilesAndNamesTheOnesItCannot)
