@@ -1,5 +1,6 @@
 #include "LosungenImport.h"
 
+#include "Archiv.h"
 #include "Importtext.h"
 
 #include "system/Dateien.h"
@@ -569,6 +570,9 @@ constexpr qsizetype kHoechstSpalten = 100;
 
 LosungenImport LosungenLesen(std::string_view bytes)
 {
+    if (IstZipArchiv(bytes)) {
+        return LosungenAusZipLesen(bytes);
+    }
     // UTF-16, with or without a byte-order mark, is only ever XML here.
     using namespace std::string_view_literals;
     for (const std::string_view anfang : {"<\0"sv, "\0<"sv}) {

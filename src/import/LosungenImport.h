@@ -36,8 +36,9 @@ struct LosungenImport {
     bool Gueltig() const { return Fehler.empty() && !Tage.empty(); }
 };
 
-// Reads a download from `bytes`; XML when its first character (after a byte-order mark
-// and white space) is "<", tab-separated text otherwise.
+// Reads a download from `bytes`: a ZIP archive (see LosungenAusZipLesen); XML when its
+// first character (after a byte-order mark and white space) is "<"; tab-separated text
+// otherwise.
 LosungenImport LosungenLesen(std::string_view bytes);
 
 LosungenImport LosungenAusXmlLesen(std::string_view bytes);

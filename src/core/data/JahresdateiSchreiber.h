@@ -16,11 +16,15 @@ struct TagesVers {
     std::string Einleitung;
     std::string Vers;
     std::string Stelle;
+
+    bool operator==(const TagesVers&) const = default;
 };
 
 struct Tagesdatensatz {
     TagesVers Losung;
     TagesVers Lehrtext;
+
+    bool operator==(const Tagesdatensatz&) const = default;
 };
 
 // The complete bytes of a data file for `jahr` with one record per day (365 or 366).
