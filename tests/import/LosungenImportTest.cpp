@@ -21,6 +21,8 @@
 #include <functional>
 #include <random>
 
+#include <sys/resource.h>
+
 namespace vespera {
 namespace {
 
@@ -639,6 +641,51 @@ TEST(LosungenLesen, markupZeichenWerdenAlsEntitaetenGespeichert)
         EXPECT_EQ(tag.Losung.Vers, "&lt;script&gt;alert(1)&lt;/script&gt; &amp; mehr");
         EXPECT_EQ(tag.Lehrtext.Vers, "a &lt; b &gt; c &amp;amp; d");
         EXPECT_EQ(tag.Lehrtext.Stelle, "Johannes 3,16 &lt;i&gt;");
+    }
+}
+
+// Large hostile downloads within stated time limits: an XML file of 100 MB is refused by
+// its size, unread; one of 19 MB, just under the limit, whose one text is 19 MB ends
+// with the text's message and without holding more than a few copies of the file.
+TEST(SchlechteEingaben, grosseDateienEndenInBegrenzterZeitUndSpeicher)
+{
+    TempOrdner ordner;
+    const auto spitze = [] {
+        struct rusage r {};
+        getrusage(RUSAGE_SELF, &r);
+        return r.ru_maxrss; // kilobytes
+    };
+    struct Fall {
+        const char* name;
+        std::size_t fuellung;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"100 MB", 100u * 1024u * 1024u,
+         "Die Datei ist zu gro\xDF (100 MB); eine Losungsdatei eines Jahres ist weit kleiner "
+         "als 20 MB."},
+        {"19 MB", 19u * 1024u * 1024u, "Zeile 1: Der Losungstext vom 01.01.2024 ist zu lang"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const fs::path datei = ordner.pfad() / "gross.xml";
+        {
+            std::ofstream aus(datei, std::ios::binary);
+            aus << "<FreeXml><Losungen><Datum>2024-01-01</Datum><Losungstext>";
+            const std::string block(1024 * 1024, 'x');
+            for (std::size_t i = 0; i < fall.fuellung / block.size(); ++i) {
+                aus << block;
+            }
+            aus << "</Losungstext></Losungen></FreeXml>";
+        }
+        const long vorher = spitze();
+        const auto anfang = std::chrono::steady_clock::now();
+        const LosungenImport import = LosungenAusDateiLesen(datei);
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(30));
+        EXPECT_LT(spitze() - vorher, 400 * 1024);
+        ASSERT_FALSE(import.Fehler.empty());
+        EXPECT_EQ(import.Fehler[0].rfind(fall.meldung, 0), 0u) << import.Fehler[0];
+        EXPECT_TRUE(import.Tage.empty());
     }
 }
 
