@@ -28,8 +28,10 @@ namespace chr = std::chrono;
 
 // The four texts of a day, in the publisher's element and column names.
 enum Feld { Losungstext, Losungsvers, Lehrtext, Lehrtextvers, FeldAnzahl };
-constexpr std::array<const char*, FeldAnzahl> kFeldnamen = {"Losungstext", "Losungsvers",
-                                                            "Lehrtext", "Lehrtextvers"};
+constexpr std::array<const char*, FeldAnzahl> kFeldnamenListe = {"Losungstext", "Losungsvers",
+                                                                 "Lehrtext", "Lehrtextvers"};
+
+const char* Feldname(int feld) { return kFeldnamenListe[static_cast<std::size_t>(feld)]; }
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -196,12 +198,12 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             const auto& text = roh.texte[static_cast<std::size_t>(f)];
             if (!text) {
                 fehler.push_back({roh.zeile, praefix + "Dem Eintrag" + vom + " fehlt " +
-                                                 Zitat(kFeldnamen[f]) + "."});
+                                                 Zitat(Feldname(f)) + "."});
                 fehlt[static_cast<std::size_t>(f)] = true;
                 continue;
             }
             if (text->size() > LosungenImportHoechstTextlaenge) {
-                fehler.push_back({roh.zeile, praefix + "Der " + kFeldnamen[f] + vom +
+                fehler.push_back({roh.zeile, praefix + "Der " + Feldname(f) + vom +
                                                  " ist zu lang (" + std::to_string(text->size()) +
                                                  " Zeichen; h\xF6" "chstens " +
                                                  std::to_string(LosungenImportHoechstTextlaenge) +
@@ -214,7 +216,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             texte[static_cast<std::size_t>(f)] = ImporttextNachCp1252(*text, &ersetzt);
             if (ersetzt > 0) {
                 hinweise.push_back(
-                    {roh.zeile, praefix + "Im " + kFeldnamen[f] + vom + " " +
+                    {roh.zeile, praefix + "Im " + Feldname(f) + vom + " " +
                                     (ersetzt == 1 ? std::string("wurde 1 Zeichen")
                                                   : "wurden " + std::to_string(ersetzt) +
                                                         " Zeichen") +
@@ -255,7 +257,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             const bool nurEinleitung =
                 (feld == Losungstext && !satz.Losung.Einleitung.empty()) ||
                 (feld == Lehrtext && !satz.Lehrtext.Einleitung.empty());
-            fehler.push_back({roh.zeile, praefix + "Der " + kFeldnamen[feld] + vom +
+            fehler.push_back({roh.zeile, praefix + "Der " + Feldname(feld) + vom +
                                              (nurEinleitung ? " hat nach der Einleitung keinen Text."
                                                             : " ist leer.")});
         }
@@ -670,7 +672,7 @@ LosungenImport LosungenAusXmlLesen(std::string_view bytes)
                     ziel = &tag.datum;
                 }
                 for (int f = 0; f < FeldAnzahl && !ziel; ++f) {
-                    if (name == QLatin1StringView(kFeldnamen[f])) {
+                    if (name == QLatin1StringView(Feldname(f))) {
                         ziel = &tag.texte[static_cast<std::size_t>(f)];
                     }
                 }
@@ -771,9 +773,9 @@ LosungenImport LosungenAusTextLesen(std::string_view bytes)
     }
     qsizetype noetig = datumSpalte + 1;
     for (int f = 0; f < FeldAnzahl; ++f) {
-        spalten[static_cast<std::size_t>(f)] = spalteSuchen(QLatin1StringView(kFeldnamen[f]));
+        spalten[static_cast<std::size_t>(f)] = spalteSuchen(QLatin1StringView(Feldname(f)));
         if (spalten[static_cast<std::size_t>(f)] < 0) {
-            fehlend += (fehlend.empty() ? "" : ", ") + Zitat(kFeldnamen[f]);
+            fehlend += (fehlend.empty() ? "" : ", ") + Zitat(Feldname(f));
         }
         noetig = std::max(noetig, spalten[static_cast<std::size_t>(f)] + 1);
     }

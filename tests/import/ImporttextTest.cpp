@@ -12,7 +12,10 @@
 namespace vespera {
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+QString Utf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct Zeichenfall {
     const char* name;
@@ -62,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         Zeichenfall{"hebraeisch", "Halleluja \xD7\x90!", "Halleluja ?!", 1},
         Zeichenfall{"kyrillischUndEmoji", "\xD0\x91 \xF0\x9F\x98\x80", "? ?", 2},
         Zeichenfall{"leer", "", ""}),
-    [](const testing::TestParamInfo<Zeichenfall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Zeichenfall>& parameter) { return std::string(parameter.param.name); });
 
 TEST(ImporttextNachCp1252, countIsOptional)
 {

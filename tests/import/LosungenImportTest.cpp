@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                      form.zeilenende = "\n";
                      return AlsText(Jahrgang(2025, false), form);
                  }}),
-    [](const testing::TestParamInfo<Formfall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Formfall>& parameter) { return std::string(parameter.param.name); });
 
 TEST(LosungenLesen, latin9TextKeepsTheEuroSign)
 {
@@ -323,50 +323,50 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Pruefungen,
     testing::Values(
         Pruefungsfall{"fehlenderTag", Format::Xml,
-                      [](auto& t) { t.erase(t.begin() + 59); }, nullptr,
+                      [](auto& tage) { tage.erase(tage.begin() + 59); }, nullptr,
                       {"Der 29.02.2024 fehlt."}},
         Pruefungsfall{"abgeschnittenesJahr", Format::Text,
-                      [](auto& t) { t.resize(300); }, nullptr,
+                      [](auto& tage) { tage.resize(300); }, nullptr,
                       {"Die Tage vom 27.10.2024 bis 31.12.2024 fehlen."}},
         Pruefungsfall{"doppelterTag", Format::Xml,
-                      [](auto& t) { t.insert(t.begin() + 3, t[2]); }, nullptr,
+                      [](auto& tage) { tage.insert(tage.begin() + 3, tage[2]); }, nullptr,
                       {"Zeile {Z3}: Der 03.01.2024 kommt doppelt vor (zuerst in Zeile {Z2})."}},
         Pruefungsfall{"doppelterTagText", Format::Text,
-                      [](auto& t) { t.push_back(t[2]); }, nullptr,
+                      [](auto& tage) { tage.push_back(tage[2]); }, nullptr,
                       {"Zeile {Z366}: Der 03.01.2024 kommt doppelt vor (zuerst in Zeile {Z2})."}},
         Pruefungsfall{"falscheReihenfolge", Format::Xml,
-                      [](auto& t) { std::swap(t[4], t[5]); }, nullptr,
+                      [](auto& tage) { std::swap(tage[4], tage[5]); }, nullptr,
                       {"Zeile {Z5}: Der 05.01.2024 steht nach dem 06.01.2024; die Tage sind "
                        "nicht nach dem Datum geordnet."}},
         Pruefungsfall{"zweiJahre", Format::Xml,
-                      [](auto& t) { t.back().datum = "2025-01-01"; }, nullptr,
+                      [](auto& tage) { tage.back().datum = "2025-01-01"; }, nullptr,
                       {"Zeile {Z365}: Der 01.01.2025 geh\xF6rt nicht zum Jahr 2024: die Datei "
                        "mischt die Jahre 2024 und 2025.",
                        "Der 31.12.2024 fehlt."}},
         Pruefungsfall{"leererLosungstext", Format::Xml,
-                      [](auto& t) { t[9].losungstext = " \xC2\xA0 "; }, nullptr,
+                      [](auto& tage) { tage[9].losungstext = " \xC2\xA0 "; }, nullptr,
                       {"Zeile {Z9}: Der Losungstext vom 10.01.2024 ist leer."}},
         Pruefungsfall{"nurHervorhebung", Format::Text,
-                      [](auto& t) { t[9].lehrtext = "# #"; }, nullptr,
+                      [](auto& tage) { tage[9].lehrtext = "# #"; }, nullptr,
                       {"Zeile {Z9}: Der Lehrtext vom 10.01.2024 ist leer."}},
         Pruefungsfall{"leereStellen", Format::Text,
-                      [](auto& t) {
-                          t[9].losungsvers = "";
-                          t[9].lehrtextvers = "";
+                      [](auto& tage) {
+                          tage[9].losungsvers = "";
+                          tage[9].lehrtextvers = "";
                       },
                       nullptr,
                       {"Zeile {Z9}: Der Losungsvers vom 10.01.2024 ist leer.",
                        "Zeile {Z9}: Der Lehrtextvers vom 10.01.2024 ist leer."}},
         Pruefungsfall{"nurEinleitung", Format::Xml,
-                      [](auto& t) { t[9].lehrtext = "/Er spricht:/ "; }, nullptr,
+                      [](auto& tage) { tage[9].lehrtext = "/Er spricht:/ "; }, nullptr,
                       {"Zeile {Z9}: Der Lehrtext vom 10.01.2024 hat nach der Einleitung "
                        "keinen Text."}},
         Pruefungsfall{"ungueltigesDatum", Format::Text,
-                      [](auto& t) { t[59].datum = "2024-02-30"; }, nullptr,
+                      [](auto& tage) { tage[59].datum = "2024-02-30"; }, nullptr,
                       {"Zeile {Z59}: Das Datum \x84" "30.02.2024\x93 ist ung\xFCltig.",
                        "Der 29.02.2024 fehlt."}},
         Pruefungsfall{"datumOhneForm", Format::Xml,
-                      [](auto& t) { t[0].datum = "gestern"; }, nullptr,
+                      [](auto& tage) { tage[0].datum = "gestern"; }, nullptr,
                       {"Zeile {Z0}: Das Datum \x84gesternT00:00:00.000\x93 ist ung\xFCltig.",
                        "Der 01.01.2024 fehlt."}},
         Pruefungsfall{"fehlendesElement", Format::Xml, nullptr,
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pruefungsfall{"keineLosungenXml", Format::Xml, nullptr,
                       [](std::string& b) { b = "<?xml version=\"1.0\"?>\r\n<FreeXml />\r\n"; },
                       {"Die Datei enth\xE4lt keine Losungen."}},
-        Pruefungsfall{"nurKopfzeile", Format::Text, [](auto& t) { t.clear(); }, nullptr,
+        Pruefungsfall{"nurKopfzeile", Format::Text, [](auto& tage) { tage.clear(); }, nullptr,
                       {"Die Datei enth\xE4lt keine Losungen."}},
         Pruefungsfall{"leereDatei", Format::Text, nullptr,
                       [](std::string& b) { b = "\xEF\xBB\xBF \r\n"; },
@@ -409,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
                           Ersetzen(b, "\t\tErfundener Satz der Losung f\xC3\xBCr Tag 10.", "");
                       },
                       {"Zeile {Z9}: Die Zeile hat 5 Spalten, die Kopfzeile verlangt 7."}}),
-    [](const testing::TestParamInfo<Pruefungsfall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Pruefungsfall>& parameter) { return std::string(parameter.param.name); });
 
 TEST(LosungenLesen, manyErrorsAreCountedNotListed)
 {

@@ -162,8 +162,7 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
 
     // 4. The data file, read whole now: a file replaced during the run cannot reach it.
     const auto datei = JahresdateiLaden(ordner.SystemPfad, jahr);
-    const std::optional<std::int32_t> tage =
-        datei ? std::optional<std::int32_t>(datei->Tage) : std::nullopt;
+    const std::int32_t tage = datei ? datei->Tage : 0;
     int jahreszahl = 0;
     try {
         jahreszahl = std::stoi(jahr);
@@ -172,7 +171,7 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     }
     // A day count outside 1..366 can only come from a damaged file: it would write pages
     // for dates of later years into this year's folder.
-    if (!tage || *tage < 1 || *tage > 366 || jahreszahl <= 0) {
+    if (!datei || tage < 1 || tage > 366 || jahreszahl <= 0) {
         Hinweis(frontend, DatendateiMeldung(jahr));
         return false;
     }
@@ -180,11 +179,11 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     // overwrite 1 January's page. A file that lacks days of its year is damaged.
     using namespace std::chrono;
     const int jahreslaenge = year{jahreszahl}.is_leap() ? 366 : 365;
-    if (*tage < jahreslaenge) {
+    if (tage < jahreslaenge) {
         Hinweis(frontend, DatendateiMeldung(jahr));
         return false;
     }
-    const std::int32_t seiten = std::min<std::int32_t>(*tage, jahreslaenge);
+    const std::int32_t seiten = std::min<std::int32_t>(tage, jahreslaenge);
 
     // 5. Record the look as the run's entry.
     einstellungen.Laufeintrag(frontend.Jetzt(), jahr);
@@ -239,8 +238,8 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         frontend.Meldung(SchreibfehlerMeldung(bilanz), Symbol::Fehler, Knoepfe::Ok, kTitel);
         return false;
     }
-    if (*tage > seiten) {
-        frontend.Hinweis(UeberzaehligeTageHinweis(jahr, *tage, jahreslaenge));
+    if (tage > seiten) {
+        frontend.Hinweis(UeberzaehligeTageHinweis(jahr, tage, jahreslaenge));
     }
     frontend.Meldung("Die Internet-Losungen wurden erstellt!", Symbol::Information, Knoepfe::Ok,
                      "Internet-Losungen");

@@ -318,8 +318,8 @@ const Beschaedigung kBeschaedigungen[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, JahresdateiKopf, ::testing::ValuesIn(kBeschaedigungen),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& parameter) {
+                             std::string name = parameter.param.name;
                              std::erase(name, '-');
                              return name;
                          });
@@ -469,7 +469,7 @@ const AufbereitungsFall kAufbereitung[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Aufbereitung, ::testing::ValuesIn(kAufbereitung),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 } // namespace
 } // namespace vespera
