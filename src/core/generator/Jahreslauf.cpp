@@ -198,6 +198,9 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         std::error_code fehler;
         fs::create_directories(jahresordner, fehler);
     }
+    // What a killed earlier run left behind.
+    VerwaisteTemporaerdateienEntfernen(ordner.LosungPfad);
+    VerwaisteTemporaerdateienEntfernen(jahresordner);
     Schreibbilanz bilanz;
 
     // 8. The days.

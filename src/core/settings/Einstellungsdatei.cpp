@@ -353,6 +353,8 @@ bool AlteEinstelldateiUmschreiben(const std::filesystem::path& systemPfad)
 bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste,
                       std::optional<std::filesystem::path>* defekteKopie)
 {
+    // Start-up of either front end: what a killed writer left in the folder goes.
+    VerwaisteTemporaerdateienEntfernen(systemPfad);
     const std::filesystem::path pfad = systemPfad / Einstellungsdatei;
     std::error_code fehler;
     if (!std::filesystem::exists(pfad, fehler)) {

@@ -70,7 +70,8 @@ bool InhaltUebernehmen(std::optional<Einstellungsinhalt> inhalt, Einstellungslis
 // An invalid file (or one above EinstellungsdateiHoechstgroesse) is first moved aside as
 // "ilOptions4.dat.defekt" (".defekt.2", ... when that exists), so that the looks it may
 // hold survive the next save; its new path goes to `defekteKopie` so that the front end
-// can say so once. Returns true when a valid file was read.
+// can say so once. Temporary files that a killed writer left in SystemPfad are removed
+// first. Returns true when a valid file was read.
 bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste);
 bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste,
                       std::optional<std::filesystem::path>* defekteKopie);

@@ -369,6 +369,19 @@ TEST(Einstellungsdatei, defekteDateienWerdenNummeriertAufbewahrt)
               std::string::npos);
 }
 
+// Start-up removes what a writer killed in the middle of saving left in the folder.
+TEST(Einstellungsdatei, ladenRaeumtVerwaisteTemporaerdateienAuf)
+{
+    Testordner ordner;
+    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Gefuellt()));
+    DateiSchreiben(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d", "halb");
+    DateiSchreiben(ordner.Pfad() / "temp.html", "Vorschau");
+    Einstellungsliste liste;
+    EXPECT_TRUE(EinstellungLaden(ordner.Pfad(), liste));
+    EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d"));
+    EXPECT_TRUE(std::filesystem::exists(ordner.Pfad() / "temp.html"));
+}
+
 // A file far beyond any real one is refused by its size, unread, and kept aside too.
 TEST(Einstellungsdatei, riesigeDateiWirdUngelesenAufbewahrt)
 {
