@@ -103,7 +103,7 @@ private:
     fs::path wurzel_;
 };
 
-TEST_F(CliImportieren, writesTheYearAndReplacesItOnlyWhenAsked)
+TEST_F(CliImportieren, schreibtDasJahrUndErsetztEsNurAufWunsch)
 {
     const fs::path xml =
         Quelle("losungen_2024.xml", AlsXml(Jahrgang(2024), Datumsform::Alt, true, true).bytes);
@@ -141,7 +141,7 @@ TEST_F(CliImportieren, writesTheYearAndReplacesItOnlyWhenAsked)
     EXPECT_EQ(dateien, 1u);
 }
 
-TEST_F(CliImportieren, brokenDownloadWritesNothing)
+TEST_F(CliImportieren, kaputterDownloadSchreibtNichts)
 {
     auto tage = Jahrgang(2025);
     tage.erase(tage.begin() + 59);
@@ -152,7 +152,7 @@ TEST_F(CliImportieren, brokenDownloadWritesNothing)
     EXPECT_FALSE(fs::exists(Datendatei("2025")));
 }
 
-TEST_F(CliImportieren, usageErrorsAndUnreadableFiles)
+TEST_F(CliImportieren, benutzungsfehlerUndUnlesbareDateien)
 {
     const fs::path xml =
         Quelle("gut.xml", AlsXml(Jahrgang(2025), Datumsform::Neu, false, true).bytes);

@@ -86,7 +86,7 @@ struct Formfall {
 
 class Formen : public testing::TestWithParam<Formfall> {};
 
-TEST_P(Formen, everyVariantGivesTheSameYear)
+TEST_P(Formen, jedeVarianteErgibtDasselbeJahr)
 {
     const auto& fall = GetParam();
     const LosungenImport import = LosungenLesen(fall.bauen().bytes);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const testing::TestParamInfo<Formfall>& parameter) { return std::string(parameter.param.name); });
 
-TEST(LosungenLesen, latin9TextKeepsTheEuroSign)
+TEST(LosungenLesen, latin9TextBehaeltDasEurozeichen)
 {
     // 0xA4 is the euro sign in ISO-8859-15 (and the currency sign in Latin-1).
     auto tage = Jahrgang(2025);
@@ -174,7 +174,7 @@ TEST(LosungenLesen, latin9TextKeepsTheEuroSign)
     EXPECT_EQ(import.Tage[4].Lehrtext.Vers, "Ein Groschen, kein \x80.");
 }
 
-TEST(LosungenLesen, hintsNameUnknownBooksAndReplacedCharacters)
+TEST(LosungenLesen, hinweiseNennenUnbekannteBuecherUndErsetzteZeichen)
 {
     auto tage = Jahrgang(2025);
     tage[9].losungsvers = "Sirach 3,4";
@@ -196,7 +196,7 @@ TEST(LosungenLesen, hintsNameUnknownBooksAndReplacedCharacters)
 
 // --- Round trip through the year data file --------------------------------------------
 
-TEST(LosungenImport, roundTripThroughTheYearDataFileGivesTheFourLines)
+TEST(LosungenImport, wegDurchDieJahresdateiErgibtDieVierZeilen)
 {
     const LosungenImport import =
         LosungenLesen(AlsXml(Jahrgang(2024), Datumsform::Neu, true, true).bytes);
@@ -241,7 +241,7 @@ TEST(LosungenImport, roundTripThroughTheYearDataFileGivesTheFourLines)
     EXPECT_EQ(BibelHtmlDateiErmitteln(TagestextTeilen(dokument)->LosungStelle), "2mos23.html#6");
 }
 
-TEST(LosungenImport, roundTripKeepsTypographyAndSurvivesRtfCharacters)
+TEST(LosungenImport, wegBehaeltTypografieUndUeberstehtRtfZeichen)
 {
     auto tage = Jahrgang(2025);
     tage[0].losungstext = "Sie sagten: \xE2\x80\x9E{Wir} \\ gehen\xE2\x80\x9C \xE2\x80\x93 a\xC2\xA0" "b.";
@@ -293,7 +293,7 @@ void Ersetzen(std::string& text, const std::string& alt, const std::string& neu,
 
 class Pruefungen : public testing::TestWithParam<Pruefungsfall> {};
 
-TEST_P(Pruefungen, unsoundYearGivesMessagesAndNoDays)
+TEST_P(Pruefungen, fehlerhaftesJahrGibtMeldungenUndKeineTage)
 {
     const auto& fall = GetParam();
     auto tage = Jahrgang(2024);
@@ -411,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Zeile {Z9}: Die Zeile hat 5 Spalten, die Kopfzeile verlangt 7."}}),
     [](const testing::TestParamInfo<Pruefungsfall>& parameter) { return std::string(parameter.param.name); });
 
-TEST(LosungenLesen, manyErrorsAreCountedNotListed)
+TEST(LosungenLesen, vieleFehlerWerdenGezaehltNichtAufgezaehlt)
 {
     auto tage = Jahrgang(2024);
     for (std::size_t i = 0; i < 30; ++i) {
@@ -436,7 +436,7 @@ void Abgelehnt(const LosungenImport& import)
     }
 }
 
-TEST(SchlechteEingaben, truncatedXmlAtAnyPointIsRefused)
+TEST(SchlechteEingaben, anJederStelleAbgeschnittenesXmlWirdAbgelehnt)
 {
     const std::string ganz = AlsXml(Jahrgang(2024), Datumsform::Neu, true, true).bytes;
     for (std::size_t laenge = 1; laenge < ganz.size(); laenge += 997) {
@@ -450,7 +450,7 @@ TEST(SchlechteEingaben, truncatedXmlAtAnyPointIsRefused)
     EXPECT_NE(import.Fehler[0].find("endet vorzeitig"), std::string::npos) << import.Fehler[0];
 }
 
-TEST(SchlechteEingaben, notXmlOrBrokenXmlIsRefused)
+TEST(SchlechteEingaben, keinOderKaputtesXmlWirdAbgelehnt)
 {
     const std::string faelle[] = {
         "<<<>>>",
@@ -470,7 +470,7 @@ TEST(SchlechteEingaben, notXmlOrBrokenXmlIsRefused)
     }
 }
 
-TEST(SchlechteEingaben, randomBytesAreRefused)
+TEST(SchlechteEingaben, zufallsbytesWerdenAbgelehnt)
 {
     std::mt19937 zufall(4711);
     for (int runde = 0; runde < 20; ++runde) {
@@ -486,7 +486,7 @@ TEST(SchlechteEingaben, randomBytesAreRefused)
     }
 }
 
-TEST(SchlechteEingaben, deepNestingAndEntityBombsEndInAMessage)
+TEST(SchlechteEingaben, tiefeVerschachtelungUndEntitaetenbombenEndenMitMeldung)
 {
     // The reader keeps every open element: deep nesting is refused early, not read to
     // the end (which took seconds and a gigabyte for a 20 MB file).
@@ -513,7 +513,7 @@ TEST(SchlechteEingaben, deepNestingAndEntityBombsEndInAMessage)
     Abgelehnt(LosungenLesen(bombe));
 }
 
-TEST(SchlechteEingaben, oversizedInputIsRefusedBeforeReading)
+TEST(SchlechteEingaben, zuGrosseEingabeWirdVorDemLesenAbgelehnt)
 {
     std::string gross(LosungenImportHoechstgroesse + 1, ' ');
     gross[0] = '<';
@@ -533,7 +533,7 @@ TEST(SchlechteEingaben, oversizedInputIsRefusedBeforeReading)
                                   "Jahres ist weit kleiner als 20 MB.");
 }
 
-TEST(SchlechteEingaben, endlessEntriesAreRefusedAtTheThousandth)
+TEST(SchlechteEingaben, endloseEintraegeWerdenBeimTausendstenAbgelehnt)
 {
     // Three years in one file: refused by count before every day is checked.
     std::vector<Rohtag> tage;
@@ -689,7 +689,7 @@ TEST(SchlechteEingaben, grosseDateienEndenInBegrenzterZeitUndSpeicher)
     }
 }
 
-TEST(LosungenAusDateiLesen, readsFilesAndNamesTheOnesItCannot)
+TEST(LosungenAusDateiLesen, liestDateienUndNenntDieUnlesbaren)
 {
     TempOrdner ordner;
     const fs::path xml = ordner.pfad() / "losungen_2025.xml";

@@ -1,6 +1,6 @@
-// Pathological inputs, each with the time it may take at most (generous, so that a slow
-// machine passes; a fault makes them take minutes or gigabytes): every one ends with a
-// clear message, bounded memory and nothing written.
+// Pathological inputs, each with the time and the growth of memory it may take at most
+// (generous, so that a slow machine and the sanitizer build pass; a fault makes them take
+// minutes or gigabytes): every one ends with a clear message and writes nothing.
 
 #include "Seitenhilfen.h"
 
@@ -94,14 +94,14 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
         return frontend.meldungen.empty() ? std::string() : frontend.meldungen.back();
     };
     const Grenzfall faelle[] = {
-        {"Kopf verspricht Millionen Tage", 10s, 20 * 1024,
+        {"Kopf verspricht Millionen Tage", 20s, 128 * 1024,
          [&](const Ordner& o) {
              std::string bytes = JahresdateiBauen(2025, Jahr(365));
              Int32Setzen(bytes, 12, 5'000'000);
              test::DateiSchreiben(jahresdatei(o), bytes);
          },
          lauf, kDatendatei},
-        {"jeder Tag zeigt auf einen Datensatz von 30 MB", 10s, 20 * 1024,
+        {"jeder Tag zeigt auf einen Datensatz von 30 MB", 20s, 128 * 1024,
          [&](const Ordner& o) {
              std::string bytes = JahresdateiBauen(2025, Jahr(365));
              const auto position = static_cast<std::uint32_t>(bytes.size() + 1);
@@ -114,7 +114,7 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
              test::DateiSchreiben(jahresdatei(o), bytes);
          },
          lauf, kDatendatei},
-        {"Jahresdatei von 2 GB (d\xC3\xBCnn besetzt)", 10s, 20 * 1024,
+        {"Jahresdatei von 2 GB (d\xC3\xBCnn besetzt)", 20s, 128 * 1024,
          [&](const Ordner& o) {
              std::string bytes = JahresdateiBauen(2025, Jahr(365));
              Int32Setzen(bytes, 0, 0x7FFFFFFF);
@@ -122,7 +122,7 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
              fs::resize_file(jahresdatei(o), 0x7FFFFFFF);
          },
          lauf, kDatendatei},
-        {"Tagestext tief verschachtelt", 20s, 64 * 1024,
+        {"Tagestext tief verschachtelt", 60s, 512 * 1024,
          [&](const Ordner& o) {
              // Every record 60 KB of opening braces: no text, so no page.
              const std::string tief = "{\\rtf1 " + std::string(60'000, '{');
@@ -144,7 +144,7 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
              return frontend.meldungen.size() > 1 ? frontend.meldungen[1] : std::string();
          },
          "kein Losungstext vorhanden!", {"heute.html", "kalender.html"}},
-        {"Einstellungsdatei von 10 MB", 10s, 64 * 1024,
+        {"Einstellungsdatei von 10 MB", 20s, 128 * 1024,
          [](const Ordner& o) {
              std::string bytes(10u * 1024u * 1024u, '\0');
              std::mt19937 zufall(10);

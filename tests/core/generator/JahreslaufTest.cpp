@@ -136,7 +136,7 @@ std::string DatendateiMeldung(const std::string& jahr)
            "besch\xE4" "digt!\r\n\r\nDie Internet-Losungen konnten nicht erstellt werden.";
 }
 
-TEST_F(Jahreslauf, anythingButYesChangesNothing)
+TEST_F(Jahreslauf, nurJaAendertEtwas)
 {
     DatendateiSchreiben(2025, 365);
     for (Antwort antwort : {Antwort::Nein, Antwort::Abbrechen}) {
@@ -151,7 +151,7 @@ TEST_F(Jahreslauf, anythingButYesChangesNothing)
 }
 
 // The file-name checks come in their order, each before the year is looked at.
-TEST_F(Jahreslauf, fileNameChecksStopBeforeTheYearWithTheHyperlinksPageShown)
+TEST_F(Jahreslauf, dateinamenpruefungenHaltenVorDemJahrUndZeigenDieHyperlinkSeite)
 {
     struct Fall {
         void (*setzen)(Einstellung&);
@@ -199,7 +199,7 @@ TEST_F(Jahreslauf, fileNameChecksStopBeforeTheYearWithTheHyperlinksPageShown)
     EXPECT_EQ(liste.List1().size(), 1u);
 }
 
-TEST_F(Jahreslauf, noYearSelectedFocusesTheYearList)
+TEST_F(Jahreslauf, ohneGewaehltesJahrGehtDerFokusAufDieJahresliste)
 {
     SkriptFrontend frontend;
     EXPECT_FALSE(InternetLosungenErstellen(ordner, "", liste, frontend));
@@ -211,7 +211,7 @@ TEST_F(Jahreslauf, noYearSelectedFocusesTheYearList)
     EXPECT_EQ(frontend.Protokoll[2], "Jahresliste");
 }
 
-TEST_F(Jahreslauf, refusedDataFilesShowTheDataFileMessageAndWriteNothing)
+TEST_F(Jahreslauf, abgelehnteDatendateienZeigenDieDatendateimeldungUndSchreibenNichts)
 {
     // Missing file; a file cut to 199,999 bytes with its length word fixed up.
     DatendateiSchreiben(2024, 366);
@@ -235,7 +235,7 @@ TEST_F(Jahreslauf, refusedDataFilesShowTheDataFileMessageAndWriteNothing)
 }
 
 // A day count beyond a year (or none) can only come from a damaged header.
-TEST_F(Jahreslauf, dayCountOutsideAYearCountsAsDamaged)
+TEST_F(Jahreslauf, tageszahlAusserhalbEinesJahresGiltAlsBeschaedigt)
 {
     const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025"));
     for (const std::int32_t tage : {0, -1, 367, 100000}) {
@@ -253,7 +253,7 @@ TEST_F(Jahreslauf, dayCountOutsideAYearCountsAsDamaged)
     }
 }
 
-TEST_F(Jahreslauf, commonAndLeapYearsWriteEveryDayAndRecordTheRun)
+TEST_F(Jahreslauf, gemeinUndSchaltjahrSchreibenJedenTagUndVermerkenDenLauf)
 {
     DatendateiSchreiben(2025, 365);
     DatendateiSchreiben(2028, 366);
@@ -287,7 +287,7 @@ TEST_F(Jahreslauf, commonAndLeapYearsWriteEveryDayAndRecordTheRun)
     EXPECT_FALSE(liste.LaufAktiv());
 }
 
-TEST_F(Jahreslauf, unreadableRecordStopsTheRunAfterTheDaysBefore)
+TEST_F(Jahreslauf, unlesbarerDatensatzBeendetDenLaufNachDenTagenDavor)
 {
     const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025"));
     std::string bytes = JahresdateiBauen(2025, Tage(365));
@@ -309,7 +309,7 @@ TEST_F(Jahreslauf, unreadableRecordStopsTheRunAfterTheDaysBefore)
     EXPECT_EQ(liste.List1().size(), 2u) << "the recorded entry stays";
 }
 
-TEST_F(Jahreslauf, whiteArrowsReplaceTheBlackSet)
+TEST_F(Jahreslauf, weissePfeileErsetzenDenSchwarzenSatz)
 {
     DatendateiSchreiben(2025, 365);
     const fs::path ziel = Jahresordner("2025");

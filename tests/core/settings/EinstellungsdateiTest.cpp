@@ -49,7 +49,7 @@ std::string Standarddatei249()
     return b.b;
 }
 
-TEST(Einstellungsdatei, standardLookWithNothingSavedIsThe249ByteFile)
+TEST(Einstellungsdatei, standardOhneGespeichertesIstDieDateiVon249Byte)
 {
     Testordner ordner;
     Einstellungsliste liste;
@@ -88,7 +88,7 @@ void ErwarteGleich(const Einstellungsliste& ist, const Einstellungsliste& soll)
     EXPECT_EQ(ist.Auswahl(), soll.Auswahl());
 }
 
-TEST(Einstellungsdatei, roundTripKeepsLooksOrderAndSelection)
+TEST(Einstellungsdatei, hinUndZurueckBehaeltEinstellungenReihenfolgeUndAuswahl)
 {
     const int eintraege = static_cast<int>(Gefuellt().List1().size());
     ASSERT_EQ(eintraege, 5);
@@ -113,7 +113,7 @@ TEST(Einstellungsdatei, roundTripKeepsLooksOrderAndSelection)
     }
 }
 
-TEST(Einstellungsdatei, roundTripOfTheExampleLooks)
+TEST(Einstellungsdatei, hinUndZurueckDerBeispieleinstellungen)
 {
     Testordner ordner;
     Einstellungsliste vorher;
@@ -128,7 +128,7 @@ TEST(Einstellungsdatei, roundTripOfTheExampleLooks)
     EXPECT_EQ(nachher.AktEinstellung(), vorher.AktEinstellung());
 }
 
-TEST(Einstellungsdatei, bytesRoundTripWithoutTheModel)
+TEST(Einstellungsdatei, bytesHinUndZurueckOhneModell)
 {
     Einstellungsinhalt inhalt;
     inhalt.Akt = Look("a", 3);
@@ -142,7 +142,7 @@ TEST(Einstellungsdatei, bytesRoundTripWithoutTheModel)
     EXPECT_EQ(gelesen->Slots, inhalt.Slots);
 }
 
-TEST(Einstellungsdatei, textLongerThanItsCountCanHoldIsCut)
+TEST(Einstellungsdatei, textLaengerAlsSeinZaehlerFasstWirdGekuerzt)
 {
     Einstellungsinhalt inhalt;
     inhalt.Akt.BibelQuelle = std::string(70000, 'q');
@@ -154,7 +154,7 @@ TEST(Einstellungsdatei, textLongerThanItsCountCanHoldIsCut)
 
 // ---- Loading: repair, dropped looks, position -----------------------------------------
 
-TEST(Einstellungsdatei, valuesOutOfRangeAreRepairedOnLoading)
+TEST(Einstellungsdatei, werteAusserhalbWerdenBeimLadenRepariert)
 {
     Testordner ordner;
     Einstellung akt = Look("egal", 0);      // Hintergrundfarbe 0 -> 9
@@ -184,7 +184,7 @@ TEST(Einstellungsdatei, valuesOutOfRangeAreRepairedOnLoading)
     EXPECT_EQ(liste.List1(), (std::vector<std::string>{Voll("Gut"), Voll("Kaputt")}));
 }
 
-TEST(Einstellungsdatei, prefixOnlyNameIsTrimmedButKept)
+TEST(Einstellungsdatei, nameNurAusPraefixWirdGetrimmtAberBehalten)
 {
     Testordner ordner;
     Einstellungsliste vorher;
@@ -196,7 +196,7 @@ TEST(Einstellungsdatei, prefixOnlyNameIsTrimmedButKept)
     EXPECT_EQ(nachher.GespeicherteEinstellungen()[1].Hintergrundfarbe, 5);
 }
 
-TEST(Einstellungsdatei, positionSelectsOnlyInsideTheList)
+TEST(Einstellungsdatei, positionWaehltNurInnerhalbDerListe)
 {
     struct Fall {
         std::int32_t position;
@@ -222,7 +222,7 @@ TEST(Einstellungsdatei, positionSelectsOnlyInsideTheList)
     }
 }
 
-TEST(Einstellungsdatei, bytesAfterTheLastSlotAreIgnored)
+TEST(Einstellungsdatei, bytesNachDemLetztenSlotWerdenUebergangen)
 {
     Bytes b;
     b.w32(0).satz(Standardeinstellung()).w32(-1).w32(1).satz(Einstellung{}).satz(Look("A", 1));
@@ -314,7 +314,7 @@ std::vector<Ungueltig> UngueltigeDateien()
     return faelle;
 }
 
-TEST(Einstellungsdatei, damagedFileFallsBackToExampleLooks)
+TEST(Einstellungsdatei, beschaedigteDateiGibtDieBeispieleUndWirdAufbewahrt)
 {
     for (const Ungueltig& f : UngueltigeDateien()) {
         SCOPED_TRACE(f.fall);
@@ -423,7 +423,7 @@ TEST(Einstellungsdatei, abgeschossenesSpeichernHinterlaesstAltOderNeu)
               1);
 }
 
-TEST(Einstellungsdatei, hugeDeclaredCountWithManyBytesIsRejected)
+TEST(Einstellungsdatei, riesigeAngegebeneAnzahlMitVielenBytesWirdAbgelehnt)
 {
     // A megabyte of empty records is far fewer than two billion: rejected before any
     // room is made for them.
@@ -458,7 +458,7 @@ Einstellung MitDatenschutz(Einstellung e)
     return e;
 }
 
-TEST(AlteEinstelldatei, convertedOnceWithThePrivacyFieldsAndLeftUnchanged)
+TEST(AlteEinstelldatei, einmalMitDenDatenschutzfeldernUmgeschriebenUndUnveraendertGelassen)
 {
     Testordner ordner;
     const std::string alt = AlteDatei();
@@ -490,7 +490,7 @@ TEST(AlteEinstelldatei, convertedOnceWithThePrivacyFieldsAndLeftUnchanged)
     EXPECT_EQ(liste.AktEinstellung(), MitDatenschutz(Look("Alt \xFC", 20)));
 }
 
-TEST(AlteEinstelldatei, ignoredWhenTheNewFileExists)
+TEST(AlteEinstelldatei, uebergangenWennDieNeueDateiExistiert)
 {
     Testordner ordner;
     DateiSchreiben(ordner.Pfad() / "ilOptions3.dat", AlteDatei());
@@ -503,7 +503,7 @@ TEST(AlteEinstelldatei, ignoredWhenTheNewFileExists)
     EXPECT_EQ(liste.List1(), std::vector<std::string>{Voll("Neu")});
 }
 
-TEST(AlteEinstelldatei, invalidOldFileGivesExamplesAndNoNewFile)
+TEST(AlteEinstelldatei, ungueltigeAlteDateiGibtBeispieleUndKeineNeueDatei)
 {
     std::string kaputt = AlteDatei();
     kaputt += 'x'; // length word now one short
@@ -541,7 +541,7 @@ private:
     std::size_t grenze_;
 };
 
-TEST(Einstellungsdatei, failedWriteLeavesThePreviousFileIntact)
+TEST(Einstellungsdatei, fehlgeschlagenesSchreibenLaesstDieVorigeDateiHeil)
 {
     for (std::size_t grenze : {std::size_t{0}, std::size_t{4}, std::size_t{100}, std::size_t{248}}) {
         SCOPED_TRACE(grenze);
@@ -563,7 +563,7 @@ TEST(Einstellungsdatei, failedWriteLeavesThePreviousFileIntact)
     }
 }
 
-TEST(Einstellungsdatei, successfulWriteReplacesTheFile)
+TEST(Einstellungsdatei, erfolgreichesSchreibenErsetztDieDatei)
 {
     Testordner ordner;
     ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Gefuellt()));
@@ -572,7 +572,7 @@ TEST(Einstellungsdatei, successfulWriteReplacesTheFile)
     EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), Standarddatei249());
 }
 
-TEST(Einstellungsdatei, missingFolderIsNotCreated)
+TEST(Einstellungsdatei, fehlenderOrdnerWirdNichtAngelegt)
 {
     Testordner ordner;
     const auto fehlt = ordner.Pfad() / "fehlt";
@@ -580,7 +580,7 @@ TEST(Einstellungsdatei, missingFolderIsNotCreated)
     EXPECT_FALSE(std::filesystem::exists(fehlt));
 }
 
-TEST(Einstellungsdatei, failedConversionLeavesNoNewFile)
+TEST(Einstellungsdatei, fehlgeschlageneUmschreibungHinterlaesstKeineNeueDatei)
 {
     Testordner ordner;
     DateiSchreiben(ordner.Pfad() / "ilOptions3.dat", AlteDatei());
