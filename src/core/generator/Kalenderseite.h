@@ -11,7 +11,7 @@
 
 namespace vespera {
 
-// The page text (template K); February gets its 29th when `Tage` is over 365.
+// The page text; February gets its 29th when `Tage` is over 365.
 std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage,
                                const Einstellung& e);
 

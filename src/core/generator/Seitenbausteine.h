@@ -33,7 +33,7 @@ std::string SonderzeichenErsetzen(std::string_view text);
 inline constexpr std::array<std::string_view, 5> Zielfensterliste = {
     "_top", "_parent", "_self", "_blank", "FrameBibel"};
 
-// ⟨Ziel:X⟩ for StartseiteFenster and DatenschutzFenster (0..3). A value outside the
+// The link target for StartseiteFenster and DatenschutzFenster (0..3). A value outside the
 // range gives "_self", the standard target, instead of reading past the list.
 std::string_view Zielfenster(int index);
 // Target of the Bible links, BibelFenster (0..4); "_self" outside the range.
@@ -41,7 +41,7 @@ std::string_view BibelZielfenster(int index);
 
 // ---- Placeholders of a look ---------------------------------------------------------
 
-// ⟨hex:X⟩: the colour's hex text ("#F0E68C"); "" for an index outside 1..140.
+// The colour's hex text ("#F0E68C"); "" for an index outside 1..140.
 std::string_view Hex(int farbindex);
 
 // The font list for Schriftfamilie 0..3 without quotes; "" for any other value.

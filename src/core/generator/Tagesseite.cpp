@@ -7,7 +7,7 @@ namespace vespera {
 
 namespace {
 
-// ⟨Linkzeile⟩: the closing line's links. The calendar and day links appear here only
+// The closing line's links. The calendar and day links appear here only
 // when their title line is switched off.
 std::string Linkzeile(const TagesseitenArgumente& a, const Einstellung& e)
 {

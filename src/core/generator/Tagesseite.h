@@ -31,11 +31,11 @@ struct TagesseitenArgumente {
 // else bold after its first colon (the whole line when it has none).
 std::string TextzeileHtml(const std::string& zeile, bool beginntFett);
 
-// The day page, complete (template D).
+// The day page, complete.
 std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,
                             const Einstellung& e);
 
-// The print-format page, complete (template P).
+// The print-format page, complete.
 std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,
                                   const Einstellung& e);
 
