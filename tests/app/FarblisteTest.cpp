@@ -1,22 +1,44 @@
 // The two colour list widgets on the offscreen platform: presses, tooltips, the scroll
-// bar and the "<" button, the marker's inversion on screen, and the layout.
+// bar and the "<" button, the marker's inversion on screen, the layout, the keyboard and
+// the wheel, long names, and what a screen reader gets.
 
 #include "Fensterhilfen.h"
 #include "farbliste/NetFarben.h"
 #include "farbliste/SbFarben.h"
 
+#include "colours/Farbtabelle.h"
+
+#include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace vespera;
 
 namespace {
+
+void Rad(QWidget* ziel, int schritte)
+{
+    const QPointF ort(10, 10);
+    QWheelEvent rad(ort, ziel->mapToGlobal(ort), QPoint(), QPoint(0, 120 * schritte), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ziel, &rad);
+}
+
+// Wide enough for every name: no horizontal bar, the layout of a list whose rows fit.
+constexpr int kBreit = 400;
 
 // A control that shows ten whole rows and three pixels of the eleventh, whatever the
 // font makes of the row height h (at h = 15 this is 153 pixels).
@@ -54,9 +76,10 @@ QImage Aufnahme(QWidget& widget)
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// Selects `index`, scrolls the bar to `wert` and takes a shot.
+// Selects `index`, scrolls the bar to `wert` and takes a shot, without the focus frame.
 QImage AufnahmeBei(Farbliste& liste, int index, int wert)
 {
+    liste.BildP2()->clearFocus();
     liste.SetColorindex(index);
     liste.BLf()->setValue(wert);
     return Aufnahme(liste);
@@ -108,11 +131,19 @@ private slots:
     void anordnung_leisteUndKnopfInDerEcke();
     void sbFarben_stdZeileUndVerschiebung();
     void farbwertAlsHex();
+    void tasten_waehlenWieEinKlick();
+    void tasten_sbFarbenUndRaender();
+    void tippen_springtZurFarbe();
+    void rad_verschiebtOhneZuWaehlen();
+    void tab_undBeschriftung_gebenDerListeDenFokus();
+    void langeNamen_ganzLesbar();
+    void zugang_nameEintraegeUndGewaehlteFarbe();
+    void fenster_pfeiltasteWaehltUndErneuertVorschau();
 };
 
 void FarblisteTest::druck_waehltZeileUndMeldetEinmal()
 {
-    const auto liste = Gezeigt<NetFarben>(200, 12);
+    const auto liste = Gezeigt<NetFarben>(kBreit, 12);
     QVERIFY(liste);
     const int h = liste->Zeilenhoehe();
     QSignalSpy klicks(liste.get(), &NetFarben::ListClick);
@@ -136,7 +167,7 @@ void FarblisteTest::druck_waehltZeileUndMeldetEinmal()
 
 void FarblisteTest::druck_unterDerLetztenZeile_nichts()
 {
-    const auto liste = Gezeigt<NetFarben>(200, 12);
+    const auto liste = Gezeigt<NetFarben>(kBreit, 12);
     QVERIFY(liste);
     const int h = liste->Zeilenhoehe();
     liste->SetColorindex(7);
@@ -155,7 +186,7 @@ void FarblisteTest::druck_unterDerLetztenZeile_nichts()
 
 void FarblisteTest::schreiben_meldetAuchUnveraendertenIndex()
 {
-    const auto liste = Gezeigt<NetFarben>(200, 12);
+    const auto liste = Gezeigt<NetFarben>(kBreit, 12);
     QVERIFY(liste);
     QSignalSpy klicks(liste.get(), &NetFarben::ListClick);
 
@@ -171,7 +202,7 @@ void FarblisteTest::schreiben_meldetAuchUnveraendertenIndex()
 
 void FarblisteTest::tooltip_nenntFarbeUnterDemZeiger()
 {
-    const auto net = Gezeigt<NetFarben>(200, 12);
+    const auto net = Gezeigt<NetFarben>(kBreit, 12);
     QVERIFY(net);
     const int h = net->Zeilenhoehe();
     net->SetColorindex(3);
@@ -194,7 +225,7 @@ void FarblisteTest::tooltip_nenntFarbeUnterDemZeiger()
 
 void FarblisteTest::bildlauf_zehnZeilen_auswahlWirdSichtbar()
 {
-    const auto liste = Gezeigt<NetFarben>(200, 10, kZehnZeilenUndDrei);
+    const auto liste = Gezeigt<NetFarben>(kBreit, 10, kZehnZeilenUndDrei);
     QVERIFY(liste);
     const int h = liste->Zeilenhoehe();
     QCOMPARE(liste->BLf()->minimum(), 0);
@@ -215,7 +246,7 @@ void FarblisteTest::bildlauf_vorDemZeigenAngeordnet()
 {
     // The editor sizes its lists and writes their indices before its window shows.
     NetFarben liste;
-    liste.resize(200, 10 * liste.Zeilenhoehe() + kZehnZeilenUndDrei);
+    liste.resize(kBreit, 10 * liste.Zeilenhoehe() + kZehnZeilenUndDrei);
     liste.SetColorindex(100);
     QCOMPARE(liste.Bildlaufwert(), -90);
     QCOMPARE(liste.BLf()->maximum(), 130);
@@ -223,7 +254,7 @@ void FarblisteTest::bildlauf_vorDemZeigenAngeordnet()
 
 void FarblisteTest::bildlaufleiste_verschiebtListe()
 {
-    const auto liste = Gezeigt<NetFarben>(200, 10, kZehnZeilenUndDrei);
+    const auto liste = Gezeigt<NetFarben>(kBreit, 10, kZehnZeilenUndDrei);
     QVERIFY(liste);
     const int h = liste->Zeilenhoehe();
     QSignalSpy klicks(liste.get(), &NetFarben::ListClick);
@@ -240,7 +271,7 @@ void FarblisteTest::bildlaufleiste_verschiebtListe()
 
 void FarblisteTest::zurueckKnopf_holtAuswahlOhneEreignis()
 {
-    const auto liste = Gezeigt<NetFarben>(200, 10, kZehnZeilenUndDrei);
+    const auto liste = Gezeigt<NetFarben>(kBreit, 10, kZehnZeilenUndDrei);
     QVERIFY(liste);
     liste->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(liste.get()));
@@ -272,11 +303,11 @@ void FarblisteTest::zurueckKnopf_holtAuswahlOhneEreignis()
 
 void FarblisteTest::markierung_invertiertTextteil()
 {
-    const auto liste = Gezeigt<NetFarben>(200, 12);
+    const auto liste = Gezeigt<NetFarben>(kBreit, 12);
     QVERIFY(liste);
     const int h = liste->Zeilenhoehe();
     const int bildbreite = liste->BildP2()->width();
-    QCOMPARE(bildbreite, 200 - liste->BLf()->width());
+    QCOMPARE(bildbreite, kBreit - liste->BLf()->width());
 
     // Row 38 (Khaki) in view, once selected and once not: inverted from x = 27 over the
     // picture's width in the row's top h - 1 pixel lines; the swatch, the gap beside it
@@ -325,27 +356,28 @@ void FarblisteTest::markierung_invertiertGanzeStdZeile()
 
 void FarblisteTest::anordnung_leisteUndKnopfInDerEcke()
 {
-    const auto liste = Gezeigt<NetFarben>(180, 10, kZehnZeilenUndDrei);
+    const auto liste = Gezeigt<NetFarben>(kBreit - 20, 10, kZehnZeilenUndDrei);
     QVERIFY(liste);
     const int h = liste->Zeilenhoehe();
     const int w = liste->BLf()->width();
     QVERIFY(w > 0);
     const int hoehe = liste->height();
-    QCOMPARE(liste->BLf()->geometry(), QRect(180 - w, 0, w, hoehe - w));
-    QCOMPARE(liste->BefListe()->geometry(), QRect(180 - w + 1, hoehe - w, w - 1, w));
-    QCOMPARE(liste->BildP2()->geometry(), QRect(0, 0, 180 - w, 141 * h));
+    const int breite = kBreit - 20;
+    QCOMPARE(liste->BLf()->geometry(), QRect(breite - w, 0, w, hoehe - w));
+    QCOMPARE(liste->BefListe()->geometry(), QRect(breite - w + 1, hoehe - w, w - 1, w));
+    QCOMPARE(liste->BildP2()->geometry(), QRect(0, 0, breite - w, 141 * h));
 
     // A taller control: fewer values to scroll, a larger step; the list keeps its place
     // within the new range.
     liste->SetColorindex(140);
     QCOMPARE(liste->Bildlaufwert(), -130);
-    liste->resize(240, 20 * h + kZehnZeilenUndDrei); // a shown control is laid out at once
+    liste->resize(kBreit + 40, 20 * h + kZehnZeilenUndDrei); // a shown control is laid out at once
     QCOMPARE(liste->BLf()->maximum(), 120);
     QCOMPARE(liste->BLf()->pageStep(), 19);
     QCOMPARE(liste->Bildlaufwert(), -120);
     QCOMPARE(liste->BildP2()->y(), -120 * h);
-    QCOMPARE(liste->BildP2()->width(), 240 - w);
-    QCOMPARE(liste->BefListe()->geometry(), QRect(240 - w + 1, liste->height() - w, w - 1, w));
+    QCOMPARE(liste->BildP2()->width(), kBreit + 40 - w);
+    QCOMPARE(liste->BefListe()->geometry(), QRect(kBreit + 40 - w + 1, liste->height() - w, w - 1, w));
 
     // SbFarben's list is one row longer.
     const auto sb = Gezeigt<SbFarben>(60, 10, kZehnZeilenUndDrei);
@@ -404,9 +436,256 @@ void FarblisteTest::farbwertAlsHex()
     QCOMPARE(sb.ColorValueHex(), 0u);
 }
 
+void FarblisteTest::tasten_waehlenWieEinKlick()
+{
+    const auto liste = Gezeigt<NetFarben>(kBreit, 10, kZehnZeilenUndDrei);
+    QVERIFY(liste);
+    QCOMPARE(liste->SichtbareHoehe(), liste->height());
+    QSignalSpy klicks(liste.get(), &NetFarben::ListClick);
+    struct Schritt {
+        Qt::Key taste;
+        int index;
+        int bildlauf; // the selected row in view
+    };
+    // Ten whole rows show: a page moves by nine.
+    const Schritt schritte[] = {
+        {Qt::Key_Down, 2, 0},       {Qt::Key_Up, 1, 0},         {Qt::Key_PageDown, 10, 0},
+        {Qt::Key_PageDown, 19, -9}, {Qt::Key_End, 140, -130},   {Qt::Key_PageUp, 131, -130},
+        {Qt::Key_Up, 130, -129},    {Qt::Key_Home, 1, 0},
+    };
+    for (const Schritt& s : schritte) {
+        const auto vorher = klicks.size();
+        QTest::keyClick(liste->BildP2(), s.taste);
+        QCOMPARE(liste->Colorindex(), s.index);
+        QCOMPARE(klicks.size(), vorher + 1); // each move is one pick
+        QCOMPARE(klicks.last().at(0).toInt(), s.index);
+        QCOMPARE(liste->Bildlaufwert(), s.bildlauf);
+        QCOMPARE(liste->BildP2()->y(), s.bildlauf * liste->Zeilenhoehe());
+    }
+}
+
+void FarblisteTest::tasten_sbFarbenUndRaender()
+{
+    const auto sb = Gezeigt<SbFarben>(60, 10, kZehnZeilenUndDrei);
+    QVERIFY(sb);
+    sb->SetColorindex(1);
+    QSignalSpy klicks(sb.get(), &SbFarben::SbListClick);
+    QTest::keyClick(sb->BildP2(), Qt::Key_Up);
+    QCOMPARE(sb->Colorindex(), 0); // "[Std]"
+    QCOMPARE(klicks.size(), 1);
+    // At the edge nothing is picked, but a selection scrolled away comes back.
+    sb->BLf()->setValue(50);
+    QTest::keyClick(sb->BildP2(), Qt::Key_Up);
+    QTest::keyClick(sb->BildP2(), Qt::Key_Home);
+    QCOMPARE(klicks.size(), 1);
+    QCOMPARE(sb->Colorindex(), 0);
+    QCOMPARE(sb->Bildlaufwert(), 0);
+    QTest::keyClick(sb->BildP2(), Qt::Key_End);
+    QCOMPARE(sb->Colorindex(), 140);
+    QTest::keyClick(sb->BildP2(), Qt::Key_Down);
+    QCOMPARE(klicks.size(), 2);
+}
+
+void FarblisteTest::tippen_springtZurFarbe()
+{
+    const auto liste = Gezeigt<NetFarben>(kBreit, 12);
+    QVERIFY(liste);
+    QSignalSpy klicks(liste.get(), &NetFarben::ListClick);
+    QTest::keyClicks(liste->BildP2(), QStringLiteral("kh"));
+    QCOMPARE(liste->Colorindex(), 38); // Khaki, and "kh" still is
+    QCOMPARE(klicks.size(), 1);
+    QCOMPARE(liste->Bildlaufwert(), 12 - 38); // row 38 the last whole row in view
+    QTest::qWait(QApplication::keyboardInputInterval() + 200);
+    QTest::keyClicks(liste->BildP2(), QStringLiteral("B"));
+    QCOMPARE(liste->Colorindex(), 45); // Bisque, the next "B" after Khaki
+    QTest::keyClicks(liste->BildP2(), QStringLiteral("b"));
+    QCOMPARE(liste->Colorindex(), 46); // BlanchedAlmond: the same letter steps on
+    QTest::keyClicks(liste->BildP2(), QStringLiteral("q"));
+    QCOMPARE(liste->Colorindex(), 46); // "bbq" matches nothing
+    QCOMPARE(klicks.size(), 3);
+}
+
+void FarblisteTest::rad_verschiebtOhneZuWaehlen()
+{
+    const auto liste = Gezeigt<NetFarben>(kBreit, 10, kZehnZeilenUndDrei);
+    QVERIFY(liste);
+    QSignalSpy klicks(liste.get(), &NetFarben::ListClick);
+    const int zeilen = QApplication::wheelScrollLines();
+    Rad(liste->BildP2(), -1); // one notch towards the user: down the list
+    QCOMPARE(liste->Bildlaufwert(), -zeilen);
+    QCOMPARE(liste->BildP2()->y(), -zeilen * liste->Zeilenhoehe());
+    Rad(liste->BildP2(), 2);
+    QCOMPARE(liste->Bildlaufwert(), 0);
+    QCOMPARE(liste->Colorindex(), 1);
+    QCOMPARE(klicks.size(), 0);
+}
+
+void FarblisteTest::tab_undBeschriftung_gebenDerListeDenFokus()
+{
+    QWidget fenster;
+    auto* davor = new QLineEdit(&fenster);
+    auto* label = new QLabel(QStringLiteral("&Hintergrundfarbe:"), &fenster);
+    auto* liste = new NetFarben(&fenster);
+    label->setBuddy(liste);
+    auto* danach = new QLineEdit(&fenster);
+    auto* anordnung = new QVBoxLayout(&fenster);
+    for (QWidget* w : {static_cast<QWidget*>(davor), static_cast<QWidget*>(label),
+                       static_cast<QWidget*>(liste), static_cast<QWidget*>(danach)}) {
+        anordnung->addWidget(w);
+    }
+    liste->setMinimumHeight(10 * liste->Zeilenhoehe());
+    fenster.show();
+    fenster.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenster));
+
+    davor->setFocus();
+    QTest::keyClick(davor, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), liste->BildP2());
+    QVERIFY(liste->hasFocus());
+    // The "<" button and the scroll bars are no Tab stops: the next Tab leaves the list.
+    QTest::keyClick(liste->BildP2(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(danach));
+    // A label's mnemonic focuses its buddy, the list, which hands the focus on.
+    QCOMPARE(label->buddy(), static_cast<QWidget*>(liste));
+    label->buddy()->setFocus(Qt::ShortcutFocusReason);
+    QCOMPARE(QApplication::focusWidget(), liste->BildP2());
+    QSignalSpy klicks(liste, &NetFarben::ListClick);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(liste->Colorindex(), 2);
+    QCOMPARE(klicks.size(), 1);
+}
+
+void FarblisteTest::langeNamen_ganzLesbar()
+{
+    // The width the editor gives its colour lists (1740 twips), too narrow for
+    // "048 LightGoldenrodYellow".
+    const auto liste = Gezeigt<NetFarben>(116, 12);
+    QVERIFY(liste);
+    const int h = liste->Zeilenhoehe();
+    const int w = liste->BLf()->width();
+    const QFontMetrics masse(liste->font());
+    const int sichtbar = 116 - w;
+    QWidget* bild = liste->BildP2();
+    for (int index = 1; index <= 140; ++index) {
+        const QString text = QStringLiteral("%1 %2")
+                                 .arg(index, 3, 10, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(std::string(Farbname(index)).c_str()));
+        QVERIFY2(27 + masse.horizontalAdvance(text) <= bild->width(), qPrintable(text));
+        // The full name is in the tooltip too.
+        QVERIFY2(TooltipBei(*liste, (index - 1) * h + 1).contains(text.mid(4)), qPrintable(text));
+    }
+    QVERIFY(27 + masse.horizontalAdvance(QStringLiteral("048 LightGoldenrodYellow")) > sichtbar);
+
+    // A horizontal bar below the list, beside the "<" button, reaches the row's end.
+    QScrollBar* quer = liste->Quer();
+    QVERIFY(quer->isVisible());
+    QCOMPARE(quer->geometry(), QRect(0, liste->height() - w, sichtbar, w));
+    QCOMPARE(quer->maximum(), bild->width() - sichtbar);
+    quer->setValue(quer->maximum());
+    QCOMPARE(bild->x(), -(bild->width() - sichtbar));
+    QCOMPARE(bild->x() + bild->width(), sichtbar); // the right end of the widest row shows
+    QTest::keyClick(bild, Qt::Key_Left);
+    QCOMPARE(bild->x(), -(bild->width() - sichtbar) + h);
+    // The rows show above the bar: the last whole row is the one above it.
+    QCOMPARE(liste->SichtbareHoehe(), liste->height() - w);
+    liste->SetColorindex(100);
+    const int zeilen = liste->SichtbareHoehe() / h;
+    QCOMPARE(liste->Bildlaufwert(), zeilen - 100);
+
+    // Wide enough: no bar, the whole height for rows.
+    liste->resize(kBreit, liste->height());
+    QVERIFY(!quer->isVisible());
+    QCOMPARE(bild->x(), 0);
+    QCOMPARE(liste->SichtbareHoehe(), liste->height());
+    // The narrow scroll-bar lists fit their numbers.
+    const auto sb = Gezeigt<SbFarben>(59, 12);
+    QVERIFY(sb);
+    QVERIFY(!sb->Quer()->isVisible());
+}
+
+void FarblisteTest::zugang_nameEintraegeUndGewaehlteFarbe()
+{
+    QWidget seite;
+    auto* label = new QLabel(QStringLiteral("Schriftfarbe:"), &seite);
+    auto* liste = new NetFarben(&seite);
+    label->setBuddy(liste);
+    auto* ohneLabel = new SbFarben(&seite);
+    liste->setGeometry(0, 20, 200, 150);
+    ohneLabel->setGeometry(210, 20, 60, 150);
+    seite.show();
+    seite.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&seite));
+
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(liste->BildP2());
+    QVERIFY(zugang);
+    QCOMPARE(zugang->role(), QAccessible::List);
+    QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Schriftfarbe"));
+    QCOMPARE(zugang->childCount(), 140);
+    QAccessibleInterface* khaki = zugang->child(37);
+    QVERIFY(khaki);
+    QCOMPARE(khaki->role(), QAccessible::ListItem);
+    QCOMPARE(khaki->text(QAccessible::Name), QStringLiteral("038 Khaki"));
+    QCOMPARE(khaki->text(QAccessible::Description), QStringLiteral("38 Khaki - #F0E68C"));
+    QCOMPARE(zugang->indexOfChild(khaki), 37);
+    QVERIFY(!khaki->state().selected);
+    QVERIFY(khaki->state().offscreen);
+
+    // A pick by key: the chosen colour is selected and, with the focus, focused. (The
+    // events that tell a screen reader so reach only an active accessibility bridge,
+    // which the offscreen platform does not have.)
+    liste->BildP2()->setFocus();
+    liste->SetColorindex(37);
+    QTest::keyClick(liste->BildP2(), Qt::Key_Down);
+    QVERIFY(khaki->state().selected);
+    QVERIFY(!khaki->state().offscreen);
+    QCOMPARE(zugang->text(QAccessible::Value), QStringLiteral("038 Khaki"));
+    QVERIFY(!zugang->child(36)->state().selected);
+    QVERIFY(liste->BildP2()->hasFocus());
+    QVERIFY(khaki->state().focused);
+    QCOMPARE(zugang->focusChild(), khaki);
+    liste->BildP2()->clearFocus();
+    QVERIFY(!khaki->state().focused);
+    QCOMPARE(zugang->focusChild(), nullptr);
+
+    // A list without a label still has a name; "[Std]" is its first entry; the "<"
+    // button says what it does.
+    QAccessibleInterface* sb = QAccessible::queryAccessibleInterface(ohneLabel->BildP2());
+    QCOMPARE(sb->text(QAccessible::Name), QStringLiteral("Farbliste"));
+    QCOMPARE(sb->childCount(), 141);
+    QCOMPARE(sb->child(0)->text(QAccessible::Name), QStringLiteral("[Std]"));
+    QCOMPARE(sb->child(48)->text(QAccessible::Name), QStringLiteral("048 LightGoldenrodYellow"));
+    QVERIFY(sb->child(0)->state().selected);
+    ohneLabel->setAccessibleName(QStringLiteral("Grundfarbe"));
+    QCOMPARE(sb->text(QAccessible::Name), QStringLiteral("Grundfarbe"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(ohneLabel->BefListe())->text(QAccessible::Name),
+             QStringLiteral("Zur aktuellen Auswahl"));
+}
+
+void FarblisteTest::fenster_pfeiltasteWaehltUndErneuertVorschau()
+{
+    test::Testumgebung umgebung;
+    QVERIFY(umgebung.Gueltig());
+    const auto fenster =
+        test::Gestartet(umgebung, [](QWidget*, const MeldungsAnfrage&) { return QMessageBox::Ok; });
+    QVERIFY(fenster);
+    int neubauten = 0;
+    QObject::connect(fenster.get(), &Hauptfenster::BeispieleErneuert, [&neubauten] { ++neubauten; });
+    auto* liste = test::Finden<NetFarben>(*fenster, "NetFarben5"); // "Hintergrundfarbe:"
+    QVERIFY(liste);
+    liste->SetColorindex(20);
+    neubauten = 0;
+    QTest::keyClick(liste->BildP2(), Qt::Key_Down);
+    QCOMPARE(fenster->Einstellungen().AktEinstellung().Hintergrundfarbe, std::int16_t{21});
+    QCOMPARE(neubauten, 1);
+    QTest::keyClick(liste->BildP2(), Qt::Key_Up);
+    QTest::keyClick(liste->BildP2(), Qt::Key_Up);
+    QCOMPARE(fenster->Einstellungen().AktEinstellung().Hintergrundfarbe, std::int16_t{19});
+    QCOMPARE(neubauten, 3);
+}
+
 int main(int argc, char** argv)
 {
-    return vespera::test::TestsAusfuehren<FarblisteTest>(argc, argv, vespera::test::Browser::Ohne);
+    return vespera::test::TestsAusfuehren<FarblisteTest>(argc, argv, vespera::test::Browser::Mit);
 }
 
 #include "FarblisteTest.moc"

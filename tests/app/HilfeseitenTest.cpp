@@ -1,10 +1,12 @@
-// The terms-of-use and help pages on the offscreen platform: the shipped documents, the
-// topic tree and its clicks, the links of the terms, copying and printing, missing files.
+// The terms-of-use and help pages on the offscreen platform: the shipped documents and
+// their formatting, the topic tree and its clicks and keys, the links of the terms,
+// copying and printing, missing files, names for screen readers and the context menu.
 
 #include "hauptfenster/Hauptfenster.h"
 #include "Fensterhilfen.h"
 #include "hilfeseiten/Hilfeseiten.h"
 #include "hilfeseiten/RtfFeld.h"
+#include "plattform/Anwendung.h"
 #include "testseite/Testjahre.h"
 
 #include "data/BibelLinks.h"
@@ -17,9 +19,11 @@
 #include "system/Ordner.h"
 #include "text/Text.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -27,6 +31,8 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolTip>
 #include <QTest>
 #include <QTreeWidget>
@@ -210,6 +216,10 @@ private slots:
     void allesKopieren_rtfUndKlartext();
     void drucken_ganzeHilfeAuchMitAuswahl();
     void fehlendeDateien_leereSeitenOhneFehler();
+    void rtfFormate_erreichenDasGezeigteDokument();
+    void mitgelieferteHilfe_ueberschriftenGroesserMitAbstand();
+    void baum_tastenBewegenDenText();
+    void zugang_namenUndDeutschesKontextmenue();
 
 private:
     std::optional<Testumgebung> umgebung_;
@@ -619,6 +629,178 @@ void HilfeseitenTest::fehlendeDateien_leereSeitenOhneFehler()
     // Copying an empty help does no harm.
     QTest::mouseClick(g.Control<QPushButton>("Command4"), Qt::LeftButton);
     QVERIFY(QApplication::clipboard()->mimeData()->text().isEmpty());
+}
+
+void HilfeseitenTest::rtfFormate_erreichenDasGezeigteDokument()
+{
+    // Heading 14 pt bold with 240 twips above and 120 below; a paragraph at 10 pt with
+    // an italic, an underlined and a plain word, hanging indent 284 twips.
+    const std::string rtf =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard\\sb240\\sa120\\b\\fs28 Kopf\\b0\\fs20\\par\n"
+        "\\pard\\li284\\fi-284\\sa60 a {\\i kursiv} {\\ul unter\\ulnone} x\\par}";
+    QTemporaryDir ordner;
+    const fs::path pfad = fs::path(ordner.path().toStdString()) / "probe.rtf";
+    std::ofstream(pfad, std::ios::binary) << rtf;
+    RtfFeld feld;
+    QVERIFY(feld.DateiLaden(pfad));
+    QCOMPARE(feld.Klartext(), std::string("Kopf\r\na kursiv unter x\r\n"));
+
+    struct Erwartet {
+        std::size_t offset; // in the plain text
+        qreal punkte;
+        bool fett;
+        bool kursiv;
+        bool unterstrichen;
+        qreal oben, unten, links, einzug; // the paragraph, in pixels of 96 per inch
+    };
+    const Erwartet faelle[] = {
+        {0, 14, true, false, false, 16, 8, 0, 0},                     // "K"
+        {6, 10, false, false, false, 0, 4, 284 / 15.0, -284 / 15.0},  // "a"
+        {8, 10, false, true, false, 0, 4, 284 / 15.0, -284 / 15.0},   // "kursiv"
+        {15, 10, false, false, true, 0, 4, 284 / 15.0, -284 / 15.0},  // "unter"
+        {21, 10, false, false, false, 0, 4, 284 / 15.0, -284 / 15.0}, // "x"
+    };
+    for (const Erwartet& e : faelle) {
+        QTextCursor cursor(feld.document());
+        // The format of a character is the cursor's just behind it.
+        cursor.setPosition(static_cast<int>(DokumentPosition(feld.Klartext(), e.offset)) + 1);
+        const QTextCharFormat zeichen = cursor.charFormat();
+        const QTextBlockFormat absatz = cursor.blockFormat();
+        const QString wo = QStringLiteral("offset %1").arg(e.offset);
+        QVERIFY2(qFuzzyCompare(zeichen.fontPointSize(), e.punkte), qPrintable(wo));
+        QVERIFY2((zeichen.fontWeight() == QFont::Bold) == e.fett, qPrintable(wo));
+        QVERIFY2(zeichen.fontItalic() == e.kursiv, qPrintable(wo));
+        QVERIFY2(zeichen.fontUnderline() == e.unterstrichen, qPrintable(wo));
+        QVERIFY2(qFuzzyCompare(absatz.topMargin() + 1, e.oben + 1), qPrintable(wo));
+        QVERIFY2(qFuzzyCompare(absatz.bottomMargin() + 1, e.unten + 1), qPrintable(wo));
+        QVERIFY2(qFuzzyCompare(absatz.leftMargin() + 1, e.links + 1), qPrintable(wo));
+        QVERIFY2(qFuzzyCompare(absatz.textIndent() + 1, e.einzug + 1), qPrintable(wo));
+    }
+    // Plain text and positions stay as they were: one position per paragraph break.
+    QCOMPARE(feld.document()->characterCount() - 1, static_cast<int>(feld.Klartext().size()) - 2);
+    feld.CaretSetzen(15);
+    QCOMPARE(feld.CaretOffset(), std::size_t{15});
+    // The larger heading takes more room than a line of the paragraph.
+    feld.resize(400, 300);
+    feld.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&feld));
+    const QTextBlock kopf = feld.document()->firstBlock();
+    QVERIFY(kopf.layout() && kopf.layout()->lineCount() > 0);
+    QVERIFY(kopf.next().layout() && kopf.next().layout()->lineCount() > 0);
+    QVERIFY(kopf.layout()->lineAt(0).height() > kopf.next().layout()->lineAt(0).height());
+}
+
+void HilfeseitenTest::mitgelieferteHilfe_ueberschriftenGroesserMitAbstand()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    RtfFeld* rtf = g.Control<RtfFeld>("RtfHilfe");
+    const std::string& text = g.hilfe->TextHilfe();
+    // Every topic heading stands larger than the text below it and apart from it, on
+    // screen and so in print, which prints this document.
+    for (int n = 1; n <= HilfeThemenAnzahl; ++n) {
+        const std::size_t position = UeberschriftVonThema(text, n);
+        QVERIFY(position != std::string::npos);
+        QTextCursor kopf(rtf->document());
+        kopf.setPosition(static_cast<int>(DokumentPosition(text, position)) + 1);
+        // The first paragraph below that is no heading itself.
+        std::size_t danach = text.find("\r\n", position) + 2;
+        while (text.find('\xB7', danach) < text.find("\r\n", danach)) {
+            danach = text.find("\r\n", danach) + 2;
+        }
+        QTextCursor absatz(rtf->document());
+        absatz.setPosition(static_cast<int>(DokumentPosition(text, danach)) + 1);
+        const QString thema = QString::number(n);
+        QVERIFY2(kopf.charFormat().fontPointSize() > absatz.charFormat().fontPointSize(), qPrintable(thema));
+        QVERIFY2(kopf.blockFormat().topMargin() > 0, qPrintable(thema));
+        QVERIFY2(kopf.blockFormat().bottomMargin() > 0, qPrintable(thema));
+    }
+}
+
+void HilfeseitenTest::baum_tastenBewegenDenText()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    QTreeWidget* baum = g.Control<QTreeWidget>("TreeView1");
+    RtfFeld* rtf = g.Control<RtfFeld>("RtfHilfe");
+    const std::string& text = g.hilfe->TextHilfe();
+    const auto knoten = Knoten(baum);
+    QCOMPARE(baum->currentItem(), knoten[0]);
+    struct Schritt {
+        Qt::Key taste;
+        int thema; // the current node afterwards
+        int ziel;  // the topic whose heading the help shows
+    };
+    const Schritt schritte[] = {
+        {Qt::Key_Down, 2, 2}, {Qt::Key_Down, 3, 3},   {Qt::Key_End, 41, 41},
+        {Qt::Key_Up, 40, 40}, {Qt::Key_Home, 1, 1},   {Qt::Key_PageDown, 0, 0},
+    };
+    for (const Schritt& s : schritte) {
+        QTest::keyClick(baum->viewport(), s.taste);
+        const auto gefunden = std::find(knoten.begin(), knoten.end(), baum->currentItem());
+        const int thema = static_cast<int>(gefunden - knoten.begin()) + 1;
+        if (s.thema != 0) {
+            QCOMPARE(thema, s.thema);
+        }
+        const int ziel = s.ziel != 0 ? s.ziel : (thema == 22 ? 21 : thema);
+        QCOMPARE(rtf->CaretOffset(), UeberschriftVonThema(text, ziel));
+    }
+    // Enter on the current node shows it again after the user scrolled away.
+    rtf->CaretSetzen(text.size());
+    QTest::keyClick(baum->viewport(), Qt::Key_Return);
+    const auto gefunden = std::find(knoten.begin(), knoten.end(), baum->currentItem());
+    const int thema = static_cast<int>(gefunden - knoten.begin()) + 1;
+    QCOMPARE(rtf->CaretOffset(), UeberschriftVonThema(text, thema == 22 ? 21 : thema));
+}
+
+void HilfeseitenTest::zugang_namenUndDeutschesKontextmenue()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    const std::pair<const char*, QString> namen[] = {
+        {"RtfNutzung", QStringLiteral("Nutzungsbedingungen")},
+        {"RtfHilfe", QStringLiteral("Hilfe zum Programm")},
+        {"TreeView1", QStringLiteral("Inhalt")},
+        {"Command4", QStringLiteral("Alles kopieren")},
+        {"Command5", QStringLiteral("Drucken")},
+        {"Label14", QStringLiteral("Bitte lesen!")},
+        {"Label16", QStringLiteral("Hilfe zum Programm:")},
+        {"Label17", QStringLiteral("Inhalt:")},
+    };
+    for (const auto& [objekt, name] : namen) {
+        QWidget* w = g.Control<QWidget>(objekt);
+        QVERIFY2(w, objekt);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(zugang, objekt);
+        QCOMPARE(zugang->text(QAccessible::Name), name);
+    }
+    // Each caption names its control.
+    QCOMPARE(g.Control<QLabel>("Label14")->buddy(), g.Control<QWidget>("RtfNutzung"));
+    QCOMPARE(g.Control<QLabel>("Label16")->buddy(), g.Control<QWidget>("RtfHilfe"));
+    QCOMPARE(g.Control<QLabel>("Label17")->buddy(), g.Control<QWidget>("TreeView1"));
+
+    // The context menu of the read-only texts: German, and nothing that changes the text.
+    if (plattform::DeutschLaden() == 0) {
+        QSKIP("Qt's German translations are not installed (qt6-translations-l10n)");
+    }
+    for (const char* objekt : {"RtfHilfe", "RtfNutzung"}) {
+        const std::unique_ptr<QMenu> menue(g.Control<RtfFeld>(objekt)->createStandardContextMenu());
+        QStringList texte;
+        for (const QAction* aktion : menue->actions()) {
+            if (!aktion->isSeparator()) {
+                texte << aktion->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+            }
+        }
+        QVERIFY2(texte.contains(QStringLiteral("Kopieren")), qPrintable(texte.join(u'|')));
+        QVERIFY2(texte.contains(QStringLiteral("Alles ausw\u00E4hlen")), qPrintable(texte.join(u'|')));
+        for (const QString& verboten : {QStringLiteral("Ausschneiden"), QStringLiteral("Einf\u00FCgen"),
+                                        QStringLiteral("Copy"), QStringLiteral("Select All")}) {
+            QVERIFY2(!texte.contains(verboten), qPrintable(texte.join(u'|')));
+        }
+    }
 }
 
 int main(int argc, char** argv)

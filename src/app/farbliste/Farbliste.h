@@ -3,18 +3,24 @@
 // What both colour lists of the look editor share: the list picture BildP2 with its
 // marker, the vertical scroll bar BLf that moves it, the "<" button BefListe in the
 // corner below the scroll bar, the layout on every resize, the index with its clamping,
-// scrolling the selection into view, and mouse presses and tooltips. The variants say
-// which rows there are and raise their own event.
+// scrolling the selection into view, mouse presses and tooltips, and the keyboard: the
+// list takes the focus by Tab, the arrow and page keys, Home, End and typed letters
+// pick as a click does. Rows wider than the control scroll sideways with a bar below
+// the list. The variants say which rows there are and raise their own event.
 
 #include "colours/Farblistenlogik.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
+
+class QKeyEvent;
 
 namespace vespera {
 
@@ -36,10 +42,21 @@ public:
     // Scroll position as the list counts it: 0 at the top, down to the negative maximum;
     // the picture's top edge lies at this value times the row height.
     int Bildlaufwert() const;
+    // The height in which rows show: the control's, less the horizontal bar's when
+    // there is one.
+    int SichtbareHoehe() const { return sichtbareHoehe_; }
+    // The right edge of the widest row in the picture, in pixels.
+    int BreitesteZeile() const { return breitesteZeile_; }
 
+    const Farblistenlogik& Logik() const { return logik_; }
     QWidget* BildP2() const;
     QScrollBar* BLf() const { return blf_; }
     QPushButton* BefListe() const { return befListe_; }
+    // The horizontal scroll bar below the list; hidden while every row fits.
+    QScrollBar* Quer() const { return quer_; }
+    // The name a screen reader says for the list: its accessible name, else the text of
+    // the label that names it, else "Farbliste".
+    QString Listenname() const;
 
 protected:
     Farbliste(Farblistenart art, QWidget* eltern);
@@ -48,21 +65,32 @@ protected:
     virtual void AuswahlMelden(int colorindex) = 0;
 
     void resizeEvent(QResizeEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
 
 private:
     void Anordnen();
     void MarkierungPlatzieren();
+    void BildVerschieben();
     void ZurAktuellenAuswahl();
+    void AuswahlSichtbarMachen();
+    bool TasteGedrueckt(QKeyEvent* ereignis);
+    void Tippen(const QString& text);
+    void ZugangMelden(bool fokus);
 
     QFont schrift_; // the font at creation, which also gave the row height
     Farblistenlogik logik_;
     Listenbild* bildP2_;
     QScrollBar* blf_;
     QPushButton* befListe_;
+    QScrollBar* quer_;
     int blfBreite_;
+    int breitesteZeile_ = 0;
+    int sichtbareHoehe_ = 0;
     int colorindex_;
     bool ohneEreignis_ = false;
     QSize angeordnet_; // the size the children were last laid out for
+    QString eingabe_;  // letters typed in quick succession
+    QElapsedTimer letzteEingabe_;
 };
 
 } // namespace vespera

@@ -3,10 +3,13 @@
 #include "colours/Farbtabelle.h"
 #include "text/Text.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWheelEvent>
 
 namespace vespera {
 
@@ -28,7 +31,7 @@ QRect ZuQRect(const Listenrechteck& r)
 Listenbild::Listenbild(QWidget* eltern) : QWidget(eltern)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -85,6 +88,43 @@ void Listenbild::paintEvent(QPaintEvent* ereignis)
                                    invertiert.size() * verhaeltnis));
     teil.invertPixels();
     maler.drawImage(QRectF(invertiert), teil);
+    if (hasFocus()) {
+        maler.setPen(QPen(QColor(128, 128, 128), 1, Qt::DotLine));
+        maler.drawRect(markierung_.adjusted(0, 0, -1, -1));
+    }
+}
+
+void Listenbild::keyPressEvent(QKeyEvent* ereignis)
+{
+    if (Taste && Taste(ereignis)) {
+        ereignis->accept();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}
+
+void Listenbild::wheelEvent(QWheelEvent* ereignis)
+{
+    if (Rad) {
+        Rad(ereignis);
+        return;
+    }
+    QWidget::wheelEvent(ereignis);
+}
+
+void Listenbild::focusInEvent(QFocusEvent* ereignis)
+{
+    QWidget::focusInEvent(ereignis);
+    update(markierung_);
+    if (FokusErhalten) {
+        FokusErhalten();
+    }
+}
+
+void Listenbild::focusOutEvent(QFocusEvent* ereignis)
+{
+    QWidget::focusOutEvent(ereignis);
+    update(markierung_);
 }
 
 void Listenbild::mousePressEvent(QMouseEvent* ereignis)

@@ -1,8 +1,9 @@
 #pragma once
 
 // The picture of a colour list (BildP2): all rows drawn once into a retained image on
-// white, taller than the control that shows it; its owner scrolls it by moving it up.
-// The selection marker (FigurP) inverts the pixels under it when the picture is shown.
+// white, taller than the control that shows it; its owner scrolls it by moving it.
+// The selection marker (FigurP) inverts the pixels under it when the picture is shown;
+// with the keyboard focus a dotted frame runs round it.
 
 #include "colours/Farblistenlogik.h"
 
@@ -11,6 +12,9 @@
 #include <QWidget>
 
 #include <functional>
+
+class QKeyEvent;
+class QWheelEvent;
 
 namespace vespera {
 
@@ -28,11 +32,21 @@ public:
     std::function<void(double y)> Gedrueckt;
     // The tooltip text at height y.
     std::function<QString(double y)> TooltipBei;
+    // A key pressed while the list has the focus; true when the list used it.
+    std::function<bool(QKeyEvent*)> Taste;
+    // The list received the keyboard focus.
+    std::function<void()> FokusErhalten;
+    // The wheel turned over the picture.
+    std::function<void(QWheelEvent*)> Rad;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
+    void focusInEvent(QFocusEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
 
 private:
     QImage bild_;

@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -55,6 +56,8 @@ void Hilfeseiten::NutzungsseiteAufbauen(QWidget* seite)
 
     rtfNutzung_ = new RtfFeld(seite);
     rtfNutzung_->setObjectName(QStringLiteral("RtfNutzung"));
+    rtfNutzung_->setAccessibleName(QStringLiteral("Nutzungsbedingungen"));
+    nutzungUeberschrift_->setBuddy(rtfNutzung_);
     umgebung_.platzierung.Platzieren(rtfNutzung_, 0, 360, 11655, 7215);
     nutzungZeiger_ = rtfNutzung_->viewport()->cursor().shape();
     connect(rtfNutzung_, &RtfFeld::MausBewegt, this, &Hilfeseiten::NutzungMausBewegt);
@@ -69,6 +72,8 @@ void Hilfeseiten::HilfeseiteAufbauen(QWidget* seite)
 
     rtfHilfe_ = new RtfFeld(seite);
     rtfHilfe_->setObjectName(QStringLiteral("RtfHilfe"));
+    rtfHilfe_->setAccessibleName(QStringLiteral("Hilfe zum Programm"));
+    hilfeUeberschrift_->setBuddy(rtfHilfe_);
     umgebung_.platzierung.Platzieren(rtfHilfe_, 0, 360, 7200, 7215);
 
     // The right column: the two buttons, then the topic tree.
@@ -92,6 +97,9 @@ void Hilfeseiten::HilfeseiteAufbauen(QWidget* seite)
 
     themen_ = new QTreeWidget(seite);
     themen_->setObjectName(QStringLiteral("TreeView1"));
+    themen_->setAccessibleName(QStringLiteral("Inhalt"));
+    themen_->setAccessibleDescription(inhaltLabel_->toolTip());
+    inhaltLabel_->setBuddy(themen_);
     themen_->setHeaderHidden(true);
     themen_->setColumnCount(1);
     themen_->setRootIsDecorated(true);
@@ -105,6 +113,12 @@ void Hilfeseiten::HilfeseiteAufbauen(QWidget* seite)
     connect(themen_, &QTreeWidget::itemCollapsed, themen_,
             [this](QTreeWidgetItem* knoten) { themen_->expandItem(knoten); });
     connect(themen_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* knoten) { KnotenGeklickt(knoten); });
+    // Moving through the tree with the keys shows the topic as a click does, and so
+    // does Enter on the current topic.
+    connect(themen_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* knoten) { KnotenGeklickt(knoten); });
+    connect(themen_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* knoten) { KnotenGeklickt(knoten); });
 }
 
@@ -127,6 +141,8 @@ void Hilfeseiten::HilfeUndNutzungLaden()
 
 void Hilfeseiten::HilfeEinrichten()
 {
+    // Building the tree moves nothing in the help.
+    const QSignalBlocker ohneSignale(themen_);
     themen_->clear();
     knoten_.clear();
     QFont fett = themen_->font();

@@ -1,6 +1,5 @@
 #include "hilfeseiten/RtfFeld.h"
 
-#include "data/RtfDokument.h"
 #include "hilfe/HilfeDateien.h"
 #include "hilfe/Textpositionen.h"
 #include "text/Text.h"
@@ -12,6 +11,8 @@
 #include <QTextCursor>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace vespera {
 
 namespace {
@@ -19,6 +20,41 @@ namespace {
 QString Zeichenfolge(std::string_view cp1252)
 {
     return QString::fromStdString(Cp1252ZuUtf8(cp1252));
+}
+
+// Twips are 1/1440 inch; the document measures in pixels of 96 per inch, which printing
+// scales to the printer.
+qreal TwipsZuDokument(int twips)
+{
+    return twips / 15.0;
+}
+
+QTextCharFormat ZeichenformatZu(const RtfDokument& dokument, std::size_t offset)
+{
+    const vespera::Zeichenformat f = dokument.ZeichenformatAn(offset);
+    QTextCharFormat format;
+    format.setFontWeight(dokument.IstFett(offset) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(f.kursiv);
+    format.setFontUnderline(f.unterstrichen);
+    format.setFontPointSize(f.halbpunkte / 2.0);
+    return format;
+}
+
+QTextBlockFormat AbsatzformatZu(const RtfDokument& dokument, std::size_t offset)
+{
+    const vespera::Absatzformat f = dokument.AbsatzformatAn(offset);
+    QTextBlockFormat format;
+    format.setTopMargin(TwipsZuDokument(f.abstandVor));
+    format.setBottomMargin(TwipsZuDokument(f.abstandNach));
+    format.setLeftMargin(TwipsZuDokument(std::max<int>(f.einzugLinks, 0)));
+    format.setTextIndent(TwipsZuDokument(f.einzugErsteZeile));
+    return format;
+}
+
+bool GleichesZeichenformat(const RtfDokument& dokument, std::size_t a, std::size_t b)
+{
+    return dokument.IstFett(a) == dokument.IstFett(b) &&
+           dokument.ZeichenformatAn(a) == dokument.ZeichenformatAn(b);
 }
 
 } // namespace
@@ -30,9 +66,9 @@ RtfFeld::RtfFeld(QWidget* eltern) : QTextEdit(eltern)
     setUndoRedoEnabled(false);
     setAcceptRichText(false);
     viewport()->setMouseTracking(true);
-    // A document reads better a little larger than the window's own small face.
+    // Text without a size of its own shows in the RTF default of 12 points.
     QFont schrift = font();
-    schrift.setPointSize(9);
+    schrift.setPointSizeF(vespera::Zeichenformat{}.halbpunkte / 2.0);
     setFont(schrift);
 }
 
@@ -40,7 +76,7 @@ void RtfFeld::Leeren()
 {
     rtf_.clear();
     text_.clear();
-    fett_.clear();
+    dokument_.Leeren();
     clear();
 }
 
@@ -50,14 +86,9 @@ bool RtfFeld::DateiLaden(const std::filesystem::path& pfad)
     if (!rtf) {
         return false;
     }
-    RtfDokument dokument;
-    dokument.RtfSetzen(*rtf);
+    dokument_.RtfSetzen(*rtf);
     rtf_ = *rtf;
-    text_ = dokument.Text();
-    fett_.resize(text_.size());
-    for (std::size_t i = 0; i < text_.size(); ++i) {
-        fett_[i] = dokument.IstFett(i);
-    }
+    text_ = dokument_.Text();
     DokumentAufbauen();
     return true;
 }
@@ -67,16 +98,10 @@ void RtfFeld::DokumentAufbauen()
     clear();
     QTextCursor cursor(document());
     cursor.beginEditBlock();
-    QTextCharFormat normal;
-    normal.setFontWeight(QFont::Normal);
-    QTextCharFormat fett;
-    fett.setFontWeight(QFont::Bold);
-    // A little space below each paragraph sets the headings and paragraphs apart.
-    QTextBlockFormat absatz;
-    absatz.setBottomMargin(3);
-    cursor.setBlockFormat(absatz);
-    // Runs of equal weight go in one piece; each CR LF is a paragraph break (one
-    // position), a lone CR or LF shows as a blank so that positions stay in step.
+    cursor.setBlockFormat(AbsatzformatZu(dokument_, 0));
+    // Runs of equal format go in one piece; each CR LF is a paragraph break (one
+    // position) that opens the next paragraph in its format, a lone CR or LF shows as a
+    // blank so that positions stay in step.
     std::size_t anfang = 0;
     const auto lauf = [&](std::size_t ende) {
         if (ende > anfang) {
@@ -86,16 +111,18 @@ void RtfFeld::DokumentAufbauen()
                     c = ' ';
                 }
             }
-            cursor.insertText(Zeichenfolge(stueck), fett_[anfang] ? fett : normal);
+            cursor.insertText(Zeichenfolge(stueck), ZeichenformatZu(dokument_, anfang));
         }
     };
     for (std::size_t i = 0; i < text_.size(); ++i) {
         if (text_[i] == '\r' && i + 1 < text_.size() && text_[i + 1] == '\n') {
             lauf(i);
-            cursor.insertBlock(absatz);
+            // The break keeps the size of the paragraph's text, so an empty paragraph
+            // is as high as its text would be.
+            cursor.insertBlock(AbsatzformatZu(dokument_, i + 2), ZeichenformatZu(dokument_, i));
             anfang = i + 2;
             ++i;
-        } else if (fett_[i] != fett_[anfang]) {
+        } else if (!GleichesZeichenformat(dokument_, i, anfang)) {
             lauf(i);
             anfang = i;
         }

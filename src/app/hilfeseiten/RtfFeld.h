@@ -2,7 +2,11 @@
 
 // A read-only rich-text control filled from an RTF document. It keeps the RTF as loaded
 // and its plain text (Windows-1252, paragraphs ending in CR LF) and speaks in offsets of
-// that plain text; the shown document has one position per paragraph break.
+// that plain text; the shown document has one position per paragraph break. It shows
+// the document's bold, italic, underline and font sizes, and each paragraph's spacing
+// and indents, on screen and in print.
+
+#include "data/RtfDokument.h"
 
 #include <QTextEdit>
 
@@ -56,8 +60,8 @@ private:
     void DokumentAufbauen();
 
     std::string rtf_;
-    std::string text_;
-    std::vector<bool> fett_;
+    std::string text_; // the document's text with the replacements made since
+    RtfDokument dokument_;
 };
 
 } // namespace vespera

@@ -75,6 +75,110 @@ std::string Farblistenlogik::Zeilentext(int index) const
     return std::string(nummer) + " " + std::string(Farbname(index));
 }
 
+std::string Farblistenlogik::Eintragstext(int index) const
+{
+    if (index < 1) {
+        return "[Std]";
+    }
+    char nummer[16];
+    std::snprintf(nummer, sizeof nummer, "%03d", index);
+    return std::string(nummer) + " " + std::string(Farbname(index));
+}
+
+Listenanordnung Farblistenlogik::Anordnung(int breite, int hoehe, int leiste,
+                                           int breitesteZeile) const
+{
+    Listenanordnung a;
+    const int sichtbar = std::max(breite - leiste, 0);
+    a.bildbreite = std::max(sichtbar, breitesteZeile);
+    a.blf = Listenrechteck{breite - leiste, 0, leiste, std::max(hoehe - leiste, 0)};
+    a.befListe = Listenrechteck{breite - leiste + 1, hoehe - leiste, std::max(leiste - 1, 0), leiste};
+    a.sichtbareHoehe = hoehe;
+    if (breitesteZeile > sichtbar) {
+        a.quer = Listenrechteck{0, hoehe - leiste, sichtbar, leiste};
+        a.querMaximum = breitesteZeile - sichtbar;
+        a.sichtbareHoehe = std::max(hoehe - leiste, 0);
+    }
+    return a;
+}
+
+int Farblistenlogik::IndexNachTaste(Listentaste taste, int index, int hoehe) const
+{
+    const int seite = std::max(hoehe / h_ - 1, 1);
+    int neu = index;
+    switch (taste) {
+    case Listentaste::Hoch:
+        neu = index - 1;
+        break;
+    case Listentaste::Runter:
+        neu = index + 1;
+        break;
+    case Listentaste::SeiteHoch:
+        neu = index - seite;
+        break;
+    case Listentaste::SeiteRunter:
+        neu = index + seite;
+        break;
+    case Listentaste::Anfang:
+        neu = KleinsterIndex();
+        break;
+    case Listentaste::Ende:
+        neu = GroessterIndex;
+        break;
+    }
+    return std::clamp(neu, KleinsterIndex(), GroessterIndex);
+}
+
+namespace {
+
+char Klein(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool BeginntMit(std::string_view text, std::string_view anfang)
+{
+    if (anfang.size() > text.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < anfang.size(); ++i) {
+        if (Klein(text[i]) != Klein(anfang[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<int> Farblistenlogik::IndexZuEingabe(std::string_view eingabe, int index) const
+{
+    if (eingabe.empty()) {
+        return std::nullopt;
+    }
+    // "bbb" steps through the entries with "b", like a single "b".
+    const bool gleicheTaste = std::all_of(eingabe.begin(), eingabe.end(), [&](char c) {
+        return Klein(c) == Klein(eingabe.front());
+    });
+    if (gleicheTaste) {
+        eingabe = eingabe.substr(0, 1);
+    }
+    const int anzahl = GroessterIndex - KleinsterIndex() + 1;
+    const int start = std::clamp(index, KleinsterIndex(), GroessterIndex) + (gleicheTaste ? 1 : 0);
+    for (int schritt = 0; schritt < anzahl; ++schritt) {
+        const int kandidat = KleinsterIndex() + (start - KleinsterIndex() + schritt) % anzahl;
+        const std::string eintrag = Eintragstext(kandidat);
+        const std::string_view nummer = std::string_view(eintrag).substr(0, 3);
+        const std::string_view name =
+            kandidat < 1 ? std::string_view("Std") : Farbname(kandidat);
+        if (BeginntMit(name, eingabe) || BeginntMit(nummer, eingabe) ||
+            (kandidat < 1 && BeginntMit(eintrag, eingabe))) {
+            return kandidat;
+        }
+    }
+    return std::nullopt;
+}
+
 int Farblistenlogik::IndexZuWert(double wert) const
 {
     const double kleinster = KleinsterIndex();

@@ -12,9 +12,14 @@
 //
 // Scroll values are those of the list's scroll bar: 0 shows the top of the list, the
 // negative maximum its bottom; the list's top edge lies at value * h.
+//
+// Besides the mouse, the list is worked with the keys of a list box (the arrow keys,
+// page keys, Home and End, typing a colour's first letters); rows wider than the
+// visible part get a horizontal scroll bar below the list.
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vespera {
 
@@ -39,6 +44,20 @@ struct Bildlaufbereich {
     std::optional<int> grosserSchritt;
 
     friend bool operator==(const Bildlaufbereich&, const Bildlaufbereich&) = default;
+};
+
+// The keys that move the selection.
+enum class Listentaste { Hoch, Runter, SeiteHoch, SeiteRunter, Anfang, Ende };
+
+// Where the parts of a control lie, all in the control's pixels.
+struct Listenanordnung {
+    int bildbreite = 0;     // the list picture: at least the visible width, else its widest row
+    Listenrechteck blf;     // the vertical scroll bar
+    Listenrechteck befListe; // the "<" button in the corner below it
+    // The horizontal scroll bar below the list, when a row is wider than the visible part.
+    std::optional<Listenrechteck> quer;
+    int querMaximum = 0;    // its range, 0 .. this many pixels
+    int sichtbareHoehe = 0; // the height in which rows show
 };
 
 // Rounds to the nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
@@ -72,6 +91,27 @@ public:
     int TextLinks(int index) const;
     // "038 Khaki" (NetFarben), "038" or "[Std]" (SbFarben). Windows-1252.
     std::string Zeilentext(int index) const;
+    // The entry with its colour name in both variants: "038 Khaki", "[Std]".
+    std::string Eintragstext(int index) const;
+
+    // Where the parts of a control `breite` x `hoehe` go, with scroll bars `leiste`
+    // pixels wide and the widest row reaching `breitesteZeile` pixels from the picture's
+    // left edge. The vertical bar, the button and the picture's left part lie as they
+    // always do; a horizontal bar takes the strip below the list, beside the button.
+    Listenanordnung Anordnung(int breite, int hoehe, int leiste, int breitesteZeile) const;
+
+    // The index a key selects with `index` selected, in a control whose rows show in
+    // `hoehe` pixels: one row up or down, a page of the whole visible rows less one (at
+    // least one row), the first or the last entry; always within the list.
+    int IndexNachTaste(Listentaste taste, int index, int hoehe) const;
+
+    // The index that typed text selects with `index` selected, as a list box searches:
+    // the next entry whose colour name (or three-digit number) begins with `eingabe`,
+    // letters in any case, searching on from the selected entry and round from the top.
+    // The first letter of a search and the same letter typed again look from the entry
+    // after the selected one, so that repeated presses step through "B...". None when
+    // no entry matches.
+    std::optional<int> IndexZuEingabe(std::string_view eingabe, int index) const;
 
     // The index a written value selects: clamped to the variant's range, then rounded
     // (halves to even). A value that is not a number selects the smallest index.

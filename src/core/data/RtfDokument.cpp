@@ -23,11 +23,56 @@ constexpr std::array<std::string_view, 42> kUebersprungeneZiele = {
     "userprops", "docvar",
 };
 
-// Character formatting that a group inherits and restores at its end.
+// Formatting that a group inherits and restores at its end. The other formats are
+// rows of the document's format tables, so that a deep stack stays small.
 struct Gruppe {
     bool fett = false;
     std::uint8_t uc = 1; // characters of fallback text after a \uN
+    std::uint8_t zeichenformat = 0;
+    std::uint8_t absatzformat = 0;
+
+    friend bool operator==(const Gruppe&, const Gruppe&) = default;
 };
+
+// The stack holds runs of equal states: groups that change nothing cost no memory.
+struct Gruppenlauf {
+    Gruppe gruppe;
+    std::size_t anzahl = 1;
+};
+
+// Where the reader puts what it reads.
+struct Ziel {
+    std::string& text;
+    std::vector<bool>& fett;
+    std::vector<std::uint8_t>& zeichenformatNr;
+    std::vector<std::uint8_t>& absatzformatNr;
+    std::vector<Zeichenformat>& zeichenformate;
+    std::vector<Absatzformat>& absatzformate;
+};
+
+constexpr std::size_t kFormateHoechstens = 256;
+
+// The row of `format` in `tabelle`, appended when new; row 0 (the default) when the
+// table is full.
+template <class Format>
+std::uint8_t FormatNummer(std::vector<Format>& tabelle, const Format& format)
+{
+    const auto gefunden = std::find(tabelle.begin(), tabelle.end(), format);
+    if (gefunden != tabelle.end()) {
+        return static_cast<std::uint8_t>(gefunden - tabelle.begin());
+    }
+    if (tabelle.size() >= kFormateHoechstens) {
+        return 0;
+    }
+    tabelle.push_back(format);
+    return static_cast<std::uint8_t>(tabelle.size() - 1);
+}
+
+template <class T>
+T Begrenzt(std::int64_t wert, std::int64_t unten, std::int64_t oben)
+{
+    return static_cast<T>(std::clamp(wert, unten, oben));
+}
 
 // Numeric parameters are clamped; no document needs more and no overflow can happen.
 constexpr std::int64_t kParameterGrenze = 1'000'000'000;
@@ -67,10 +112,7 @@ struct Steuerwort {
 
 class Leser {
 public:
-    Leser(std::string_view rtf, std::string& text, std::vector<bool>& fett)
-        : rtf_(rtf), text_(text), fett_(fett)
-    {
-    }
+    Leser(std::string_view rtf, Ziel ziel) : rtf_(rtf), ziel_(ziel) {}
 
     void Lesen()
     {
@@ -98,6 +140,7 @@ public:
                 Zeichen(static_cast<unsigned char>(c));
             }
         }
+        AbsatzAbschliessen(); // the last paragraph takes the format in effect at the end
     }
 
 private:
@@ -108,7 +151,11 @@ private:
             ++auslassenTiefe_; // inside a skipped destination only the depth matters
             return;
         }
-        stapel_.push_back(aktuell_);
+        if (!stapel_.empty() && stapel_.back().gruppe == aktuell_) {
+            ++stapel_.back().anzahl;
+        } else {
+            stapel_.push_back(Gruppenlauf{aktuell_});
+        }
     }
 
     void GruppeBeenden()
@@ -120,9 +167,14 @@ private:
                 return;
             }
         }
+        if (stapel_.size() == 1 && stapel_.back().anzahl == 1) {
+            AbsatzAbschliessen(); // the document's own group ends: its last paragraph too
+        }
         if (!stapel_.empty()) {
-            aktuell_ = stapel_.back();
-            stapel_.pop_back();
+            aktuell_ = stapel_.back().gruppe;
+            if (--stapel_.back().anzahl == 0) {
+                stapel_.pop_back();
+            }
         }
         // The document ends with the group that opened it; what follows is not read.
         fertig_ = stapel_.empty();
@@ -244,10 +296,37 @@ private:
     void Wort(const Steuerwort& s)
     {
         const std::string_view w = s.wort;
+        const bool an = !s.hatParameter || s.parameter != 0;
         if (w == "b") {
-            aktuell_.fett = !s.hatParameter || s.parameter != 0;
+            aktuell_.fett = an;
         } else if (w == "plain") {
             aktuell_.fett = false;
+            ZeichenformatSetzen(Zeichenformat{});
+        } else if (w == "i") {
+            Zeichenformat f = Zeichenformat_();
+            f.kursiv = an;
+            ZeichenformatSetzen(f);
+        } else if (w == "ul" || w == "uld" || w == "uldb" || w == "ulw" || w == "ulnone") {
+            Zeichenformat f = Zeichenformat_();
+            f.unterstrichen = an && w != "ulnone";
+            ZeichenformatSetzen(f);
+        } else if (w == "fs") {
+            Zeichenformat f = Zeichenformat_();
+            // \fs without a number, or with 0, is the default size.
+            f.halbpunkte = s.parameter > 0 ? Begrenzt<std::uint16_t>(s.parameter, 1, 3276)
+                                           : Zeichenformat{}.halbpunkte;
+            ZeichenformatSetzen(f);
+        } else if (w == "pard") {
+            aktuell_.absatzformat = FormatNummer(ziel_.absatzformate, Absatzformat{});
+        } else if (w == "sb" || w == "sa" || w == "li" || w == "fi") {
+            Absatzformat f = ziel_.absatzformate[aktuell_.absatzformat];
+            const std::int64_t unten = (w == "sb" || w == "sa") ? 0 : -32767;
+            const auto wert = Begrenzt<std::int16_t>(s.parameter, unten, 32767);
+            (w == "sb" ? f.abstandVor
+             : w == "sa" ? f.abstandNach
+             : w == "li" ? f.einzugLinks
+                         : f.einzugErsteZeile) = wert;
+            aktuell_.absatzformat = FormatNummer(ziel_.absatzformate, f);
         } else if (w == "par" || w == "line" || w == "sect" || w == "page" || w == "row") {
             Absatz();
         } else if (w == "tab" || w == "cell") {
@@ -276,8 +355,18 @@ private:
                    kUebersprungeneZiele.end()) {
             auslassenTiefe_ = 1;
         }
-        // Every other control word (fonts, sizes, \pard, colours, ...) changes nothing
-        // that the document keeps.
+        // Every other control word (fonts, colours, alignment, ...) changes nothing that
+        // the document keeps.
+    }
+
+    const Zeichenformat& Zeichenformat_() const
+    {
+        return ziel_.zeichenformate[aktuell_.zeichenformat];
+    }
+
+    void ZeichenformatSetzen(const Zeichenformat& f)
+    {
+        aktuell_.zeichenformat = FormatNummer(ziel_.zeichenformate, f);
     }
 
     // \uN: the character itself when Windows-1252 holds it (its fallback text is then
@@ -312,20 +401,33 @@ private:
     {
         Ausgeben('\r');
         Ausgeben('\n');
+        AbsatzAbschliessen();
+    }
+
+    // The characters since the last break, this break included, take the paragraph
+    // format in effect now.
+    void AbsatzAbschliessen()
+    {
+        auto& nr = ziel_.absatzformatNr;
+        std::fill(nr.begin() + static_cast<std::ptrdiff_t>(absatzAnfang_), nr.end(),
+                  aktuell_.absatzformat);
+        absatzAnfang_ = nr.size();
     }
 
     void Ausgeben(unsigned char c)
     {
-        text_ += static_cast<char>(c);
-        fett_.push_back(aktuell_.fett);
+        ziel_.text += static_cast<char>(c);
+        ziel_.fett.push_back(aktuell_.fett);
+        ziel_.zeichenformatNr.push_back(aktuell_.zeichenformat);
+        ziel_.absatzformatNr.push_back(0); // set when the paragraph ends
     }
 
     std::string_view rtf_;
-    std::string& text_;
-    std::vector<bool>& fett_;
+    Ziel ziel_;
     std::size_t pos_ = 0;
     Gruppe aktuell_;
-    std::vector<Gruppe> stapel_;     // explicit group stack: no recursion, any depth
+    std::size_t absatzAnfang_ = 0; // first character of the paragraph being read
+    std::vector<Gruppenlauf> stapel_; // explicit group stack: no recursion, any depth
     std::size_t auslassenTiefe_ = 0; // > 0 inside a skipped destination
     std::size_t ueberspringen_ = 0;  // fallback characters still to skip
     bool fertig_ = false;
@@ -338,7 +440,7 @@ bool IstRtf(std::string_view text)
 
 // Text that is not RTF is taken as plain text, as the control takes it: every line
 // end (CR LF, CR or LF) becomes a paragraph break, nothing is bold.
-void KlartextSetzen(std::string_view klartext, std::string& text, std::vector<bool>& fett)
+void KlartextSetzen(std::string_view klartext, std::string& text)
 {
     for (std::size_t i = 0; i < klartext.size(); ++i) {
         const char c = klartext[i];
@@ -351,7 +453,6 @@ void KlartextSetzen(std::string_view klartext, std::string& text, std::vector<bo
             text += c;
         }
     }
-    fett.assign(text.size(), false);
 }
 
 } // namespace
@@ -360,9 +461,20 @@ void RtfDokument::RtfSetzen(std::string_view rtf)
 {
     Leeren();
     if (IstRtf(rtf)) {
-        Leser(rtf, text_, fett_).Lesen();
+        // The text is never longer than its RTF: one allocation for each per-character
+        // table, whatever the document.
+        text_.reserve(rtf.size());
+        fett_.reserve(rtf.size());
+        zeichenformatNr_.reserve(rtf.size());
+        absatzformatNr_.reserve(rtf.size());
+        Leser(rtf, Ziel{text_, fett_, zeichenformatNr_, absatzformatNr_, zeichenformate_,
+                        absatzformate_})
+            .Lesen();
     } else {
-        KlartextSetzen(rtf, text_, fett_);
+        KlartextSetzen(rtf, text_);
+        fett_.assign(text_.size(), false);
+        zeichenformatNr_.assign(text_.size(), 0);
+        absatzformatNr_.assign(text_.size(), 0);
     }
 }
 
@@ -370,11 +482,31 @@ void RtfDokument::Leeren()
 {
     text_.clear();
     fett_.clear();
+    zeichenformatNr_.clear();
+    absatzformatNr_.clear();
+    zeichenformate_.assign(1, Zeichenformat{});
+    absatzformate_.assign(1, Absatzformat{});
 }
 
 bool RtfDokument::IstFett(std::size_t offset) const
 {
     return offset < fett_.size() && fett_[offset];
+}
+
+Zeichenformat RtfDokument::ZeichenformatAn(std::size_t offset) const
+{
+    if (offset >= zeichenformatNr_.size()) {
+        return {};
+    }
+    return zeichenformate_[zeichenformatNr_[offset]];
+}
+
+Absatzformat RtfDokument::AbsatzformatAn(std::size_t offset) const
+{
+    if (offset >= absatzformatNr_.size()) {
+        return {};
+    }
+    return absatzformate_[absatzformatNr_[offset]];
 }
 
 void RtfDokument::Loeschen(std::size_t offset, std::size_t laenge)
@@ -384,8 +516,11 @@ void RtfDokument::Loeschen(std::size_t offset, std::size_t laenge)
     }
     laenge = std::min(laenge, text_.size() - offset);
     text_.erase(offset, laenge);
-    const auto anfang = fett_.begin() + static_cast<std::ptrdiff_t>(offset);
-    fett_.erase(anfang, anfang + static_cast<std::ptrdiff_t>(laenge));
+    const auto von = static_cast<std::ptrdiff_t>(offset);
+    const auto bis = static_cast<std::ptrdiff_t>(offset + laenge);
+    fett_.erase(fett_.begin() + von, fett_.begin() + bis);
+    zeichenformatNr_.erase(zeichenformatNr_.begin() + von, zeichenformatNr_.begin() + bis);
+    absatzformatNr_.erase(absatzformatNr_.begin() + von, absatzformatNr_.begin() + bis);
 }
 
 void RtfDokument::LoeschenAn(const std::vector<std::size_t>& offsets)
@@ -401,10 +536,14 @@ void RtfDokument::LoeschenAn(const std::vector<std::size_t>& offsets)
         }
         text_[ziel] = text_[i];
         fett_[ziel] = fett_[i];
+        zeichenformatNr_[ziel] = zeichenformatNr_[i];
+        absatzformatNr_[ziel] = absatzformatNr_[i];
         ++ziel;
     }
     text_.resize(ziel);
     fett_.resize(ziel);
+    zeichenformatNr_.resize(ziel);
+    absatzformatNr_.resize(ziel);
 }
 
 } // namespace vespera

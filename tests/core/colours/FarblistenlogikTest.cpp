@@ -258,5 +258,106 @@ TEST(Farblistenlogik, tooltipNenntDieFarbeUnterDemZeiger)
     }
 }
 
+TEST(Farblistenlogik, keysMoveTheSelectionWithinTheList)
+{
+    struct Fall {
+        Farblistenart art;
+        Listentaste taste;
+        int index;
+        int erwartet;
+    };
+    // h = 15 in a control 153 pixels high: ten whole rows, a page moves by nine.
+    const std::vector<Fall> faelle = {
+        {Net, Listentaste::Runter, 1, 2},         {Net, Listentaste::Hoch, 38, 37},
+        {Net, Listentaste::Hoch, 1, 1},           {Net, Listentaste::Runter, 140, 140},
+        {Net, Listentaste::SeiteRunter, 1, 10},   {Net, Listentaste::SeiteHoch, 38, 29},
+        {Net, Listentaste::SeiteHoch, 5, 1},      {Net, Listentaste::SeiteRunter, 135, 140},
+        {Net, Listentaste::Anfang, 77, 1},        {Net, Listentaste::Ende, 77, 140},
+        {Sb, Listentaste::Hoch, 1, 0},            {Sb, Listentaste::Hoch, 0, 0},
+        {Sb, Listentaste::Anfang, 140, 0},        {Sb, Listentaste::SeiteHoch, 4, 0},
+    };
+    for (const auto& fall : faelle) {
+        const Farblistenlogik logik(fall.art, 15);
+        EXPECT_EQ(logik.IndexNachTaste(fall.taste, fall.index, 153), fall.erwartet)
+            << Name(fall.art) << " key " << static_cast<int>(fall.taste) << " from " << fall.index;
+    }
+    // A control lower than two rows still pages by one row.
+    EXPECT_EQ(Farblistenlogik(Net, 15).IndexNachTaste(Listentaste::SeiteRunter, 3, 20), 4);
+}
+
+TEST(Farblistenlogik, typedLettersFindTheNextColourByName)
+{
+    struct Fall {
+        Farblistenart art;
+        const char* eingabe;
+        int index;
+        std::optional<int> erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {Net, "k", 1, 38},          // Khaki
+        {Net, "K", 1, 38},          // any case
+        {Net, "b", 1, 24},          // a new search starts after the selected entry: Brown
+        {Net, "b", 24, 36},         // ... and steps on: BurlyWood
+        {Net, "bb", 24, 36},        // the same letter again steps as well
+        {Net, "Bb", 24, 36},        // in any case
+        {Net, "b", 118, 1},         // round from the top: Black
+        {Net, "bl", 24, 46},        // more letters search on from the selected entry
+        {Net, "bl", 46, 46},        // ... which may be the entry itself
+        {Net, "lightg", 1, 6},      // LightGrey
+        {Net, "lightgo", 1, 48},    // LightGoldenrodYellow
+        {Net, "lightgr", 48, 73},   // LightGreen
+        {Net, "whitesmoke", 9, 8},
+        {Net, "03", 1, 30},         // by the number
+        {Net, "138", 1, 138},
+        {Net, "xyz", 5, std::nullopt},
+        {Sb, "s", 140, 0},          // "[Std]" for "Std"
+        {Sb, "[", 3, 0},
+        {Sb, "kh", 0, 38},          // the lists without names find them all the same
+        {Sb, "0", 0, 1},
+    };
+    for (const auto& fall : faelle) {
+        const Farblistenlogik logik(fall.art, 15);
+        EXPECT_EQ(logik.IndexZuEingabe(fall.eingabe, fall.index), fall.erwartet)
+            << Name(fall.art) << " \"" << fall.eingabe << "\" from " << fall.index;
+    }
+    EXPECT_EQ(Farblistenlogik(Net, 15).IndexZuEingabe("", 5), std::nullopt);
+}
+
+TEST(Farblistenlogik, entryTextHasTheColourNameInBothVariants)
+{
+    EXPECT_EQ(Farblistenlogik(Net, 15).Eintragstext(8), "008 WhiteSmoke");
+    EXPECT_EQ(Farblistenlogik(Sb, 15).Eintragstext(48), "048 LightGoldenrodYellow");
+    EXPECT_EQ(Farblistenlogik(Sb, 15).Eintragstext(0), "[Std]");
+    EXPECT_EQ(Farblistenlogik(Sb, 15).Zeilentext(48), "048"); // the row itself stays short
+}
+
+TEST(Farblistenlogik, rowsWiderThanTheListGetAHorizontalBar)
+{
+    const Farblistenlogik logik(Net, 15);
+    // Everything fits: the layout of old, the rows show in the whole height.
+    const Listenanordnung passt = logik.Anordnung(200, 153, 17, 150);
+    EXPECT_EQ(passt.bildbreite, 183);
+    EXPECT_EQ(passt.blf, (Listenrechteck{183, 0, 17, 136}));
+    EXPECT_EQ(passt.befListe, (Listenrechteck{184, 136, 16, 17}));
+    EXPECT_FALSE(passt.quer.has_value());
+    EXPECT_EQ(passt.sichtbareHoehe, 153);
+    EXPECT_EQ(passt.querMaximum, 0);
+    EXPECT_EQ(logik.Anordnung(200, 153, 17, 183).quer, std::nullopt); // exactly fits
+
+    // A row reaches 40 pixels further than the visible part: the picture is as wide as
+    // that row, a bar below the list beside the button scrolls it sideways, and the rows
+    // show above the bar.
+    const Listenanordnung breit = logik.Anordnung(116, 153, 17, 139);
+    EXPECT_EQ(breit.bildbreite, 139);
+    EXPECT_EQ(breit.blf, (Listenrechteck{99, 0, 17, 136}));
+    EXPECT_EQ(breit.befListe, (Listenrechteck{100, 136, 16, 17}));
+    ASSERT_TRUE(breit.quer.has_value());
+    EXPECT_EQ(*breit.quer, (Listenrechteck{0, 136, 99, 17}));
+    EXPECT_EQ(breit.querMaximum, 40);
+    EXPECT_EQ(breit.sichtbareHoehe, 136);
+    // The vertical range follows the visible height: 136 / 15 = 9.07 rows.
+    EXPECT_EQ(logik.Bereich(breit.sichtbareHoehe).maximum, (136 - 2115) / 15);
+}
+
 } // namespace
 } // namespace vespera

@@ -1,11 +1,14 @@
-// The RTF reader of the record document: text and bold flag per character.
+// The RTF reader of the record document: text and bold flag per character, and the
+// formatting the help shows (italic, underline, size, paragraph spacing and indents).
 
 #include "data/RtfDokument.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
+#include <vector>
 #include <string>
 
 namespace vespera {
@@ -150,6 +153,153 @@ TEST(RtfDokument, loeschenAnZaehltImTextVorDemAufruf)
     d.LoeschenAn({0, 2, 4, 99});
     EXPECT_EQ(d.Text(), "bd");
     EXPECT_EQ(FettMaske(d), "B.");
+}
+
+// Character formats at chosen offsets: "i" italic, "u" underlined, then the size in
+// half points, e.g. "iu28", ".24" for the default.
+std::string Zeichen(const RtfDokument& d, std::size_t offset)
+{
+    const Zeichenformat f = d.ZeichenformatAn(offset);
+    std::string s;
+    s += f.kursiv ? "i" : "";
+    s += f.unterstrichen ? "u" : "";
+    if (s.empty()) {
+        s = ".";
+    }
+    return s + std::to_string(f.halbpunkte);
+}
+
+struct ZeichenformatFall {
+    const char* name;
+    std::string rtf;
+    std::string text;
+    std::vector<std::string> formate; // one per character
+};
+
+TEST(RtfDokumentFormate, zeichenformateJeZeichen)
+{
+    const ZeichenformatFall faelle[] = {
+        {"ohneAngabe", "{\\rtf1 ab}", "ab", {".24", ".24"}},
+        {"kursivEinAus", "{\\rtf1 a\\i b\\i0 c}", "abc", {".24", "i24", ".24"}},
+        {"unterstrichenEinAus", "{\\rtf1 a\\ul b\\ulnone c\\ul d\\ul0 e}", "abcde",
+         {".24", "u24", ".24", "u24", ".24"}},
+        {"unterstrichenDoppelt", "{\\rtf1\\uldb a}", "a", {"u24"}},
+        {"groesse", "{\\rtf1\\fs20 a\\fs28 b}", "ab", {".20", ".28"}},
+        {"groesseOhneZahlIstStandard", "{\\rtf1\\fs20 a\\fs b\\fs20 c\\fs0 d}", "abcd",
+         {".20", ".24", ".20", ".24"}},
+        {"riesigeGroesseBegrenzt", "{\\rtf1\\fs99999999999 a}", "a", {".3276"}},
+        {"gruppeStelltWiederHer", "{\\rtf1\\fs20 a{\\i\\ul\\fs32 b}c}", "abc",
+         {".20", "iu32", ".20"}},
+        {"plainSetztAllesZurueck", "{\\rtf1\\i\\ul\\fs32\\b a\\plain b}", "ab", {"iu32", ".24"}},
+        {"absatzumbruchTraegtFormat", "{\\rtf1\\i a\\par}", "a\r\n", {"i24", "i24", "i24"}},
+        {"uebersprungenesZielAendertNichts", "{\\rtf1\\i a{\\*\\x\\i0\\fs40 y}b}", "ab",
+         {"i24", "i24"}},
+    };
+    for (const auto& f : faelle) {
+        RtfDokument d;
+        d.RtfSetzen(f.rtf);
+        ASSERT_EQ(d.Text(), f.text) << f.name;
+        std::vector<std::string> formate;
+        for (std::size_t i = 0; i < d.Text().size(); ++i) {
+            formate.push_back(Zeichen(d, i));
+        }
+        EXPECT_EQ(formate, f.formate) << f.name;
+    }
+}
+
+struct AbsatzFall {
+    const char* name;
+    std::string rtf;
+    std::string text;
+    // Per character: space before, space after, left indent, first-line indent.
+    std::vector<std::array<int, 4>> formate;
+};
+
+TEST(RtfDokumentFormate, absatzformatGiltFuerDenGanzenAbsatzMitSeinemUmbruch)
+{
+    using A = std::array<int, 4>;
+    const A ohne{0, 0, 0, 0};
+    const AbsatzFall faelle[] = {
+        // The format in effect at the break counts, also when set within the paragraph.
+        {"kopfUndText", "{\\rtf1\\pard\\sb240\\sa120 K\\par\\pard\\sa60 T\\par}", "K\r\nT\r\n",
+         {A{240, 120, 0, 0}, A{240, 120, 0, 0}, A{240, 120, 0, 0}, A{0, 60, 0, 0},
+          A{0, 60, 0, 0}, A{0, 60, 0, 0}}},
+        {"spaetGesetzt", "{\\rtf1 a\\sa100\\par b}", "a\r\nb",
+         {A{0, 100, 0, 0}, A{0, 100, 0, 0}, A{0, 100, 0, 0}, A{0, 100, 0, 0}}},
+        // The last paragraph has no break: the format at the end of the document.
+        {"letzterAbsatzOhneUmbruch", "{\\rtf1 a\\par b\\sb80}", "a\r\nb",
+         {ohne, ohne, ohne, A{80, 0, 0, 0}}},
+        {"pardSetztZurueck", "{\\rtf1\\sa100 a\\par\\pard b}", "a\r\nb",
+         {A{0, 100, 0, 0}, A{0, 100, 0, 0}, A{0, 100, 0, 0}, ohne}},
+        {"gruppeStelltWiederHer", "{\\rtf1{\\pard\\sb240 K\\par}T}", "K\r\nT",
+         {A{240, 0, 0, 0}, A{240, 0, 0, 0}, A{240, 0, 0, 0}, ohne}},
+        {"haengenderEinzug", "{\\rtf1\\li284\\fi-284 x}", "x", {A{0, 0, 284, -284}}},
+        {"grenzen", "{\\rtf1\\sa99999999999\\sb-5\\li-99999999 x}", "x",
+         {A{0, 32767, -32767, 0}}},
+    };
+    for (const auto& f : faelle) {
+        RtfDokument d;
+        d.RtfSetzen(f.rtf);
+        ASSERT_EQ(d.Text(), f.text) << f.name;
+        std::vector<A> formate;
+        for (std::size_t i = 0; i < d.Text().size(); ++i) {
+            const Absatzformat a = d.AbsatzformatAn(i);
+            formate.push_back(A{a.abstandVor, a.abstandNach, a.einzugLinks, a.einzugErsteZeile});
+        }
+        EXPECT_EQ(formate, f.formate) << f.name;
+    }
+}
+
+TEST(RtfDokumentFormate, loeschenNimmtDieFormateMit)
+{
+    RtfDokument d;
+    d.RtfSetzen("{\\rtf1\\pard\\sa60 a{\\i b}\\par\\pard\\sb240 {\\fs32 c}d}");
+    ASSERT_EQ(d.Text(), "ab\r\ncd");
+    d.LoeschenAn({1, 4});
+    EXPECT_EQ(d.Text(), "a\r\nd");
+    EXPECT_EQ(Zeichen(d, 0), ".24");
+    EXPECT_EQ(d.AbsatzformatAn(2).abstandNach, 60); // the LF of the first break
+    EXPECT_EQ(Zeichen(d, 3), ".24");
+    EXPECT_EQ(d.AbsatzformatAn(3).abstandVor, 240);
+    d.Loeschen(0, 3);
+    EXPECT_EQ(d.Text(), "d");
+    EXPECT_EQ(d.AbsatzformatAn(0).abstandVor, 240);
+    // Outside the text: the default.
+    EXPECT_EQ(d.ZeichenformatAn(1), Zeichenformat{});
+    EXPECT_EQ(d.AbsatzformatAn(1), Absatzformat{});
+}
+
+TEST(RtfDokumentFormate, neuesDokumentErsetztDieFormate)
+{
+    RtfDokument d;
+    d.RtfSetzen("{\\rtf1\\i\\sa100 a}");
+    d.RtfSetzen("{\\rtf1 b}");
+    EXPECT_EQ(d.ZeichenformatAn(0), Zeichenformat{});
+    EXPECT_EQ(d.AbsatzformatAn(0), Absatzformat{});
+    d.RtfSetzen("kein RTF\nzweite Zeile");
+    EXPECT_EQ(Zeichen(d, 12), ".24");
+    EXPECT_EQ(d.AbsatzformatAn(12), Absatzformat{});
+}
+
+TEST(RtfDokumentFormate, mehrAls256FormateFallenAufDenStandardZurueck)
+{
+    // Sizes 1 to 300 in turn: the table holds the default and 255 more, so sizes up to
+    // 256 keep theirs (24 is the default's own row), the rest show in the default
+    // format; text and bold stay exact.
+    std::string rtf = "{\\rtf1\\b ";
+    for (int i = 1; i <= 300; ++i) {
+        rtf += "\\fs" + std::to_string(i) + " x";
+    }
+    rtf += "}";
+    RtfDokument d;
+    d.RtfSetzen(rtf);
+    ASSERT_EQ(d.Text(), std::string(300, 'x'));
+    EXPECT_EQ(d.ZeichenformatAn(0).halbpunkte, 1);
+    EXPECT_EQ(d.ZeichenformatAn(23).halbpunkte, 24);
+    EXPECT_EQ(d.ZeichenformatAn(255).halbpunkte, 256);
+    EXPECT_EQ(d.ZeichenformatAn(256), Zeichenformat{});
+    EXPECT_EQ(d.ZeichenformatAn(299), Zeichenformat{});
+    EXPECT_TRUE(d.IstFett(299));
 }
 
 // Pathological documents: each must end quickly with a sane result.
