@@ -44,7 +44,7 @@ zeile_vervollst() {
 }
 vervollstaendigen() { zeile_vervollst "$*" "$@"; }
 pruefe "Befehle angeboten" test "$(vervollstaendigen vespera-cli "" | sort | tr '\n' ' ')" = \
-  "einstellungen erstellen help importieren jahre vorschau "
+  "einstellungen erstellen help importieren jahre packen vorschau "
 pruefe "Befehl nach Präfix" test "$(vervollstaendigen vespera-cli er)" = "erstellen"
 pruefe "Befehl nach globaler Option" test "$(vervollstaendigen vespera-cli --programm-ordner /x e | sort | tr '\n' ' ')" = "einstellungen erstellen "
 pruefe "Optionen von erstellen" grep -qx -- "--einstellung" <(vervollstaendigen vespera-cli erstellen --)
