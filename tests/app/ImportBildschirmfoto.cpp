@@ -11,6 +11,7 @@
 
 #include "hauptfenster/Hauptfenster.h"
 #include "hauptfenster/Losungsimport.h"
+#include "plattform/Anwendung.h"
 #include "plattform/Arbeitsordner.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication anwendung(argc, argv);
+    // The German texts of the standard buttons, as the program loads them.
+    vespera::plattform::DeutschLaden();
     if (argc < 2) {
         std::cerr << "Aufruf: vespera_import_bildschirmfoto ZIELORDNER\n";
         return 2;
@@ -56,9 +59,9 @@ int main(int argc, char** argv)
 
     // Each message box is shown as the program shows it, photographed, and answered.
     int nummer = 0;
-    const QStringList namen = {QStringLiteral("ersetzen-frage.png"), QStringLiteral("fehler-details.png"),
-                               QStringLiteral("hinweis.png"), QStringLiteral("lauf-frage.png"),
-                               QStringLiteral("lauf-erfolg.png")};
+    const QStringList namen = {QStringLiteral("ersetzen-frage.png"), QStringLiteral("import-erfolg.png"),
+                               QStringLiteral("fehler-details.png"), QStringLiteral("hinweis.png"),
+                               QStringLiteral("lauf-frage.png"), QStringLiteral("lauf-erfolg.png")};
     auto meldung = [&](QWidget* eltern, const vespera::MeldungsAnfrage& anfrage) {
         QMessageBox box(eltern);
         vespera::MeldungEinrichten(box, anfrage);
