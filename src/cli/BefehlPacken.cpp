@@ -2,9 +2,7 @@
 
 #include "Ausgabe.h"
 
-#if __has_include("Archiv.h")
 #include "Archiv.h"
-#endif
 #include "text/Text.h"
 
 #include <filesystem>
@@ -27,12 +25,7 @@ int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     }
     const fs::path ziel(aufruf.argumente[1]);
     std::string fehler;
-#if __has_include("Archiv.h")
-    const bool gepackt = JahrAlsZipSchreiben(arbeit.ordner.LosungPfad, jahr, ziel, &fehler);
-#else
-    const bool gepackt = false;
-#endif
-    if (!gepackt) {
+    if (!JahrAlsZipSchreiben(arbeit.ordner.LosungPfad, jahr, ziel, &fehler)) {
         Fehlermeldung(SichtbarAusCp1252(fehler) + "\nDas ZIP-Archiv wurde nicht geschrieben.");
         return AbbruchStatus;
     }

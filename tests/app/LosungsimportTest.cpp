@@ -9,6 +9,7 @@
 #include "testseite/Testseite.h"
 
 #include "../import/Jahrgang.h"
+#include "../import/Zipbau.h"
 
 #include "plattform/Arbeitsordner.h"
 #include "system/Ordner.h"
@@ -24,6 +25,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <archive.h>
+#include <archive_entry.h>
 
 #include <fstream>
 #include <optional>
@@ -49,6 +53,39 @@ fs::path XmlSchreiben(const fs::path& datei, int jahr,
     std::ofstream(datei, std::ios::binary)
         << testimport::AlsXml(tage, testimport::Datumsform::Neu, true, true).bytes;
     return datei;
+}
+
+std::string Xml(int jahr)
+{
+    return testimport::AlsXml(testimport::Jahrgang(jahr), testimport::Datumsform::Neu, true, true).bytes;
+}
+
+std::string Text(int jahr)
+{
+    return testimport::AlsText(testimport::Jahrgang(jahr), testimport::Textform{}).bytes;
+}
+
+fs::path DateiSchreiben(const fs::path& datei, const std::string& bytes)
+{
+    std::ofstream(datei, std::ios::binary) << bytes;
+    return datei;
+}
+
+// The names of the entries of the ZIP file `datei`, sorted; empty when it is no ZIP.
+QStringList ZipNamen(const fs::path& datei)
+{
+    QStringList namen;
+    archive* a = archive_read_new();
+    archive_read_support_format_zip(a);
+    if (archive_read_open_filename(a, datei.c_str(), 16384) == ARCHIVE_OK) {
+        archive_entry* e = nullptr;
+        while (archive_read_next_header(a, &e) == ARCHIVE_OK) {
+            namen << QString::fromUtf8(archive_entry_pathname(e));
+        }
+    }
+    archive_read_free(a);
+    namen.sort();
+    return namen;
 }
 
 QString Q(const fs::path& pfad)
@@ -106,6 +143,10 @@ private slots:
     void hinweise_alsWarnungNachErfolg();
     void ablegen_importiertDieDatei();
     void jahresliste_folgtAnderemProzess();
+
+    void zip_desVerlagsNimmtDieXmlDatei();
+    void zip_schlechteArchiveMitMeldung();
+    void zip_jahrAlsZipGenauDieDateien();
 
     void lauf_erfolgsmeldungMitOrdnerUndKnoepfen_data();
     void lauf_erfolgsmeldungMitOrdnerUndKnoepfen();
@@ -370,6 +411,149 @@ void LosungsimportTest::jahresliste_folgtAnderemProzess()
     QVERIFY(Warten([&] { return Jahre(*fenster).size() == 2; }, Wartezeit));
     QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2024"), QStringLiteral("2025")}));
     QCOMPARE(Finden<QListWidget>(*fenster, "List2")->currentRow(), 0);
+    QVERIFY(meldungen.gesehen.empty());
+}
+
+void LosungsimportTest::zip_desVerlagsNimmtDieXmlDatei()
+{
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Ok, QMessageBox::Yes};
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    auto* import = fenster->findChild<Losungsimport*>();
+
+    // The publisher's layout: the XML and the text file of one year. The text file here
+    // has other texts, so the data file shows which one was taken.
+    auto anders = testimport::Jahrgang(2031);
+    anders[0].losungstext = "Ein anderer Text, nur in der Textdatei.";
+    const fs::path zip = DateiSchreiben(
+        Quelle("Losungen_Free_2031.zip"),
+        testimport::Zip({{"Losungen Free 2031.txt", testimport::AlsText(anders, testimport::Textform{}).bytes},
+                         {"Losungen Free 2031.xml", Xml(2031)}}));
+    import->DateiWaehlen = [&] { return Q(zip); };
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefImportieren"), Qt::LeftButton);
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen f\u00FCr 2031 wurden importiert."));
+    QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
+    const std::string ausZip = DateiLesen(Datendatei(umgebung, 2031));
+
+    // The same as the XML file imported on its own.
+    QVERIFY(import->DateiImportieren(Q(DateiSchreiben(Quelle("2031.xml"), Xml(2031)))));
+    QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Question);
+    QVERIFY(DateiLesen(Datendatei(umgebung, 2031)) == ausZip);
+
+    // An archive with only the text file, dropped onto the window.
+    const fs::path nurText =
+        DateiSchreiben(Quelle("Losungen 2032.zip"), testimport::Zip({{"daten/Losungen 2032.TXT", Text(2032)}}));
+    Ablegen(*fenster, {QUrl::fromLocalFile(Q(nurText))});
+    QVERIFY(fs::is_regular_file(Datendatei(umgebung, 2032)));
+    QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2032"));
+}
+
+void LosungsimportTest::zip_schlechteArchiveMitMeldung()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    QVERIFY(umgebung.JahresdateiAnlegen(2025));
+    const std::string alt = DateiLesen(Datendatei(umgebung, 2025));
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    auto* import = fenster->findChild<Losungsimport*>();
+
+    const std::string gut = testimport::Zip({{"Losungen 2025.xml", Xml(2025)}});
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        QString meldung; // the start of the first problem; empty: any
+    };
+    const Fall faelle[] = {
+        {"kein ZIP", std::string("PK\x03\x04", 4) + std::string(300, '\x7F'),
+         QStringLiteral("Die Datei ist kein lesbares ZIP-Archiv")},
+        {"abgeschnitten", gut.substr(0, gut.size() / 2), {}},
+        {"Bombe", testimport::Zip({{"Losungen 2025.xml", std::string(30u * 1024u * 1024u, ' ')}}),
+         QStringLiteral("Der Eintrag \u201ELosungen 2025.xml\u201C des Archivs ist entpackt zu gro\u00DF")},
+        {"keine XML", testimport::Zip({{"Anleitung.pdf", "%PDF"}, {"bild.png", "PNG"}}),
+         QStringLiteral("Das Archiv enth\u00E4lt weder eine XML-Datei noch eine Textdatei (.txt), nur "
+                        "\u201EAnleitung.pdf\u201C, \u201Ebild.png\u201C.")},
+        {"zwei Jahre", testimport::Zip({{"a/2025.xml", Xml(2025)}, {"b/2026.xml", Xml(2026)}}),
+         QStringLiteral("Das Archiv enth\u00E4lt die Losungen mehrerer Jahre (2025 in \u201Ea/2025.xml\u201C, "
+                        "2026 in \u201Eb/2026.xml\u201C)")},
+        {"Pfad nach oben", testimport::Zip({{"../../weg.xml", "<FreeXml/>"}}),
+         QStringLiteral("Im Archiv: \u201E../../weg.xml\u201C")},
+    };
+    for (const Fall& fall : faelle) {
+        meldungen.gesehen.clear();
+        const fs::path datei = DateiSchreiben(Quelle("Losungen 2025.zip"), fall.bytes);
+        QVERIFY2(!import->DateiImportieren(Q(datei)), fall.name);
+        QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+        const MeldungsAnfrage& m = meldungen.gesehen[0];
+        QCOMPARE(m.symbol, QMessageBox::Critical);
+        QCOMPARE(m.text, QStringLiteral("Die Datei \u201ELosungen 2025.zip\u201C wurde nicht importiert."));
+        QVERIFY2(!m.zusatz.isEmpty() && m.zusatz.startsWith(fall.meldung), qPrintable(QString::fromUtf8(fall.name) + QStringLiteral(": ") + m.zusatz));
+        QVERIFY(m.details.startsWith(m.zusatz));
+        // Nothing written, the old year and the list as they were.
+        QVERIFY2(DateiLesen(Datendatei(umgebung, 2025)) == alt, fall.name);
+        QVERIFY(!fs::exists(Datendatei(umgebung, 2026)));
+        QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2024"), QStringLiteral("2025")}));
+    }
+    QVERIFY(!fs::exists(plattform::ZuPfad(quellen_->path()).parent_path().parent_path() / "weg.xml"));
+}
+
+void LosungsimportTest::zip_jahrAlsZipGenauDieDateien()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
+    meldungen.gesehen.clear();
+    // Something else in the output root is not part of the year's upload.
+    std::ofstream(umgebung.LosungPfad() / "eigene.html") << "<html></html>";
+
+    fenster->RegisterEinrichten(2);
+    auto* seite = fenster->findChild<Testseite*>();
+    auto* knopf = Finden<QPushButton>(*fenster, "BefZip");
+    QVERIFY(knopf && knopf->isEnabled());
+    QCOMPARE(knopf->text(), QStringLiteral("Als ZIP speichern\u2026"));
+    const fs::path ziel = Quelle("hochladen.zip");
+    QString vorschlag;
+    seite->ZipZielWaehlen = [&](const QString& v) {
+        vorschlag = v;
+        return Q(ziel);
+    };
+    QTest::mouseClick(knopf, Qt::LeftButton);
+
+    QVERIFY2(vorschlag.endsWith(QStringLiteral("Internet-Losungen 2024.zip")), qPrintable(vorschlag));
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+    QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Information);
+    QStringList erwartet{QStringLiteral("heute.html")};
+    for (const auto& eintrag : fs::directory_iterator(umgebung.LosungPfad() / "2024")) {
+        erwartet << QStringLiteral("2024/") + Q(eintrag.path().filename());
+    }
+    erwartet.sort();
+    QVERIFY(erwartet.size() > 366);
+    QCOMPARE(ZipNamen(ziel), erwartet);
+
+    // A place that cannot be written: a message, no file, nothing left behind.
+    meldungen.gesehen.clear();
+    const fs::path fehlt = Quelle("gibt es nicht") / "x.zip";
+    seite->ZipZielWaehlen = [&](const QString&) { return Q(fehlt); };
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+    QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Critical);
+    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Das ZIP-Archiv f\u00FCr 2024 wurde nicht gespeichert."));
+    QVERIFY(!meldungen.gesehen[0].zusatz.isEmpty());
+    QVERIFY(!fs::exists(fehlt.parent_path()));
+
+    // Cancelled: nothing.
+    meldungen.gesehen.clear();
+    seite->ZipZielWaehlen = [](const QString&) { return QString(); };
+    QTest::mouseClick(knopf, Qt::LeftButton);
     QVERIFY(meldungen.gesehen.empty());
 }
 

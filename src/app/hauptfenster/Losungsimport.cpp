@@ -85,7 +85,7 @@ bool Losungsimport::DateiImportieren(const QString& datei)
     }
     fs::create_directories(umgebung_.ordner->SystemPfad, fehler);
     std::string schreibfehler;
-    if (!JahresdateiSchreiben(ziel, import.Jahr, import.Tage)) {
+    if (!JahresdateiSchreiben(ziel, import.Jahr, import.Tage, &schreibfehler)) {
         // The old file, if any, is left as it was.
         Melden(QMessageBox::Critical,
                QStringLiteral("Die Losungen f\u00FCr %1 konnten nicht gespeichert werden.").arg(qjahr),

@@ -5,9 +5,7 @@
 
 #include "plattform/Arbeitsordner.h"
 
-#if __has_include("import/Archiv.h")
 #include "import/Archiv.h"
-#endif
 #include "system/Ordner.h"
 #include "text/Text.h"
 
@@ -241,12 +239,8 @@ void Testseite::AlsZipSpeichern()
     std::string fehler;
     MeldungsAnfrage anfrage;
     anfrage.titel = QStringLiteral("Als ZIP speichern");
-#if __has_include("import/Archiv.h")
     if (JahrAlsZipSchreiben(umgebung_.ordner->LosungPfad, ZuCp1252(jahr->text()),
                             plattform::ZuPfad(ziel), &fehler)) {
-#else
-    if (false) {
-#endif
         anfrage.symbol = QMessageBox::Information;
         anfrage.text = QStringLiteral("Die Internet-Losungen f\u00FCr %1 wurden als ZIP-Archiv gespeichert.")
                            .arg(jahr->text());
