@@ -141,6 +141,7 @@ private slots:
     void ersetzen_frageJaOderNein();
     void kaputteDatei_meldungMitAllenFehlernInDenDetails();
     void hinweise_alsWarnungNachErfolg();
+    void schreibfehler_meldungUndNichtsGeaendert();
     void ablegen_importiertDieDatei();
     void jahresliste_folgtAnderemProzess();
 
@@ -325,7 +326,9 @@ void LosungsimportTest::kaputteDatei_meldungMitAllenFehlernInDenDetails()
         {"unvollst\u00E4ndiges Jahr", XmlSchreiben(Quelle("Losungen 2031.xml"), 2031, tage), 3},
         {"keine Losungen", Quelle("brief.txt"), 1},
         {"fehlende Datei", Quelle("gibt es nicht.xml"), 1},
+        {"Ordner statt Datei", Quelle("ordner.xml"), 1},
     };
+    fs::create_directories(Quelle("ordner.xml"));
     for (const Fall& fall : faelle) {
         meldungen.gesehen.clear();
         QVERIFY2(!import->DateiImportieren(Q(fall.datei)), fall.name);
@@ -363,6 +366,39 @@ void LosungsimportTest::hinweise_alsWarnungNachErfolg()
     QVERIFY2(m.zusatz.contains(QStringLiteral("Unbekanntes Buch 3,4")), qPrintable(m.zusatz));
     QCOMPARE(m.details.count(QStringLiteral("Hinweis: ")), 2);
     QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
+}
+
+void LosungsimportTest::schreibfehler_meldungUndNichtsGeaendert()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    // In place of the year's data file a folder that holds a file: the replace cannot
+    // rename over it, as a full disk or a lost drive would stop the write.
+    const fs::path ziel = Datendatei(umgebung, 2031);
+    fs::create_directories(ziel);
+    std::ofstream(ziel / "drin") << "x";
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes};
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    Finden<QListWidget>(*fenster, "List2")->setCurrentRow(0);
+    const QStringList vorher = Jahre(*fenster);
+
+    const fs::path xml = XmlSchreiben(Quelle("Losungen 2031.xml"), 2031);
+    QVERIFY(!fenster->findChild<Losungsimport*>()->DateiImportieren(Q(xml)));
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
+    QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Critical);
+    QCOMPARE(meldungen.gesehen[1].text,
+             QStringLiteral("Die Losungen f\u00FCr 2031 konnten nicht gespeichert werden."));
+    QVERIFY(!meldungen.gesehen[1].zusatz.isEmpty());
+    QVERIFY(fs::is_directory(ziel));
+    QCOMPARE(DateiLesen(ziel / "drin"), std::string("x"));
+    QCOMPARE(Jahre(*fenster), vorher);
+    QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2024"));
+    for (const auto& eintrag : fs::directory_iterator(umgebung.SystemPfad())) {
+        QVERIFY2(eintrag.path().filename().string().rfind(".vespera", 0) != 0,
+                 eintrag.path().string().c_str());
+    }
 }
 
 void LosungsimportTest::ablegen_importiertDieDatei()
