@@ -1,7 +1,7 @@
 // Pictures of the import and of the end of a run, for a look at them: page 1 with
 // "Losungen importieren…", the replace question, the message of a broken download with
-// its details open, the warning with "Hinweis:" lines and the success message of a run
-// with its two buttons. Run under xvfb-run:
+// its details open, the warning with "Hinweis:" lines, the success message of a run with
+// its two buttons and the test page with "Als ZIP speichern…". Run under xvfb-run:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" vespera_import_bildschirmfoto ZIELORDNER
 
 #include "Fensterhilfen.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
     Warten(3000);
     fenster.grab().save(ziel.filePath(QStringLiteral("seite1-import.png")));
     const QWidget* knopf = vespera::test::Finden<QPushButton>(fenster, "BefImportieren");
-    fenster.grab(QRect(knopf->mapTo(&fenster, QPoint(-200, -120)), knopf->size() + QSize(220, 200)))
+    fenster.grab(QRect(knopf->mapTo(&fenster, QPoint(-20, -80)), knopf->size() + QSize(140, 140)))
         .save(ziel.filePath(QStringLiteral("import-knopf.png")));
 
     namespace ti = vespera::testimport;
@@ -117,6 +117,10 @@ int main(int argc, char** argv)
     import->DateiImportieren(vespera::plattform::ZuQPfad(quelle / "Losungen 2033.xml"));
 
     fenster.InternetLosungenErstellen();
+    // The test page with the year just written and its two new buttons.
+    fenster.RegisterEinrichten(2);
+    Warten(2500);
+    fenster.grab().save(ziel.filePath(QStringLiteral("testseite.png")));
     std::filesystem::remove_all(quelle);
     std::cout << "Bilder in " << ziel.path().toStdString() << "\n";
     return 0;
