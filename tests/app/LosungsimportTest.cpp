@@ -431,6 +431,14 @@ void LosungsimportTest::jahresliste_folgtAnderemProzess()
     QVERIFY(fenster);
     Finden<QListWidget>(*fenster, "List2")->setCurrentRow(1);
     QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2026"));
+    // Pages of 2025 lie in the output root already; the test page offers the year once
+    // its data file is there.
+    const fs::path seiten = umgebung.LosungPfad() / "2025";
+    fs::create_directories(seiten);
+    std::ofstream(seiten / "kalender.html") << "<html><title>K</title></html>";
+    std::ofstream(seiten / "0417.html") << "<html><title>T</title></html>";
+    fenster->RegisterEinrichten(2);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List3")->count(), 0);
 
     // Another process writes a data file through a temporary name and renames it.
     const fs::path vorlage = Datendatei(umgebung, 2024);
@@ -442,6 +450,8 @@ void LosungsimportTest::jahresliste_folgtAnderemProzess()
     QVERIFY(Warten([&] { return Jahre(*fenster).size() == 3; }, Wartezeit));
     QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}));
     QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2026")); // the selection stays
+    QCOMPARE(Finden<QListWidget>(*fenster, "List3")->count(), 1);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List3")->item(0)->text(), QStringLiteral("2025"));
 
     QCOMPARE(QProcess::execute(QStringLiteral("rm"), {Q(Datendatei(umgebung, 2026))}), 0);
     QVERIFY(Warten([&] { return Jahre(*fenster).size() == 2; }, Wartezeit));
