@@ -13,6 +13,7 @@ int Einstellungen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
+int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 
 // The shipped-file check of the start: false (the message written) when a file that
 // comes with the program is missing from the System folder in use.

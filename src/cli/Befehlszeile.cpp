@@ -134,8 +134,8 @@ const std::vector<Option>& AlleOptionen()
          "Programmordner; sein Ordner System enth\u00e4lt die Datendateien und die "
          "Einstellungen (Standard: der Ordner des Programms)"},
         {"", "ausgabe-ordner", "ORDNER",
-         "Zielordner der Internet-Losungen (Standard: "
-         "~/.local/share/Lumbra/Vespera/Internet/losung)"},
+         "Zielordner der Internet-Losungen (Standard: der im Programmfenster gew\u00e4hlte, "
+         "sonst ~/.local/share/Lumbra/Vespera/Internet/losung)"},
         {"h", "help", nullptr, "zeigt die Hilfe"},
         {"V", "version", nullptr, "zeigt die Versionsnummer"},
         {"", "einstellung", "NAME", "verwendet die gespeicherte Einstellung NAME"},
@@ -179,13 +179,23 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "ist.",
          {"einstellung"}},
         {BefehlArt::Importieren, "importieren", "DATEI", 1, 1,
-         "importieren braucht die Datei des Jahrgangs (XML oder Text).",
+         "importieren braucht die Datei des Jahrgangs (XML, Text oder ZIP).",
          "importieren erwartet genau eine Datei.",
          "liest die Losungen eines Jahres aus der Datei des Herausgebers",
-         "Liest die Losungen eines Jahres aus der Datei des Herausgebers (XML oder Text mit\n"
-         "Tabulatoren) und schreibt daraus die Datendatei des Jahres in den Ordner System.\n"
+         "Liest die Losungen eines Jahres aus der Datei des Herausgebers (XML, Text mit\n"
+         "Tabulatoren oder das ZIP-Archiv, das sie enth\u00e4lt) und schreibt daraus die\n"
+         "Datendatei des Jahres in den Ordner System.\n"
          "Eine vorhandene Datendatei wird nur mit --ersetzen ersetzt.",
          {"ersetzen"}},
+        {BefehlArt::Packen, "packen", "JAHR DATEI.zip", 2, 2,
+         "packen braucht das Jahr und die ZIP-Datei, z. B.: packen 2026 losungen.zip",
+         "packen erwartet ein Jahr und eine ZIP-Datei.",
+         "packt die Internet-Losungen eines Jahres als ZIP zum Hochladen",
+         "Packt die erstellten Internet-Losungen f\u00fcr JAHR (den Ordner JAHR und heute.html\n"
+         "aus dem Zielordner) in die ZIP-Datei DATEI.zip, so angeordnet, wie sie auf die\n"
+         "Internetseite hochgeladen werden. Eine vorhandene Datei wird ersetzt; misslingt\n"
+         "das Schreiben, bleibt sie, wie sie war.",
+         {}},
         {BefehlArt::Hilfe, "help", "[BEFEHL]", 0, 1, "", "help erwartet h\u00f6chstens einen Befehl.",
          "zeigt die Hilfe zu einem Befehl",
          "Zeigt die Hilfe zu BEFEHL, ohne BEFEHL die allgemeine Hilfe.", {}},

@@ -18,7 +18,7 @@ struct Option {
     const char* hilfe;
 };
 
-enum class BefehlArt { Jahre, Einstellungen, Erstellen, Vorschau, Importieren, Hilfe };
+enum class BefehlArt { Jahre, Einstellungen, Erstellen, Vorschau, Importieren, Packen, Hilfe };
 
 struct Befehlsbeschreibung {
     BefehlArt art;

@@ -55,9 +55,11 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
     const fs::path programmOrdner =
         aufruf.programmOrdner ? *aufruf.programmOrdner
                               : plattform::ProgrammOrdnerFinden(ExeOrdner(argv0));
+    // --ausgabe-ordner, else the output root chosen in the window, else the default.
+    const fs::path daten = plattform::DatenOrdnerStandard();
     const plattform::Ordnerwahl wahl = plattform::ArbeitsordnerEinrichten(
-        programmOrdner, plattform::DatenOrdnerStandard(),
-        aufruf.ausgabeOrdner.value_or(fs::path()));
+        programmOrdner, daten,
+        aufruf.ausgabeOrdner ? *aufruf.ausgabeOrdner : plattform::AusgabeOrdnerStandard(daten));
     if (!wahl.ergebnis) {
         Fehlermeldung(wahl.fehler.toStdString());
         return AbbruchStatus;
@@ -69,6 +71,7 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
     case BefehlArt::Erstellen: return Erstellen(arbeit, aufruf);
     case BefehlArt::Vorschau: return VorschauSchreiben(arbeit, aufruf);
     case BefehlArt::Importieren: return Importieren(arbeit, aufruf);
+    case BefehlArt::Packen: return Packen(arbeit, aufruf);
     case BefehlArt::Hilfe: break;
     }
     return ErfolgStatus;

@@ -6,7 +6,7 @@ _vespera_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD-1]}
-    local befehle="jahre einstellungen erstellen vorschau importieren help"
+    local befehle="jahre einstellungen erstellen vorschau importieren packen help"
     local global="--programm-ordner --ausgabe-ordner --help --version"
     local befehl="" ordner=() i w
 
@@ -67,6 +67,16 @@ _vespera_cli()
         COMPREPLY=($(compgen -W "$(vespera-cli "${ordner[@]}" jahre 2>/dev/null)" -- "$cur"))
         ;;
     importieren) COMPREPLY=($(compgen -f -- "$cur")) ;;
+    packen)
+        # The year first (one with a data file), then the ZIP file.
+        local n=0
+        for ((i = 1; i < COMP_CWORD; i++)); do [[ ${COMP_WORDS[i]} == packen ]] && n=$((COMP_CWORD - i)); done
+        if ((n == 1)); then
+            COMPREPLY=($(compgen -W "$(vespera-cli "${ordner[@]}" jahre 2>/dev/null)" -- "$cur"))
+        else
+            COMPREPLY=($(compgen -f -- "$cur"))
+        fi
+        ;;
     esac
 }
 # Offers the saved looks' names for the value being typed after --einstellung. Names

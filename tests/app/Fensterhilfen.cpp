@@ -36,8 +36,9 @@ Meldungsfunktion Meldungen::Funktion()
 
 Startumgebung StartumgebungIn(const Testumgebung& umgebung)
 {
+    const std::filesystem::path daten = plattform::ZuPfad(umgebung.DatenOrdner());
     const plattform::Ordnerwahl wahl = plattform::ArbeitsordnerEinrichten(
-        plattform::ZuPfad(umgebung.ProgrammOrdner()), plattform::ZuPfad(umgebung.DatenOrdner()));
+        plattform::ZuPfad(umgebung.ProgrammOrdner()), daten, plattform::AusgabeOrdnerStandard(daten));
     return {wahl.ergebnis ? wahl.ergebnis->ordner : Ordner{}};
 }
 

@@ -60,6 +60,7 @@ ohne_ordner 0 out "Aufruf: vespera-cli jahre"            jahre -h
 ohne_ordner 0 out "Aufruf: vespera-cli einstellungen [--nur-namen]" help einstellungen
 ohne_ordner 0 out "Aufruf: vespera-cli vorschau [--einstellung NAME]" vorschau --help
 ohne_ordner 0 out "Aufruf: vespera-cli importieren DATEI [--ersetzen]" --help importieren
+ohne_ordner 0 out "Aufruf: vespera-cli packen JAHR DATEI.zip" help packen
 ohne_ordner 0 out "Befehle:"                             help
 # Usage errors: exit 2, a German message, a suggestion where one is near.
 ohne_ordner 2 err "Kein Befehl angegeben."
@@ -80,6 +81,9 @@ fall 2 err "erstellen braucht ein Jahr, z. B.: erstellen 2026" erstellen --ja
 fall 2 err "importieren erwartet genau eine Datei."      importieren a.xml b.xml
 fall 2 err "importieren braucht die Datei des Jahrgangs" importieren --ersetzen
 fall 2 err "help erwartet höchstens einen Befehl."      help jahre erstellen
+fall 2 err "packen braucht das Jahr und die ZIP-Datei"   packen 2026
+fall 2 err "packen erwartet ein Jahr und eine ZIP-Datei." packen 2026 a.zip b.zip
+fall 2 err "(nicht »../x«)"                              packen ../x a.zip
 fall 2 err "Das Jahr muss vierstellig sein, z. B. 2026 (nicht »abcd«)." erstellen abcd --ja
 fall 2 err "(nicht »../x«)"                              erstellen ../x --ja
 fall 2 err "(nicht »20261«)"                             erstellen 2026 20261 --ja

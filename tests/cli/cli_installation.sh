@@ -44,12 +44,14 @@ zeile_vervollst() {
 }
 vervollstaendigen() { zeile_vervollst "$*" "$@"; }
 pruefe "Befehle angeboten" test "$(vervollstaendigen vespera-cli "" | sort | tr '\n' ' ')" = \
-  "einstellungen erstellen help importieren jahre vorschau "
+  "einstellungen erstellen help importieren jahre packen vorschau "
 pruefe "Befehl nach Präfix" test "$(vervollstaendigen vespera-cli er)" = "erstellen"
 pruefe "Befehl nach globaler Option" test "$(vervollstaendigen vespera-cli --programm-ordner /x e | sort | tr '\n' ' ')" = "einstellungen erstellen "
 pruefe "Optionen von erstellen" grep -qx -- "--einstellung" <(vervollstaendigen vespera-cli erstellen --)
 pruefe "keine fremde Option" test -z "$(vervollstaendigen vespera-cli erstellen --er)"
 pruefe "Jahre mit Datendatei" test "$(vervollstaendigen vespera-cli erstellen 20 | tr '\n' ' ')" = "2026 2027 "
+pruefe "packen: erst das Jahr" test "$(vervollstaendigen vespera-cli packen 20 | tr '\n' ' ')" = "2026 2027 "
+pruefe "packen: dann die Datei" grep -qxF "$t/pfad" <(vervollstaendigen vespera-cli packen 2026 "$t/pf")
 pruefe "Namen der Einstellungen" grep -qxF 'z.B.:\ Lemon' <(vervollstaendigen vespera-cli erstellen --einstellung z)
 pruefe "Namen nach =" grep -qxF 'Meine\ Seite' <(zeile_vervollst "vespera-cli vorschau --einstellung=M" vespera-cli vorschau --einstellung = M)
 # bash splits "z.B.:\ Le" into "z.B.", ":" and "\ Le": only the last word is replaced.

@@ -126,6 +126,41 @@ links_pruefen)
   pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
   pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
   ;;
+packen)
+  # The year's folder and heute.html, exactly, laid out as they are uploaded.
+  lauf erstellen 2026 --ja
+  lauf packen 2026 "$t/Gemeinde 2026.zip"
+  pruefe "packen: 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "nennt die Datei" grep -qF "$t/Gemeinde 2026.zip" "$t/out"
+  erwartet=$(cd "$t/aus" && { find 2026 -type f; echo heute.html; } | sort)
+  gepackt=$(python3 -c 'import sys, zipfile; print("\n".join(sorted(zipfile.ZipFile(sys.argv[1]).namelist())))' "$t/Gemeinde 2026.zip")
+  pruefe "genau die Dateien des Jahres und heute.html ($(wc -l <<<"$gepackt") Einträge)" test "$gepackt" = "$erwartet"
+  pruefe "Inhalt unverändert" cmp -s <(unzip -p "$t/Gemeinde 2026.zip" 2026/0301.html) "$t/aus/2026/0301.html"
+  pruefe "unzip prüft das Archiv" unzip -tq "$t/Gemeinde 2026.zip"
+  # A year without pages: status 1, a message, an old file left as it was.
+  echo alt >"$t/alt.zip"
+  lauf packen 2031 "$t/alt.zip"
+  pruefe "Jahr ohne Seiten: 1 (war $rc)" test $rc -eq 1
+  pruefe "Meldung" grep -q "Das ZIP-Archiv wurde nicht geschrieben." "$t/err"
+  pruefe "alte Datei unverändert" test "$(cat "$t/alt.zip")" = alt
+  lauf packen 2026 "$t/gibt es nicht/x.zip"
+  pruefe "Ordner fehlt: 1 (war $rc)" test $rc -eq 1
+  pruefe "keine Datei" test ! -e "$t/gibt es nicht"
+  pruefe "keine Reste" test -z "$(ls -A "$t" | grep vespera-neu)"
+  ;;
+ausgabe_ordner_gewaehlt)
+  # The output root chosen in the window is the default; --ausgabe-ordner overrides it.
+  export XDG_CONFIG_HOME=$t/konfig
+  mkdir -p "$t/konfig/Vespera"
+  printf '[Ausgabe]\nOrdner=%s\n' "$t/gewaehlt" >"$t/konfig/Vespera/Vespera.conf"
+  "$cli" --programm-ordner "$t/prog" erstellen 2026 --ja >"$t/out" 2>"$t/err" </dev/null
+  pruefe "ohne --ausgabe-ordner: 0 (war $?)" test -s "$t/gewaehlt/2026/kalender.html"
+  pruefe "nicht im Standardordner" test ! -e "$t/daten/Lumbra/Vespera/Internet/losung/2026"
+  lauf erstellen 2026 --ja
+  pruefe "--ausgabe-ordner gilt vor der Wahl" test -s "$t/aus/2026/kalender.html"
+  "$cli" --programm-ordner "$t/prog" packen 2026 "$t/g.zip" >"$t/out" 2>"$t/err" </dev/null
+  pruefe "packen aus dem gewählten Ordner" unzip -tq "$t/g.zip"
+  ;;
 tag_ohne_text)
   "$testbin/cli_jahresdatei" 2025 "$t/prog/System" --ohne-text 64
   lauf erstellen 2025 --ja

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace vespera {
 
@@ -15,10 +17,20 @@ struct MeldungsAnfrage {
     QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
     QString titel;
     bool systemmodal = false; // blocks the whole program, also without a window
+    QString zusatz;  // a second paragraph below the text (a folder, the first problem)
+    QString details; // the full list, behind the box's "Details" button
+    // Standard buttons shown under a text of their own ("Ordner öffnen" on Open); the
+    // answer is still the standard button, so tests answer them like any other.
+    std::vector<std::pair<QMessageBox::StandardButton, QString>> knopftexte;
+    bool textWaehlbar = false; // the text can be selected and copied (a path)
 };
 
 using Meldungsfunktion =
     std::function<QMessageBox::StandardButton(QWidget* eltern, const MeldungsAnfrage& anfrage)>;
+
+// Gives `box` everything of `anfrage` but its parent: icon, title, text, buttons and their
+// texts, the second paragraph, the details and modality.
+void MeldungEinrichten(QMessageBox& box, const MeldungsAnfrage& anfrage);
 
 // Shows a real QMessageBox and waits for the answer.
 QMessageBox::StandardButton MeldungZeigen(QWidget* eltern, const MeldungsAnfrage& anfrage);

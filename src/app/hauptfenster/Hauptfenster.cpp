@@ -1,12 +1,14 @@
 #include "hauptfenster/Hauptfenster.h"
 
 #include "editor/Einstellungseditor.h"
+#include "hauptfenster/Losungsimport.h"
 #include "hilfeseiten/Hilfeseiten.h"
 #include "testseite/Testseite.h"
 #include "vorschau/Vorschauaktualisierung.h"
 
 #include "gemeinsam/Aktualisierungssperre.h"
 #include "gemeinsam/Browserprofil.h"
+#include "gemeinsam/Jahresbeobachter.h"
 #include "gemeinsam/Registerleiste.h"
 #include "gemeinsam/Textumwandlung.h"
 
@@ -22,6 +24,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -96,6 +102,7 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
+      OrdnerOeffnen([](const QUrl& ordner) { return QDesktopServices::openUrl(ordner); }),
       ordner_(std::move(umgebung.ordner)), meldung_(std::move(meldung))
 {
     setWindowTitle(plattform::Fenstertitel());
@@ -104,6 +111,7 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSize(8);
     setFont(schrift);
+    setAcceptDrops(true);
     Aufbauen();
 }
 
@@ -171,7 +179,14 @@ void Hauptfenster::Aufbauen()
             testseite_->VorschauGeladen();
         }
     });
+    connect(testseite_, &Testseite::AusgabeOrdnerGewaehlt, this, &Hauptfenster::AusgabeOrdnerSetzen);
     hilfeseiten_ = new Hilfeseiten(Umgebung(), hauptseiten_[2], hauptseiten_[3], this);
+
+    import_ = new Losungsimport(Umgebung(), this);
+    connect(importieren_, &QPushButton::clicked, import_, &Losungsimport::Importieren);
+    connect(import_, &Losungsimport::Importiert, this, [this](const QString& jahr) {
+        JahreAnzeigen(JahreslisteAufbauen(ordner_.SystemPfad), jahr);
+    });
 
     // The inner area ends at the right and bottom edges of TabStrip1.
     setFixedSize(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
@@ -285,6 +300,14 @@ void Hauptfenster::Seite1Aufbauen()
     erstellen_->setToolTip(QStringLiteral("Internet-Losungen f\u00FCr das ausgew\u00E4hlte Jahr erstellen"));
     Platzieren(erstellen_, 8280, 7200, 2535, 375);
     connect(erstellen_, &QPushButton::clicked, this, &Hauptfenster::InternetLosungenErstellen);
+
+    // In the free strip between the saved looks and the progress bar, beside the year list.
+    importieren_ = new QPushButton(QStringLiteral("Losungen importieren\u2026"), seite);
+    importieren_->setObjectName(QStringLiteral("BefImportieren"));
+    importieren_->setAccessibleName(QStringLiteral("Losungen importieren"));
+    importieren_->setToolTip(QStringLiteral(
+        "Losungen eines neuen Jahres aus dem Download des Verlags (ZIP, XML oder Text) \u00FCbernehmen"));
+    Platzieren(importieren_, 8280, 6660, 2535, 285);
 }
 
 bool Hauptfenster::AktualisierungGesperrt() const
@@ -361,6 +384,11 @@ bool Hauptfenster::Starten()
     }
     testseite_->TestRegisterVorbereiten();
     hilfeseiten_->HilfeEinrichten();
+
+    // Years imported or removed by another process show without a restart.
+    jahresbeobachter_ = new Jahresbeobachter(ordner_.SystemPfad, this);
+    connect(jahresbeobachter_, &Jahresbeobachter::JahreGeaendert, this,
+            [this](const std::vector<std::string>& jahre) { JahreAnzeigen(jahre); });
 
     gestartet_ = true;
     return true;
@@ -474,7 +502,79 @@ void Hauptfenster::InternetLosungenErstellen()
 {
     const QListWidgetItem* jahr = jahre_->currentItem();
     const std::string text = jahr && jahr->isSelected() ? ZuCp1252(jahr->text()) : std::string();
-    vespera::InternetLosungenErstellen(ordner_, text, einstellungen_, *this);
+    laufJahr_ = text;
+    laufAntwort_ = QMessageBox::NoButton;
+    laufAktiv_ = true;
+    const bool erstellt = vespera::InternetLosungenErstellen(ordner_, text, einstellungen_, *this);
+    laufAktiv_ = false;
+    if (erstellt) {
+        NachDemLauf(text);
+    }
+}
+
+void Hauptfenster::NachDemLauf(const std::string& jahr)
+{
+    const fs::path ordner = ordner_.LosungPfad / PfadAusCp1252(jahr);
+    if (laufAntwort_ == QMessageBox::Open) {
+        if (!OrdnerOeffnen || !OrdnerOeffnen(QUrl::fromLocalFile(plattform::ZuQPfad(ordner)))) {
+            // Nothing on this system opens folders: the path to copy instead.
+            const QString pfad = QDir::toNativeSeparators(plattform::ZuQPfad(ordner));
+            MeldungsAnfrage anfrage;
+            anfrage.symbol = QMessageBox::Information;
+            anfrage.titel = QStringLiteral("Internet-Losungen");
+            anfrage.text = QStringLiteral(
+                "Der Ordner konnte nicht ge\u00F6ffnet werden. Die Internet-Losungen liegen hier:\n\n%1")
+                               .arg(pfad);
+            anfrage.details = pfad;
+            anfrage.textWaehlbar = true;
+            Umgebung().Melden(anfrage);
+        }
+    } else if (laufAntwort_ == QMessageBox::Apply) {
+        RegisterEinrichten(2);
+        testseite_->JahrZeigen(ZuQString(jahr));
+    }
+}
+
+void Hauptfenster::JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl)
+{
+    const QListWidgetItem* vorher = jahre_->currentItem();
+    const QString gewaehlt = !auswahl.isEmpty() ? auswahl
+                             : vorher && vorher->isSelected() ? vorher->text()
+                                                              : QString();
+    jahre_->clear();
+    int zeile = jahre.empty() ? -1 : 0;
+    for (const std::string& jahr : jahre) {
+        jahre_->addItem(ZuQString(jahr));
+        if (ZuQString(jahr) == gewaehlt) {
+            zeile = jahre_->count() - 1;
+        }
+    }
+    if (zeile >= 0) {
+        jahre_->setCurrentRow(zeile);
+        jahre_->scrollToItem(jahre_->item(zeile));
+    }
+    testseite_->JahreslisteSetzen(jahre);
+}
+
+void Hauptfenster::AusgabeOrdnerSetzen(const fs::path& ordner)
+{
+    std::error_code fehler;
+    fs::create_directories(ordner, fehler);
+    const QString pfad = plattform::ZuQPfad(ordner);
+    const QFileInfo info(pfad);
+    if (!info.isDir() || !info.isWritable()) {
+        MeldungsAnfrage anfrage;
+        anfrage.symbol = QMessageBox::Critical;
+        anfrage.titel = QStringLiteral("Ausgabeordner");
+        anfrage.text = QStringLiteral("In den Ordner \u201E%1\u201C kann nicht geschrieben werden. "
+                                      "Der bisherige Ausgabeordner bleibt.")
+                           .arg(QDir::toNativeSeparators(pfad));
+        Umgebung().Melden(anfrage);
+        return;
+    }
+    ordner_.LosungPfad = ordner;
+    plattform::AusgabeOrdnerMerken(ordner);
+    testseite_->TestJahreAktualisieren();
 }
 
 Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
@@ -500,7 +600,22 @@ Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe kn
     anfrage.knoepfe = knoepfe == Knoepfe::Ok
                           ? QMessageBox::StandardButtons(QMessageBox::Ok)
                           : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    switch (Umgebung().Melden(anfrage)) {
+    // The success message of a run from the window says where the pages are and leads
+    // on to them.
+    const bool erfolg = laufAktiv_ && symbol == Symbol::Information &&
+                        text == "Die Internet-Losungen wurden erstellt!";
+    if (erfolg) {
+        anfrage.zusatz = QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(
+            plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(laufJahr_))));
+        anfrage.knoepfe |= QMessageBox::Open | QMessageBox::Apply;
+        anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
+                              {QMessageBox::Apply, QStringLiteral("Testen")}};
+    }
+    const QMessageBox::StandardButton antwort = Umgebung().Melden(anfrage);
+    if (erfolg) {
+        laufAntwort_ = antwort;
+    }
+    switch (antwort) {
     case QMessageBox::Yes:
         return Antwort::Ja;
     case QMessageBox::No:
@@ -577,6 +692,32 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis)
         EinstellungSpeichern(ordner_.SystemPfad, einstellungen_);
     }
     ereignis->accept();
+}
+
+void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
+{
+    if (gesperrt_ || !gestartet_ || !ereignis->mimeData()->hasUrls()) {
+        return;
+    }
+    for (const QUrl& adresse : ereignis->mimeData()->urls()) {
+        if (adresse.isLocalFile()) {
+            ereignis->acceptProposedAction();
+            return;
+        }
+    }
+}
+
+void Hauptfenster::dropEvent(QDropEvent* ereignis)
+{
+    if (gesperrt_ || !gestartet_) {
+        return;
+    }
+    ereignis->acceptProposedAction();
+    for (const QUrl& adresse : ereignis->mimeData()->urls()) {
+        if (adresse.isLocalFile()) {
+            import_->DateiImportieren(adresse.toLocalFile());
+        }
+    }
 }
 
 void Hauptfenster::showEvent(QShowEvent* ereignis)

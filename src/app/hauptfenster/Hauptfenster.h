@@ -16,7 +16,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <QMessageBox>
+#include <QUrl>
+
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -30,6 +36,8 @@ namespace vespera {
 
 class Einstellungseditor;
 class Hilfeseiten;
+class Jahresbeobachter;
+class Losungsimport;
 class Registerleiste;
 class Testseite;
 class Vorschauaktualisierung;
@@ -72,6 +80,10 @@ public:
     // minimised and brought to the front.
     void NachVorneHolen();
 
+    // Opens a folder in the desktop's file manager (QDesktopServices); false when nothing
+    // could open it. Tests replace it.
+    std::function<bool(const QUrl&)> OrdnerOeffnen;
+
     const Ordner& Ordnerpfade() const { return ordner_; }
     Einstellungsliste& Einstellungen() { return einstellungen_; }
     // True while the editor fills its controls from a look or start-up has not yet
@@ -100,6 +112,9 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
+    // Files dropped onto the window are imported like "Losungen importieren…".
+    void dragEnterEvent(QDragEnterEvent* ereignis) override;
+    void dropEvent(QDropEvent* ereignis) override;
 
 private:
     void Aufbauen();
@@ -110,6 +125,12 @@ private:
     void Liste1Fuellen();
     void AktEinstellungUebernehmen();
     void DatenPfadSpeichern() const;
+    // The years with a data file, in the year list of page 1 and on the test page;
+    // `auswahl` is selected when given and listed, else the selection stays if it can.
+    void JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl = {});
+    // What the success message of a run offers: the year's folder, the test page.
+    void NachDemLauf(const std::string& jahr);
+    void AusgabeOrdnerSetzen(const std::filesystem::path& ordner);
     void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
     {
         platzierung_.Platzieren(control, links, oben, breite, hoehe);
@@ -144,6 +165,14 @@ private:
     QListWidget* jahre_ = nullptr;
     QPushButton* erstellen_ = nullptr;
     QProgressBar* fortschritt_ = nullptr;
+    QPushButton* importieren_ = nullptr;
+    Losungsimport* import_ = nullptr;
+    Jahresbeobachter* jahresbeobachter_ = nullptr;
+    // While a run from the window goes on: its year, and the button chosen in its
+    // success message.
+    std::string laufJahr_;
+    bool laufAktiv_ = false;
+    QMessageBox::StandardButton laufAntwort_ = QMessageBox::NoButton;
 
     // The pages above the window's own page 1.
     Einstellungseditor* editor_ = nullptr;

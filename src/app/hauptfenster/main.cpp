@@ -34,8 +34,11 @@ int main(int argc, char** argv)
     }
     QApplication::setWindowIcon(symbol);
 
+    // The output root is the one chosen on the test page, else the per-user default.
+    const std::filesystem::path daten = vespera::plattform::DatenOrdnerStandard();
     const vespera::plattform::Ordnerwahl wahl = vespera::plattform::ArbeitsordnerEinrichten(
-        vespera::plattform::ProgrammOrdnerStandard(), vespera::plattform::DatenOrdnerStandard());
+        vespera::plattform::ProgrammOrdnerStandard(), daten,
+        vespera::plattform::AusgabeOrdnerStandard(daten));
     if (!wahl.ergebnis) {
         vespera::MeldungsAnfrage anfrage;
         anfrage.text = wahl.fehler;

@@ -3,9 +3,15 @@
 #include "gemeinsam/Browserprofil.h"
 #include "gemeinsam/Textumwandlung.h"
 
+#include "plattform/Arbeitsordner.h"
+
+#include "import/Archiv.h"
 #include "system/Ordner.h"
+#include "text/Text.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,6 +53,14 @@ Testseite::Testseite(Seitenumgebung umgebung, QWidget* seite, QObject* eltern)
       OrdnerOeffnen([](const QUrl& ordner) { QDesktopServices::openUrl(ordner); }),
       umgebung_(std::move(umgebung))
 {
+    ZipZielWaehlen = [this](const QString& vorschlag) {
+        return QFileDialog::getSaveFileName(umgebung_.fenster, QStringLiteral("Als ZIP speichern"),
+                                            vorschlag, QStringLiteral("ZIP-Archiv (*.zip)"));
+    };
+    AusgabeOrdnerFragen = [this](const QString& bisher) {
+        return QFileDialog::getExistingDirectory(
+            umgebung_.fenster, QStringLiteral("Ordner f\u00FCr die Internet-Losungen w\u00E4hlen"), bisher);
+    };
     setObjectName(QStringLiteral("Testseite"));
     Aufbauen(seite);
 }
@@ -105,7 +119,22 @@ void Testseite::Aufbauen(QWidget* seite)
     erklaerung_->setObjectName(QStringLiteral("Label15"));
     erklaerung_->setWordWrap(true);
     erklaerung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    umgebung_.platzierung.Platzieren(erklaerung_, 9000, 2160, 2655, 5415);
+    umgebung_.platzierung.Platzieren(erklaerung_, 9000, 2160, 2655, 4455);
+
+    // At the foot of the right column, below the explanation.
+    zipKnopf_ = new QPushButton(QStringLiteral("Als ZIP speichern\u2026"), seite);
+    zipKnopf_->setObjectName(QStringLiteral("BefZip"));
+    zipKnopf_->setAccessibleName(QStringLiteral("Als ZIP speichern"));
+    zipKnopf_->setToolTip(QStringLiteral(
+        "Das markierte Jahr mit heute.html als ZIP-Archiv zum Hochladen auf die Internetseite speichern"));
+    umgebung_.platzierung.Platzieren(zipKnopf_, 9000, 6720, 2655, 375);
+    connect(zipKnopf_, &QPushButton::clicked, this, &Testseite::AlsZipSpeichern);
+
+    ausgabeKnopf_ = new QPushButton(QStringLiteral("Ausgabeordner w\u00E4hlen\u2026"), seite);
+    ausgabeKnopf_->setObjectName(QStringLiteral("BefAusgabeordner"));
+    ausgabeKnopf_->setAccessibleName(QStringLiteral("Ausgabeordner w\u00E4hlen"));
+    umgebung_.platzierung.Platzieren(ausgabeKnopf_, 9000, 7200, 2655, 375);
+    connect(ausgabeKnopf_, &QPushButton::clicked, this, &Testseite::AusgabeOrdnerWaehlen);
 
     KnoepfeAusrichten();
 }
@@ -172,6 +201,66 @@ void Testseite::TestJahreAktualisieren()
     for (QWidget* control :
          std::initializer_list<QWidget*>{tagesseiteKnopf_, kalenderKnopf_, ordnerKnopf_, jahre_}) {
         control->setEnabled(jahreDa);
+    }
+    zipKnopf_->setEnabled(jahreDa);
+    ausgabeKnopf_->setToolTip(QStringLiteral("Die Internet-Losungen werden erstellt in: %1")
+                                  .arg(QDir::toNativeSeparators(plattform::ZuQPfad(umgebung_.ordner->LosungPfad))));
+}
+
+void Testseite::JahreslisteSetzen(const std::vector<std::string>& jahre)
+{
+    jahresliste_ = jahre;
+    if (jahre_->isVisible()) {
+        TestJahreAktualisieren();
+    }
+}
+
+void Testseite::JahrZeigen(const QString& jahr)
+{
+    const QList<QListWidgetItem*> treffer = jahre_->findItems(jahr, Qt::MatchExactly);
+    if (!treffer.isEmpty()) {
+        jahre_->setCurrentItem(treffer.front());
+        treffer.front()->setSelected(true);
+    }
+}
+
+void Testseite::AlsZipSpeichern()
+{
+    const QListWidgetItem* jahr = AusgewaehltesJahr();
+    if (!jahr || !ZipZielWaehlen) {
+        return;
+    }
+    const QString vorschlag = QDir(QDir::homePath()).filePath(
+        QStringLiteral("Internet-Losungen %1.zip").arg(jahr->text()));
+    const QString ziel = ZipZielWaehlen(vorschlag);
+    if (ziel.isEmpty()) {
+        return;
+    }
+    std::string fehler;
+    MeldungsAnfrage anfrage;
+    anfrage.titel = QStringLiteral("Als ZIP speichern");
+    if (JahrAlsZipSchreiben(umgebung_.ordner->LosungPfad, ZuCp1252(jahr->text()),
+                            plattform::ZuPfad(ziel), &fehler)) {
+        anfrage.symbol = QMessageBox::Information;
+        anfrage.text = QStringLiteral("Die Internet-Losungen f\u00FCr %1 wurden als ZIP-Archiv gespeichert.")
+                           .arg(jahr->text());
+        anfrage.zusatz = QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(ziel));
+    } else {
+        anfrage.symbol = QMessageBox::Critical;
+        anfrage.text = QStringLiteral("Das ZIP-Archiv f\u00FCr %1 wurde nicht gespeichert.").arg(jahr->text());
+        anfrage.zusatz = ZuQString(fehler);
+    }
+    umgebung_.Melden(anfrage);
+}
+
+void Testseite::AusgabeOrdnerWaehlen()
+{
+    if (!AusgabeOrdnerFragen) {
+        return;
+    }
+    const QString ordner = AusgabeOrdnerFragen(plattform::ZuQPfad(umgebung_.ordner->LosungPfad));
+    if (!ordner.isEmpty()) {
+        emit AusgabeOrdnerGewaehlt(plattform::ZuPfad(ordner));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +53,27 @@ public:
     // Opens a folder in the desktop's file manager (QDesktopServices); tests replace it.
     std::function<void(const QUrl&)> OrdnerOeffnen;
 
+    // The years with a data file changed while the window runs.
+    void JahreslisteSetzen(const std::vector<std::string>& jahre);
+    // Selects `jahr` in the list, which shows its page, when its pages exist.
+    void JahrZeigen(const QString& jahr);
+
+    // "Als ZIP speichern…": the selected year's folder and heute.html in one ZIP, laid
+    // out for uploading, written where the user chooses.
+    void AlsZipSpeichern();
+    // "Ausgabeordner wählen…": asks for the output root and reports it.
+    void AusgabeOrdnerWaehlen();
+
+    // Ask for the ZIP file to write (proposal given) and for the output root (the
+    // current one given); an empty text when the user cancels. The real ones are file
+    // dialogs; tests answer them.
+    std::function<QString(const QString& vorschlag)> ZipZielWaehlen;
+    std::function<QString(const QString& bisher)> AusgabeOrdnerFragen;
+
+signals:
+    // The user chose `ordner` as the output root.
+    void AusgabeOrdnerGewaehlt(const std::filesystem::path& ordner);
+
 private:
     void Aufbauen(QWidget* seite);
     void KnoepfeAusrichten();
@@ -79,6 +101,8 @@ private:
     QPushButton* kalenderKnopf_ = nullptr;
     QListWidget* jahre_ = nullptr;
     QPushButton* ordnerKnopf_ = nullptr;
+    QPushButton* zipKnopf_ = nullptr;
+    QPushButton* ausgabeKnopf_ = nullptr;
     QLabel* erklaerung_ = nullptr;
 };
 

@@ -1,0 +1,36 @@
+#include "Befehle.h"
+
+#include "Ausgabe.h"
+
+#include "Archiv.h"
+#include "text/Text.h"
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+namespace vespera::cli {
+
+// packen JAHR DATEI.zip: the generated year's folder and heute.html in one ZIP, laid out
+// as it is uploaded; the file is replaced whole or left as it was.
+int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
+{
+    namespace fs = std::filesystem;
+    const std::string& jahr = aufruf.argumente[0];
+    if (jahr.size() != 4 || jahr.find_first_not_of("0123456789") != std::string::npos ||
+        jahr == "0000") {
+        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht \u00bb" +
+                                    Sichtbar(jahr) + "\u00ab).",
+                                "packen");
+    }
+    const fs::path ziel(aufruf.argumente[1]);
+    std::string fehler;
+    if (!JahrAlsZipSchreiben(arbeit.ordner.LosungPfad, jahr, ziel, &fehler)) {
+        Fehlermeldung(SichtbarAusCp1252(fehler) + "\nDas ZIP-Archiv wurde nicht geschrieben.");
+        return AbbruchStatus;
+    }
+    std::cout << "Jahr " << jahr << " gepackt nach " << ziel.string() << "\n";
+    return ErfolgStatus;
+}
+
+} // namespace vespera::cli
