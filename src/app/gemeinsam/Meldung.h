@@ -20,7 +20,11 @@ struct MeldungsAnfrage {
 using Meldungsfunktion =
     std::function<QMessageBox::StandardButton(QWidget* eltern, const MeldungsAnfrage& anfrage)>;
 
-// Shows a real QMessageBox and waits for the answer.
+// The German text of a standard button of the message boxes ("&Ja", "&Nein", "OK",
+// "Abbrechen"); empty for a button the program does not use.
+QString KnopfText(QMessageBox::StandardButton knopf);
+
+// Shows a real QMessageBox with German buttons and waits for the answer.
 QMessageBox::StandardButton MeldungZeigen(QWidget* eltern, const MeldungsAnfrage& anfrage);
 
 } // namespace vespera
