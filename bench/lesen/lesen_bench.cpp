@@ -1,8 +1,10 @@
-// Reading a year: for each of 366 days open the data file, check the header, read the
-// index entry and the record, convert the RTF, clean up and divide the text. The goal
-// is well under 50 ms for the whole year.
+// Reading a year as the year run does it: the data file read whole once and checked,
+// then for each of 366 days the index entry and the record taken from memory, the RTF
+// converted, cleaned up and divided. For comparison the same with the file opened once
+// per day. The goal is well under 50 ms for the whole year.
 
 #include "data/Jahresdatei.h"
+#include "data/JahresdateiQuelle.h"
 #include "data/JahresdateiSchreiber.h"
 #include "data/Tagestext.h"
 #include "system/Ordner.h"
@@ -66,6 +68,28 @@ void BM_JahrLesen(benchmark::State& state)
     Jahresordner ordner;
     RtfDokument dokument;
     for (auto _ : state) {
+        const auto datei = JahresdateiLaden(ordner.Pfad(), "2024");
+        if (!datei) {
+            state.SkipWithError("Jahresdatei nicht lesbar");
+            break;
+        }
+        PufferQuelle quelle(datei->Bytes);
+        for (std::int32_t n = 1; n <= datei->Tage; ++n) {
+            if (!DatensatzLesen(quelle, n, "2024", dokument)) {
+                state.SkipWithError("Datensatz nicht lesbar");
+                break;
+            }
+            benchmark::DoNotOptimize(TagestextTeilen(dokument));
+        }
+    }
+}
+BENCHMARK(BM_JahrLesen)->Unit(benchmark::kMillisecond);
+
+void BM_JahrLesenDateiJeTag(benchmark::State& state)
+{
+    Jahresordner ordner;
+    RtfDokument dokument;
+    for (auto _ : state) {
         const auto tage = JahresdateiPruefen(ordner.Pfad(), "2024");
         if (!tage) {
             state.SkipWithError("Jahresdatei nicht lesbar");
@@ -80,7 +104,7 @@ void BM_JahrLesen(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_JahrLesen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JahrLesenDateiJeTag)->Unit(benchmark::kMillisecond);
 
 void BM_DatensatzUmwandeln(benchmark::State& state)
 {
@@ -90,7 +114,7 @@ void BM_DatensatzUmwandeln(benchmark::State& state)
         dokument.RtfSetzen(rtf);
         benchmark::DoNotOptimize(dokument.Text().data());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * rtf.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(rtf.size()));
 }
 BENCHMARK(BM_DatensatzUmwandeln);
 

@@ -1,15 +1,19 @@
 // The program's start-up as main() runs it, up to the first loaded preview; then,
-// optionally, choosing saved looks one after another until each preview has loaded.
-// Aufruf: vespera_start_bench START_NS PROGRAMMORDNER [WECHSEL]
+// optionally, edits of three kinds (a colour picked, a switch, a saved look chosen), each
+// timed from the event until the preview browser reports the new samples laid out in
+// both frames.
+// Aufruf: vespera_start_bench START_NS PROGRAMMORDNER [AENDERUNGEN_JE_ART]
 
 #include "Zeit.h"
 
+#include "farbliste/Farbliste.h"
 #include "hauptfenster/Hauptfenster.h"
 #include "plattform/Anwendung.h"
 #include "plattform/Arbeitsordner.h"
 #include "plattform/Sperre.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QListWidget>
@@ -19,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +42,25 @@ bool LadenAbwarten(QWebEngineView* ansicht)
     QTimer::singleShot(20000, &schleife, &QEventLoop::quit);
     schleife.exec();
     return ok;
+}
+
+bool VorschauAbwarten(vespera::Hauptfenster& fenster)
+{
+    bool ok = false;
+    QEventLoop schleife;
+    QObject::connect(&fenster, &vespera::Hauptfenster::VorschauGezeigt, &schleife, [&] {
+        ok = true;
+        schleife.quit();
+    });
+    QTimer::singleShot(20000, &schleife, &QEventLoop::quit);
+    schleife.exec();
+    return ok;
+}
+
+double Median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
 }
 
 } // namespace
@@ -76,27 +100,49 @@ int main(int argc, char** argv)
     }
     std::printf("erste Vorschau geladen: %.1f ms\n", MillisekundenSeit(argv[1]));
 
-    const int wechsel = argc > 3 ? std::atoi(argv[3]) : 0;
-    std::vector<double> zeiten;
-    std::vector<double> synchron; // the window's own work: look, list, both sample files
-    for (int i = 0; i < wechsel; ++i) {
-        const int zeile = (gespeichert->currentRow() + 1 + i % 3) % gespeichert->count();
-        QElapsedTimer uhr;
-        uhr.start();
-        gespeichert->setCurrentRow(zeile);
-        synchron.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
-        if (!LadenAbwarten(vorschau)) {
-            return 1;
+    const int anzahl = argc > 3 ? std::atoi(argv[3]) : 0;
+    if (anzahl <= 0) {
+        return 0;
+    }
+    auto* farbe = fenster.findChild<vespera::Farbliste*>(QStringLiteral("NetFarben5"));
+    auto* schalter = fenster.findChild<QCheckBox*>(QStringLiteral("Check6"));
+    if (!farbe || !schalter || gespeichert->count() < 2) {
+        return 1;
+    }
+    struct Art {
+        const char* name;
+        std::function<void(int)> aendern;
+        std::vector<double> zeiten;
+        std::vector<double> synchron; // the window's own work: look, lists, sample files
+    };
+    std::vector<Art> arten;
+    arten.push_back({"Farbe gewaehlt", [&](int i) { farbe->SetColorindex(1 + (i * 7) % 140); }, {}, {}});
+    arten.push_back({"Schalter umgelegt", [&](int) { schalter->click(); }, {}, {}});
+    arten.push_back({"Einstellung gewaehlt",
+                     [&](int) {
+                         gespeichert->setCurrentRow((gespeichert->currentRow() + 1) % gespeichert->count());
+                     },
+                     {}, {}});
+    for (int i = 0; i < anzahl; ++i) {
+        for (Art& art : arten) {
+            QElapsedTimer uhr;
+            uhr.start();
+            art.aendern(i);
+            art.synchron.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            if (!VorschauAbwarten(fenster)) {
+                return 1;
+            }
+            art.zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
         }
-        zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
     }
-    if (!zeiten.empty()) {
-        std::sort(zeiten.begin(), zeiten.end());
-        std::printf("Einstellung gewaehlt bis Vorschau geladen: Median %.1f ms, Maximum %.1f ms (%zu Wechsel)\n",
-                    zeiten[zeiten.size() / 2], zeiten.back(), zeiten.size());
-        std::sort(synchron.begin(), synchron.end());
-        std::printf("  davon im Fenster (Einstellung, Liste, Beispieldateien): Median %.2f ms\n",
-                    synchron[synchron.size() / 2]);
+    double groesster = 0;
+    for (const Art& art : arten) {
+        const double median = Median(art.zeiten);
+        groesster = std::max(groesster, median);
+        std::printf("%s bis Vorschau gezeigt: Median %.1f ms, Maximum %.1f ms (%d Mal); im Fenster %.2f ms\n",
+                    art.name, median, *std::max_element(art.zeiten.begin(), art.zeiten.end()), anzahl,
+                    Median(art.synchron));
     }
+    std::printf("Vorschau nach \xC3\x84nderung: Median %.1f ms\n", groesster);
     return 0;
 }

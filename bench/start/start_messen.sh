@@ -3,8 +3,11 @@
 #   bench/start/start_messen.sh [BUILD_ORDNER] [DURCHLAEUFE]
 # Measures, in fresh processes, the time from process start to the first preview loaded
 # (WB1), against a minimal window that loads one local page in a web view (goal: within
-# 1.3 times), and the time from choosing a saved look until the preview has loaded it
-# (goal: under 100 ms). Needs a display; without one it runs itself under xvfb-run.
+# 1.3 times); and, 30 times each, a colour picked, a switch and a saved look chosen, from
+# the event until the preview shows the new samples (goal: median under 30 ms), beside
+# the engine's bare reload of the same page. Last line: "Vorschau nach Änderung: Median
+# N ms", N the largest of the three medians. Needs a display; without one it runs itself
+# under xvfb-run.
 set -euo pipefail
 bau=$(cd "${1:-build}" && pwd)
 runden=${2:-7}
@@ -37,11 +40,10 @@ echo "Start bis erste Vorschau (Median aus $runden): Fenster $mf ms, Minimalfens
   "Verhaeltnis $(awk -v a="$mf" -v b="$mm" 'BEGIN {printf "%.2f", a / b}') (Ziel <= 1.30)"
 echo "  Fenster:       ${fenster[*]}"
 echo "  Minimalfenster: ${minimal[*]}"
-start=$(date +%s%N)
-"$bau/bench/vespera_start_bench" "$start" "$arbeit/programm" 30 2>/dev/null | grep -A1 '^Einstellung'
-echo "  (Ziel: unter 100 ms)"
-# The engine's own floor: a bare web view reloading the same preview page.
+# The engine's own floor for the old way: a bare web view reloading the same preview page.
 start=$(date +%s%N)
 "$bau/bench/vespera_start_minimal" "$start" "$arbeit/programm/System/beisp.html" 30 2>/dev/null |
-  sed -n 's/^Seite neu geladen/  zum Vergleich, Minimalfenster: Seite neu geladen/p'
+  sed -n 's/^Seite neu geladen/zum Vergleich, Minimalfenster: Seite neu geladen/p'
 echo "Last: $(cut -d' ' -f1-3 /proc/loadavg) auf $(nproc) Kernen"
+start=$(date +%s%N)
+"$bau/bench/vespera_start_bench" "$start" "$arbeit/programm" 30 2>/dev/null | grep -v '^erste'

@@ -1,9 +1,12 @@
 #include "Ausgabe.h"
 
+#include "settings/Einstellungsdatei.h"
+#include "settings/Einstellungsliste.h"
 #include "text/Text.h"
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 
 namespace vespera::cli {
 
@@ -45,6 +48,16 @@ std::string Sichtbar(std::string_view utf8)
 std::string SichtbarAusCp1252(std::string_view cp1252) { return Sichtbar(Cp1252ZuUtf8(cp1252)); }
 
 void Fehlermeldung(std::string_view utf8) { std::cerr << "vespera-cli: " << utf8 << "\n"; }
+
+bool EinstellungenLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste)
+{
+    std::optional<std::filesystem::path> defekteKopie;
+    const bool gelesen = EinstellungLaden(systemPfad, liste, &defekteKopie);
+    if (defekteKopie) {
+        Fehlermeldung(SichtbarAusCp1252(DefekteEinstellungsdateiMeldung(*defekteKopie)));
+    }
+    return gelesen;
+}
 
 int Benutzungsfehler(std::string_view utf8, std::string_view hilfeBefehl)
 {

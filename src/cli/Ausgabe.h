@@ -3,9 +3,14 @@
 // Output of vespera-cli: Windows-1252 text to a UTF-8 terminal, text from files shown with
 // its control characters escaped, and the message helpers shared by the commands.
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+
+namespace vespera {
+class Einstellungsliste;
+}
 
 namespace vespera::cli {
 
@@ -28,6 +33,10 @@ std::string SichtbarAusCp1252(std::string_view cp1252);
 
 // "vespera-cli: " + message on standard error.
 void Fehlermeldung(std::string_view utf8);
+
+// Loads the looks of `systemPfad` as the window does; when the settings file could not
+// be read and was moved aside, says so once on standard error, naming the copy.
+bool EinstellungenLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste);
 
 // A usage error: the message and the pointer to the help on standard error; returns
 // BenutzungStatus.

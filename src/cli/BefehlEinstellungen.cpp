@@ -15,7 +15,7 @@ namespace vespera::cli {
 int Einstellungen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
     Einstellungsliste liste;
-    EinstellungLaden(arbeit.ordner.SystemPfad, liste);
+    EinstellungenLaden(arbeit.ordner.SystemPfad, liste);
     const auto& eintraege = liste.List1();
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         if (!aufruf.nurNamen) {

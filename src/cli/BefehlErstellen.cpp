@@ -89,7 +89,7 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     }
 
     Einstellungsliste liste;
-    EinstellungLaden(ordner.SystemPfad, liste);
+    EinstellungenLaden(ordner.SystemPfad, liste);
     // The settings file is written back only when the run or the choice changed
     // something, so that a refused run leaves the folder as it was.
     const std::string geladen = EinstellungsdateiBytes(InhaltAusListe(liste));

@@ -4,6 +4,7 @@
 #include "Einstellungswahl.h"
 
 #include "preview/Beispielseiten.h"
+#include "system/Dateien.h"
 #include "settings/Einstellungsdatei.h"
 #include "settings/Einstellungsliste.h"
 
@@ -22,15 +23,11 @@ namespace fs = std::filesystem;
 
 std::optional<std::string> Lesen(const fs::path& datei)
 {
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) {
+    Dateiinhalt inhalt = DateiLesen(datei, EinstellungsdateiHoechstgroesse);
+    if (!inhalt.Gelesen()) {
         return std::nullopt;
     }
-    std::ifstream ein(datei, std::ios::binary);
-    if (!ein) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    return std::move(inhalt.Bytes);
 }
 
 // The looks as the window would load them, without writing anything: an old-format

@@ -1,7 +1,9 @@
 #include "LosungenImport.h"
 
+#include "Archiv.h"
 #include "Importtext.h"
 
+#include "system/Dateien.h"
 #include "text/Text.h"
 
 #include <QByteArray>
@@ -13,7 +15,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
@@ -27,8 +28,10 @@ namespace chr = std::chrono;
 
 // The four texts of a day, in the publisher's element and column names.
 enum Feld { Losungstext, Losungsvers, Lehrtext, Lehrtextvers, FeldAnzahl };
-constexpr std::array<const char*, FeldAnzahl> kFeldnamen = {"Losungstext", "Losungsvers",
-                                                            "Lehrtext", "Lehrtextvers"};
+constexpr std::array<const char*, FeldAnzahl> kFeldnamenListe = {"Losungstext", "Losungsvers",
+                                                                 "Lehrtext", "Lehrtextvers"};
+
+const char* Feldname(int feld) { return kFeldnamenListe[static_cast<std::size_t>(feld)]; }
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -60,6 +63,25 @@ std::vector<std::string> MeldungenOrdnen(std::vector<Meldung> meldungen, const c
                        " weitere " + art + ".");
     }
     return ziel;
+}
+
+// "<", ">" and "&" as the entities a page shows as those characters.
+std::string MarkupMaskieren(const std::string& text)
+{
+    if (text.find_first_of("<>&") == std::string::npos) {
+        return text;
+    }
+    std::string ergebnis;
+    ergebnis.reserve(text.size() + 16);
+    for (const char c : text) {
+        switch (c) {
+        case '<': ergebnis += "&lt;"; break;
+        case '>': ergebnis += "&gt;"; break;
+        case '&': ergebnis += "&amp;"; break;
+        default: ergebnis += c; break;
+        }
+    }
+    return ergebnis;
 }
 
 std::string ZeilenPraefix(long long zeile) { return "Zeile " + std::to_string(zeile) + ": "; }
@@ -176,7 +198,16 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             const auto& text = roh.texte[static_cast<std::size_t>(f)];
             if (!text) {
                 fehler.push_back({roh.zeile, praefix + "Dem Eintrag" + vom + " fehlt " +
-                                                 Zitat(kFeldnamen[f]) + "."});
+                                                 Zitat(Feldname(f)) + "."});
+                fehlt[static_cast<std::size_t>(f)] = true;
+                continue;
+            }
+            if (text->size() > LosungenImportHoechstTextlaenge) {
+                fehler.push_back({roh.zeile, praefix + "Der " + Feldname(f) + vom +
+                                                 " ist zu lang (" + std::to_string(text->size()) +
+                                                 " Zeichen; h\xF6" "chstens " +
+                                                 std::to_string(LosungenImportHoechstTextlaenge) +
+                                                 " sind erlaubt)."});
                 fehlt[static_cast<std::size_t>(f)] = true;
                 continue;
             }
@@ -185,7 +216,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             texte[static_cast<std::size_t>(f)] = ImporttextNachCp1252(*text, &ersetzt);
             if (ersetzt > 0) {
                 hinweise.push_back(
-                    {roh.zeile, praefix + "Im " + kFeldnamen[f] + vom + " " +
+                    {roh.zeile, praefix + "Im " + Feldname(f) + vom + " " +
                                     (ersetzt == 1 ? std::string("wurde 1 Zeichen")
                                                   : "wurden " + std::to_string(ersetzt) +
                                                         " Zeichen") +
@@ -198,6 +229,13 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
         satz.Losung.Stelle = StelleNormalisieren(texte[Losungsvers]);
         satz.Lehrtext = VersZerlegen(texte[Lehrtext]);
         satz.Lehrtext.Stelle = StelleNormalisieren(texte[Lehrtextvers]);
+        // The pages take the record texts as HTML: markup characters of the download
+        // are stored as entities, so that a page shows them as characters.
+        for (TagesVers* vers : {&satz.Losung, &satz.Lehrtext}) {
+            for (std::string* teil : {&vers->Einleitung, &vers->Vers, &vers->Stelle}) {
+                *teil = MarkupMaskieren(*teil);
+            }
+        }
         const std::array<std::pair<Feld, const std::string*>, FeldAnzahl> pruefung{{
             {Losungstext, &satz.Losung.Vers},
             {Losungsvers, &satz.Losung.Stelle},
@@ -219,7 +257,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             const bool nurEinleitung =
                 (feld == Losungstext && !satz.Losung.Einleitung.empty()) ||
                 (feld == Lehrtext && !satz.Lehrtext.Einleitung.empty());
-            fehler.push_back({roh.zeile, praefix + "Der " + kFeldnamen[feld] + vom +
+            fehler.push_back({roh.zeile, praefix + "Der " + Feldname(feld) + vom +
                                              (nurEinleitung ? " hat nach der Einleitung keinen Text."
                                                             : " ist leer.")});
         }
@@ -349,6 +387,95 @@ bool NurLeerraum(std::string_view bytes)
     return bytes.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
+// The encoding an XML declaration names, lower case; "" when there is none.
+std::string DeklarierteKodierung(std::string_view bytes)
+{
+    if (!bytes.starts_with("<?xml")) {
+        return {};
+    }
+    const auto ende = bytes.find("?>");
+    const std::string_view deklaration = bytes.substr(0, ende);
+    const auto stelle = deklaration.find("encoding");
+    if (stelle == std::string_view::npos) {
+        return {};
+    }
+    const auto anfang = deklaration.find_first_of("\"'", stelle);
+    if (anfang == std::string_view::npos) {
+        return {};
+    }
+    const auto schluss = deklaration.find(deklaration[anfang], anfang + 1);
+    std::string name(deklaration.substr(anfang + 1, schluss == std::string_view::npos
+                                                        ? std::string_view::npos
+                                                        : schluss - anfang - 1));
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return name;
+}
+
+// A document in UTF-8 (declared so, or without a declaration) whose bytes are not
+// UTF-8: the message names the line of the first wrong byte. The XML reader itself
+// would name the line where its decoding stopped, often line 1.
+std::optional<std::string> Utf8Pruefen(std::string_view bytes)
+{
+    using namespace std::string_view_literals;
+    for (const std::string_view utf16 : {"\xFF\xFE"sv, "\xFE\xFF"sv, "<\0"sv, "\0<"sv}) {
+        if (bytes.starts_with(utf16)) {
+            return std::nullopt; // UTF-16: the XML reader decodes it
+        }
+    }
+    const std::string_view inhalt = OhneBom(bytes);
+    const std::string kodierung = DeklarierteKodierung(inhalt);
+    if (!kodierung.empty() && kodierung != "utf-8" && kodierung != "utf8") {
+        return std::nullopt;
+    }
+    std::size_t i = 0;
+    long long zeile = 1;
+    while (i < inhalt.size()) {
+        const auto b = static_cast<unsigned char>(inhalt[i]);
+        if (b == '\n') {
+            ++zeile;
+        }
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t folge = 0;
+        char32_t mindestens = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            folge = 1;
+            mindestens = 0x80;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            folge = 2;
+            mindestens = 0x800;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            folge = 3;
+            mindestens = 0x10000;
+        }
+        bool gut = folge > 0;
+        char32_t wert = folge == 1 ? (b & 0x1Fu) : folge == 2 ? (b & 0x0Fu) : (b & 0x07u);
+        for (std::size_t k = 1; gut && k <= folge; ++k) {
+            if (i + k >= inhalt.size()) {
+                gut = false;
+                break;
+            }
+            const auto f = static_cast<unsigned char>(inhalt[i + k]);
+            if ((f & 0xC0) != 0x80) {
+                gut = false;
+            }
+            wert = (wert << 6) | (f & 0x3Fu);
+        }
+        gut = gut && wert >= mindestens && wert <= 0x10FFFF && (wert < 0xD800 || wert > 0xDFFF);
+        if (!gut) {
+            return ZeilenPraefix(zeile) +
+                   "Die Datei ist nicht in UTF-8 kodiert, wie sie angibt (etwa ein "
+                   "Umlaut in ISO-8859-1); bitte die Datei in UTF-8 speichern.";
+        }
+        i += folge + 1;
+    }
+    return std::nullopt;
+}
+
 std::string XmlFehlermeldung(const QXmlStreamReader& xml)
 {
     const std::string ort = "Zeile " + std::to_string(xml.lineNumber()) + ", Spalte " +
@@ -445,11 +572,36 @@ constexpr qsizetype kHoechstSpalten = 100;
 
 LosungenImport LosungenLesen(std::string_view bytes)
 {
+    if (IstZipArchiv(bytes)) {
+        return LosungenAusZipLesen(bytes);
+    }
     // UTF-16, with or without a byte-order mark, is only ever XML here.
     using namespace std::string_view_literals;
-    for (const std::string_view anfang : {"\xFF\xFE"sv, "\xFE\xFF"sv, "<\0"sv, "\0<"sv}) {
+    for (const std::string_view anfang : {"<\0"sv, "\0<"sv}) {
         if (bytes.substr(0, anfang.size()) == anfang) {
             return LosungenAusXmlLesen(bytes);
+        }
+    }
+    // With a byte-order mark: XML when "<" follows (after white space), else a text file
+    // in UTF-16, which the text format does not take.
+    for (const std::string_view bom : {"\xFF\xFE"sv, "\xFE\xFF"sv}) {
+        if (bytes.substr(0, bom.size()) == bom) {
+            const bool kleinEndian = bom[0] == '\xFF';
+            for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+                const char zeichen = kleinEndian ? bytes[i] : bytes[i + 1];
+                const char anderes = kleinEndian ? bytes[i + 1] : bytes[i];
+                if (anderes == 0 && (zeichen == ' ' || zeichen == '\t' || zeichen == '\r' ||
+                                     zeichen == '\n')) {
+                    continue;
+                }
+                if (anderes == 0 && zeichen == '<') {
+                    return LosungenAusXmlLesen(bytes);
+                }
+                break;
+            }
+            return NurFehler("Die Datei ist eine Textdatei in UTF-16. Erwartet wird die "
+                             "XML-Datei oder eine Textdatei in UTF-8 oder ISO-8859-15; "
+                             "bitte die Datei in UTF-8 speichern oder die XML-Datei nehmen.");
         }
     }
     const std::string_view inhalt = OhneBom(bytes);
@@ -474,7 +626,29 @@ LosungenImport LosungenAusXmlLesen(std::string_view bytes)
     std::vector<Rohtag> rohtage;
     std::vector<std::string> formfehler;
 
-    if (xml.readNextStartElement()) {
+    if (const auto kodierfehler = Utf8Pruefen(bytes)) {
+        return NurFehler(*kodierfehler);
+    }
+    // Up to the root element: a document type that declares entities is refused, since
+    // their expansion is not bounded by the file's size; the publisher's files have none.
+    bool wurzel = false;
+    while (!xml.atEnd() && !wurzel) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::DTD:
+            if (!xml.entityDeclarations().isEmpty()) {
+                return NurFehler(ZeilenPraefix(xml.lineNumber()) +
+                                 "Die Datei deklariert Entit\xE4ten (<!ENTITY ...>); eine "
+                                 "Losungsdatei hat keine, und diese wird nicht gelesen.");
+            }
+            break;
+        case QXmlStreamReader::StartElement:
+            wurzel = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (wurzel) {
         if (xml.name() != u"FreeXml") {
             return NurFehler(ZeilenPraefix(xml.lineNumber()) +
                              "Die Datei hat nicht das erwartete Format: ihr \xE4u\xDF"
@@ -498,7 +672,7 @@ LosungenImport LosungenAusXmlLesen(std::string_view bytes)
                     ziel = &tag.datum;
                 }
                 for (int f = 0; f < FeldAnzahl && !ziel; ++f) {
-                    if (name == QLatin1StringView(kFeldnamen[f])) {
+                    if (name == QLatin1StringView(Feldname(f))) {
                         ziel = &tag.texte[static_cast<std::size_t>(f)];
                     }
                 }
@@ -599,9 +773,9 @@ LosungenImport LosungenAusTextLesen(std::string_view bytes)
     }
     qsizetype noetig = datumSpalte + 1;
     for (int f = 0; f < FeldAnzahl; ++f) {
-        spalten[static_cast<std::size_t>(f)] = spalteSuchen(QLatin1StringView(kFeldnamen[f]));
+        spalten[static_cast<std::size_t>(f)] = spalteSuchen(QLatin1StringView(Feldname(f)));
         if (spalten[static_cast<std::size_t>(f)] < 0) {
-            fehlend += (fehlend.empty() ? "" : ", ") + Zitat(kFeldnamen[f]);
+            fehlend += (fehlend.empty() ? "" : ", ") + Zitat(Feldname(f));
         }
         noetig = std::max(noetig, spalten[static_cast<std::size_t>(f)] + 1);
     }
@@ -648,43 +822,21 @@ LosungenImport LosungenAusTextLesen(std::string_view bytes)
 
 LosungenImport LosungenAusDateiLesen(const std::filesystem::path& datei)
 {
-    namespace fs = std::filesystem;
-    const std::string name = Zitat(PfadZuCp1252(datei));
-    std::error_code fehler;
-    const auto status = fs::status(datei, fehler);
-    if (fehler || !fs::exists(status)) {
-        return NurFehler("Die Datei " + name + " gibt es nicht.");
+    const Dateiinhalt inhalt = DateiLesen(datei, LosungenImportHoechstgroesse);
+    switch (inhalt.Status) {
+    case Lesestatus::Gelesen:
+        return LosungenLesen(inhalt.Bytes);
+    case Lesestatus::ZuGross: {
+        std::error_code fehler;
+        const auto groesse = std::filesystem::file_size(datei, fehler);
+        return NurFehler(GroessenMeldung(fehler ? LosungenImportHoechstgroesse + 1 : groesse));
     }
-    if (!fs::is_regular_file(status)) {
-        return NurFehler(name + " ist keine gew\xF6hnliche Datei.");
+    case Lesestatus::Fehlt:
+    case Lesestatus::KeineDatei:
+    case Lesestatus::Lesefehler:
+        break;
     }
-    const auto groesse = fs::file_size(datei, fehler);
-    if (fehler) {
-        return NurFehler("Die Datei " + name + " kann nicht gelesen werden.");
-    }
-    if (groesse > LosungenImportHoechstgroesse) {
-        return NurFehler(GroessenMeldung(groesse));
-    }
-    std::ifstream strom(datei, std::ios::binary);
-    // Read at most one byte beyond the limit: the file may have grown since its size was taken.
-    std::string bytes(static_cast<std::size_t>(groesse) + 1, '\0');
-    strom.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!strom && !strom.eof()) {
-        return NurFehler("Die Datei " + name + " kann nicht gelesen werden.");
-    }
-    bytes.resize(static_cast<std::size_t>(strom.gcount()));
-    if (!strom.eof()) {
-        // Still more to read: keep going up to the limit.
-        std::array<char, 65536> puffer;
-        while (bytes.size() <= LosungenImportHoechstgroesse &&
-               strom.read(puffer.data(), puffer.size()).gcount() > 0) {
-            bytes.append(puffer.data(), static_cast<std::size_t>(strom.gcount()));
-        }
-    }
-    if (bytes.size() > LosungenImportHoechstgroesse) {
-        return NurFehler(GroessenMeldung(bytes.size()));
-    }
-    return LosungenLesen(bytes);
+    return NurFehler(inhalt.Fehler);
 }
 
 } // namespace vespera

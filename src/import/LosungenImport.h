@@ -21,6 +21,9 @@ namespace vespera {
 // Larger files are refused before they are read: a year's download is far below 1 MB.
 inline constexpr std::uintmax_t LosungenImportHoechstgroesse = 20u * 1024u * 1024u;
 
+// A text of a day may have at most this many characters: real ones are under 1,000.
+inline constexpr std::ptrdiff_t LosungenImportHoechstTextlaenge = 4096;
+
 // At most this many errors are listed; a last message counts the rest.
 inline constexpr std::size_t LosungenImportHoechstMeldungen = 20;
 
@@ -33,8 +36,9 @@ struct LosungenImport {
     bool Gueltig() const { return Fehler.empty() && !Tage.empty(); }
 };
 
-// Reads a download from `bytes`; XML when its first character (after a byte-order mark
-// and white space) is "<", tab-separated text otherwise.
+// Reads a download from `bytes`: a ZIP archive (see LosungenAusZipLesen); XML when its
+// first character (after a byte-order mark and white space) is "<"; tab-separated text
+// otherwise.
 LosungenImport LosungenLesen(std::string_view bytes);
 
 LosungenImport LosungenAusXmlLesen(std::string_view bytes);

@@ -166,6 +166,13 @@ QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path&
     return {};
 }
 
+bool Installiert(const fs::path& programmOrdner)
+{
+    const fs::path ordner = programmOrdner.lexically_normal();
+    const fs::path name = ordner.has_filename() ? ordner : ordner.parent_path();
+    return name.filename() == "vespera" && name.parent_path().filename() == "share";
+}
+
 Ordnerwahl ArbeitsordnerEinrichten(const fs::path& programmOrdner, const fs::path& datenOrdner,
                                    const fs::path& losungPfad)
 {
@@ -174,7 +181,7 @@ Ordnerwahl ArbeitsordnerEinrichten(const fs::path& programmOrdner, const fs::pat
         losungPfad.empty() ? LosungPfadZuDatenordner(datenOrdner) : losungPfad;
 
     Arbeitsordner arbeit;
-    if (Beschreibbar(ZuQPfad(programmOrdner / "System"))) {
+    if (!Installiert(programmOrdner) && Beschreibbar(ZuQPfad(programmOrdner / "System"))) {
         arbeit.ordner = OrdnerEinrichten(programmOrdner, losung);
         wahl.ergebnis = arbeit;
         return wahl;

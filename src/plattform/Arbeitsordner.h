@@ -4,8 +4,9 @@
 // with the shipped pages, images and sample years; Hilfe) and is never written when it
 // is installed. The user folder (<data>/Lumbra/Vespera) holds what the program writes.
 // When the program folder's System folder is writable (the build folder, a portable
-// copy) the program works there as it always has; otherwise it works from the user
-// folder's System, into which the shipped files are copied at start.
+// copy) the program works there as it always has; when it is read-only or the program
+// folder is an installation, it works from the user folder's System, into which the
+// shipped files are copied at start.
 
 #include "system/Ordner.h"
 
@@ -49,6 +50,10 @@ struct Ordnerwahl {
     std::optional<Arbeitsordner> ergebnis;
     QString fehler; // German message when the folders cannot be set up
 };
+
+// Whether `programmOrdner` is an installation (<prefix>/share/vespera): its files are
+// never written then, not even by a user who could (root).
+bool Installiert(const std::filesystem::path& programmOrdner);
 
 // Chooses and prepares the folders; `losungPfad` is the output root (empty: the
 // per-user default below `datenOrdner`). Working from the user folder, copies every

@@ -84,6 +84,7 @@ private slots:
     void start_mitEinstellungsdatei_data();
     void start_mitEinstellungsdatei();
     void start_fehlendeDatei_meldungOhneEinstellungsdatei();
+    void start_defekteEinstellungsdatei_nenntKopieEinmal();
     void start_schritteDerAnderenSeitenInReihenfolge();
 
     void fenster_nachMinimierenWiederMittig();
@@ -292,6 +293,31 @@ void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
     fenster.close();
     QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
     QVERIFY(!fs::exists(umgebung.SystemPfad() / BeispielLosungDatei));
+}
+
+void FensterTest::start_defekteEinstellungsdatei_nenntKopieEinmal()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const fs::path datei = umgebung.SystemPfad() / "ilOptions4.dat";
+    {
+        std::ofstream(datei, std::ios::binary) << "kaputt";
+    }
+    {
+        Meldungen meldungen;
+        auto fenster = Gestartet(umgebung, meldungen.Funktion());
+        QVERIFY(fenster);
+        QCOMPARE(meldungen.gesehen.size(), std::size_t{1});
+        QVERIFY(meldungen.gesehen.front().text.contains(QStringLiteral("ilOptions4.dat.defekt")));
+        QCOMPARE(DateiLesen(umgebung.SystemPfad() / "ilOptions4.dat.defekt"), std::string("kaputt"));
+        // The example looks stand in for the unreadable ones.
+        QCOMPARE(fenster->Einstellungen().List1().size(), std::size_t{23});
+    }
+    // Closing wrote a new settings file; the next start has nothing to report.
+    Meldungen zweite;
+    auto fenster = Gestartet(umgebung, zweite.Funktion());
+    QVERIFY(fenster);
+    QVERIFY(zweite.gesehen.empty());
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / "ilOptions4.dat.defekt"), std::string("kaputt"));
 }
 
 void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()

@@ -189,6 +189,20 @@ steuerzeichen_in_namen)
   pruefe "Liste nach unbekannter Einstellung ebenso" grep -qF 'Rot\e[2J' "$t/err"
   pruefe "auch dort kein ESC" test -z "$(LC_ALL=C grep -P '\x1b' "$t/err")"
   ;;
+defekte_einstellungsdatei)
+  # A settings file one byte short: its looks are kept aside before anything is written
+  # over it, and the user is told once where they are.
+  "$testbin/cli_einstellungsdatei" "$t/prog/System" 'Meine'
+  truncate -s -1 "$t/prog/System/ilOptions4.dat"
+  cp "$t/prog/System/ilOptions4.dat" "$t/kaputt"
+  lauf erstellen 2026 --ja
+  pruefe "erstellen: 0 (war $rc)" test $rc -eq 0
+  pruefe "Meldung nennt die Kopie" grep -qF "ilOptions4.dat.defekt" "$t/err"
+  pruefe "die Kopie ist die alte Datei" cmp -s "$t/kaputt" "$t/prog/System/ilOptions4.dat.defekt"
+  lauf einstellungen
+  pruefe "beim zweiten Mal keine Meldung" test -z "$err"
+  pruefe "die Kopie bleibt" cmp -s "$t/kaputt" "$t/prog/System/ilOptions4.dat.defekt"
+  ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;
 esac

@@ -3,6 +3,7 @@
 // writes nothing.
 
 #include "Jahrgang.h"
+#include "Zipbau.h"
 
 #include "data/Jahresdatei.h"
 #include "data/Tagestext.h"
@@ -103,7 +104,7 @@ private:
     fs::path wurzel_;
 };
 
-TEST_F(CliImportieren, writesTheYearAndReplacesItOnlyWhenAsked)
+TEST_F(CliImportieren, schreibtDasJahrUndErsetztEsNurAufWunsch)
 {
     const fs::path xml =
         Quelle("losungen_2024.xml", AlsXml(Jahrgang(2024), Datumsform::Alt, true, true).bytes);
@@ -141,7 +142,7 @@ TEST_F(CliImportieren, writesTheYearAndReplacesItOnlyWhenAsked)
     EXPECT_EQ(dateien, 1u);
 }
 
-TEST_F(CliImportieren, brokenDownloadWritesNothing)
+TEST_F(CliImportieren, kaputterDownloadSchreibtNichts)
 {
     auto tage = Jahrgang(2025);
     tage.erase(tage.begin() + 59);
@@ -152,7 +153,28 @@ TEST_F(CliImportieren, brokenDownloadWritesNothing)
     EXPECT_FALSE(fs::exists(Datendatei("2025")));
 }
 
-TEST_F(CliImportieren, usageErrorsAndUnreadableFiles)
+// The publisher's ZIP as it is downloaded imports; a ZIP bomb ends in a message and
+// writes nothing.
+TEST_F(CliImportieren, zipArchivDesVerlags)
+{
+    const fs::path bombe = Quelle(
+        "bombe.zip", Zip({{"Losungen 2024.xml", std::string(64u * 1024u * 1024u, ' ')}}));
+    Lauf lauf = Ausfuehren({"importieren", bombe.string()});
+    EXPECT_EQ(lauf.status, 1) << lauf.ausgabe;
+    EXPECT_NE(lauf.ausgabe.find("entpackt zu gro\xC3\x9F"), std::string::npos) << lauf.ausgabe;
+    EXPECT_FALSE(fs::exists(Datendatei("2024")));
+
+    const fs::path zip =
+        Quelle("Losungen_Free_2024.zip",
+               Zip({{"Losungen Free 2024.xml", AlsXml(Jahrgang(2024), Datumsform::Neu, true, true).bytes},
+                    {"Losungen Free 2024.txt", AlsText(Jahrgang(2024), Textform{}).bytes}}));
+    lauf = Ausfuehren({"importieren", zip.string()});
+    EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+    EXPECT_EQ(lauf.ausgabe, "Jahr 2024: 366 Tage importiert nach " + Datendatei("2024").string() + "\n");
+    EXPECT_EQ(JahresdateiPruefen(SystemPfad(), "2024"), 366);
+}
+
+TEST_F(CliImportieren, benutzungsfehlerUndUnlesbareDateien)
 {
     const fs::path xml =
         Quelle("gut.xml", AlsXml(Jahrgang(2025), Datumsform::Neu, false, true).bytes);

@@ -12,7 +12,10 @@
 namespace vespera {
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
+QString Utf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct Zeichenfall {
     const char* name;
@@ -23,7 +26,7 @@ struct Zeichenfall {
 
 class ZeichenNachCp1252 : public testing::TestWithParam<Zeichenfall> {};
 
-TEST_P(ZeichenNachCp1252, nearestWindows1252Form)
+TEST_P(ZeichenNachCp1252, naechsteWindows1252Form)
 {
     const auto& fall = GetParam();
     int ersetzt = -1;
@@ -62,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         Zeichenfall{"hebraeisch", "Halleluja \xD7\x90!", "Halleluja ?!", 1},
         Zeichenfall{"kyrillischUndEmoji", "\xD0\x91 \xF0\x9F\x98\x80", "? ?", 2},
         Zeichenfall{"leer", "", ""}),
-    [](const testing::TestParamInfo<Zeichenfall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Zeichenfall>& parameter) { return std::string(parameter.param.name); });
 
-TEST(ImporttextNachCp1252, countIsOptional)
+TEST(ImporttextNachCp1252, anzahlIstFreiwillig)
 {
     EXPECT_EQ(ImporttextNachCp1252(u"\u05D0"), "?");
 }
@@ -75,7 +78,7 @@ struct Versfall {
     std::string vers;
 };
 
-TEST(VersZerlegen, markedIntroductionBecomesPlainIntroduction)
+TEST(VersZerlegen, markierteEinleitungWirdSchlichteEinleitung)
 {
     const Versfall faelle[] = {
         {"/Jesus spricht:/ Ich bin da.", "Jesus spricht:", "Ich bin da."},
@@ -100,7 +103,7 @@ TEST(VersZerlegen, markedIntroductionBecomesPlainIntroduction)
     }
 }
 
-TEST(HervorhebungEntfernen, marksGoAndBlanksStaySingle)
+TEST(HervorhebungEntfernen, markenGehenUndLeerzeichenBleibenEinzeln)
 {
     EXPECT_EQ(HervorhebungEntfernen("in #einem# Wort"), "in einem Wort");
     EXPECT_EQ(HervorhebungEntfernen("# Anfang # und"), "Anfang und");
@@ -113,7 +116,7 @@ struct Stellenfall {
     std::string link; // the chapter page the Bible links make of it
 };
 
-TEST(StelleNormalisieren, referencesResolveToChapterPages)
+TEST(StelleNormalisieren, stellenFuehrenZuKapitelseiten)
 {
     const Stellenfall faelle[] = {
         {"2. Mose 23,6", "2.Mose 23,6", "2mos23.html#6"},
@@ -143,7 +146,7 @@ TEST(StelleNormalisieren, referencesResolveToChapterPages)
     }
 }
 
-TEST(StelleHatBekanntesBuch, wholeBookNamesOnly)
+TEST(StelleHatBekanntesBuch, nurGanzeBuchnamen)
 {
     EXPECT_TRUE(StelleHatBekanntesBuch("Rut 1,16"));
     EXPECT_TRUE(StelleHatBekanntesBuch("Psalm 23"));

@@ -15,10 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+
+#include <sys/resource.h>
 
 namespace vespera {
 namespace {
@@ -83,7 +86,7 @@ struct Formfall {
 
 class Formen : public testing::TestWithParam<Formfall> {};
 
-TEST_P(Formen, everyVariantGivesTheSameYear)
+TEST_P(Formen, jedeVarianteErgibtDasselbeJahr)
 {
     const auto& fall = GetParam();
     const LosungenImport import = LosungenLesen(fall.bauen().bytes);
@@ -155,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                      form.zeilenende = "\n";
                      return AlsText(Jahrgang(2025, false), form);
                  }}),
-    [](const testing::TestParamInfo<Formfall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Formfall>& parameter) { return std::string(parameter.param.name); });
 
-TEST(LosungenLesen, latin9TextKeepsTheEuroSign)
+TEST(LosungenLesen, latin9TextBehaeltDasEurozeichen)
 {
     // 0xA4 is the euro sign in ISO-8859-15 (and the currency sign in Latin-1).
     auto tage = Jahrgang(2025);
@@ -171,7 +174,7 @@ TEST(LosungenLesen, latin9TextKeepsTheEuroSign)
     EXPECT_EQ(import.Tage[4].Lehrtext.Vers, "Ein Groschen, kein \x80.");
 }
 
-TEST(LosungenLesen, hintsNameUnknownBooksAndReplacedCharacters)
+TEST(LosungenLesen, hinweiseNennenUnbekannteBuecherUndErsetzteZeichen)
 {
     auto tage = Jahrgang(2025);
     tage[9].losungsvers = "Sirach 3,4";
@@ -193,7 +196,7 @@ TEST(LosungenLesen, hintsNameUnknownBooksAndReplacedCharacters)
 
 // --- Round trip through the year data file --------------------------------------------
 
-TEST(LosungenImport, roundTripThroughTheYearDataFileGivesTheFourLines)
+TEST(LosungenImport, wegDurchDieJahresdateiErgibtDieVierZeilen)
 {
     const LosungenImport import =
         LosungenLesen(AlsXml(Jahrgang(2024), Datumsform::Neu, true, true).bytes);
@@ -238,7 +241,7 @@ TEST(LosungenImport, roundTripThroughTheYearDataFileGivesTheFourLines)
     EXPECT_EQ(BibelHtmlDateiErmitteln(TagestextTeilen(dokument)->LosungStelle), "2mos23.html#6");
 }
 
-TEST(LosungenImport, roundTripKeepsTypographyAndSurvivesRtfCharacters)
+TEST(LosungenImport, wegBehaeltTypografieUndUeberstehtRtfZeichen)
 {
     auto tage = Jahrgang(2025);
     tage[0].losungstext = "Sie sagten: \xE2\x80\x9E{Wir} \\ gehen\xE2\x80\x9C \xE2\x80\x93 a\xC2\xA0" "b.";
@@ -290,7 +293,7 @@ void Ersetzen(std::string& text, const std::string& alt, const std::string& neu,
 
 class Pruefungen : public testing::TestWithParam<Pruefungsfall> {};
 
-TEST_P(Pruefungen, unsoundYearGivesMessagesAndNoDays)
+TEST_P(Pruefungen, fehlerhaftesJahrGibtMeldungenUndKeineTage)
 {
     const auto& fall = GetParam();
     auto tage = Jahrgang(2024);
@@ -320,50 +323,50 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, Pruefungen,
     testing::Values(
         Pruefungsfall{"fehlenderTag", Format::Xml,
-                      [](auto& t) { t.erase(t.begin() + 59); }, nullptr,
+                      [](auto& tage) { tage.erase(tage.begin() + 59); }, nullptr,
                       {"Der 29.02.2024 fehlt."}},
         Pruefungsfall{"abgeschnittenesJahr", Format::Text,
-                      [](auto& t) { t.resize(300); }, nullptr,
+                      [](auto& tage) { tage.resize(300); }, nullptr,
                       {"Die Tage vom 27.10.2024 bis 31.12.2024 fehlen."}},
         Pruefungsfall{"doppelterTag", Format::Xml,
-                      [](auto& t) { t.insert(t.begin() + 3, t[2]); }, nullptr,
+                      [](auto& tage) { tage.insert(tage.begin() + 3, tage[2]); }, nullptr,
                       {"Zeile {Z3}: Der 03.01.2024 kommt doppelt vor (zuerst in Zeile {Z2})."}},
         Pruefungsfall{"doppelterTagText", Format::Text,
-                      [](auto& t) { t.push_back(t[2]); }, nullptr,
+                      [](auto& tage) { tage.push_back(tage[2]); }, nullptr,
                       {"Zeile {Z366}: Der 03.01.2024 kommt doppelt vor (zuerst in Zeile {Z2})."}},
         Pruefungsfall{"falscheReihenfolge", Format::Xml,
-                      [](auto& t) { std::swap(t[4], t[5]); }, nullptr,
+                      [](auto& tage) { std::swap(tage[4], tage[5]); }, nullptr,
                       {"Zeile {Z5}: Der 05.01.2024 steht nach dem 06.01.2024; die Tage sind "
                        "nicht nach dem Datum geordnet."}},
         Pruefungsfall{"zweiJahre", Format::Xml,
-                      [](auto& t) { t.back().datum = "2025-01-01"; }, nullptr,
+                      [](auto& tage) { tage.back().datum = "2025-01-01"; }, nullptr,
                       {"Zeile {Z365}: Der 01.01.2025 geh\xF6rt nicht zum Jahr 2024: die Datei "
                        "mischt die Jahre 2024 und 2025.",
                        "Der 31.12.2024 fehlt."}},
         Pruefungsfall{"leererLosungstext", Format::Xml,
-                      [](auto& t) { t[9].losungstext = " \xC2\xA0 "; }, nullptr,
+                      [](auto& tage) { tage[9].losungstext = " \xC2\xA0 "; }, nullptr,
                       {"Zeile {Z9}: Der Losungstext vom 10.01.2024 ist leer."}},
         Pruefungsfall{"nurHervorhebung", Format::Text,
-                      [](auto& t) { t[9].lehrtext = "# #"; }, nullptr,
+                      [](auto& tage) { tage[9].lehrtext = "# #"; }, nullptr,
                       {"Zeile {Z9}: Der Lehrtext vom 10.01.2024 ist leer."}},
         Pruefungsfall{"leereStellen", Format::Text,
-                      [](auto& t) {
-                          t[9].losungsvers = "";
-                          t[9].lehrtextvers = "";
+                      [](auto& tage) {
+                          tage[9].losungsvers = "";
+                          tage[9].lehrtextvers = "";
                       },
                       nullptr,
                       {"Zeile {Z9}: Der Losungsvers vom 10.01.2024 ist leer.",
                        "Zeile {Z9}: Der Lehrtextvers vom 10.01.2024 ist leer."}},
         Pruefungsfall{"nurEinleitung", Format::Xml,
-                      [](auto& t) { t[9].lehrtext = "/Er spricht:/ "; }, nullptr,
+                      [](auto& tage) { tage[9].lehrtext = "/Er spricht:/ "; }, nullptr,
                       {"Zeile {Z9}: Der Lehrtext vom 10.01.2024 hat nach der Einleitung "
                        "keinen Text."}},
         Pruefungsfall{"ungueltigesDatum", Format::Text,
-                      [](auto& t) { t[59].datum = "2024-02-30"; }, nullptr,
+                      [](auto& tage) { tage[59].datum = "2024-02-30"; }, nullptr,
                       {"Zeile {Z59}: Das Datum \x84" "30.02.2024\x93 ist ung\xFCltig.",
                        "Der 29.02.2024 fehlt."}},
         Pruefungsfall{"datumOhneForm", Format::Xml,
-                      [](auto& t) { t[0].datum = "gestern"; }, nullptr,
+                      [](auto& tage) { tage[0].datum = "gestern"; }, nullptr,
                       {"Zeile {Z0}: Das Datum \x84gesternT00:00:00.000\x93 ist ung\xFCltig.",
                        "Der 01.01.2024 fehlt."}},
         Pruefungsfall{"fehlendesElement", Format::Xml, nullptr,
@@ -390,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pruefungsfall{"keineLosungenXml", Format::Xml, nullptr,
                       [](std::string& b) { b = "<?xml version=\"1.0\"?>\r\n<FreeXml />\r\n"; },
                       {"Die Datei enth\xE4lt keine Losungen."}},
-        Pruefungsfall{"nurKopfzeile", Format::Text, [](auto& t) { t.clear(); }, nullptr,
+        Pruefungsfall{"nurKopfzeile", Format::Text, [](auto& tage) { tage.clear(); }, nullptr,
                       {"Die Datei enth\xE4lt keine Losungen."}},
         Pruefungsfall{"leereDatei", Format::Text, nullptr,
                       [](std::string& b) { b = "\xEF\xBB\xBF \r\n"; },
@@ -406,9 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
                           Ersetzen(b, "\t\tErfundener Satz der Losung f\xC3\xBCr Tag 10.", "");
                       },
                       {"Zeile {Z9}: Die Zeile hat 5 Spalten, die Kopfzeile verlangt 7."}}),
-    [](const testing::TestParamInfo<Pruefungsfall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Pruefungsfall>& parameter) { return std::string(parameter.param.name); });
 
-TEST(LosungenLesen, manyErrorsAreCountedNotListed)
+TEST(LosungenLesen, vieleFehlerWerdenGezaehltNichtAufgezaehlt)
 {
     auto tage = Jahrgang(2024);
     for (std::size_t i = 0; i < 30; ++i) {
@@ -433,7 +436,7 @@ void Abgelehnt(const LosungenImport& import)
     }
 }
 
-TEST(SchlechteEingaben, truncatedXmlAtAnyPointIsRefused)
+TEST(SchlechteEingaben, anJederStelleAbgeschnittenesXmlWirdAbgelehnt)
 {
     const std::string ganz = AlsXml(Jahrgang(2024), Datumsform::Neu, true, true).bytes;
     for (std::size_t laenge = 1; laenge < ganz.size(); laenge += 997) {
@@ -447,7 +450,7 @@ TEST(SchlechteEingaben, truncatedXmlAtAnyPointIsRefused)
     EXPECT_NE(import.Fehler[0].find("endet vorzeitig"), std::string::npos) << import.Fehler[0];
 }
 
-TEST(SchlechteEingaben, notXmlOrBrokenXmlIsRefused)
+TEST(SchlechteEingaben, keinOderKaputtesXmlWirdAbgelehnt)
 {
     const std::string faelle[] = {
         "<<<>>>",
@@ -467,7 +470,7 @@ TEST(SchlechteEingaben, notXmlOrBrokenXmlIsRefused)
     }
 }
 
-TEST(SchlechteEingaben, randomBytesAreRefused)
+TEST(SchlechteEingaben, zufallsbytesWerdenAbgelehnt)
 {
     std::mt19937 zufall(4711);
     for (int runde = 0; runde < 20; ++runde) {
@@ -483,7 +486,7 @@ TEST(SchlechteEingaben, randomBytesAreRefused)
     }
 }
 
-TEST(SchlechteEingaben, deepNestingAndEntityBombsEndInAMessage)
+TEST(SchlechteEingaben, tiefeVerschachtelungUndEntitaetenbombenEndenMitMeldung)
 {
     // The reader keeps every open element: deep nesting is refused early, not read to
     // the end (which took seconds and a gigabyte for a 20 MB file).
@@ -510,7 +513,7 @@ TEST(SchlechteEingaben, deepNestingAndEntityBombsEndInAMessage)
     Abgelehnt(LosungenLesen(bombe));
 }
 
-TEST(SchlechteEingaben, oversizedInputIsRefusedBeforeReading)
+TEST(SchlechteEingaben, zuGrosseEingabeWirdVorDemLesenAbgelehnt)
 {
     std::string gross(LosungenImportHoechstgroesse + 1, ' ');
     gross[0] = '<';
@@ -530,7 +533,7 @@ TEST(SchlechteEingaben, oversizedInputIsRefusedBeforeReading)
                                   "Jahres ist weit kleiner als 20 MB.");
 }
 
-TEST(SchlechteEingaben, endlessEntriesAreRefusedAtTheThousandth)
+TEST(SchlechteEingaben, endloseEintraegeWerdenBeimTausendstenAbgelehnt)
 {
     // Three years in one file: refused by count before every day is checked.
     std::vector<Rohtag> tage;
@@ -553,7 +556,140 @@ TEST(SchlechteEingaben, endlessEntriesAreRefusedAtTheThousandth)
                                        "ein Jahr hat h\xF6" "chstens 366 Tage."});
 }
 
-TEST(LosungenAusDateiLesen, readsFilesAndNamesTheOnesItCannot)
+// Hostile downloads that each end in one clear message: entity declarations (their
+// expansion is not bounded by the file's size), a text longer than any real one, bytes
+// that are not the UTF-8 the file declares (on the line where they are), a text file
+// in UTF-16.
+TEST(SchlechteEingaben, feindlicheDownloadsEndenMitEinerKlarenMeldung)
+{
+    // 142 KB that once expanded to 100 MB: one 4,000-character entity, 25,000 times.
+    std::string ausdehnung = "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY x \"" +
+                             std::string(4000, 'x') + "\">\n]>\n<FreeXml><Losungen>"
+                             "<Datum>2024-01-01</Datum><Losungstext>";
+    for (int i = 0; i < 25000; ++i) {
+        ausdehnung += "&x;";
+    }
+    ausdehnung += "</Losungstext></Losungen></FreeXml>";
+
+    std::vector<Rohtag> langerText = Jahrgang(2024);
+    langerText[9].lehrtext = std::string(LosungenImportHoechstTextlaenge + 1, 'a');
+    const Download lang = AlsXml(langerText, Datumsform::Neu, false, true);
+
+    std::string latin1 = AlsXml(Jahrgang(2024), Datumsform::Neu, false, true).bytes;
+    const std::size_t umlaut = latin1.find("h\xC3\xB6rt");
+    ASSERT_NE(umlaut, std::string::npos);
+    latin1.replace(umlaut + 1, 2, "\xF6"); // in the Lehrtext of day 1, line 9
+
+    const std::string text = AlsText(Jahrgang(2024), Textform{}).bytes;
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : text) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+
+    struct Fall {
+        const char* name;
+        std::string bytes;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"eine Entit\xC3\xA4t",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY a \"b\">\n]>\n<FreeXml/>",
+         "Zeile 4: Die Datei deklariert Entit\xE4ten (<!ENTITY ...>); eine Losungsdatei hat "
+         "keine, und diese wird nicht gelesen."},
+        {"Ausdehnung auf 100 MB", ausdehnung,
+         "Zeile 4: Die Datei deklariert Entit\xE4ten (<!ENTITY ...>); eine Losungsdatei hat "
+         "keine, und diese wird nicht gelesen."},
+        {"zu langer Text", lang.bytes,
+         "Zeile " + std::to_string(lang.zeilen[9]) +
+             ": Der Lehrtext vom 10.01.2024 ist zu lang (4097 Zeichen; h\xF6" "chstens 4096 sind "
+             "erlaubt)."},
+        {"ISO-8859-1 in UTF-8", latin1,
+         "Zeile 9: Die Datei ist nicht in UTF-8 kodiert, wie sie angibt (etwa ein Umlaut in "
+         "ISO-8859-1); bitte die Datei in UTF-8 speichern."},
+        {"Textdatei in UTF-16", utf16,
+         "Die Datei ist eine Textdatei in UTF-16. Erwartet wird die XML-Datei oder eine "
+         "Textdatei in UTF-8 oder ISO-8859-15; bitte die Datei in UTF-8 speichern oder die "
+         "XML-Datei nehmen."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto anfang = std::chrono::steady_clock::now();
+        const LosungenImport import = LosungenLesen(fall.bytes);
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
+        EXPECT_TRUE(import.Tage.empty());
+        EXPECT_EQ(import.Fehler, std::vector<std::string>{fall.meldung}) << Meldungen(import.Fehler);
+    }
+}
+
+// "<", ">" and "&" in the publisher's texts reach the record as entities, so that the
+// pages, which take record texts as HTML, show them as characters and never as markup.
+TEST(LosungenLesen, markupZeichenWerdenAlsEntitaetenGespeichert)
+{
+    std::vector<Rohtag> tage = Jahrgang(2024);
+    tage[4].losungstext = "/Er sprach:/ <script>alert(1)</script> & mehr";
+    tage[4].lehrtext = "a < b > c &amp; d";
+    tage[4].lehrtextvers = "Johannes 3,16 <i>";
+    for (const bool xml : {true, false}) {
+        SCOPED_TRACE(xml);
+        const std::string bytes = xml ? AlsXml(tage, Datumsform::Neu, false, true).bytes
+                                      : AlsText(tage, Textform{}).bytes;
+        const LosungenImport import = LosungenLesen(bytes);
+        ASSERT_TRUE(import.Gueltig()) << Meldungen(import.Fehler);
+        const Tagesdatensatz& tag = import.Tage[4];
+        EXPECT_EQ(tag.Losung.Einleitung, "Er sprach:");
+        EXPECT_EQ(tag.Losung.Vers, "&lt;script&gt;alert(1)&lt;/script&gt; &amp; mehr");
+        EXPECT_EQ(tag.Lehrtext.Vers, "a &lt; b &gt; c &amp;amp; d");
+        EXPECT_EQ(tag.Lehrtext.Stelle, "Johannes 3,16 &lt;i&gt;");
+    }
+}
+
+// Large hostile downloads within stated time limits: an XML file of 100 MB is refused by
+// its size, unread; one of 19 MB, just under the limit, whose one text is 19 MB ends
+// with the text's message and without holding more than a few copies of the file.
+TEST(SchlechteEingaben, grosseDateienEndenInBegrenzterZeitUndSpeicher)
+{
+    TempOrdner ordner;
+    const auto spitze = [] {
+        struct rusage r {};
+        getrusage(RUSAGE_SELF, &r);
+        return r.ru_maxrss; // kilobytes
+    };
+    struct Fall {
+        const char* name;
+        std::size_t fuellung;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"100 MB", 100u * 1024u * 1024u,
+         "Die Datei ist zu gro\xDF (100 MB); eine Losungsdatei eines Jahres ist weit kleiner "
+         "als 20 MB."},
+        {"19 MB", 19u * 1024u * 1024u, "Zeile 1: Der Losungstext vom 01.01.2024 ist zu lang"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const fs::path datei = ordner.pfad() / "gross.xml";
+        {
+            std::ofstream aus(datei, std::ios::binary);
+            aus << "<FreeXml><Losungen><Datum>2024-01-01</Datum><Losungstext>";
+            const std::string block(1024 * 1024, 'x');
+            for (std::size_t i = 0; i < fall.fuellung / block.size(); ++i) {
+                aus << block;
+            }
+            aus << "</Losungstext></Losungen></FreeXml>";
+        }
+        const long vorher = spitze();
+        const auto anfang = std::chrono::steady_clock::now();
+        const LosungenImport import = LosungenAusDateiLesen(datei);
+        EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(30));
+        EXPECT_LT(spitze() - vorher, 400 * 1024);
+        ASSERT_FALSE(import.Fehler.empty());
+        EXPECT_EQ(import.Fehler[0].rfind(fall.meldung, 0), 0u) << import.Fehler[0];
+        EXPECT_TRUE(import.Tage.empty());
+    }
+}
+
+TEST(LosungenAusDateiLesen, liestDateienUndNenntDieUnlesbaren)
 {
     TempOrdner ordner;
     const fs::path xml = ordner.pfad() / "losungen_2025.xml";

@@ -67,6 +67,21 @@ TEST_F(Ordnerfall, BeschreibbarerProgrammordner_BleibtDerArbeitsort)
     EXPECT_FALSE(fs::exists(Wurzel() / "daten" / "Lumbra" / "Vespera" / "System"));
 }
 
+TEST_F(Ordnerfall, Installation_WirdNieBeschrieben_AuchWennSieEsKoennte)
+{
+    // Root could write into <prefix>/share/vespera; the program still works from the
+    // user folder there.
+    const fs::path programm = Wurzel() / "prefix" / "share" / "vespera";
+    Schreiben(programm / "System" / "beisp.html", "x");
+    const auto wahl = ArbeitsordnerEinrichten(programm, Wurzel() / "daten");
+    ASSERT_TRUE(wahl.ergebnis) << wahl.fehler.toStdString();
+    EXPECT_TRUE(wahl.ergebnis->imBenutzerordner);
+    EXPECT_EQ(wahl.ergebnis->ordner.SystemPfad, Wurzel() / "daten" / "Lumbra" / "Vespera" / "System");
+    EXPECT_TRUE(fs::exists(wahl.ergebnis->ordner.SystemPfad / "beisp.html"));
+    EXPECT_TRUE(Installiert(Wurzel() / "prefix" / "share" / "vespera" / ""));
+    EXPECT_FALSE(Installiert(Wurzel() / "build" / "bin"));
+}
+
 TEST_F(Ordnerfall, Benutzerordner_KopiertFehlendesUndAeltere_NieEinstellungenOderJahre)
 {
     const fs::path system = Wurzel() / "programm" / "System";

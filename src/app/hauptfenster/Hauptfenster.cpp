@@ -47,6 +47,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <optional>
+
 namespace vespera {
 
 namespace fs = std::filesystem;
@@ -358,6 +360,7 @@ bool Hauptfenster::Starten()
         return false;
     }
 
+    std::optional<fs::path> defekteKopie;
     {
         // The looks are loaded and the editor filled with the updates held back; the
         // previews are rebuilt once below.
@@ -368,8 +371,17 @@ bool Hauptfenster::Starten()
         // The previous samples show until they are rebuilt below.
         BeispielseiteLaden();
 
-        EinstellungLaden(ordner_.SystemPfad, einstellungen_);
+        EinstellungLaden(ordner_.SystemPfad, einstellungen_, &defekteKopie);
         editor_->ControlsAktualisierenZuEinst();
+    }
+    if (defekteKopie) {
+        // The settings file could not be read and was kept aside: say where, once.
+        MeldungsAnfrage anfrage;
+        anfrage.text = ZuQString(DefekteEinstellungsdateiMeldung(*defekteKopie));
+        anfrage.symbol = QMessageBox::Warning;
+        anfrage.knoepfe = QMessageBox::Ok;
+        anfrage.titel = QString::fromLatin1(ProgrammTitel);
+        meldung_(this, anfrage);
     }
     QCoreApplication::processEvents();
     BeispieleAktualisieren();

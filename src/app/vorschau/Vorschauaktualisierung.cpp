@@ -12,7 +12,8 @@ namespace vespera {
 
 namespace {
 
-// Replaces the root element of each frame's document with the parsed new page, maps its
+// Replaces the root element of each frame's document with the parsed new page (null: the
+// frame's page is unchanged), maps its
 // scroll-bar colours, and puts the frame back where it was scrolled to. Reading offsetHeight lays the new
 // content out before the answer goes back. Answers true only when both frames exist
 // and took their pages, false when that failed.
@@ -27,9 +28,10 @@ const char* const Ersetzen = R"js((function (seiten) {
     fenster.push(w);
   }
   for (var i = 0; i < fenster.length; i++) {
+    if (seiten[i] === null) continue;
     var w = fenster[i], d = w.document, x = w.scrollX, y = w.scrollY;
     var neu = new DOMParser().parseFromString(seiten[i], 'text/html');
-    d.replaceChild(d.importNode(neu.documentElement, true), d.documentElement);
+    d.replaceChild(d.adoptNode(neu.documentElement), d.documentElement);
     vesperaRollbalken(d);
     w.scrollTo(x, y);
     void d.documentElement.offsetHeight;
@@ -81,6 +83,7 @@ void Vorschauaktualisierung::Neuladen()
 {
     // The files on disk are current: nothing older may follow the load.
     wartend_.reset();
+    gezeigt_ = {};
     geladen_ = false;
     laedt_ = true;
     ansicht_->load(rahmenseite_);
@@ -89,8 +92,12 @@ void Vorschauaktualisierung::Neuladen()
 void Vorschauaktualisierung::Senden(const QString& losungsseite, const QString& kalenderseite)
 {
     unterwegs_ = true;
-    const QByteArray seiten =
-        QJsonDocument(QJsonArray{losungsseite, kalenderseite}).toJson(QJsonDocument::Compact);
+    // A page the frame already shows is not sent again.
+    QJsonArray liste;
+    liste.append(losungsseite == gezeigt_.first ? QJsonValue() : QJsonValue(losungsseite));
+    liste.append(kalenderseite == gezeigt_.second ? QJsonValue() : QJsonValue(kalenderseite));
+    gezeigt_ = {losungsseite, kalenderseite};
+    const QByteArray seiten = QJsonDocument(liste).toJson(QJsonDocument::Compact);
     const QString skript = QString::fromLatin1(Ersetzen).arg(QString::fromUtf8(seiten), RollbalkenFunktion());
     QPointer<Vorschauaktualisierung> selbst(this);
     ansicht_->page()->runJavaScript(skript, [selbst](const QVariant& ergebnis) {
@@ -108,6 +115,7 @@ void Vorschauaktualisierung::Beantwortet(const QVariant& ergebnis)
         return;
     }
     if (!ergebnis.toBool()) {
+        gezeigt_ = {};
         Neuladen();
         return;
     }

@@ -44,6 +44,8 @@ private:
     bool laedt_ = false;   // a load of the frame page is under way
     bool unterwegs_ = false;
     std::optional<std::pair<QString, QString>> wartend_;
+    // What the frames show after the last in-place update; empty after a load.
+    std::pair<QString, QString> gezeigt_;
 };
 
 } // namespace vespera

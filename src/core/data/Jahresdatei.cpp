@@ -1,6 +1,7 @@
 #include "data/Jahresdatei.h"
 
 #include "data/JahresdateiQuelle.h"
+#include "system/Dateien.h"
 #include "system/Ordner.h"
 #include "text/Text.h"
 
@@ -159,7 +160,7 @@ bool DatensatzLesen(Bytequelle& quelle, std::int32_t DatensatzID, const std::str
     }
     const std::int32_t position = Int32Lesen(eintrag);
     const std::int32_t laenge = Int32Lesen(eintrag + 4);
-    if (position <= 0 || laenge <= 0) {
+    if (position <= 0 || laenge <= 0 || laenge > DatensatzHoechstlaenge) {
         return false;
     }
     // A record that reaches past the end of the file yields only the bytes that are
@@ -209,6 +210,24 @@ std::optional<std::int32_t> JahresdateiPruefen(const fs::path& systemPfad,
         return std::nullopt;
     }
     return kopf->Tage;
+}
+
+std::optional<GeladeneJahresdatei> JahresdateiLaden(const fs::path& systemPfad,
+                                                    const std::string& Jahr)
+{
+    Dateiinhalt inhalt = DateiLesen(DateiPfad(systemPfad, Jahr), JahresdateiHoechstgroesse);
+    if (!inhalt.Gelesen() || inhalt.Bytes.size() < JahresdateiMindestlaenge) {
+        return std::nullopt;
+    }
+    PufferQuelle quelle(inhalt.Bytes);
+    const auto kopf = KopfLesen(quelle);
+    if (!kopf || !KopfPasst(*kopf, quelle.Groesse(), Jahr)) {
+        return std::nullopt;
+    }
+    GeladeneJahresdatei datei;
+    datei.Tage = kopf->Tage;
+    datei.Bytes = std::move(inhalt.Bytes);
+    return datei;
 }
 
 } // namespace vespera

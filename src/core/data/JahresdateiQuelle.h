@@ -59,12 +59,16 @@ struct Jahresdateikopf {
 
 inline constexpr std::int32_t JahresdateiFormat = 6666;
 inline constexpr std::uint64_t JahresdateiMindestlaenge = 200'000;
+// A record longer than this is unreadable: real ones are under 2 KB, and the bound keeps
+// a damaged index from making every day page out of megabytes.
+inline constexpr std::int32_t DatensatzHoechstlaenge = 64 * 1024;
 
 // Reads the first 18 bytes; nothing when the source is shorter or fails.
 std::optional<Jahresdateikopf> KopfLesen(Bytequelle& quelle);
 
 // Reads record `DatensatzID` of the year `Jahr` from `quelle` into `dokument` and
-// cleans it up (the steps after opening the file).
+// cleans it up (the steps after opening the file). False for a bad header or index
+// entry, and for a record longer than DatensatzHoechstlaenge.
 bool DatensatzLesen(Bytequelle& quelle, std::int32_t DatensatzID, const std::string& Jahr,
                     RtfDokument& dokument);
 

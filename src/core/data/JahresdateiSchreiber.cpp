@@ -1,10 +1,8 @@
 #include "data/JahresdateiSchreiber.h"
 
 #include "data/JahresdateiQuelle.h"
+#include "system/Dateien.h"
 
-#include <fstream>
-#include <random>
-#include <system_error>
 
 namespace vespera {
 
@@ -104,29 +102,19 @@ std::string JahresdateiBauen(int jahr, const std::vector<Tagesdatensatz>& tage)
 bool JahresdateiSchreiben(const fs::path& datei, int jahr,
                           const std::vector<Tagesdatensatz>& tage)
 {
-    const std::string inhalt = JahresdateiBauen(jahr, tage);
-    // A temporary name in the same folder, so that the rename stays on one file system.
-    std::random_device zufall;
-    fs::path temp = datei;
-    temp += ".tmp" + std::to_string(zufall());
-    bool ok = false;
-    {
-        std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
-        if (aus) {
-            aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-            aus.close();
-            ok = !aus.fail();
-        }
+    return JahresdateiSchreiben(datei, jahr, tage, nullptr);
+}
+
+bool JahresdateiSchreiben(const fs::path& datei, int jahr,
+                          const std::vector<Tagesdatensatz>& tage, std::string* fehler)
+{
+    // A year file cannot be made again without its download: flushed to disk.
+    const Schreibergebnis ergebnis =
+        DateiErsetzen(datei, JahresdateiBauen(jahr, tage), Sicherung::AufPlatte);
+    if (!ergebnis && fehler) {
+        *fehler = ergebnis.Fehler;
     }
-    std::error_code fehler;
-    if (ok) {
-        fs::rename(temp, datei, fehler);
-        ok = !fehler;
-    }
-    if (!ok) {
-        fs::remove(temp, fehler);
-    }
-    return ok;
+    return ergebnis.Ok;
 }
 
 } // namespace vespera

@@ -16,11 +16,15 @@ struct TagesVers {
     std::string Einleitung;
     std::string Vers;
     std::string Stelle;
+
+    bool operator==(const TagesVers&) const = default;
 };
 
 struct Tagesdatensatz {
     TagesVers Losung;
     TagesVers Lehrtext;
+
+    bool operator==(const Tagesdatensatz&) const = default;
 };
 
 // The complete bytes of a data file for `jahr` with one record per day (365 or 366).
@@ -35,9 +39,11 @@ std::string JahresdateiBauen(int jahr, const std::vector<Tagesdatensatz>& tage,
 // bold, an introduction plain, every line closed by \par.
 std::string DatensatzRtf(const Tagesdatensatz& tag);
 
-// Writes the file through a temporary file in the same folder, renamed over any old
-// file only when complete. Returns false (and leaves an old file untouched) on failure.
+// Writes the file through the atomic replace, flushed to disk. Returns false (and
+// leaves an old file untouched) on failure; `fehler` then gets the German message.
 bool JahresdateiSchreiben(const std::filesystem::path& datei, int jahr,
                           const std::vector<Tagesdatensatz>& tage);
+bool JahresdateiSchreiben(const std::filesystem::path& datei, int jahr,
+                          const std::vector<Tagesdatensatz>& tage, std::string* fehler);
 
 } // namespace vespera

@@ -40,6 +40,13 @@ public:
 
     // Local wall-clock time.
     virtual Zeitpunkt Jetzt() = 0;
+
+    // A note the user may want to check after a run that still succeeded (text starts
+    // with "Hinweis:"). The window shows it as a message; a command line prints it.
+    virtual void Hinweis(const std::string& text)
+    {
+        Meldung(text, Symbol::Information, Knoepfe::Ok, "Internet-Losungen erstellen");
+    }
 };
 
 } // namespace vespera

@@ -55,9 +55,9 @@ const std::string& HeuteSeiteText()
     return text;
 }
 
-void hHeuteSeiteErstellen(const std::filesystem::path& LosungPfad)
+void hHeuteSeiteErstellen(const std::filesystem::path& LosungPfad, Schreibbilanz* bilanz)
 {
-    SeiteSchreiben(LosungPfad / "heute.html", HeuteSeiteText());
+    SeiteSchreiben(LosungPfad / "heute.html", HeuteSeiteText(), bilanz);
 }
 
 std::string FramesetScriptText(const Einstellung& e)
@@ -76,13 +76,14 @@ std::string FramesetScriptText(const Einstellung& e)
     return s.Nehmen();
 }
 
-void hScriptFramesetNachladen(const std::filesystem::path& Pfad, const Einstellung& e)
+void hScriptFramesetNachladen(const std::filesystem::path& Pfad, const Einstellung& e,
+                              Schreibbilanz* bilanz)
 {
     DateiLoeschen(Pfad / "framesetnachladen.js");
     DateiLoeschen(Pfad / "framesetnachladenx.js");
     const std::string script = FramesetScriptText(e);
     if (!script.empty()) {
-        SeiteSchreiben(Pfad / "framesetnachladen.js", script);
+        SeiteSchreiben(Pfad / "framesetnachladen.js", script, bilanz);
     }
 }
 

@@ -3,6 +3,7 @@
 // The today page "heute.html" in the output root and the frameset reload script
 // "framesetnachladen.js" in a year folder.
 
+#include "generator/Seitenbausteine.h"
 #include "settings/Einstellung.h"
 
 #include <filesystem>
@@ -14,15 +15,16 @@ namespace vespera {
 // "20" + the last two digits of the year + "/" + MMDD + ".html".
 const std::string& HeuteSeiteText();
 
-// Writes LosungPfad/"heute.html". File errors are ignored.
-void hHeuteSeiteErstellen(const std::filesystem::path& LosungPfad);
+// Writes LosungPfad/"heute.html"; a failed write is counted in `bilanz`.
+void hHeuteSeiteErstellen(const std::filesystem::path& LosungPfad, Schreibbilanz* bilanz = nullptr);
 
 // The three lines of the script for FramesetDatei (trimmed); "" when FramesetNachladen
 // is 0 or the trimmed file name is empty, i.e. when no script is written.
 std::string FramesetScriptText(const Einstellung& e);
 
 // Deletes "framesetnachladen.js" and "framesetnachladenx.js" from `Pfad`, then writes
-// "framesetnachladen.js" when the look asks for it. File errors are ignored.
-void hScriptFramesetNachladen(const std::filesystem::path& Pfad, const Einstellung& e);
+// "framesetnachladen.js" when the look asks for it; a failed write is counted in `bilanz`.
+void hScriptFramesetNachladen(const std::filesystem::path& Pfad, const Einstellung& e,
+                              Schreibbilanz* bilanz = nullptr);
 
 } // namespace vespera

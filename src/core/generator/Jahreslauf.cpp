@@ -1,6 +1,7 @@
 #include "generator/Jahreslauf.h"
 
 #include "data/Jahresdatei.h"
+#include "data/JahresdateiQuelle.h"
 #include "data/RtfDokument.h"
 #include "generator/Datumstexte.h"
 #include "generator/HeuteSeite.h"
@@ -8,11 +9,13 @@
 #include "generator/Seitenbausteine.h"
 #include "generator/Tagesseite.h"
 #include "settings/Einstellungsliste.h"
+#include "system/Dateien.h"
 #include "text/Text.h"
 
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace vespera {
@@ -24,6 +27,8 @@ namespace {
 const std::string kTitel = "Internet-Losungen erstellen";
 
 constexpr std::array<const char*, 4> kPfeilbilder = {"xgdown", "xgnext", "xgoup", "xgprev"};
+// The shipped images are a few hundred bytes each.
+constexpr std::uint64_t kBildHoechstgroesse = 4u * 1024u * 1024u;
 
 void Hinweis(Frontend& frontend, const std::string& text)
 {
@@ -80,8 +85,10 @@ bool DateinamenPruefen(const Einstellung& e, Frontend& frontend)
 }
 
 // Removes all nine images from the year folder, then copies the chosen arrow set and
-// the printer symbol from SystemPfad. Failures are skipped.
-void BilderKopieren(const fs::path& systemPfad, const fs::path& jahresordner, int pfeile)
+// the printer symbol from SystemPfad. A missing image is skipped; one that cannot be
+// written is counted.
+void BilderKopieren(const fs::path& systemPfad, const fs::path& jahresordner, int pfeile,
+                    Schreibbilanz& bilanz)
 {
     for (const char* kennung : {"001", "009"}) {
         for (const char* bild : kPfeilbilder) {
@@ -97,10 +104,32 @@ void BilderKopieren(const fs::path& systemPfad, const fs::path& jahresordner, in
     }
     namen.push_back("xdruckformat.gif");
     for (const auto& name : namen) {
-        std::error_code fehler;
-        fs::copy_file(systemPfad / name, jahresordner / name,
-                      fs::copy_options::overwrite_existing, fehler);
+        const Dateiinhalt bild = DateiLesen(systemPfad / name, kBildHoechstgroesse);
+        if (bild.Gelesen()) {
+            bilanz.Erfassen(DateiErsetzen(jahresordner / name, bild.Bytes, Sicherung::Ohne));
+        }
     }
+}
+
+// The end of a run in which writes failed: how many, and the first failure.
+std::string SchreibfehlerMeldung(const Schreibbilanz& bilanz)
+{
+    std::string text = "Die Internet-Losungen konnten nicht vollst\xE4ndig erstellt werden: ";
+    text += bilanz.Fehlgeschlagen == 1
+                ? std::string("1 Datei konnte nicht geschrieben werden.")
+                : std::to_string(bilanz.Fehlgeschlagen) + " Dateien konnten nicht geschrieben werden.";
+    text += Absatzende;
+    text += "Der erste Fehler: ";
+    text += bilanz.ErsterFehler;
+    return text;
+}
+
+// The note for a data file that holds more days than its year has.
+std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage, int jahreslaenge)
+{
+    return "Hinweis: Die Datendatei f\xFCr " + jahr + " enth\xE4lt " + std::to_string(tage) +
+           " Tage, das Jahr hat aber nur " + std::to_string(jahreslaenge) +
+           ". Die Seiten der Tage nach dem 31. Dezember wurden nicht geschrieben.";
 }
 
 } // namespace
@@ -131,8 +160,9 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         return false;
     }
 
-    // 4. The data file.
-    const auto tage = JahresdateiPruefen(ordner.SystemPfad, jahr);
+    // 4. The data file, read whole now: a file replaced during the run cannot reach it.
+    const auto datei = JahresdateiLaden(ordner.SystemPfad, jahr);
+    const std::int32_t tage = datei ? datei->Tage : 0;
     int jahreszahl = 0;
     try {
         jahreszahl = std::stoi(jahr);
@@ -141,10 +171,19 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     }
     // A day count outside 1..366 can only come from a damaged file: it would write pages
     // for dates of later years into this year's folder.
-    if (!tage || *tage < 1 || *tage > 366 || jahreszahl <= 0) {
+    if (!datei || tage < 1 || tage > 366 || jahreszahl <= 0) {
         Hinweis(frontend, DatendateiMeldung(jahr));
         return false;
     }
+    // Pages are written only for the days of the year: a record past 31 December would
+    // overwrite 1 January's page. A file that lacks days of its year is damaged.
+    using namespace std::chrono;
+    const int jahreslaenge = year{jahreszahl}.is_leap() ? 366 : 365;
+    if (tage < jahreslaenge) {
+        Hinweis(frontend, DatendateiMeldung(jahr));
+        return false;
+    }
+    const std::int32_t seiten = std::min<std::int32_t>(tage, jahreslaenge);
 
     // 5. Record the look as the run's entry.
     einstellungen.Laufeintrag(frontend.Jetzt(), jahr);
@@ -159,14 +198,18 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         std::error_code fehler;
         fs::create_directories(jahresordner, fehler);
     }
+    // What a killed earlier run left behind.
+    VerwaisteTemporaerdateienEntfernen(ordner.LosungPfad);
+    VerwaisteTemporaerdateienEntfernen(jahresordner);
+    Schreibbilanz bilanz;
 
     // 8. The days.
-    using namespace std::chrono;
     const sys_days erster = sys_days{year{jahreszahl} / January / 1};
+    PufferQuelle quelle(datei->Bytes);
     RtfDokument dokument;
-    for (std::int32_t n = 1; n <= *tage; ++n) {
+    for (std::int32_t n = 1; n <= seiten; ++n) {
         frontend.Fortschritt(n);
-        if (!xLosungErmitteln(ordner.SystemPfad, n, jahr, dokument)) {
+        if (!DatensatzLesen(quelle, n, jahr, dokument)) {
             Hinweis(frontend, DatendateiMeldung(jahr));
             frontend.Entsperren();
             return false;
@@ -175,7 +218,7 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         const year_month_day datum{tag};
         TagesseitenArgumente a;
         a.Jahr = jahr;
-        a.Tage = *tage;
+        a.Tage = seiten;
         a.DatensatzID = n;
         a.DatumstitelLang = DatumstitelLang(datum);
         a.DatumstitelKurz = DatumstitelKurz(datum);
@@ -183,17 +226,24 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         a.HtmlDateiName = HtmlDateiName(datum);
         a.HtmlTagZurueck = HtmlDateiName(year_month_day{tag - days{1}});
         a.HtmlTagVor = HtmlDateiName(year_month_day{tag + days{1}});
-        HtmlDateiZumTagErstellen(a, dokument, akt, frontend);
+        HtmlDateiZumTagErstellen(a, dokument, akt, frontend, &bilanz);
     }
 
     // 9. Images, today page, calendar, script.
-    BilderKopieren(ordner.SystemPfad, jahresordner, akt.Pfeile);
-    hHeuteSeiteErstellen(ordner.LosungPfad);
-    hKalenderZumJahrErstellen(jahr, *tage, jahresordner / "kalender.html", akt);
-    hScriptFramesetNachladen(jahresordner, akt);
+    BilderKopieren(ordner.SystemPfad, jahresordner, akt.Pfeile, bilanz);
+    hHeuteSeiteErstellen(ordner.LosungPfad, &bilanz);
+    hKalenderZumJahrErstellen(jahr, seiten, jahresordner / "kalender.html", akt, &bilanz);
+    hScriptFramesetNachladen(jahresordner, akt, &bilanz);
 
-    // 10. and 11.
+    // 10. The end: a run in which any write failed is no success.
     frontend.Entsperren();
+    if (bilanz.Fehlgeschlagen > 0) {
+        frontend.Meldung(SchreibfehlerMeldung(bilanz), Symbol::Fehler, Knoepfe::Ok, kTitel);
+        return false;
+    }
+    if (tage > seiten) {
+        frontend.Hinweis(UeberzaehligeTageHinweis(jahr, tage, jahreslaenge));
+    }
     frontend.Meldung("Die Internet-Losungen wurden erstellt!", Symbol::Information, Knoepfe::Ok,
                      "Internet-Losungen");
     return true;

@@ -140,9 +140,10 @@ std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage,
 }
 
 void hKalenderZumJahrErstellen(const std::string& Jahr, std::int32_t Tage,
-                               const std::filesystem::path& PfadDatei, const Einstellung& e)
+                               const std::filesystem::path& PfadDatei, const Einstellung& e,
+                               Schreibbilanz* bilanz)
 {
-    SeiteSchreiben(PfadDatei, KalenderseiteBauen(Jahr, Tage, e));
+    SeiteSchreiben(PfadDatei, KalenderseiteBauen(Jahr, Tage, e), bilanz);
 }
 
 } // namespace vespera

@@ -2,6 +2,7 @@
 
 // The calendar page of a year ("kalender.html").
 
+#include "generator/Seitenbausteine.h"
 #include "settings/Einstellung.h"
 
 #include <cstdint>
@@ -10,13 +11,14 @@
 
 namespace vespera {
 
-// The page text (template K); February gets its 29th when `Tage` is over 365.
+// The page text; February gets its 29th when `Tage` is over 365.
 std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage,
                                const Einstellung& e);
 
-// Writes the calendar page to `PfadDatei` (year folder + "kalender.html") in one piece
-// after deleting the old one. File errors are ignored.
+// Writes the calendar page to `PfadDatei` (year folder + "kalender.html") through the
+// atomic replace; a failed write is counted in `bilanz`.
 void hKalenderZumJahrErstellen(const std::string& Jahr, std::int32_t Tage,
-                               const std::filesystem::path& PfadDatei, const Einstellung& e);
+                               const std::filesystem::path& PfadDatei, const Einstellung& e,
+                               Schreibbilanz* bilanz = nullptr);
 
 } // namespace vespera

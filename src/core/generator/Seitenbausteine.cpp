@@ -3,7 +3,6 @@
 #include "colours/Farbtabelle.h"
 #include "generator/Impressum.h"
 
-#include <fstream>
 #include <system_error>
 
 namespace vespera {
@@ -304,16 +303,14 @@ void DateiLoeschen(const std::filesystem::path& datei)
     std::filesystem::remove(datei, fehler);
 }
 
-bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt)
+bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                    Schreibbilanz* bilanz)
 {
-    DateiLoeschen(datei);
-    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-    if (!aus) {
-        return false;
+    const Schreibergebnis ergebnis = DateiErsetzen(datei, inhalt, Sicherung::Ohne);
+    if (bilanz) {
+        bilanz->Erfassen(ergebnis);
     }
-    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    aus.close();
-    return static_cast<bool>(aus);
+    return ergebnis.Ok;
 }
 
 } // namespace vespera

@@ -7,6 +7,7 @@
 
 #include "data/BibelLinks.h"
 #include "settings/Einstellung.h"
+#include "system/Dateien.h"
 
 #include <array>
 #include <filesystem>
@@ -32,7 +33,7 @@ std::string SonderzeichenErsetzen(std::string_view text);
 inline constexpr std::array<std::string_view, 5> Zielfensterliste = {
     "_top", "_parent", "_self", "_blank", "FrameBibel"};
 
-// ⟨Ziel:X⟩ for StartseiteFenster and DatenschutzFenster (0..3). A value outside the
+// The link target for StartseiteFenster and DatenschutzFenster (0..3). A value outside the
 // range gives "_self", the standard target, instead of reading past the list.
 std::string_view Zielfenster(int index);
 // Target of the Bible links, BibelFenster (0..4); "_self" outside the range.
@@ -40,7 +41,7 @@ std::string_view BibelZielfenster(int index);
 
 // ---- Placeholders of a look ---------------------------------------------------------
 
-// ⟨hex:X⟩: the colour's hex text ("#F0E68C"); "" for an index outside 1..140.
+// The colour's hex text ("#F0E68C"); "" for an index outside 1..140.
 std::string_view Hex(int farbindex);
 
 // The font list for Schriftfamilie 0..3 without quotes; "" for any other value.
@@ -134,9 +135,24 @@ private:
     std::string text_;
 };
 
-// Deletes an old file of that name, then writes `inhalt` into a new one in one piece.
-// Errors are not reported to the user; returns whether the file was written.
-bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt);
+// The writes of a run that failed: how many, and the message of the first.
+struct Schreibbilanz {
+    int Fehlgeschlagen = 0;
+    std::string ErsterFehler; // Windows-1252
+
+    void Erfassen(const Schreibergebnis& ergebnis)
+    {
+        if (!ergebnis.Ok && Fehlgeschlagen++ == 0) {
+            ErsterFehler = ergebnis.Fehler;
+        }
+    }
+};
+
+// Replaces the file by `inhalt` through the atomic replace (not flushed to disk: a run
+// makes pages again). A failed write leaves the old file, never a cut one, and is
+// counted in `bilanz` when one is given. Returns whether the file was written.
+bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt,
+                    Schreibbilanz* bilanz = nullptr);
 
 // Deletes a file when it exists; errors are ignored.
 void DateiLoeschen(const std::filesystem::path& datei);

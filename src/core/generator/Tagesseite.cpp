@@ -7,7 +7,7 @@ namespace vespera {
 
 namespace {
 
-// ⟨Linkzeile⟩: the closing line's links. The calendar and day links appear here only
+// The closing line's links. The calendar and day links appear here only
 // when their title line is switched off.
 std::string Linkzeile(const TagesseitenArgumente& a, const Einstellung& e)
 {
@@ -242,7 +242,7 @@ std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const Tagestext
 }
 
 void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& dokument,
-                              const Einstellung& e, Frontend& frontend)
+                              const Einstellung& e, Frontend& frontend, Schreibbilanz* bilanz)
 {
     if (dokument.Text().size() <= 19) {
         frontend.Meldung("kein Losungstext vorhanden!", Symbol::Keins, Knoepfe::Ok,
@@ -261,11 +261,12 @@ void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& 
 
     const auto seitenDatei = a.Pfad / PfadAusCp1252(a.HtmlDateiName);
     const auto druckDatei = a.Pfad / PfadAusCp1252("d" + a.HtmlDateiName);
-    DateiLoeschen(seitenDatei);
-    DateiLoeschen(druckDatei);
-    SeiteSchreiben(seitenDatei, seite);
+    // The replace keeps the old page when the new one cannot be written.
+    SeiteSchreiben(seitenDatei, seite, bilanz);
     if (e.Druckformatseiten == 1) {
-        SeiteSchreiben(druckDatei, druckseite);
+        SeiteSchreiben(druckDatei, druckseite, bilanz);
+    } else {
+        DateiLoeschen(druckDatei);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/RtfDokument.h"
 #include "data/Tagestext.h"
 #include "generator/Frontend.h"
+#include "generator/Seitenbausteine.h"
 #include "settings/Einstellung.h"
 
 #include <cstdint>
@@ -30,20 +31,22 @@ struct TagesseitenArgumente {
 // else bold after its first colon (the whole line when it has none).
 std::string TextzeileHtml(const std::string& zeile, bool beginntFett);
 
-// The day page, complete (template D).
+// The day page, complete.
 std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,
                             const Einstellung& e);
 
-// The print-format page, complete (template P).
+// The print-format page, complete.
 std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,
                                   const Einstellung& e);
 
 // Writes the day's page (and its print page when Druckformatseiten is 1) from the text
 // the reader has just left in `dokument`. A text of 19 characters or fewer shows
 // "kein Losungstext vorhanden!" and writes nothing; a text that cannot be divided writes
-// nothing silently. Otherwise an old page and an old print page of the day are deleted
-// first, so a run without print pages removes the old one. File errors are ignored.
+// nothing silently. Otherwise the page replaces the old one (kept when the write fails);
+// a run without print pages deletes an old print page. Failed writes are counted in
+// `bilanz`.
 void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& dokument,
-                              const Einstellung& e, Frontend& frontend);
+                              const Einstellung& e, Frontend& frontend,
+                              Schreibbilanz* bilanz = nullptr);
 
 } // namespace vespera

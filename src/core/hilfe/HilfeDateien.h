@@ -2,6 +2,7 @@
 
 // The two documents that come with the program, in the folder "Hilfe" beside it.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,7 +14,11 @@ inline constexpr std::string_view HilfeOrdner = "Hilfe";
 inline constexpr std::string_view HilfeDatei = "Hilfe zum Vespera.rtf";
 inline constexpr std::string_view NutzungDatei = "Nutzungsbedingungen.rtf";
 
-// The whole file, or nothing when it is missing or cannot be read.
+// The shipped documents are some hundred kilobytes; larger files are not read.
+inline constexpr std::uint64_t HilfeDateiHoechstgroesse = 32u * 1024u * 1024u;
+
+// The whole file, or nothing when it is missing, larger than HilfeDateiHoechstgroesse
+// or cannot be read.
 std::optional<std::string> RtfDateiLesen(const std::filesystem::path& pfad);
 
 } // namespace vespera

@@ -30,7 +30,7 @@ std::size_t KlartextOffset(std::string_view text, std::size_t position)
 {
     std::size_t offset = 0;
     for (; position > 0 && offset < text.size(); --position) {
-        offset += IstAbsatzende(text, offset) ? 2 : 1;
+        offset += IstAbsatzende(text, offset) ? 2u : 1u;
     }
     return offset;
 }

@@ -2,8 +2,9 @@
 
 #include "settings/Einstellungsliste.h"
 #include "settings/Standardwerte.h"
+#include "system/Dateien.h"
+#include "text/Text.h"
 
-#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -205,34 +206,44 @@ private:
     bool ok_ = true;
 };
 
-std::filesystem::path TemporaererPfad(const std::filesystem::path& ziel)
+// Reads a settings file within the limit, or nothing.
+std::optional<std::string> DateiHolen(const std::filesystem::path& pfad)
 {
-    std::filesystem::path tmp = ziel;
-    tmp += ".neu";
-    return tmp;
+    Dateiinhalt inhalt = DateiLesen(pfad, EinstellungsdateiHoechstgroesse);
+    if (!inhalt.Gelesen()) {
+        return std::nullopt;
+    }
+    return std::move(inhalt.Bytes);
 }
 
-// Reads a whole file whose length fits the length word, or nothing.
-std::optional<std::string> DateiLesen(const std::filesystem::path& pfad)
+// Moves an unreadable settings file aside as "<name>.defekt" (or ".defekt.2", ".defekt.3"
+// ... when that exists) so that the first save does not destroy the looks it may still
+// hold. Returns the new path, or nothing when it could not be moved.
+std::optional<std::filesystem::path> DefekteDateiBeiseitelegen(const std::filesystem::path& pfad)
 {
-    std::error_code fehler;
-    if (!std::filesystem::is_regular_file(pfad, fehler)) {
-        return std::nullopt;
+    for (int nummer = 1; nummer < 1000; ++nummer) {
+        std::filesystem::path kopie = pfad;
+        kopie += ".defekt";
+        if (nummer > 1) {
+            kopie += "." + std::to_string(nummer);
+        }
+        std::error_code fehler;
+        if (std::filesystem::exists(std::filesystem::symlink_status(kopie, fehler))) {
+            continue;
+        }
+        // link + unlink: never replaces a copy that appeared in the meantime.
+        std::filesystem::create_hard_link(pfad, kopie, fehler);
+        if (fehler) {
+            std::filesystem::rename(pfad, kopie, fehler);
+            if (fehler) {
+                return std::nullopt;
+            }
+            return kopie;
+        }
+        std::filesystem::remove(pfad, fehler);
+        return kopie;
     }
-    const auto groesse = std::filesystem::file_size(pfad, fehler);
-    if (fehler || groesse > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max())) {
-        return std::nullopt; // the length word could not match
-    }
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) {
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(groesse), '\0');
-    datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (datei.gcount() != static_cast<std::streamsize>(bytes.size())) {
-        return std::nullopt;
-    }
-    return bytes;
+    return std::nullopt;
 }
 
 } // namespace
@@ -304,36 +315,12 @@ Einstellungsinhalt InhaltAusListe(const Einstellungsliste& liste)
     return inhalt;
 }
 
-bool Dateisenke::Schreiben(const std::filesystem::path& pfad, std::string_view bytes)
-{
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    if (!datei) {
-        return false;
-    }
-    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    datei.close();
-    return !datei.fail();
-}
-
-bool DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes, Schreibsenke& senke)
-{
-    const std::filesystem::path tmp = TemporaererPfad(ziel);
-    std::error_code fehler;
-    if (senke.Schreiben(tmp, bytes)) {
-        std::filesystem::rename(tmp, ziel, fehler);
-        if (!fehler) {
-            return true;
-        }
-    }
-    std::filesystem::remove(tmp, fehler);
-    return false;
-}
-
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste,
                           Schreibsenke& senke)
 {
     return DateiErsetzen(systemPfad / Einstellungsdatei, EinstellungsdateiBytes(InhaltAusListe(liste)),
-                         senke);
+                         Sicherung::AufPlatte, senke)
+        .Ok;
 }
 
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste)
@@ -344,7 +331,7 @@ bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstel
 
 bool AlteEinstelldateiUmschreiben(const std::filesystem::path& systemPfad, Schreibsenke& senke)
 {
-    const auto bytes = DateiLesen(systemPfad / AlteEinstellungsdatei);
+    const auto bytes = DateiHolen(systemPfad / AlteEinstellungsdatei);
     if (!bytes) {
         return false;
     }
@@ -352,7 +339,9 @@ bool AlteEinstelldateiUmschreiben(const std::filesystem::path& systemPfad, Schre
     if (!inhalt) {
         return false;
     }
-    return DateiErsetzen(systemPfad / Einstellungsdatei, EinstellungsdateiBytes(*inhalt), senke);
+    return DateiErsetzen(systemPfad / Einstellungsdatei, EinstellungsdateiBytes(*inhalt),
+                         Sicherung::AufPlatte, senke)
+        .Ok;
 }
 
 bool AlteEinstelldateiUmschreiben(const std::filesystem::path& systemPfad)
@@ -361,8 +350,11 @@ bool AlteEinstelldateiUmschreiben(const std::filesystem::path& systemPfad)
     return AlteEinstelldateiUmschreiben(systemPfad, senke);
 }
 
-bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste)
+bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste,
+                      std::optional<std::filesystem::path>* defekteKopie)
 {
+    // Start-up of either front end: what a killed writer left in the folder goes.
+    VerwaisteTemporaerdateienEntfernen(systemPfad);
     const std::filesystem::path pfad = systemPfad / Einstellungsdatei;
     std::error_code fehler;
     if (!std::filesystem::exists(pfad, fehler)) {
@@ -370,11 +362,33 @@ bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste
     }
 
     std::optional<Einstellungsinhalt> inhalt;
-    if (const auto bytes = DateiLesen(pfad)) {
-        inhalt = EinstellungsdateiLesen(*bytes);
+    const Dateiinhalt datei = DateiLesen(pfad, EinstellungsdateiHoechstgroesse);
+    if (datei.Gelesen()) {
+        inhalt = EinstellungsdateiLesen(datei.Bytes);
+    }
+    // A file that is there but cannot be used: kept aside before anything writes over it.
+    // A missing file is no damage, nor a folder or other non-file of that name.
+    if (!inhalt && (datei.Gelesen() || datei.Status == Lesestatus::ZuGross)) {
+        auto kopie = DefekteDateiBeiseitelegen(pfad);
+        if (defekteKopie) {
+            *defekteKopie = std::move(kopie);
+        }
     }
 
     return InhaltUebernehmen(std::move(inhalt), liste);
+}
+
+bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste)
+{
+    return EinstellungLaden(systemPfad, liste, nullptr);
+}
+
+std::string DefekteEinstellungsdateiMeldung(const std::filesystem::path& kopie)
+{
+    return "Die Einstellungsdatei " + std::string(Einstellungsdatei) +
+           " war besch\xE4" "digt und konnte nicht gelesen werden. Sie wurde unver\xE4ndert als " +
+           "\x84" + PfadZuCp1252(kopie.filename()) + "\x93 aufbewahrt; es gelten die " +
+           "Beispieleinstellungen.";
 }
 
 bool InhaltUebernehmen(std::optional<Einstellungsinhalt> inhalt, Einstellungsliste& liste)

@@ -8,6 +8,7 @@
 // text. Old records end after FramesetDatei.
 
 #include "settings/Einstellung.h"
+#include "system/Dateien.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,9 @@ class Einstellungsliste;
 
 inline constexpr const char* Einstellungsdatei = "ilOptions4.dat";
 inline constexpr const char* AlteEinstellungsdatei = "ilOptions3.dat";
+
+// Larger settings files are refused unread; real ones hold a few kilobytes.
+inline constexpr std::uint64_t EinstellungsdateiHoechstgroesse = 16u * 1024u * 1024u;
 
 enum class Dateiformat {
     Aktuell, // "ilOptions4.dat": 42 fields per record
@@ -53,26 +57,6 @@ std::optional<Einstellungsinhalt> EinstellungsdateiLesen(std::string_view bytes,
 // The contents of the model as the settings file keeps them.
 Einstellungsinhalt InhaltAusListe(const Einstellungsliste& liste);
 
-// Where the bytes of a new file go. The file system writes them; a test double can fail
-// after some bytes.
-class Schreibsenke {
-public:
-    virtual ~Schreibsenke() = default;
-    // Creates (or truncates) `pfad` and writes `bytes` to it. False when anything failed.
-    virtual bool Schreiben(const std::filesystem::path& pfad, std::string_view bytes) = 0;
-};
-
-// Writes with std::ofstream and checks the stream after closing.
-class Dateisenke : public Schreibsenke {
-public:
-    bool Schreiben(const std::filesystem::path& pfad, std::string_view bytes) override;
-};
-
-// Replaces the file `ziel` by `bytes`: writes a temporary file in the same folder and
-// renames it over `ziel`. When anything fails, `ziel` is left as it was and the
-// temporary file is removed. True on success.
-bool DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes, Schreibsenke& senke);
-
 // Puts what a file held into `liste`: repairs the current record and the saved looks,
 // drops looks without a name and selects the position when it is in range. Without
 // contents (an invalid file): the standard look and the 23 example looks, list
@@ -83,12 +67,21 @@ bool InhaltUebernehmen(std::optional<Einstellungsinhalt> inhalt, Einstellungslis
 // first when only that one exists). A valid file gives the repaired current look and
 // saved looks and selects its list position when it is in range; an invalid or missing
 // file gives the standard look and the 23 example looks with list position 8 selected.
-// Returns true when a valid file was read.
+// An invalid file (or one above EinstellungsdateiHoechstgroesse) is first moved aside as
+// "ilOptions4.dat.defekt" (".defekt.2", ... when that exists), so that the looks it may
+// hold survive the next save; its new path goes to `defekteKopie` so that the front end
+// can say so once. Temporary files that a killed writer left in SystemPfad are removed
+// first. Returns true when a valid file was read.
 bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste);
+bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste,
+                      std::optional<std::filesystem::path>* defekteKopie);
+
+// Windows-1252 message for a settings file moved aside to `kopie`.
+std::string DefekteEinstellungsdateiMeldung(const std::filesystem::path& kopie);
 
 // Closing: writes the current look, the selected position and all slots to
-// SystemPfad/"ilOptions4.dat". Failures are not reported to the user; the previous file
-// stays intact. Returns true on success.
+// SystemPfad/"ilOptions4.dat" through the atomic replace, flushed to disk. Failures are
+// not reported to the user; the previous file stays intact. Returns true on success.
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste);
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste,
                           Schreibsenke& senke);

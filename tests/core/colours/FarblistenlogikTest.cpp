@@ -21,7 +21,7 @@ const char* Name(Farblistenart art)
     return art == Net ? "NetFarben" : "SbFarben";
 }
 
-TEST(Farblistenlogik, writtenValuesAreClampedThenRoundedHalvesToEven)
+TEST(Farblistenlogik, geschriebeneWerteWerdenBegrenztUndHalbeZurGeradenGerundet)
 {
     struct Fall {
         Farblistenart art;
@@ -42,7 +42,7 @@ TEST(Farblistenlogik, writtenValuesAreClampedThenRoundedHalvesToEven)
     }
 }
 
-TEST(Farblistenlogik, rowHeightIsTextHeightPlusTwoRoundedHalvesToEven)
+TEST(Farblistenlogik, zeilenhoeheIstTexthoehePlusZweiHalbeZurGeradenGerundet)
 {
     EXPECT_EQ(Farblistenlogik::ZeilenhoeheZuTexthoehe(13), 15);
     EXPECT_EQ(Farblistenlogik::ZeilenhoeheZuTexthoehe(12.5), 14);
@@ -50,7 +50,7 @@ TEST(Farblistenlogik, rowHeightIsTextHeightPlusTwoRoundedHalvesToEven)
     EXPECT_EQ(Farblistenlogik::ZeilenhoeheZuTexthoehe(13.4), 15);
 }
 
-TEST(Farblistenlogik, listPictureIsOneEmptyRowTallerThanItsRows)
+TEST(Farblistenlogik, listenbildIstEineLeereZeileHoeherAlsSeineZeilen)
 {
     const Farblistenlogik net(Net, 15);
     EXPECT_EQ(net.Bildhoehe(), 15 * 141);
@@ -64,7 +64,7 @@ TEST(Farblistenlogik, listPictureIsOneEmptyRowTallerThanItsRows)
     EXPECT_EQ(sb.ZeileOben(140), 140 * 15);
 }
 
-TEST(Farblistenlogik, scrollBarRangeAndLargeStepFollowTheControlsHeight)
+TEST(Farblistenlogik, bildlaufbereichUndGrosserSchrittFolgenDerHoeheDesSteuerelements)
 {
     struct Fall {
         Farblistenart art;
@@ -94,7 +94,7 @@ TEST(Farblistenlogik, scrollBarRangeAndLargeStepFollowTheControlsHeight)
 
 // A row of the list is visible at scroll value v when its top (row * h + v * h) lies
 // between 0 and H - h. Each case starts from `wert`.
-TEST(Farblistenlogik, selectionIsScrolledIntoViewAsTopOrLastWholeRow)
+TEST(Farblistenlogik, auswahlWirdAlsObersteOderLetzteGanzeZeileSichtbarGemacht)
 {
     struct Fall {
         Farblistenart art;
@@ -129,7 +129,7 @@ TEST(Farblistenlogik, selectionIsScrolledIntoViewAsTopOrLastWholeRow)
     }
 }
 
-TEST(Farblistenlogik, scrollingFollowsTheSelectionThroughASequenceOfWrites)
+TEST(Farblistenlogik, bildlaufFolgtDerAuswahlDurchEineFolgeVonSchreibvorgaengen)
 {
     // The edge case from the look editor: h = 15, 153 pixels high, from the top.
     const Farblistenlogik logik(Net, 15);
@@ -146,7 +146,7 @@ TEST(Farblistenlogik, scrollingFollowsTheSelectionThroughASequenceOfWrites)
     }
 }
 
-TEST(Farblistenlogik, aControlLowerThanOneRowStillScrollsWithinRange)
+TEST(Farblistenlogik, steuerelementNiedrigerAlsEineZeileBleibtImBereich)
 {
     const Farblistenlogik logik(Net, 15);
     const Bildlaufbereich bereich = logik.Bereich(10);
@@ -156,7 +156,7 @@ TEST(Farblistenlogik, aControlLowerThanOneRowStillScrollsWithinRange)
     EXPECT_EQ(logik.BildlaufZurAuswahl(1, -30, 10), 0);
 }
 
-TEST(Farblistenlogik, markerCoversTheTextPartOrTheWholeStdRow)
+TEST(Farblistenlogik, markierungDecktDenTextteilOderDieGanzeStdZeile)
 {
     struct Fall {
         Farblistenart art;
@@ -179,7 +179,7 @@ TEST(Farblistenlogik, markerCoversTheTextPartOrTheWholeStdRow)
     }
 }
 
-TEST(Farblistenlogik, swatchesLeaveAGapBeforeTheTextAndABlankLineBelow)
+TEST(Farblistenlogik, farbfelderLassenLueckeVorDemTextUndLeerzeileDarunter)
 {
     const Farblistenlogik net(Net, 15);
     EXPECT_EQ(net.Farbfeld(38), (Listenrechteck{0, 37 * 15, 26, 14}));
@@ -192,7 +192,7 @@ TEST(Farblistenlogik, swatchesLeaveAGapBeforeTheTextAndABlankLineBelow)
     EXPECT_EQ(sb.TextLinks(0), 0);
 }
 
-TEST(Farblistenlogik, pressSelectsTheRowUnderItOrNothingBelowTheList)
+TEST(Farblistenlogik, druckWaehltDieZeileDarunterOderUnterhalbDerListeNichts)
 {
     struct Fall {
         Farblistenart art;
@@ -213,7 +213,7 @@ TEST(Farblistenlogik, pressSelectsTheRowUnderItOrNothingBelowTheList)
     }
 }
 
-TEST(Farblistenlogik, rowTexts)
+TEST(Farblistenlogik, zeilentexte)
 {
     struct Fall {
         Farblistenart art;
@@ -231,7 +231,7 @@ TEST(Farblistenlogik, rowTexts)
     }
 }
 
-TEST(Farblistenlogik, tooltipNamesTheColourUnderThePointer)
+TEST(Farblistenlogik, tooltipNenntDieFarbeUnterDemZeiger)
 {
     struct Fall {
         Farblistenart art;

@@ -108,7 +108,7 @@ std::uint32_t RgbAusHex(const std::string& hex)
     return rot + 256 * gruen + 65536 * blau;
 }
 
-TEST(Farbtabelle, everyRowHasItsNameAndTheCssValueOfThatKeyword)
+TEST(Farbtabelle, jedeZeileHatIhrenNamenUndDenCssWertDiesesWortes)
 {
     for (int i = 1; i <= 140; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
@@ -121,7 +121,7 @@ TEST(Farbtabelle, everyRowHasItsNameAndTheCssValueOfThatKeyword)
     }
 }
 
-TEST(Farbtabelle, hexTextIsHashAndSixUpperCaseDigits)
+TEST(Farbtabelle, hextextIstRauteUndSechsGrossbuchstabenziffern)
 {
     for (int i = 1; i <= 140; ++i) {
         const std::string_view hex = FarbwertHex(i);
@@ -133,7 +133,7 @@ TEST(Farbtabelle, hexTextIsHashAndSixUpperCaseDigits)
     }
 }
 
-TEST(Farbtabelle, eachKeywordOnceUnderOneSpellingWithoutRebeccapurple)
+TEST(Farbtabelle, jedesWortEinmalInEinerSchreibungOhneRebeccapurple)
 {
     std::set<std::string> namen;
     for (int i = 1; i <= 140; ++i) {
@@ -157,7 +157,7 @@ TEST(Farbtabelle, eachKeywordOnceUnderOneSpellingWithoutRebeccapurple)
     EXPECT_EQ(namen.size(), 140u);
 }
 
-TEST(Farbtabelle, namedEdgeRows)
+TEST(Farbtabelle, benannteRandzeilen)
 {
     struct Fall {
         int index;
@@ -182,7 +182,7 @@ TEST(Farbtabelle, namedEdgeRows)
     EXPECT_EQ(FarbwertRgb(38), 9234160u);
 }
 
-TEST(Farbtabelle, sharedColoursKeepTwoRows)
+TEST(Farbtabelle, geteilteFarbenBehaltenZweiZeilen)
 {
     EXPECT_EQ(Farbname(88), "Cyan");
     EXPECT_EQ(Farbname(89), "Aqua");
@@ -194,7 +194,7 @@ TEST(Farbtabelle, sharedColoursKeepTwoRows)
     EXPECT_EQ(FarbwertRgb(127), FarbwertRgb(128));
 }
 
-TEST(Farbtabelle, indexOutsideTheTableGivesTheEmptyRow)
+TEST(Farbtabelle, indexAusserhalbDerTabelleGibtDieLeereZeile)
 {
     for (int index : {-1, -32768, 141, 32767, INT_MIN, INT_MAX}) {
         SCOPED_TRACE(index);

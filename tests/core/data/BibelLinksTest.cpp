@@ -60,14 +60,14 @@ const Stellenfall kStellen[] = {
     {"Psalm 99999999999999999999.9", "psal100000000000000000000.html"},
 };
 
-TEST(BibelHtmlDateiErmitteln, turnsEachReferenceIntoItsChapterPage)
+TEST(BibelHtmlDateiErmitteln, machtAusJederStelleIhreKapitelseite)
 {
     for (const auto& fall : kStellen) {
         EXPECT_EQ(BibelHtmlDateiErmitteln(fall.Stelle), fall.Datei) << "Stelle: " << fall.Stelle;
     }
 }
 
-TEST(Bibelbuecher, tableHasSixtySixBooksWithUniquePrefixesAndNoNameStartingAnother)
+TEST(Bibelbuecher, tabelleHatSechsundsechzigBuecherMitEindeutigenAnfaengen)
 {
     const auto& buecher = Bibelbuecher();
     ASSERT_EQ(buecher.size(), 66u);
@@ -91,7 +91,7 @@ TEST(Bibelbuecher, tableHasSixtySixBooksWithUniquePrefixesAndNoNameStartingAnoth
     }
 }
 
-TEST(Bibeluebersetzungen, onlyUeAndLbAreOfferedWithTheirCodesAndNames)
+TEST(Bibeluebersetzungen, nurUeUndLbWerdenMitKuerzelUndNamenAngeboten)
 {
     const auto& u = Bibeluebersetzungen();
     std::string angeboten;
@@ -118,7 +118,7 @@ std::string Beschriftungen(const std::vector<const Bibeluebersetzung*>& liste)
     return s;
 }
 
-TEST(BibelUebersetzungenFuerListe, choosesOfferedTranslationsAndKeepsLbOffTheLosung)
+TEST(BibelUebersetzungenFuerListe, waehltAngeboteneUebersetzungenUndHaeltLbVonDerLosungFern)
 {
     struct Fall {
         const char* Gewaehlt;
@@ -145,7 +145,7 @@ TEST(BibelUebersetzungenFuerListe, choosesOfferedTranslationsAndKeepsLbOffTheLos
     }
 }
 
-TEST(BibelQuellordner, dropsEveryBlankAndEndsInASlash)
+TEST(BibelQuellordner, entferntJedesLeerzeichenUndEndetMitSchraegstrich)
 {
     EXPECT_EQ(BibelQuellordner("../../bibel/"), "../../bibel/");
     EXPECT_EQ(BibelQuellordner("  ../../bibel  "), "../../bibel/");

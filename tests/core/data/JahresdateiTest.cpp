@@ -8,6 +8,7 @@
 #include "system/Ordner.h"
 #include "text/Text.h"
 
+#include "Abschuss.h"
 #include "Testordner.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,29 @@ TEST(JahresdateiSchreiber, fehlschlagLaesstAltesStehenUndRaeumtAuf)
     EXPECT_FALSE(fs::exists(ordner.Pfad() / "fehlt"));
 }
 
+// A writer killed at random moments while it replaces a year file by another leaves
+// one of the two, whole, and a file the reader takes.
+TEST(JahresdateiSchreiber, abgeschossenerSchreiberHinterlaesstAltOderNeu)
+{
+    Testordner ordner;
+    const fs::path datei = DateiFuer(ordner.Pfad(), "2024");
+    const std::vector<Tagesdatensatz> alt = TestJahr(366);
+    std::vector<Tagesdatensatz> neu = TestJahr(366);
+    for (auto& tag : neu) {
+        tag.Lehrtext.Vers += " Mit einem l\xE4ngeren Lehrtext in der neuen Ausgabe.";
+    }
+    const std::string a = JahresdateiBauen(2024, alt);
+    const std::string b = JahresdateiBauen(2024, neu);
+    ASSERT_TRUE(JahresdateiSchreiben(datei, 2024, alt));
+    test::Abschiessen(
+        200, 20000, [&](int i) { JahresdateiSchreiben(datei, 2024, i % 2 ? alt : neu); },
+        [&](int versuch) {
+            const std::string inhalt = test::DateiLesen(datei);
+            ASSERT_TRUE(inhalt == a || inhalt == b) << versuch << ": " << inhalt.size();
+        });
+    EXPECT_EQ(JahresdateiPruefen(ordner.Pfad(), "2024"), 366);
+}
+
 // ---------------------------------------------------------------------------------
 // Header, index and damaged files.
 
@@ -257,9 +281,17 @@ const Beschaedigung kBeschaedigungen[] = {
     {"laengeNull", [](std::string& b) { Int32Setzen(b, kTag1 + 4, 0); }, false, true, false},
     {"laengeNegativEintrag", [](std::string& b) { Int32Setzen(b, kTag1 + 4, -5); }, false, true,
      false},
-    // A record that reaches past the end is read as far as the file goes; the RTF
-    // document ends with its group, so the text is the same.
-    {"laengeRiesig", [](std::string& b) { Int32Setzen(b, kTag1 + 4, INT32_MAX); }, true, true,
+    // A length up to the bound reads that far (into the next records); the RTF document
+    // ends with its group, so the text is the same. One byte more than any real record
+    // may have makes the record unreadable, so a damaged index cannot make every page
+    // out of megabytes.
+    {"laengeAnDerGrenze",
+     [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge); }, true, true,
+     false},
+    {"laengeUeberDerGrenze",
+     [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge + 1); }, false,
+     true, false},
+    {"laengeRiesig", [](std::string& b) { Int32Setzen(b, kTag1 + 4, INT32_MAX); }, false, true,
      false},
     // A record beyond the end gives no text.
     {"positionHinterDemEnde",
@@ -286,8 +318,8 @@ const Beschaedigung kBeschaedigungen[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, JahresdateiKopf, ::testing::ValuesIn(kBeschaedigungen),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& parameter) {
+                             std::string name = parameter.param.name;
                              std::erase(name, '-');
                              return name;
                          });
@@ -437,7 +469,7 @@ const AufbereitungsFall kAufbereitung[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Aufbereitung, ::testing::ValuesIn(kAufbereitung),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 } // namespace
 } // namespace vespera

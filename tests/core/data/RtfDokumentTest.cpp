@@ -106,7 +106,7 @@ const RtfFall kRtfFaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RtfLesen, ::testing::ValuesIn(kRtfFaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 TEST(RtfDokument, rtfSetzenErsetztDenGanzenInhalt)
 {

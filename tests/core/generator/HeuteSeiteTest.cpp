@@ -5,14 +5,14 @@
 namespace vespera {
 namespace {
 
-TEST(HeuteSeite, matchesTheExpectedPage)
+TEST(HeuteSeite, gleichtDerErwartetenSeite)
 {
     const std::string erwartet = test::FixtureLesen("heute.html");
     ASSERT_FALSE(erwartet.empty());
     EXPECT_TRUE(test::SeiteGleich(erwartet, HeuteSeiteText()));
 }
 
-TEST(hHeuteSeiteErstellen, writesThePageIntoTheOutputRoot)
+TEST(hHeuteSeiteErstellen, schreibtDieSeiteInDenAusgabeordner)
 {
     test::Testordner ordner;
     test::DateiSchreiben(ordner.Pfad() / "heute.html", std::string(3000, 'x'));
@@ -20,7 +20,7 @@ TEST(hHeuteSeiteErstellen, writesThePageIntoTheOutputRoot)
     EXPECT_EQ(test::DateiLesen(ordner.Pfad() / "heute.html"), HeuteSeiteText());
 }
 
-TEST(FramesetScript, holdsTheTrimmedFileNameOrNothing)
+TEST(FramesetScript, enthaeltDenGetrimmtenDateinamenOderNichts)
 {
     Einstellung e = Standardeinstellung();
     e.FramesetNachladen = 1;
@@ -36,7 +36,7 @@ TEST(FramesetScript, holdsTheTrimmedFileNameOrNothing)
     EXPECT_EQ(FramesetScriptText(e), "");
 }
 
-TEST(hScriptFramesetNachladen, removesOldScriptsAndWritesOnlyWhenAsked)
+TEST(hScriptFramesetNachladen, loeschtAlteSkripteUndSchreibtNurWennVerlangt)
 {
     struct Fall {
         int Nachladen;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace vespera {
 namespace {
@@ -47,7 +48,14 @@ public:
         gesperrt = true;
         Protokoll.push_back("Sperren:" + std::to_string(maximum));
     }
-    void Fortschritt(int wert) override { letzterWert = wert; }
+    void Fortschritt(int wert) override
+    {
+        letzterWert = wert;
+        if (beiFortschritt) {
+            beiFortschritt(wert);
+        }
+    }
+    void Hinweis(const std::string& text) override { Protokoll.push_back("Hinweis:" + text); }
     void Entsperren() override
     {
         gesperrt = false;
@@ -56,6 +64,7 @@ public:
     Zeitpunkt Jetzt() override { return {2026, 12, 11, 23, 3, 35}; }
 
     std::vector<Symbol> symbole;
+    std::function<void(int)> beiFortschritt;
 
 private:
     Antwort antwort_;
@@ -127,7 +136,7 @@ std::string DatendateiMeldung(const std::string& jahr)
            "besch\xE4" "digt!\r\n\r\nDie Internet-Losungen konnten nicht erstellt werden.";
 }
 
-TEST_F(Jahreslauf, anythingButYesChangesNothing)
+TEST_F(Jahreslauf, nurJaAendertEtwas)
 {
     DatendateiSchreiben(2025, 365);
     for (Antwort antwort : {Antwort::Nein, Antwort::Abbrechen}) {
@@ -142,7 +151,7 @@ TEST_F(Jahreslauf, anythingButYesChangesNothing)
 }
 
 // The file-name checks come in their order, each before the year is looked at.
-TEST_F(Jahreslauf, fileNameChecksStopBeforeTheYearWithTheHyperlinksPageShown)
+TEST_F(Jahreslauf, dateinamenpruefungenHaltenVorDemJahrUndZeigenDieHyperlinkSeite)
 {
     struct Fall {
         void (*setzen)(Einstellung&);
@@ -190,7 +199,7 @@ TEST_F(Jahreslauf, fileNameChecksStopBeforeTheYearWithTheHyperlinksPageShown)
     EXPECT_EQ(liste.List1().size(), 1u);
 }
 
-TEST_F(Jahreslauf, noYearSelectedFocusesTheYearList)
+TEST_F(Jahreslauf, ohneGewaehltesJahrGehtDerFokusAufDieJahresliste)
 {
     SkriptFrontend frontend;
     EXPECT_FALSE(InternetLosungenErstellen(ordner, "", liste, frontend));
@@ -202,7 +211,7 @@ TEST_F(Jahreslauf, noYearSelectedFocusesTheYearList)
     EXPECT_EQ(frontend.Protokoll[2], "Jahresliste");
 }
 
-TEST_F(Jahreslauf, refusedDataFilesShowTheDataFileMessageAndWriteNothing)
+TEST_F(Jahreslauf, abgelehnteDatendateienZeigenDieDatendateimeldungUndSchreibenNichts)
 {
     // Missing file; a file cut to 199,999 bytes with its length word fixed up.
     DatendateiSchreiben(2024, 366);
@@ -226,7 +235,7 @@ TEST_F(Jahreslauf, refusedDataFilesShowTheDataFileMessageAndWriteNothing)
 }
 
 // A day count beyond a year (or none) can only come from a damaged header.
-TEST_F(Jahreslauf, dayCountOutsideAYearCountsAsDamaged)
+TEST_F(Jahreslauf, tageszahlAusserhalbEinesJahresGiltAlsBeschaedigt)
 {
     const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025"));
     for (const std::int32_t tage : {0, -1, 367, 100000}) {
@@ -244,7 +253,7 @@ TEST_F(Jahreslauf, dayCountOutsideAYearCountsAsDamaged)
     }
 }
 
-TEST_F(Jahreslauf, commonAndLeapYearsWriteEveryDayAndRecordTheRun)
+TEST_F(Jahreslauf, gemeinUndSchaltjahrSchreibenJedenTagUndVermerkenDenLauf)
 {
     DatendateiSchreiben(2025, 365);
     DatendateiSchreiben(2028, 366);
@@ -278,7 +287,7 @@ TEST_F(Jahreslauf, commonAndLeapYearsWriteEveryDayAndRecordTheRun)
     EXPECT_FALSE(liste.LaufAktiv());
 }
 
-TEST_F(Jahreslauf, unreadableRecordStopsTheRunAfterTheDaysBefore)
+TEST_F(Jahreslauf, unlesbarerDatensatzBeendetDenLaufNachDenTagenDavor)
 {
     const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025"));
     std::string bytes = JahresdateiBauen(2025, Tage(365));
@@ -300,7 +309,7 @@ TEST_F(Jahreslauf, unreadableRecordStopsTheRunAfterTheDaysBefore)
     EXPECT_EQ(liste.List1().size(), 2u) << "the recorded entry stays";
 }
 
-TEST_F(Jahreslauf, whiteArrowsReplaceTheBlackSet)
+TEST_F(Jahreslauf, weissePfeileErsetzenDenSchwarzenSatz)
 {
     DatendateiSchreiben(2025, 365);
     const fs::path ziel = Jahresordner("2025");
@@ -317,6 +326,132 @@ TEST_F(Jahreslauf, whiteArrowsReplaceTheBlackSet)
         EXPECT_FALSE(fs::exists(ziel / (std::string(bild) + "001.gif")));
     }
     EXPECT_EQ(test::DateiLesen(ziel / "xdruckformat.gif"), "Bild xdruckformat.gif");
+}
+
+// A year file with more days than its year writes only the days of the year: day 366 of
+// a common year would overwrite 1 January. The run succeeds with a note.
+TEST_F(Jahreslauf, ueberzaehligeTageWerdenNichtGeschriebenUndAngemerkt)
+{
+    DatendateiSchreiben(2025, 366);
+    SkriptFrontend frontend;
+    EXPECT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    EXPECT_EQ(Tagesseiten("2025"), 365);
+    EXPECT_FALSE(fs::exists(Jahresordner("2025") / "0229.html"));
+    const std::string neujahr = test::DateiLesen(Jahresordner("2025") / "0101.html");
+    EXPECT_NE(neujahr.find("Mittwoch, 1. Januar 2025"), std::string::npos);
+    EXPECT_NE(neujahr.find("Nummer 1."), std::string::npos);
+    EXPECT_EQ(neujahr.find("Nummer 366"), std::string::npos);
+    EXPECT_EQ(test::DateiLesen(Jahresordner("2025") / "kalender.html").find("0229.html"),
+              std::string::npos);
+    ASSERT_GE(frontend.Protokoll.size(), 2u);
+    EXPECT_EQ(frontend.Protokoll[frontend.Protokoll.size() - 2],
+              "Hinweis:Hinweis: Die Datendatei f\xFCr 2025 enth\xE4lt 366 Tage, das Jahr hat aber "
+              "nur 365. Die Seiten der Tage nach dem 31. Dezember wurden nicht geschrieben.");
+    EXPECT_EQ(frontend.Protokoll.back(),
+              "Meldung:Internet-Losungen:Die Internet-Losungen wurden erstellt!");
+}
+
+// A leap year with only 365 days would leave last year's 31 December standing: the data
+// file counts as damaged and nothing is written.
+TEST_F(Jahreslauf, fehlendeTageSindEineBeschaedigteDatendatei)
+{
+    DatendateiSchreiben(2028, 365);
+    SkriptFrontend frontend;
+    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2028", liste, frontend));
+    ASSERT_EQ(frontend.Protokoll.size(), 2u);
+    EXPECT_EQ(frontend.Protokoll[1], DatendateiMeldung("2028"));
+    EXPECT_FALSE(fs::exists(Jahresordner("2028")));
+}
+
+// Every index entry pointing at one record of megabytes: unreadable on day 1, the data
+// file message, and nothing of megabytes written.
+TEST_F(Jahreslauf, ueberlangerDatensatzIstUnlesbar)
+{
+    std::string bytes = JahresdateiBauen(2025, Tage(365));
+    const std::size_t position = bytes.size() + 1;
+    bytes.append(5 * 1024 * 1024, 'x');
+    for (std::size_t n = 1; n <= 365; ++n) {
+        for (int i = 0; i < 4; ++i) {
+            const auto stelle = static_cast<std::size_t>(i);
+            bytes[91 + 8 * n + stelle] = static_cast<char>((position >> (8 * i)) & 0xFF);
+            bytes[95 + 8 * n + stelle] = static_cast<char>(((5u << 20) >> (8 * i)) & 0xFF);
+        }
+    }
+    const auto laenge = static_cast<std::uint32_t>(bytes.size());
+    for (int i = 0; i < 4; ++i) {
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>((laenge >> (8 * i)) & 0xFF);
+    }
+    test::DateiSchreiben(ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025")), bytes);
+    SkriptFrontend frontend;
+    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    EXPECT_EQ(Tagesseiten("2025"), 0);
+    EXPECT_EQ(frontend.Protokoll[frontend.Protokoll.size() - 2], DatendateiMeldung("2025"));
+}
+
+// The run reads the year file it started with: a file replaced in the middle of the run
+// does not reach the pages after it.
+TEST_F(Jahreslauf, ersetzteDatendateiImLaufMischtKeineAusgaben)
+{
+    DatendateiSchreiben(2025, 365);
+    SkriptFrontend frontend;
+    frontend.beiFortschritt = [&](int tag) {
+        if (tag == 100) {
+            std::vector<Tagesdatensatz> neu = Tage(365);
+            for (auto& t : neu) {
+                t.Losung.Vers = "Die neue Ausgabe.";
+            }
+            ASSERT_TRUE(JahresdateiSchreiben(
+                ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025")), 2025, neu));
+        }
+    };
+    ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    for (const char* seite : {"0101.html", "0410.html", "1231.html"}) {
+        const std::string text = test::DateiLesen(Jahresordner("2025") / seite);
+        EXPECT_NE(text.find("Beispiel der Losung"), std::string::npos) << seite;
+        EXPECT_EQ(text.find("neue Ausgabe"), std::string::npos) << seite;
+    }
+}
+
+// Writes that fail make a failed run: the number of failed files and the first failure
+// are named instead of the success message, and no page is left cut.
+TEST_F(Jahreslauf, fehlgeschlageneSchreibvorgaengeMachenDenLaufZumFehlschlag)
+{
+    DatendateiSchreiben(2025, 365);
+    struct Fall {
+        const char* name;
+        std::function<void()> vorbereiten;
+        std::string ersterFehler; // part of the message
+        std::string anzahl;       // part of the message
+    };
+    const Fall faelle[] = {
+        {"Datei statt Jahresordner",
+         [&] {
+             fs::create_directories(ordner.LosungPfad);
+             test::DateiSchreiben(ordner.LosungPfad / "2025", "keine Seiten");
+         },
+         "0101.html", " Dateien konnten nicht geschrieben werden."},
+        {"Ordner statt Tagesseite",
+         [&] { fs::create_directories(Jahresordner("2025") / "0704.html" / "x"); },
+         "0704.html\x93 kann nicht geschrieben werden: An dieser Stelle liegt ein Ordner.",
+         ": 1 Datei konnte nicht geschrieben werden."},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        fs::remove_all(ordner.LosungPfad);
+        fall.vorbereiten();
+        SkriptFrontend frontend;
+        EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+        EXPECT_FALSE(frontend.gesperrt);
+        const std::string& letzte = frontend.Protokoll.back();
+        EXPECT_EQ(letzte.rfind("Meldung:" + kTitel + ":Die Internet-Losungen konnten nicht "
+                                                     "vollst\xE4ndig erstellt werden: ",
+                               0),
+                  0u)
+            << letzte;
+        EXPECT_NE(letzte.find(fall.ersterFehler), std::string::npos) << letzte;
+        EXPECT_NE(letzte.find(fall.anzahl), std::string::npos) << letzte;
+        EXPECT_EQ(frontend.symbole.back(), Symbol::Fehler);
+    }
 }
 
 } // namespace

@@ -13,7 +13,7 @@ bool Enthaelt(const std::string& text, const std::string& teil)
     return text.find(teil) != std::string::npos;
 }
 
-TEST(Kalenderseite, titleLinesAndSpacerRowFollowTheirSwitches)
+TEST(Kalenderseite, titelzeilenUndAbstandszeileFolgenIhrenSchaltern)
 {
     const std::string zeile1 = "<b>Die Losungen&nbsp;&nbsp;</b>";
     const std::string zeile2 = "<td bgcolor=\"#F5F5DC\"><font size=\"-3\">&nbsp;</font></td>";
@@ -40,7 +40,7 @@ TEST(Kalenderseite, titleLinesAndSpacerRowFollowTheirSwitches)
 
 // Every jump link of the page lands on an anchor that exists once; every day of the
 // calendar has its link, whatever the data file held.
-TEST(Kalenderseite, everyJumpLinkHasItsAnchorAndEveryDayItsLink)
+TEST(Kalenderseite, jederSprunglinkHatSeinenAnkerUndJederTagSeinenLink)
 {
     for (int tage : {365, 366}) {
         Einstellung e = Standardeinstellung();
@@ -72,7 +72,7 @@ TEST(Kalenderseite, everyJumpLinkHasItsAnchorAndEveryDayItsLink)
     }
 }
 
-TEST(hKalenderZumJahrErstellen, replacesTheOldPage)
+TEST(hKalenderZumJahrErstellen, ersetztDieAlteSeite)
 {
     test::Testordner ordner;
     const auto datei = ordner.Pfad() / "kalender.html";

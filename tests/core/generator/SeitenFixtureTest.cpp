@@ -20,7 +20,7 @@ Einstellung LookZu(Look l)
     return l == Look::Standard ? Standardeinstellung() : Kontrasteinstellung();
 }
 
-TEST(Tagesseite, matchesTheExpectedPagesOfFirstMiddleAndLastDay)
+TEST(Tagesseite, gleichtDenErwartetenSeitenDesErstenMittlerenUndLetztenTages)
 {
     struct Fall {
         Look L;
@@ -45,7 +45,7 @@ TEST(Tagesseite, matchesTheExpectedPagesOfFirstMiddleAndLastDay)
     }
 }
 
-TEST(Druckformatseite, matchesTheExpectedPages)
+TEST(Druckformatseite, gleichtDenErwartetenSeiten)
 {
     const std::pair<Look, const char*> faelle[] = {
         {Look::Standard, "standard_druck_mitte.html"},
@@ -61,7 +61,7 @@ TEST(Druckformatseite, matchesTheExpectedPages)
     }
 }
 
-TEST(Kalenderseite, matchesTheExpectedPagesOfCommonAndLeapYears)
+TEST(Kalenderseite, gleichtDenErwartetenSeitenVonGemeinUndSchaltjahr)
 {
     struct Fall {
         Look L;

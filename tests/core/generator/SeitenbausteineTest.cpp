@@ -7,7 +7,7 @@
 namespace vespera {
 namespace {
 
-TEST(SonderzeichenErsetzen, replacesEachOfTheNinetySixCharactersByItsEntity)
+TEST(SonderzeichenErsetzen, ersetztJedesDerSechsundneunzigZeichenDurchSeineEntitaet)
 {
     const auto& tabelle = Sonderzeichentabelle();
     std::set<std::string_view> verschieden;
@@ -32,7 +32,7 @@ TEST(SonderzeichenErsetzen, replacesEachOfTheNinetySixCharactersByItsEntity)
     }
 }
 
-TEST(SonderzeichenErsetzen, leavesEverythingElseAsItIs)
+TEST(SonderzeichenErsetzen, laesstAllesAndereWieEsIst)
 {
     std::string alles;
     for (int code = 1; code < 160; ++code) {
@@ -44,7 +44,7 @@ TEST(SonderzeichenErsetzen, leavesEverythingElseAsItIs)
     EXPECT_EQ(SonderzeichenErsetzen(""), "");
 }
 
-TEST(Zielfenster, namesTheWindowAndFallsBackToSelfOutsideTheList)
+TEST(Zielfenster, nenntDasFensterUndFaelltAusserhalbDerListeAufSelfZurueck)
 {
     EXPECT_EQ(Zielfenster(0), "_top");
     EXPECT_EQ(Zielfenster(1), "_parent");
@@ -57,7 +57,7 @@ TEST(Zielfenster, namesTheWindowAndFallsBackToSelfOutsideTheList)
     EXPECT_EQ(BibelZielfenster(-32768), "_self");
 }
 
-TEST(Platzhalter, followTheLook)
+TEST(Platzhalter, folgenDerEinstellung)
 {
     Einstellung e = Standardeinstellung();
     const std::pair<int, const char*> schriften[] = {
@@ -118,7 +118,7 @@ TEST(Platzhalter, followTheLook)
     }
 }
 
-TEST(Stilblock, isLeftOutWithoutColoursAndListsOnlyTheColoursSet)
+TEST(Stilblock, fehltOhneFarbenUndNenntNurGesetzteFarben)
 {
     Einstellung e = Standardeinstellung();
     EXPECT_EQ(Stilblock(e), "");
@@ -137,7 +137,7 @@ TEST(Stilblock, isLeftOutWithoutColoursAndListsOnlyTheColoursSet)
     EXPECT_EQ(Stilblock(e), "");
 }
 
-TEST(BibelLinksErstellen, buildsTheExampleListsOfLosungAndLehrtext)
+TEST(BibelLinksErstellen, bautDieBeispiellistenVonLosungUndLehrtext)
 {
     Einstellung e = Standardeinstellung();
     EXPECT_EQ(BibelLinksErstellen("1.Samuel 15,22", BibelListe::Losung, e),
@@ -154,7 +154,7 @@ TEST(BibelLinksErstellen, buildsTheExampleListsOfLosungAndLehrtext)
               BibelLinksErstellen("1.Samuel 15,22", BibelListe::Losung, Standardeinstellung()));
 }
 
-TEST(BibelLinksErstellen, followsSourceFolderTargetAndChoice)
+TEST(BibelLinksErstellen, folgtQuellordnerZielUndAuswahl)
 {
     Einstellung e = Standardeinstellung();
     e.BibelUebersetzungen = "LB/";
@@ -178,7 +178,7 @@ TEST(BibelLinksErstellen, followsSourceFolderTargetAndChoice)
               "Bibeltext in dieser &Uuml;bersetzung\">Unrev. Elberfelder</a>&nbsp;\r\n");
 }
 
-TEST(KalenderInformationen, sampleVariantLeadsOutsideLinksToTheTopButKeepsThePrivacyLink)
+TEST(KalenderInformationen, beispielvarianteFuehrtAeussereLinksNachObenAusserDemDatenschutzlink)
 {
     Einstellung e = Standardeinstellung();
     e.DatenschutzLink = 1;
@@ -216,7 +216,7 @@ TEST(KalenderInformationen, sampleVariantLeadsOutsideLinksToTheTopButKeepsThePri
                   std::string("https://vespera.example.org/").size() - 2 * std::string("#top").size());
 }
 
-TEST(SeiteSchreiben, replacesAnOldLongerFileByExactlyTheNewBytes)
+TEST(SeiteSchreiben, ersetztEineAlteLaengereDateiDurchGenauDieNeuenBytes)
 {
     test::Testordner ordner;
     const auto datei = ordner.Pfad() / "seite.html";

@@ -14,7 +14,7 @@ bool Enthaelt(const std::string& text, const std::string& teil)
     return text.find(teil) != std::string::npos;
 }
 
-TEST(TextzeileHtml, setsTheVerseBoldAfterAPlainIntroduction)
+TEST(TextzeileHtml, setztDenVersFettNachEinerSchlichtenEinleitung)
 {
     struct Fall {
         const char* Zeile;
@@ -35,7 +35,7 @@ TEST(TextzeileHtml, setsTheVerseBoldAfterAPlainIntroduction)
     }
 }
 
-TEST(Tagesseite, printButtonSitsInTheFirstTitleLineAndOpensThePrintPageInTheSameWindow)
+TEST(Tagesseite, druckknopfStehtInDerErstenTitelzeileUndOeffnetDieDruckseiteImSelbenFenster)
 {
     Einstellung e = Standardeinstellung();
     e.Druckformatseiten = 1;
@@ -53,7 +53,7 @@ TEST(Tagesseite, printButtonSitsInTheFirstTitleLineAndOpensThePrintPageInTheSame
     EXPECT_FALSE(Enthaelt(seite, "\t<td>&nbsp;</td>\r\n\t\t</tr>"));
 }
 
-TEST(Tagesseite, linksOfASwitchedOffTitleLineMoveToTheClosingLine)
+TEST(Tagesseite, linksEinerAbgeschaltetenTitelzeileWandernInDieSchlusszeile)
 {
     const std::string weitere = "\tWeitere <a href=\"kalender.html#info\" target=\"_self\" "
                                 "title=\"Zu den Informationen\">Informationen</a>";
@@ -86,7 +86,7 @@ TEST(Tagesseite, linksOfASwitchedOffTitleLineMoveToTheClosingLine)
     }
 }
 
-TEST(Tagesseite, privacyLinkKeepsItsFileNameAndIsFollowedByAnEmptyLine)
+TEST(Tagesseite, datenschutzlinkBehaeltSeinenDateinamenUndEineLeerzeileFolgt)
 {
     Einstellung e = Standardeinstellung();
     e.DatenschutzLink = 1;
@@ -107,7 +107,7 @@ TEST(Tagesseite, privacyLinkKeepsItsFileNameAndIsFollowedByAnEmptyLine)
                          "title=\"Zu den Informationen\">Datenschutz</a>\r\n\r\n\t</font></td>\r\n"));
 }
 
-TEST(Tagesseite, bibleLinkRowsFollowTheSwitchAndKeepTheirCaptionWhenEmpty)
+TEST(Tagesseite, bibellinkzeilenFolgenDemSchalterUndBehaltenLeerIhreBeschriftung)
 {
     Einstellung e = Standardeinstellung();
     e.BibelLinks = 0;
@@ -123,7 +123,7 @@ TEST(Tagesseite, bibleLinkRowsFollowTheSwitchAndKeepTheirCaptionWhenEmpty)
     EXPECT_TRUE(Enthaelt(seite, "Bibeltextanzeige:&nbsp;&nbsp;\r\n<a href=\"../../bibel/lb/roem8.html#28\""));
 }
 
-TEST(Tagesseite, unknownFontFamilyLeavesTheFaceAttributeEmpty)
+TEST(Tagesseite, unbekannteSchriftfamilieLaesstFaceLeer)
 {
     Einstellung e = Standardeinstellung();
     e.Schriftfamilie = 7;
@@ -160,7 +160,7 @@ protected:
     }
 };
 
-TEST_F(HtmlDateiZumTag, writesTheDayPageAndRemovesAnOldPrintPageWhenNoneIsAsked)
+TEST_F(HtmlDateiZumTag, schreibtDieTagesseiteUndLoeschtEineAlteDruckseiteWennKeineVerlangtIst)
 {
     AlteSeitenAnlegen();
     TextSetzen();
@@ -176,7 +176,7 @@ TEST_F(HtmlDateiZumTag, writesTheDayPageAndRemovesAnOldPrintPageWhenNoneIsAsked)
     EXPECT_TRUE(frontend.Meldungen.empty());
 }
 
-TEST_F(HtmlDateiZumTag, writesBothPagesWhenPrintPagesAreAsked)
+TEST_F(HtmlDateiZumTag, schreibtBeideSeitenWennDruckseitenVerlangtSind)
 {
     AlteSeitenAnlegen();
     TextSetzen();
@@ -190,7 +190,7 @@ TEST_F(HtmlDateiZumTag, writesBothPagesWhenPrintPagesAreAsked)
     EXPECT_EQ(test::DateiLesen(Druck()), DruckformatseiteBauen(Argumente(), *teile, e));
 }
 
-TEST_F(HtmlDateiZumTag, tooShortTextShowsTheMessageAndTouchesNothing)
+TEST_F(HtmlDateiZumTag, zuKurzerTextZeigtDieMeldungUndAendertNichts)
 {
     AlteSeitenAnlegen();
     // Dividable, but only 19 characters with its line ends.
@@ -219,7 +219,7 @@ TEST_F(HtmlDateiZumTag, tooShortTextShowsTheMessageAndTouchesNothing)
     EXPECT_FALSE(std::filesystem::exists(Druck()));
 }
 
-TEST_F(HtmlDateiZumTag, textThatCannotBeDividedWritesNothingAndSaysNothing)
+TEST_F(HtmlDateiZumTag, unteilbarerTextSchreibtNichtsUndSagtNichts)
 {
     AlteSeitenAnlegen();
     dokument.RtfSetzen("{\\rtf1 \\par Zwanzig Zeichen und mehr\\par nur drei Umbr\\'fcche\\par}");
@@ -230,7 +230,7 @@ TEST_F(HtmlDateiZumTag, textThatCannotBeDividedWritesNothingAndSaysNothing)
     EXPECT_EQ(test::DateiLesen(Druck()), "alt");
 }
 
-TEST_F(HtmlDateiZumTag, missingFolderIsNotReported)
+TEST_F(HtmlDateiZumTag, fehlenderOrdnerWirdNichtGemeldet)
 {
     TextSetzen();
     auto a = Argumente();

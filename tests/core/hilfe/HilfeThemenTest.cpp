@@ -21,7 +21,7 @@ std::string Hilfetext(int ohneThema = 0)
         if (i == ohneThema || i == 22) {
             continue;
         }
-        std::string ueberschrift = std::string(themen[i - 1].text) + '\xB7';
+        std::string ueberschrift = std::string(themen[static_cast<std::size_t>(i - 1)].text) + '\xB7';
         if (i == 21) {
             ueberschrift += " und " + std::string(themen[21].text) + '\xB7';
         }
@@ -45,7 +45,7 @@ TEST(HilfeThemen, baumMitFuenfFettenHauptthemenUndKindernInTabellenfolge)
     const auto& themen = HilfeThemen();
     std::vector<int> oben;
     for (int i = 1; i <= HilfeThemenAnzahl; ++i) {
-        const HilfeThema& thema = themen[i - 1];
+        const HilfeThema& thema = themen[static_cast<std::size_t>(i - 1)];
         EXPECT_EQ(thema.fett, thema.eltern == 0) << i;
         if (thema.eltern == 0) {
             oben.push_back(i);
@@ -102,7 +102,7 @@ const Klickfall kKlickfaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ThemaKlicken, ::testing::ValuesIn(kKlickfaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 TEST(ThemaKlicken, ohneUeberschriftOderMitLeeremTextNichts)
 {

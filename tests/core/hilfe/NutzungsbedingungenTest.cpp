@@ -66,7 +66,7 @@ const Zeigefall kZeigefaelle[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, PhraseZeigen, ::testing::ValuesIn(kZeigefaelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 struct Linkfall {
     std::string phrase;

@@ -167,7 +167,7 @@ struct Fixturefall {
     std::function<std::string(const Einstellung&)> bauen;
 };
 
-TEST(Beispielseiten, matchHandWrittenFixturesByteForByte)
+TEST(Beispielseiten, gleichenDenHandgeschriebenenSeitenBytefuerByte)
 {
     const std::vector<Fixturefall> faelle = {
         {"temp_standard.html", Standardeinstellung, BeispielLosungBauen},
@@ -185,7 +185,7 @@ TEST(Beispielseiten, matchHandWrittenFixturesByteForByte)
 
 // Every link of the day sample leads back to "temp.html", whatever the look says,
 // except the privacy link; every link of the calendar sample stays on the page.
-TEST(Beispielseiten, linksStayInsideTheSampleExceptPrivacy)
+TEST(Beispielseiten, linksBleibenImBeispielAusserDatenschutz)
 {
     Einstellung e = Kontrast();
     e.ZeileZumKalender = 0; // calendar link in the closing line
@@ -209,7 +209,7 @@ TEST(Beispielseiten, linksStayInsideTheSampleExceptPrivacy)
 
 // Title lines, blank lines and Bible rows come and go with the look; each case names
 // a text that must appear and one that must not.
-TEST(Beispielseiten, rowsFollowTheLook)
+TEST(Beispielseiten, zeilenFolgenDerEinstellung)
 {
     struct Fall {
         const char* name;
@@ -275,7 +275,7 @@ TEST(Beispielseiten, rowsFollowTheLook)
 
 // "[Februar]" leads to the anchor "2" at the end of January's days; the anchors of the
 // months that the sample leaves out do not exist.
-TEST(Beispielseiten, monthAnchorsOfTheCalendarSample)
+TEST(Beispielseiten, monatsankerDesKalenderbeispiels)
 {
     const std::string seite = BeispielKalenderBauen(Standardeinstellung());
     const auto anker2 = seite.find("<a name=\"2\"></a>");
@@ -292,7 +292,7 @@ TEST(Beispielseiten, monthAnchorsOfTheCalendarSample)
 
 // Every page line ends in CR LF, nothing else stands alone, and the text is the
 // single-byte code page.
-TEST(Beispielseiten, lineEndsAreCrLfForEveryExampleLook)
+TEST(Beispielseiten, zeilenendenSindCrLfFuerJedeBeispieleinstellung)
 {
     auto looks = Beispieleinstellungen();
     looks.push_back(Standardeinstellung());
@@ -325,7 +325,7 @@ protected:
     fs::path ordner_;
 };
 
-TEST_F(BeispielDateien, writesBothSamplesReplacingOldFiles)
+TEST_F(BeispielDateien, schreibtBeideBeispieleUndErsetztAlteDateien)
 {
     // Old files longer than the new pages: nothing of them may remain.
     const std::string alt(50000, 'x');
@@ -337,7 +337,7 @@ TEST_F(BeispielDateien, writesBothSamplesReplacingOldFiles)
     EXPECT_EQ(DateiLesen(ordner_ / "tempk.html"), BeispielKalenderBauen(e));
 }
 
-TEST_F(BeispielDateien, lockedFlagLeavesBothFilesUntouched)
+TEST_F(BeispielDateien, sperreLaesstBeideDateienUnberuehrt)
 {
     DateiSchreiben(ordner_ / "temp.html", "alt-tag");
     DateiSchreiben(ordner_ / "tempk.html", "alt-kalender");
@@ -356,14 +356,14 @@ TEST_F(BeispielDateien, lockedFlagLeavesBothFilesUntouched)
     EXPECT_EQ(fs::last_write_time(ordner_ / "tempk.html"), zeitKalender);
 }
 
-TEST_F(BeispielDateien, lockedFlagWritesNothingWhereNoFileWas)
+TEST_F(BeispielDateien, sperreSchreibtNichtsWoKeineDateiWar)
 {
     BeispieleAktualisieren(Vorschau{ordner_, true}, Standardeinstellung());
     EXPECT_TRUE(fs::is_empty(ordner_));
 }
 
 // A folder that cannot be written: the writers report false and nothing is thrown.
-TEST_F(BeispielDateien, missingFolderIsIgnored)
+TEST_F(BeispielDateien, fehlenderOrdnerWirdUebergangen)
 {
     const Vorschau fehlt{ordner_ / "gibt-es-nicht", false};
     EXPECT_FALSE(hBeispielKalenderAktualisieren(fehlt, Standardeinstellung()));

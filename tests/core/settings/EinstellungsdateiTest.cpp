@@ -5,9 +5,13 @@
 #include "settings/Einstellungsliste.h"
 #include "settings/Standardwerte.h"
 #include "Testhilfen.h"
+#include "../Abschuss.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +49,7 @@ std::string Standarddatei249()
     return b.b;
 }
 
-TEST(Einstellungsdatei, standardLookWithNothingSavedIsThe249ByteFile)
+TEST(Einstellungsdatei, standardOhneGespeichertesIstDieDateiVon249Byte)
 {
     Testordner ordner;
     Einstellungsliste liste;
@@ -84,7 +88,7 @@ void ErwarteGleich(const Einstellungsliste& ist, const Einstellungsliste& soll)
     EXPECT_EQ(ist.Auswahl(), soll.Auswahl());
 }
 
-TEST(Einstellungsdatei, roundTripKeepsLooksOrderAndSelection)
+TEST(Einstellungsdatei, hinUndZurueckBehaeltEinstellungenReihenfolgeUndAuswahl)
 {
     const int eintraege = static_cast<int>(Gefuellt().List1().size());
     ASSERT_EQ(eintraege, 5);
@@ -109,7 +113,7 @@ TEST(Einstellungsdatei, roundTripKeepsLooksOrderAndSelection)
     }
 }
 
-TEST(Einstellungsdatei, roundTripOfTheExampleLooks)
+TEST(Einstellungsdatei, hinUndZurueckDerBeispieleinstellungen)
 {
     Testordner ordner;
     Einstellungsliste vorher;
@@ -124,7 +128,7 @@ TEST(Einstellungsdatei, roundTripOfTheExampleLooks)
     EXPECT_EQ(nachher.AktEinstellung(), vorher.AktEinstellung());
 }
 
-TEST(Einstellungsdatei, bytesRoundTripWithoutTheModel)
+TEST(Einstellungsdatei, bytesHinUndZurueckOhneModell)
 {
     Einstellungsinhalt inhalt;
     inhalt.Akt = Look("a", 3);
@@ -138,7 +142,7 @@ TEST(Einstellungsdatei, bytesRoundTripWithoutTheModel)
     EXPECT_EQ(gelesen->Slots, inhalt.Slots);
 }
 
-TEST(Einstellungsdatei, textLongerThanItsCountCanHoldIsCut)
+TEST(Einstellungsdatei, textLaengerAlsSeinZaehlerFasstWirdGekuerzt)
 {
     Einstellungsinhalt inhalt;
     inhalt.Akt.BibelQuelle = std::string(70000, 'q');
@@ -150,7 +154,7 @@ TEST(Einstellungsdatei, textLongerThanItsCountCanHoldIsCut)
 
 // ---- Loading: repair, dropped looks, position -----------------------------------------
 
-TEST(Einstellungsdatei, valuesOutOfRangeAreRepairedOnLoading)
+TEST(Einstellungsdatei, werteAusserhalbWerdenBeimLadenRepariert)
 {
     Testordner ordner;
     Einstellung akt = Look("egal", 0);      // Hintergrundfarbe 0 -> 9
@@ -180,7 +184,7 @@ TEST(Einstellungsdatei, valuesOutOfRangeAreRepairedOnLoading)
     EXPECT_EQ(liste.List1(), (std::vector<std::string>{Voll("Gut"), Voll("Kaputt")}));
 }
 
-TEST(Einstellungsdatei, prefixOnlyNameIsTrimmedButKept)
+TEST(Einstellungsdatei, nameNurAusPraefixWirdGetrimmtAberBehalten)
 {
     Testordner ordner;
     Einstellungsliste vorher;
@@ -192,7 +196,7 @@ TEST(Einstellungsdatei, prefixOnlyNameIsTrimmedButKept)
     EXPECT_EQ(nachher.GespeicherteEinstellungen()[1].Hintergrundfarbe, 5);
 }
 
-TEST(Einstellungsdatei, positionSelectsOnlyInsideTheList)
+TEST(Einstellungsdatei, positionWaehltNurInnerhalbDerListe)
 {
     struct Fall {
         std::int32_t position;
@@ -218,7 +222,7 @@ TEST(Einstellungsdatei, positionSelectsOnlyInsideTheList)
     }
 }
 
-TEST(Einstellungsdatei, bytesAfterTheLastSlotAreIgnored)
+TEST(Einstellungsdatei, bytesNachDemLetztenSlotWerdenUebergangen)
 {
     Bytes b;
     b.w32(0).satz(Standardeinstellung()).w32(-1).w32(1).satz(Einstellung{}).satz(Look("A", 1));
@@ -310,7 +314,7 @@ std::vector<Ungueltig> UngueltigeDateien()
     return faelle;
 }
 
-TEST(Einstellungsdatei, damagedFileFallsBackToExampleLooks)
+TEST(Einstellungsdatei, beschaedigteDateiGibtDieBeispieleUndWirdAufbewahrt)
 {
     for (const Ungueltig& f : UngueltigeDateien()) {
         SCOPED_TRACE(f.fall);
@@ -320,17 +324,106 @@ TEST(Einstellungsdatei, damagedFileFallsBackToExampleLooks)
         DateiSchreiben(ordner.Pfad() / "ilOptions4.dat", f.bytes);
         Einstellungsliste liste;
         liste.AktEinstellung().Reserve = 4;
-        EXPECT_FALSE(EinstellungLaden(ordner.Pfad(), liste));
+        std::optional<std::filesystem::path> kopie;
+        EXPECT_FALSE(EinstellungLaden(ordner.Pfad(), liste, &kopie));
         EXPECT_EQ(liste.List1().size(), 23u);
         EXPECT_EQ(liste.GespeicherteEinstellungen().size(), 24u);
         EXPECT_EQ(liste.Auswahl(), 8);
         EXPECT_EQ(liste.AktEinstellung(), Beispieleinstellungen()[6]);
-        // The damaged file stays until the next closing.
-        EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), f.bytes);
+        // The damaged file is kept aside, byte for byte, before anything writes over it.
+        ASSERT_TRUE(kopie);
+        EXPECT_EQ(*kopie, ordner.Pfad() / "ilOptions4.dat.defekt");
+        EXPECT_EQ(DateiLesen(*kopie), f.bytes);
+        EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / "ilOptions4.dat"));
     }
 }
 
-TEST(Einstellungsdatei, hugeDeclaredCountWithManyBytesIsRejected)
+// Every damaged file gets its own copy; a saved file after it is read normally and
+// reports no copy. The message names the copy.
+TEST(Einstellungsdatei, defekteDateienWerdenNummeriertAufbewahrt)
+{
+    Testordner ordner;
+    const auto pfad = ordner.Pfad() / "ilOptions4.dat";
+    const std::string namen[] = {"ilOptions4.dat.defekt", "ilOptions4.dat.defekt.2",
+                                 "ilOptions4.dat.defekt.3"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string bytes(static_cast<std::size_t>(10 + i), static_cast<char>('a' + i));
+        DateiSchreiben(pfad, bytes);
+        Einstellungsliste liste;
+        std::optional<std::filesystem::path> kopie;
+        EinstellungLaden(ordner.Pfad(), liste, &kopie);
+        ASSERT_TRUE(kopie) << i;
+        EXPECT_EQ(kopie->filename(), namen[i]);
+        EXPECT_EQ(DateiLesen(*kopie), bytes);
+        ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), liste));
+    }
+    for (const auto& name : namen) {
+        EXPECT_TRUE(std::filesystem::exists(ordner.Pfad() / name)) << name;
+    }
+    Einstellungsliste liste;
+    std::optional<std::filesystem::path> kopie;
+    EXPECT_TRUE(EinstellungLaden(ordner.Pfad(), liste, &kopie));
+    EXPECT_FALSE(kopie);
+    EXPECT_NE(DefekteEinstellungsdateiMeldung(ordner.Pfad() / namen[1])
+                  .find("\x84ilOptions4.dat.defekt.2\x93"),
+              std::string::npos);
+}
+
+// Start-up removes what a writer killed in the middle of saving left in the folder.
+TEST(Einstellungsdatei, ladenRaeumtVerwaisteTemporaerdateienAuf)
+{
+    Testordner ordner;
+    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Gefuellt()));
+    DateiSchreiben(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d", "halb");
+    DateiSchreiben(ordner.Pfad() / "temp.html", "Vorschau");
+    Einstellungsliste liste;
+    EXPECT_TRUE(EinstellungLaden(ordner.Pfad(), liste));
+    EXPECT_FALSE(std::filesystem::exists(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d"));
+    EXPECT_TRUE(std::filesystem::exists(ordner.Pfad() / "temp.html"));
+}
+
+// A file far beyond any real one is refused by its size, unread, and kept aside too.
+TEST(Einstellungsdatei, riesigeDateiWirdUngelesenAufbewahrt)
+{
+    Testordner ordner;
+    const auto pfad = ordner.Pfad() / "ilOptions4.dat";
+    DateiSchreiben(pfad, "x");
+    const std::uintmax_t groesse = 1'500'000'000;
+    std::filesystem::resize_file(pfad, groesse);
+    Einstellungsliste liste;
+    std::optional<std::filesystem::path> kopie;
+    EXPECT_FALSE(EinstellungLaden(ordner.Pfad(), liste, &kopie));
+    ASSERT_TRUE(kopie);
+    EXPECT_EQ(std::filesystem::file_size(*kopie), groesse);
+    EXPECT_EQ(liste.List1().size(), 23u);
+}
+
+// The write of the settings file replaces it even while a child is killed at random
+// moments in the middle of saving: the file is always one of the two versions, whole.
+TEST(Einstellungsdatei, abgeschossenesSpeichernHinterlaesstAltOderNeu)
+{
+    Testordner ordner;
+    const auto pfad = ordner.Pfad() / "ilOptions4.dat";
+    Einstellungsliste wenig;
+    const Einstellungsliste viel = Gefuellt();
+    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), wenig));
+    const std::string a = DateiLesen(pfad);
+    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), viel));
+    const std::string b = DateiLesen(pfad);
+    ASSERT_NE(a, b);
+    test::Abschiessen(
+        200, 5000, [&](int i) { EinstellungSpeichern(ordner.Pfad(), i % 2 ? wenig : viel); },
+        [&](int versuch) {
+            const std::string inhalt = DateiLesen(pfad);
+            ASSERT_TRUE(inhalt == a || inhalt == b) << versuch << ": " << inhalt.size();
+        });
+    VerwaisteTemporaerdateienEntfernen(ordner.Pfad());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST(Einstellungsdatei, riesigeAngegebeneAnzahlMitVielenBytesWirdAbgelehnt)
 {
     // A megabyte of empty records is far fewer than two billion: rejected before any
     // room is made for them.
@@ -365,7 +458,7 @@ Einstellung MitDatenschutz(Einstellung e)
     return e;
 }
 
-TEST(AlteEinstelldatei, convertedOnceWithThePrivacyFieldsAndLeftUnchanged)
+TEST(AlteEinstelldatei, einmalMitDenDatenschutzfeldernUmgeschriebenUndUnveraendertGelassen)
 {
     Testordner ordner;
     const std::string alt = AlteDatei();
@@ -397,7 +490,7 @@ TEST(AlteEinstelldatei, convertedOnceWithThePrivacyFieldsAndLeftUnchanged)
     EXPECT_EQ(liste.AktEinstellung(), MitDatenschutz(Look("Alt \xFC", 20)));
 }
 
-TEST(AlteEinstelldatei, ignoredWhenTheNewFileExists)
+TEST(AlteEinstelldatei, uebergangenWennDieNeueDateiExistiert)
 {
     Testordner ordner;
     DateiSchreiben(ordner.Pfad() / "ilOptions3.dat", AlteDatei());
@@ -410,7 +503,7 @@ TEST(AlteEinstelldatei, ignoredWhenTheNewFileExists)
     EXPECT_EQ(liste.List1(), std::vector<std::string>{Voll("Neu")});
 }
 
-TEST(AlteEinstelldatei, invalidOldFileGivesExamplesAndNoNewFile)
+TEST(AlteEinstelldatei, ungueltigeAlteDateiGibtBeispieleUndKeineNeueDatei)
 {
     std::string kaputt = AlteDatei();
     kaputt += 'x'; // length word now one short
@@ -434,13 +527,13 @@ TEST(AlteEinstelldatei, invalidOldFileGivesExamplesAndNoNewFile)
 class AbbrechendeSenke : public Schreibsenke {
 public:
     explicit AbbrechendeSenke(std::size_t grenze) : grenze_(grenze) {}
-    bool Schreiben(const std::filesystem::path& pfad, std::string_view bytes) override
+    bool Schreiben(int datei, std::string_view bytes) override
     {
         Dateisenke echt;
         if (bytes.size() <= grenze_) {
-            return echt.Schreiben(pfad, bytes);
+            return echt.Schreiben(datei, bytes);
         }
-        echt.Schreiben(pfad, bytes.substr(0, grenze_));
+        echt.Schreiben(datei, bytes.substr(0, grenze_));
         return false;
     }
 
@@ -448,7 +541,7 @@ private:
     std::size_t grenze_;
 };
 
-TEST(Einstellungsdatei, failedWriteLeavesThePreviousFileIntact)
+TEST(Einstellungsdatei, fehlgeschlagenesSchreibenLaesstDieVorigeDateiHeil)
 {
     for (std::size_t grenze : {std::size_t{0}, std::size_t{4}, std::size_t{100}, std::size_t{248}}) {
         SCOPED_TRACE(grenze);
@@ -470,7 +563,7 @@ TEST(Einstellungsdatei, failedWriteLeavesThePreviousFileIntact)
     }
 }
 
-TEST(Einstellungsdatei, successfulWriteReplacesTheFile)
+TEST(Einstellungsdatei, erfolgreichesSchreibenErsetztDieDatei)
 {
     Testordner ordner;
     ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Gefuellt()));
@@ -479,7 +572,7 @@ TEST(Einstellungsdatei, successfulWriteReplacesTheFile)
     EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), Standarddatei249());
 }
 
-TEST(Einstellungsdatei, missingFolderIsNotCreated)
+TEST(Einstellungsdatei, fehlenderOrdnerWirdNichtAngelegt)
 {
     Testordner ordner;
     const auto fehlt = ordner.Pfad() / "fehlt";
@@ -487,7 +580,7 @@ TEST(Einstellungsdatei, missingFolderIsNotCreated)
     EXPECT_FALSE(std::filesystem::exists(fehlt));
 }
 
-TEST(Einstellungsdatei, failedConversionLeavesNoNewFile)
+TEST(Einstellungsdatei, fehlgeschlageneUmschreibungHinterlaesstKeineNeueDatei)
 {
     Testordner ordner;
     DateiSchreiben(ordner.Pfad() / "ilOptions3.dat", AlteDatei());

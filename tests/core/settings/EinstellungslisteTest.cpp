@@ -38,7 +38,7 @@ struct Zaehler {
 
 // ---- Order ------------------------------------------------------------------------
 
-TEST(ListenVergleich, germanAlphabeticalOrderWithByteOrderForTies)
+TEST(ListenVergleich, deutscheAlphabetischeOrdnungMitByteordnungBeiGleichstand)
 {
     struct Fall {
         const char* vorher;
@@ -68,7 +68,7 @@ TEST(ListenVergleich, germanAlphabeticalOrderWithByteOrderForTies)
     EXPECT_FALSE(ListenVergleich("Blau", "Blau"));
 }
 
-TEST(Einstellungsliste, exampleNamesSortWithLemonAtPositionEight)
+TEST(Einstellungsliste, beispielnamenSortiertMitZitroneAnPositionAcht)
 {
     Einstellungsliste liste;
     BeispieleinstellungenAnlegen(liste);
@@ -88,7 +88,7 @@ TEST(Einstellungsliste, exampleNamesSortWithLemonAtPositionEight)
     EXPECT_EQ(liste.AktEinstellung(), liste.GespeicherteEinstellungen()[7]);
 }
 
-TEST(Einstellungsliste, insertKeepsTheSelectedEntrySelected)
+TEST(Einstellungsliste, einfuegenBehaeltDieAuswahl)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("M", 2));
@@ -101,7 +101,7 @@ TEST(Einstellungsliste, insertKeepsTheSelectedEntrySelected)
     EXPECT_EQ(liste.Auswahl(), 2);
 }
 
-TEST(Einstellungsliste, equalNamesStandSideBySide)
+TEST(Einstellungsliste, gleicheNamenStehenNebeneinander)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("blau", 2));
@@ -115,7 +115,7 @@ TEST(Einstellungsliste, equalNamesStandSideBySide)
     EXPECT_EQ(liste.SlotZuText(Voll("BLAU")), 0);
 }
 
-TEST(Einstellungsliste, appendingManyAtOnceEqualsAppendingOneByOne)
+TEST(Einstellungsliste, vieleAufEinmalAnhaengenGleichtEinzelnAnhaengen)
 {
     const std::vector<std::string> vorhanden = {"M", "blau", "M", "Zebra"};
     const std::vector<std::string> neu = {"Blau", "M", "\xC4pfel", "a", "M", "blau", "", "Apfel"};
@@ -144,7 +144,7 @@ TEST(Einstellungsliste, appendingManyAtOnceEqualsAppendingOneByOne)
 
 // ---- Selection and choosing -------------------------------------------------------
 
-TEST(Einstellungsliste, choosingCopiesTheSlotIntoTheCurrentLook)
+TEST(Einstellungsliste, waehlenKopiertDenSlotInDieAktuelleEinstellung)
 {
     Einstellungsliste liste;
     Zaehler z;
@@ -160,7 +160,7 @@ TEST(Einstellungsliste, choosingCopiesTheSlotIntoTheCurrentLook)
     EXPECT_GE(z.liste, 1);
 }
 
-TEST(Einstellungsliste, positionOutsideTheListSelectsNothingAndKeepsTheLook)
+TEST(Einstellungsliste, positionAusserhalbDerListeWaehltNichtsUndBehaeltDieEinstellung)
 {
     for (int position : {-1, 2, 3, 100, -2}) {
         SCOPED_TRACE(position);
@@ -178,7 +178,7 @@ TEST(Einstellungsliste, positionOutsideTheListSelectsNothingAndKeepsTheLook)
     }
 }
 
-TEST(Einstellungsliste, choosingIsIgnoredWhileARunRecords)
+TEST(Einstellungsliste, waehlenWirdUebergangenWaehrendEinLaufVermerkt)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("A", 10));
@@ -195,7 +195,7 @@ TEST(Einstellungsliste, choosingIsIgnoredWhileARunRecords)
     EXPECT_EQ(liste.AktEinstellung(), Look("A", 10));
 }
 
-TEST(Einstellungsliste, entryWithoutSlotChangesNothing)
+TEST(Einstellungsliste, eintragOhneSlotAendertNichts)
 {
     Einstellungsliste liste;
     liste.EintragEinfuegen(Voll("Nur in der Liste"));
@@ -206,7 +206,7 @@ TEST(Einstellungsliste, entryWithoutSlotChangesNothing)
 
 // ---- Saving ----------------------------------------------------------------------
 
-TEST(Einstellungsliste, savingUnderANewNameAppendsSelectsAndKeepsTheLook)
+TEST(Einstellungsliste, speichernUnterNeuemNamenHaengtAnWaehltAusUndBehaeltDieEinstellung)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("A", 10));
@@ -225,7 +225,7 @@ TEST(Einstellungsliste, savingUnderANewNameAppendsSelectsAndKeepsTheLook)
     EXPECT_TRUE(liste.NameVorhanden("B \xE4"));
 }
 
-TEST(Einstellungsliste, savingUnderAnExistingNameOverwritesItsFirstSlot)
+TEST(Einstellungsliste, speichernUnterVorhandenemNamenUeberschreibtSeinenErstenSlot)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("A", 10));
@@ -243,7 +243,7 @@ TEST(Einstellungsliste, savingUnderAnExistingNameOverwritesItsFirstSlot)
     EXPECT_EQ(liste.AktEinstellung(), Look("B", 99));
 }
 
-TEST(Einstellungsliste, namesThatDifferByCaseAreTwoLooks)
+TEST(Einstellungsliste, namenDieSichNurInGrossschreibungUnterscheidenSindZweiEinstellungen)
 {
     Einstellungsliste liste;
     liste.AktEinstellung().Hintergrundfarbe = 1;
@@ -258,7 +258,7 @@ TEST(Einstellungsliste, namesThatDifferByCaseAreTwoLooks)
     EXPECT_EQ(liste.Auswahl(), 1);
 }
 
-TEST(Einstellungsliste, blankNameSavesNothing)
+TEST(Einstellungsliste, leererNameSpeichertNichts)
 {
     for (const char* name : {"", " ", "    "}) {
         Einstellungsliste liste;
@@ -274,7 +274,7 @@ TEST(Einstellungsliste, blankNameSavesNothing)
     }
 }
 
-TEST(Einstellungsliste, proposalIsTheVisibleNameOfTheSelectedEntry)
+TEST(Einstellungsliste, vorschlagIstDerSichtbareNameDesGewaehltenEintrags)
 {
     Einstellungsliste liste;
     EXPECT_EQ(liste.SpeichernVorschlag(), "");
@@ -285,7 +285,7 @@ TEST(Einstellungsliste, proposalIsTheVisibleNameOfTheSelectedEntry)
     EXPECT_EQ(liste.SpeichernVorschlag(), "");
 }
 
-TEST(Einstellungsliste, savingARunEntryUnderItsVisibleNameMakesANamedLook)
+TEST(Einstellungsliste, laufeintragUnterSeinemSichtbarenNamenGespeichertWirdBenannteEinstellung)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("Zeta", 10));
@@ -305,7 +305,7 @@ TEST(Einstellungsliste, savingARunEntryUnderItsVisibleNameMakesANamedLook)
 
 // ---- Deleting --------------------------------------------------------------------
 
-TEST(Einstellungsliste, deletingRemovesTheEntryAndItsSlotAndKeepsTheLook)
+TEST(Einstellungsliste, loeschenEntferntEintragUndSlotUndBehaeltDieEinstellung)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("C", 30));
@@ -326,7 +326,7 @@ TEST(Einstellungsliste, deletingRemovesTheEntryAndItsSlotAndKeepsTheLook)
     EXPECT_EQ(slots[2], Look("B", 20));
 }
 
-TEST(Einstellungsliste, deletingWithoutSelectionDoesNothing)
+TEST(Einstellungsliste, loeschenOhneAuswahlTutNichts)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("A", 10));
@@ -335,7 +335,7 @@ TEST(Einstellungsliste, deletingWithoutSelectionDoesNothing)
     EXPECT_EQ(liste.GespeicherteEinstellungen().size(), 2u);
 }
 
-TEST(Einstellungsliste, deletingOneOfTwoEqualNamesRemovesTheFirstSlot)
+TEST(Einstellungsliste, loeschenEinesVonZweiGleichenNamenEntferntDenErstenSlot)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Look("B", 20));
@@ -349,7 +349,7 @@ TEST(Einstellungsliste, deletingOneOfTwoEqualNamesRemovesTheFirstSlot)
 
 // ---- Resets ----------------------------------------------------------------------
 
-TEST(Einstellungsliste, standardResetClearsSelectionAndKeepsReserve)
+TEST(Einstellungsliste, standardZuruecksetzenLeertDieAuswahlUndBehaeltReserve)
 {
     Einstellungsliste liste;
     Einstellung look = Look("Dunkel", 92);
@@ -369,7 +369,7 @@ TEST(Einstellungsliste, standardResetClearsSelectionAndKeepsReserve)
     EXPECT_EQ(liste.GespeicherteEinstellungen()[1], look); // the saved look stays
 }
 
-TEST(Einstellungsliste, scrollBarResetTouchesOnlyTheEightColours)
+TEST(Einstellungsliste, bildlaufleistenZuruecksetzenAendertNurDieAchtFarben)
 {
     Einstellungsliste liste;
     BeispieleinstellungenAnlegen(liste);
@@ -386,7 +386,7 @@ TEST(Einstellungsliste, scrollBarResetTouchesOnlyTheEightColours)
 
 // ---- The run's entry -------------------------------------------------------------
 
-TEST(LaufeintragName, digitsBlanksAndReadableTime)
+TEST(LaufeintragName, ziffernLeerzeichenUndLesbareZeit)
 {
     EXPECT_EQ(LaufeintragName({2026, 12, 11, 23, 3, 35}, "2024"),
               "11122026230335    f\xFCr 2024: 11.12.2026 23:03:35");
@@ -396,7 +396,7 @@ TEST(LaufeintragName, digitsBlanksAndReadableTime)
               "f\xFCr 2027: 01.02.2027 00:04:09");
 }
 
-TEST(SichtbarerName, fromTheNineteenthCharacterOn)
+TEST(SichtbarerName, abDemNeunzehntenZeichen)
 {
     EXPECT_EQ(SichtbarerName(Voll("Blau")), "Blau");
     EXPECT_EQ(SichtbarerName(Voll("")), "");
@@ -404,7 +404,7 @@ TEST(SichtbarerName, fromTheNineteenthCharacterOn)
     EXPECT_EQ(SichtbarerName("99990000000000"), "");
 }
 
-TEST(Einstellungsliste, runEntryIsRecordedAndSelectedWithoutReloading)
+TEST(Einstellungsliste, laufeintragWirdVermerktUndGewaehltOhneNeuZuLaden)
 {
     Einstellungsliste liste;
     BeispieleinstellungenAnlegen(liste);
@@ -442,7 +442,7 @@ TEST(Einstellungsliste, runEntryIsRecordedAndSelectedWithoutReloading)
     EXPECT_EQ(liste.Auswahl(), 1);
 }
 
-TEST(Einstellungsliste, runEntryCanBeChosenLater)
+TEST(Einstellungsliste, laufeintragKannSpaeterGewaehltWerden)
 {
     Einstellungsliste liste;
     liste.AktEinstellung().Hintergrundfarbe = 5;

@@ -80,7 +80,7 @@ Einstellung Verstellt()
     return e;
 }
 
-TEST(Standardwerte, setsEveryFieldButReserve)
+TEST(Standardwerte, setztJedesFeldAusserReserve)
 {
     Einstellung e = Verstellt();
     StandardwerteSetzen(e);
@@ -175,7 +175,7 @@ const std::vector<Zahlfall>& Zahlfaelle()
     return faelle;
 }
 
-TEST(EinstellungNormalisieren, numberFieldsFollowTheRepairTable)
+TEST(EinstellungNormalisieren, zahlenfelderFolgenDerReparaturtabelle)
 {
     for (const Zahlfall& f : Zahlfaelle()) {
         for (Einstellungsart art : {Einstellungsart::Aktuell, Einstellungsart::Gespeichert}) {
@@ -195,7 +195,7 @@ TEST(EinstellungNormalisieren, numberFieldsFollowTheRepairTable)
     }
 }
 
-TEST(EinstellungNormalisieren, textFieldsAreTrimmedAndFallBackWhenEmpty)
+TEST(EinstellungNormalisieren, textfelderWerdenGetrimmtUndFallenLeerZurueck)
 {
     using FeldText = std::string Einstellung::*;
     struct Fall {
@@ -226,7 +226,7 @@ TEST(EinstellungNormalisieren, textFieldsAreTrimmedAndFallBackWhenEmpty)
     }
 }
 
-TEST(EinstellungNormalisieren, printPagesNeedTheCalendarLine)
+TEST(EinstellungNormalisieren, druckseitenBrauchenDieKalenderzeile)
 {
     struct Fall {
         std::int16_t zumKalender, druck, erwartetDruck;
@@ -241,7 +241,7 @@ TEST(EinstellungNormalisieren, printPagesNeedTheCalendarLine)
     }
 }
 
-TEST(EinstellungNormalisieren, nameRules)
+TEST(EinstellungNormalisieren, namensregeln)
 {
     struct Fall {
         Einstellungsart art;
@@ -268,7 +268,7 @@ TEST(EinstellungNormalisieren, nameRules)
     }
 }
 
-TEST(EinstellungNormalisieren, validRecordIsLeftAlone)
+TEST(EinstellungNormalisieren, gueltigerDatensatzBleibtUnveraendert)
 {
     for (Einstellung e : Beispieleinstellungen()) {
         const Einstellung vorher = e;
@@ -372,7 +372,7 @@ std::vector<Einstellung> ErwarteteBeispiele()
     return b;
 }
 
-TEST(Beispieleinstellungen, theTwentyThreeLooksOfTheTables)
+TEST(Beispieleinstellungen, dieDreiundzwanzigEinstellungenDerTabellen)
 {
     const std::vector<Einstellung> ist = Beispieleinstellungen();
     const std::vector<Einstellung> soll = ErwarteteBeispiele();
@@ -382,7 +382,7 @@ TEST(Beispieleinstellungen, theTwentyThreeLooksOfTheTables)
     }
 }
 
-TEST(Beispieleinstellungen, differFromTheStandardLookInBibleLinks)
+TEST(Beispieleinstellungen, unterscheidenSichVomStandardInDenBibellinks)
 {
     for (const Einstellung& e : Beispieleinstellungen()) {
         EXPECT_EQ(e.BibelLinks, 0) << e.Name;
@@ -390,7 +390,7 @@ TEST(Beispieleinstellungen, differFromTheStandardLookInBibleLinks)
     EXPECT_EQ(Standardeinstellung().BibelLinks, 1);
 }
 
-TEST(Beispieleinstellungen, anlegenFillsSlotsInOrderAndListsEveryName)
+TEST(Beispieleinstellungen, anlegenFuelltDieSlotsDerReiheNachUndListetJedenNamen)
 {
     Einstellungsliste liste;
     liste.SlotAnhaengen(Gemeinsam("alt", 1, 1)); // replaced, not kept

@@ -1,0 +1,87 @@
+#pragma once
+
+// The program's one way to read a whole file and to write one: a reader that never reads
+// past a size limit, and a replace that leaves either the old file or the new one, whole.
+// Messages are Windows-1252.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vespera {
+
+// ---- Reading --------------------------------------------------------------------------
+
+enum class Lesestatus {
+    Gelesen,
+    Fehlt,      // no such file
+    KeineDatei, // a folder, a device, a pipe ...
+    ZuGross,    // larger than the limit; not read
+    Lesefehler, // could not be opened or read
+};
+
+struct Dateiinhalt {
+    Lesestatus Status = Lesestatus::Lesefehler;
+    std::string Bytes;  // the whole file when Status is Gelesen, else empty
+    std::string Fehler; // German message naming the file, empty when read
+
+    bool Gelesen() const { return Status == Lesestatus::Gelesen; }
+};
+
+// Reads the whole regular file `pfad` when it holds at most `hoechstgroesse` bytes.
+// A larger file is refused by its size before any byte is read, and a file that grows
+// while it is read is refused once the limit is passed: never more than
+// `hoechstgroesse` + 1 bytes are held.
+Dateiinhalt DateiLesen(const std::filesystem::path& pfad, std::uint64_t hoechstgroesse);
+
+// ---- Writing --------------------------------------------------------------------------
+
+// Where the bytes of a new file go: the open temporary file. The real one writes them;
+// a test double can fail after some bytes, as a full disk would.
+class Schreibsenke {
+public:
+    virtual ~Schreibsenke() = default;
+    // Writes all of `bytes` to the open file `datei` (a file descriptor). False on failure.
+    virtual bool Schreiben(int datei, std::string_view bytes) = 0;
+};
+
+class Dateisenke : public Schreibsenke {
+public:
+    bool Schreiben(int datei, std::string_view bytes) override;
+};
+
+enum class Sicherung {
+    Ohne,      // pages and previews: a later run makes them again
+    AufPlatte, // files that cannot be made again: flushed to disk before and after the rename
+};
+
+struct Schreibergebnis {
+    bool Ok = false;
+    std::string Fehler; // German message naming the file, empty on success
+
+    explicit operator bool() const { return Ok; }
+};
+
+// Every temporary file of this program starts with this name, so that the leftovers of
+// a killed process can be found.
+inline constexpr std::string_view TemporaerPraefix = ".vespera-neu.";
+
+// Replaces `ziel` by `bytes`: creates a temporary file with a fresh name in the same
+// folder (exclusively, never through a link), writes it, with Sicherung::AufPlatte
+// flushes it to disk, renames it over `ziel` and then flushes the folder. On any failure
+// the temporary file is removed and `ziel` stays as it was.
+Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
+                              Sicherung sicherung = Sicherung::Ohne);
+Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
+                              Sicherung sicherung, Schreibsenke& senke);
+
+// Removes the temporary files that a killed process of this program left in `ordner`
+// (regular files whose names start with TemporaerPraefix; links are left alone).
+// Returns how many were removed. Front ends call it at start for the folders they write.
+std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner);
+
+// German text for a system error number, for messages ("Der Datenträger ist voll.").
+std::string SystemfehlerText(int fehlernummer);
+
+} // namespace vespera

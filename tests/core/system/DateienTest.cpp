@@ -1,0 +1,257 @@
+// The bounded reader and the atomic replace: limits, failures that keep the old file,
+// temporary files that never follow a link and never stay behind, and a writer killed
+// at random points that leaves the old file or the new one, whole.
+
+#include "system/Dateien.h"
+
+#include "../Abschuss.h"
+#include "../Testordner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vespera {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Testordner;
+
+std::size_t Eintraege(const fs::path& ordner)
+{
+    std::size_t anzahl = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(ordner)) {
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+// ---- Reading --------------------------------------------------------------------------
+
+TEST(DateiLesen, liestBisZurGrenzeUndWeistGroessereUngelesenAb)
+{
+    Testordner ordner;
+    const fs::path datei = ordner.Pfad() / "d.bin";
+    struct Fall {
+        std::size_t groesse;
+        std::uint64_t grenze;
+        Lesestatus erwartet;
+    };
+    const Fall faelle[] = {
+        {0, 0, Lesestatus::Gelesen},
+        {0, 10, Lesestatus::Gelesen},
+        {10, 10, Lesestatus::Gelesen},
+        {11, 10, Lesestatus::ZuGross},
+        {200'000, 1'000'000, Lesestatus::Gelesen},
+        {200'001, 200'000, Lesestatus::ZuGross},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.groesse) + "/" + std::to_string(f.grenze));
+        std::string bytes(f.groesse, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>(i * 7);
+        }
+        test::DateiSchreiben(datei, bytes);
+        const Dateiinhalt inhalt = DateiLesen(datei, f.grenze);
+        EXPECT_EQ(inhalt.Status, f.erwartet);
+        if (f.erwartet == Lesestatus::Gelesen) {
+            EXPECT_EQ(inhalt.Bytes, bytes);
+            EXPECT_TRUE(inhalt.Fehler.empty());
+        } else {
+            EXPECT_TRUE(inhalt.Bytes.empty());
+            EXPECT_NE(inhalt.Fehler.find("zu gro\xDF"), std::string::npos) << inhalt.Fehler;
+        }
+    }
+}
+
+// A sparse file of 3 GB is refused by its size: reading it would take seconds and memory.
+TEST(DateiLesen, riesigeDateiWirdNichtGelesen)
+{
+    Testordner ordner;
+    const fs::path datei = ordner.Pfad() / "riesig.dat";
+    test::DateiSchreiben(datei, "x");
+    fs::resize_file(datei, 3ull * 1024 * 1024 * 1024);
+    struct rusage vorher {};
+    getrusage(RUSAGE_SELF, &vorher);
+    const Dateiinhalt inhalt = DateiLesen(datei, 16u * 1024u * 1024u);
+    struct rusage nachher {};
+    getrusage(RUSAGE_SELF, &nachher);
+    EXPECT_EQ(inhalt.Status, Lesestatus::ZuGross);
+    EXPECT_LT(nachher.ru_maxrss - vorher.ru_maxrss, 64 * 1024) << "kilobytes";
+}
+
+TEST(DateiLesen, fehlendeOrdnerUndFifoWerdenBenannt)
+{
+    Testordner ordner;
+    const fs::path fifo = ordner.Pfad() / "rohr";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    struct Fall {
+        fs::path pfad;
+        Lesestatus status;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {ordner.Pfad() / "fehlt", Lesestatus::Fehlt, "gibt es nicht"},
+        {ordner.Pfad(), Lesestatus::KeineDatei, "keine gew\xF6hnliche Datei"},
+        {fifo, Lesestatus::KeineDatei, "keine gew\xF6hnliche Datei"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.pfad.string());
+        const Dateiinhalt inhalt = DateiLesen(f.pfad, 1000);
+        EXPECT_EQ(inhalt.Status, f.status);
+        EXPECT_NE(inhalt.Fehler.find(f.text), std::string::npos) << inhalt.Fehler;
+        EXPECT_NE(inhalt.Fehler.find(f.pfad.filename().string()), std::string::npos);
+    }
+}
+
+// ---- Writing --------------------------------------------------------------------------
+
+// Writes the first `grenze` bytes and then fails, as a full disk would.
+class VolleSenke : public Schreibsenke {
+public:
+    explicit VolleSenke(std::size_t grenze) : grenze_(grenze) {}
+    bool Schreiben(int datei, std::string_view bytes) override
+    {
+        Dateisenke echt;
+        if (bytes.size() <= grenze_) {
+            return echt.Schreiben(datei, bytes);
+        }
+        echt.Schreiben(datei, bytes.substr(0, grenze_));
+        errno = ENOSPC;
+        return false;
+    }
+
+private:
+    std::size_t grenze_;
+};
+
+TEST(DateiErsetzen, ersetztUndLaesstNichtsZurueck)
+{
+    for (const Sicherung sicherung : {Sicherung::Ohne, Sicherung::AufPlatte}) {
+        Testordner ordner;
+        const fs::path ziel = ordner.Pfad() / "seite.html";
+        ASSERT_TRUE(DateiErsetzen(ziel, "alt", sicherung));
+        EXPECT_EQ(test::DateiLesen(ziel), "alt");
+        const Schreibergebnis e = DateiErsetzen(ziel, "neu und l\xE4nger", sicherung);
+        EXPECT_TRUE(e.Ok);
+        EXPECT_TRUE(e.Fehler.empty());
+        EXPECT_EQ(test::DateiLesen(ziel), "neu und l\xE4nger");
+        EXPECT_EQ(Eintraege(ordner.Pfad()), 1u);
+        // An ordinary file of the user, not the temporary file's owner-only rights.
+        struct stat info {};
+        ASSERT_EQ(stat(ziel.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0044, 0044u & ~static_cast<unsigned>(umask(umask(0))));
+    }
+}
+
+TEST(DateiErsetzen, fehlschlagBehaeltDieAlteDateiUndRaeumtAuf)
+{
+    for (const std::size_t grenze : {std::size_t{0}, std::size_t{3}, std::size_t{9}}) {
+        SCOPED_TRACE(grenze);
+        Testordner ordner;
+        const fs::path ziel = ordner.Pfad() / "ilOptions4.dat";
+        test::DateiSchreiben(ziel, "die alte Datei");
+        VolleSenke senke(grenze);
+        const Schreibergebnis e = DateiErsetzen(ziel, "die neue Datei", Sicherung::AufPlatte, senke);
+        EXPECT_FALSE(e.Ok);
+        EXPECT_NE(e.Fehler.find("ilOptions4.dat"), std::string::npos) << e.Fehler;
+        EXPECT_NE(e.Fehler.find("voll"), std::string::npos) << e.Fehler;
+        EXPECT_EQ(test::DateiLesen(ziel), "die alte Datei");
+        EXPECT_EQ(Eintraege(ordner.Pfad()), 1u);
+    }
+}
+
+TEST(DateiErsetzen, unmoeglicheZieleMeldenFehler)
+{
+    Testordner ordner;
+    test::DateiSchreiben(ordner.Pfad() / "datei", "x");
+    fs::create_directories(ordner.Pfad() / "ordner" / "voll");
+    test::DateiSchreiben(ordner.Pfad() / "ordner" / "voll" / "inhalt", "x");
+    const fs::path ziele[] = {
+        ordner.Pfad() / "fehlt" / "seite.html", // no such folder
+        ordner.Pfad() / "datei" / "seite.html", // a file where the folder should be
+        ordner.Pfad() / "ordner" / "voll",      // a folder where the file should be
+    };
+    for (const auto& ziel : ziele) {
+        SCOPED_TRACE(ziel.string());
+        const Schreibergebnis e = DateiErsetzen(ziel, "neu");
+        EXPECT_FALSE(e.Ok);
+        EXPECT_FALSE(e.Fehler.empty());
+    }
+    EXPECT_EQ(test::DateiLesen(ordner.Pfad() / "datei"), "x");
+    EXPECT_EQ(Eintraege(ordner.Pfad() / "ordner"), 1u);
+    EXPECT_EQ(Eintraege(ordner.Pfad()), 2u);
+}
+
+// A link planted where a temporary file might be created is never written through, and
+// a link at the target is replaced, not followed.
+TEST(DateiErsetzen, folgtKeinerVerknuepfung)
+{
+    Testordner ordner;
+    const fs::path fremd = ordner.Pfad() / "fremd.txt";
+    test::DateiSchreiben(fremd, "fremd");
+    const fs::path ziel = ordner.Pfad() / "ilOptions4.dat";
+    for (const char* name : {"ilOptions4.dat.neu", ".vespera-neu.ilOptions4.dat.XXXXXX"}) {
+        fs::create_symlink(fremd, ordner.Pfad() / name);
+    }
+    fs::create_symlink(fremd, ziel);
+    ASSERT_TRUE(DateiErsetzen(ziel, "neu", Sicherung::AufPlatte));
+    EXPECT_EQ(test::DateiLesen(fremd), "fremd");
+    EXPECT_FALSE(fs::is_symlink(ziel));
+    EXPECT_EQ(test::DateiLesen(ziel), "neu");
+}
+
+TEST(VerwaisteTemporaerdateien, nurDieEigenenGewoehnlichenDateienVerschwinden)
+{
+    Testordner ordner;
+    const fs::path p = ordner.Pfad();
+    test::DateiSchreiben(p / ".vespera-neu.0101.html.a1B2c3", "halb");
+    test::DateiSchreiben(p / ".vespera-neu.ilOptions4.dat.Zz9yY8", "halb");
+    test::DateiSchreiben(p / "0101.html", "seite");
+    test::DateiSchreiben(p / "vespera-neu.x", "fremd");
+    fs::create_directory(p / ".vespera-neu.ordner");
+    fs::create_symlink(p / "0101.html", p / ".vespera-neu.link");
+    EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p), 2u);
+    EXPECT_FALSE(fs::exists(p / ".vespera-neu.0101.html.a1B2c3"));
+    EXPECT_FALSE(fs::exists(p / ".vespera-neu.ilOptions4.dat.Zz9yY8"));
+    EXPECT_EQ(test::DateiLesen(p / "0101.html"), "seite");
+    EXPECT_TRUE(fs::exists(p / "vespera-neu.x"));
+    EXPECT_TRUE(fs::is_directory(p / ".vespera-neu.ordner"));
+    EXPECT_TRUE(fs::is_symlink(p / ".vespera-neu.link"));
+    EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p / "fehlt"), 0u);
+}
+
+// A child process replaces the file over and over, alternating two contents of very
+// different sizes; the parent kills it with SIGKILL at a random moment. Every time the
+// file is one of the two, whole. Afterwards the leftovers are cleaned up.
+TEST(DateiErsetzen, abgeschossenerSchreiberHinterlaesstAltOderNeu)
+{
+    Testordner ordner;
+    const fs::path ziel = ordner.Pfad() / "Jahresdatei.wwo";
+    const std::string a(300'000, 'a');
+    const std::string b = std::string(70'000, 'b') + "Ende";
+    ASSERT_TRUE(DateiErsetzen(ziel, a, Sicherung::Ohne));
+
+    test::Abschiessen(
+        200, 3000,
+        [&](int i) {
+            // Every tenth write flushed to disk too, so both paths are hit.
+            DateiErsetzen(ziel, i % 2 ? a : b, i % 10 ? Sicherung::Ohne : Sicherung::AufPlatte);
+        },
+        [&](int versuch) {
+            const std::string inhalt = test::DateiLesen(ziel);
+            ASSERT_TRUE(inhalt == a || inhalt == b)
+                << "try " << versuch << ": " << inhalt.size() << " bytes";
+        });
+    VerwaisteTemporaerdateienEntfernen(ordner.Pfad());
+    EXPECT_EQ(Eintraege(ordner.Pfad()), 1u);
+}
+
+} // namespace
+} // namespace vespera

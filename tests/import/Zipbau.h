@@ -1,0 +1,42 @@
+#pragma once
+
+// ZIP archives for the tests, built in memory with libarchive's writer.
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vespera::testimport {
+
+// A ZIP built in memory with libarchive's writer: (name, bytes) per entry.
+inline std::string Zip(const std::vector<std::pair<std::string, std::string>>& eintraege)
+{
+    std::string zip;
+    archive* a = archive_write_new();
+    archive_write_set_format_zip(a);
+    archive_write_open(
+        a, &zip, nullptr,
+        [](archive*, void* daten, const void* puffer, size_t laenge) -> la_ssize_t {
+            static_cast<std::string*>(daten)->append(static_cast<const char*>(puffer), laenge);
+            return static_cast<la_ssize_t>(laenge);
+        },
+        nullptr);
+    for (const auto& [name, bytes] : eintraege) {
+        archive_entry* e = archive_entry_new();
+        archive_entry_set_pathname(e, name.c_str());
+        archive_entry_set_filetype(e, AE_IFREG);
+        archive_entry_set_perm(e, 0644);
+        archive_entry_set_size(e, static_cast<la_int64_t>(bytes.size()));
+        archive_write_header(a, e);
+        archive_write_data(a, bytes.data(), bytes.size());
+        archive_entry_free(e);
+    }
+    archive_write_close(a);
+    archive_write_free(a);
+    return zip;
+}
+
+} // namespace vespera::testimport
