@@ -37,6 +37,8 @@
 #include <QWebEngineView>
 #include <QWindow>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 using namespace vespera;
@@ -114,7 +116,8 @@ private slots:
     void laufeintrag_ganzLesbar();
     void browsermenue_nurKopieren();
     void browser_keineTabstopps();
-    void tabfolge_seite1_allesErreichtUndBenannt();
+    void tabfolge_allesErreichtUndBenannt_data();
+    void tabfolge_allesErreichtUndBenannt();
     void beschriftungen_fuehrenZumControl();
 
     // With the toolkit's German translations, as main() loads them.
@@ -419,21 +422,43 @@ void BedienungTest::browser_keineTabstopps()
     }
 }
 
-void BedienungTest::tabfolge_seite1_allesErreichtUndBenannt()
+void BedienungTest::tabfolge_allesErreichtUndBenannt_data()
 {
+    QTest::addColumn<int>("seite");
+    QTest::addColumn<int>("einstellungsseite");
+    for (int n = 1; n <= 5; ++n) {
+        QTest::addRow("Seite 1 mit Einstellungsseite %d", n) << 1 << n;
+    }
+    QTest::newRow("Testseite") << 2 << 1;
+}
+
+void BedienungTest::tabfolge_allesErreichtUndBenannt()
+{
+    QFETCH(int, seite);
+    QFETCH(int, einstellungsseite);
+    QVERIFY(umgebung_->JahresdateiAnlegen(2024));
+    // A year the test page lists: its calendar and its page of 17 April.
+    const std::filesystem::path jahr = umgebung_->LosungPfad() / "2024";
+    std::filesystem::create_directories(jahr);
+    for (const char* datei : {"kalender.html", "0417.html"}) {
+        std::ofstream(jahr / datei) << "<html><body>2024</body></html>";
+    }
     Meldungen meldungen;
     auto fenster = Gestartet(*umgebung_, meldungen.Funktion());
     QVERIFY(fenster);
     fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-    // The preview has loaded: the browser's own widgets are there.
-    QVERIFY(Warten([&] { return !Finden<QWebEngineView>(*fenster, "WB1")->findChildren<QWidget*>().isEmpty(); }));
+    fenster->RegisterEinrichten(seite);
+    fenster->RegisterEinrichtenEinst(einstellungsseite);
+    // The page's browser has loaded: its own widgets are there.
+    const char* browsername = seite == 1 ? "WB1" : "WB2";
+    auto* vorschau = Finden<QWebEngineView>(*fenster, browsername);
+    QVERIFY(Warten([&] { return !vorschau->findChildren<QWidget*>().isEmpty(); }));
 
-    // Every control on page 1 that the keyboard can reach, with the main tab strip.
+    // Every control on the page that the keyboard can reach, with the main tab strip.
     auto* hauptleiste = Finden<QWidget>(*fenster, "TabStrip1")->findChild<QTabBar*>();
-    auto* vorschau = Finden<QWebEngineView>(*fenster, "WB1");
     QList<QWidget*> erwartet{hauptleiste};
-    for (QWidget* w : Finden<QWidget>(*fenster, "Karte1")->findChildren<QWidget*>()) {
+    for (QWidget* w : Finden<QWidget>(*fenster, QStringLiteral("Karte%1").arg(seite))->findChildren<QWidget*>()) {
         if (w->isVisibleTo(fenster.get()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
             !w->focusProxy() && !vorschau->isAncestorOf(w)) {
             // Of a group of option buttons only the chosen one is a Tab stop; the arrow
@@ -468,13 +493,17 @@ void BedienungTest::tabfolge_seite1_allesErreichtUndBenannt()
     QCOMPARE(QApplication::focusWidget(), hauptleiste);
 
     for (QWidget* w : erreicht) {
-        QVERIFY2(w != vorschau && !vorschau->isAncestorOf(w), "the preview is a Tab stop");
+        QVERIFY2(w != vorschau && !vorschau->isAncestorOf(w), "the browser is a Tab stop");
         QVERIFY2(!Name(w).isEmpty(), qPrintable(QStringLiteral("no name: ") + w->objectName()));
     }
     for (QWidget* w : erwartet) {
         QVERIFY2(erreicht.contains(w), qPrintable(QStringLiteral("not reached: ") + w->objectName()));
     }
 
+    QVERIFY(erreicht.size() > 1);
+    if (seite != 1 || einstellungsseite != 1) {
+        return;
+    }
     // Top to bottom, left to right: the settings page, then the saved looks and the
     // buttons beside them, then the year and the run.
     const auto stelle = [&](const char* name) {
