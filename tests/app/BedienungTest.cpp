@@ -27,6 +27,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -282,7 +283,9 @@ void BedienungTest::meldungWaehrendLauf_normalerZeiger()
     });
     QVERIFY(fenster);
 
-    // As a run does: lock, report the damaged data file, unlock.
+    // As a run does: lock, report the damaged data file, unlock. A failing check leaves
+    // no lock behind for the tests after it.
+    const auto entsperren = qScopeGuard([&] { fenster->Entsperren(); });
     fenster->Sperren(366);
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
