@@ -1,12 +1,18 @@
 // Pictures of the window for a look at its layout: page 1 with the standard look, with
-// "z.B.: Schwarz Neon" chosen, and locked during a year run. Run under xvfb-run:
+// "z.B.: Schwarz Neon" chosen, and locked during a year run; the whole screen with the
+// window, the run's question, the print dialog and the preview's context menu as they
+// show on screen. Run under xvfb-run:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" vespera_bildschirmfoto ZIELORDNER
+// and with QT_SCALE_FACTOR=2 for a window larger than the screen.
 
 #include "Fensterhilfen.h"
 #include "Testumgebung.h"
 
+#include "gemeinsam/Meldung.h"
 #include "gemeinsam/Registerleiste.h"
 #include "hauptfenster/Hauptfenster.h"
+
+#include "plattform/Anwendung.h"
 
 #include "text/Text.h"
 
@@ -15,7 +21,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QListWidget>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <iostream>
@@ -43,6 +55,25 @@ void VorschauAbwarten(QWebEngineView* ansicht)
     Warten(700); // let the compositor paint the new frame
 }
 
+// The whole screen as it shows now.
+void BildschirmSpeichern(const QDir& ziel, const char* name)
+{
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ziel.filePath(QString::fromLatin1(name)));
+}
+
+// Shows a modal dialog through `zeigen`, takes the screen once it is up and closes it.
+template <class Zeigen>
+void DialogAufnehmen(const QDir& ziel, const char* name, Zeigen zeigen)
+{
+    QTimer::singleShot(1500, [ziel, name] {
+        BildschirmSpeichern(ziel, name);
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialog->close();
+        }
+    });
+    zeigen();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,6 +83,7 @@ int main(int argc, char** argv)
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication anwendung(argc, argv);
+    vespera::plattform::DeutschLaden();
     if (argc < 2) {
         std::cerr << "Aufruf: vespera_bildschirmfoto ZIELORDNER\n";
         return 2;
@@ -75,6 +107,40 @@ int main(int argc, char** argv)
     fenster.show();
     VorschauAbwarten(Finden<QWebEngineView>(fenster, "WB1"));
     fenster.grab().save(ziel.filePath(QStringLiteral("start-lemon.png")));
+    BildschirmSpeichern(ziel, "bildschirm.png");
+
+    // The run's question, the print dialog and the preview's context menu, real as the
+    // user sees them.
+    DialogAufnehmen(ziel, "frage.png", [&] {
+        vespera::MeldungsAnfrage anfrage;
+        anfrage.text = QStringLiteral(
+            "Eventuell schon vorhandene Daten f\u00FCr das markierte Jahr werden \u00FCberschrieben!"
+            "\r\n\r\nSollen die Internet-Losungen f\u00FCr das Jahr jetzt neu erstellt werden?");
+        anfrage.titel = QStringLiteral("Internet-Losungen erstellen");
+        anfrage.symbol = QMessageBox::Question;
+        anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        vespera::MeldungZeigen(&fenster, anfrage);
+    });
+    DialogAufnehmen(ziel, "drucken.png", [&] {
+        QPrinter drucker;
+        QPrintDialog dialog(&drucker, &fenster);
+        dialog.exec();
+    });
+    {
+        auto* vorschau = Finden<QWebEngineView>(fenster, "WB1");
+        // On the link at the foot of the day page: what is left of the menu is copying.
+        // The click goes through the window system, as the browser needs it.
+        const QPoint ort = vorschau->mapTo(&fenster, QPoint(70, 262));
+        QTest::mouseMove(fenster.windowHandle(), ort);
+        QTest::mousePress(fenster.windowHandle(), Qt::RightButton, {}, ort);
+        QTest::mouseRelease(fenster.windowHandle(), Qt::RightButton, {}, ort);
+        Warten(1500);
+        BildschirmSpeichern(ziel, "kontextmenue.png");
+        if (QWidget* menue = QApplication::activePopupWidget()) {
+            menue->close();
+        }
+        Warten(200);
+    }
 
     fenster.StandardwerteWaehlen();
     VorschauAbwarten(Finden<QWebEngineView>(fenster, "WB1"));

@@ -603,7 +603,8 @@ void EditorTest::beschriftungUndTooltip()
         QCOMPARE(control->toolTip(), tooltip);
     }
     if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        QCOMPARE(label->text(), text);
+        // The caption as shown: a mnemonic's mark shows as the letter's underline.
+        QCOMPARE(label->text().remove(QLatin1Char('&')), text);
     } else if (const auto* knopf = qobject_cast<const QAbstractButton*>(control)) {
         QCOMPARE(knopf->text(), text.isNull() ? QString() : text);
     } else {

@@ -39,6 +39,7 @@ QButtonGroup* AusrichtungsknoepfeAnlegen(QWidget* seite, const QString& name,
         knopf->setAutoRaise(false);
         knopf->setIcon(Ausrichtungsbild(i));
         knopf->setToolTip(tooltips[static_cast<std::size_t>(i)]);
+        knopf->setAccessibleName(tooltips[static_cast<std::size_t>(i)]);
         gruppe->addButton(knopf, i);
     }
     return gruppe;

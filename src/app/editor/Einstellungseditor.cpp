@@ -1,5 +1,7 @@
 #include "editor/Einstellungseditor.h"
 
+#include "gemeinsam/Auswahlliste.h"
+
 #include "farbliste/NetFarben.h"
 #include "farbliste/SbFarben.h"
 #include "gemeinsam/Textumwandlung.h"
@@ -208,7 +210,7 @@ void Einstellungseditor::HandlerVerbinden()
     optionen(bibelAusrichtung_, &Einstellung::BibelAusrichtung, gleich);
     optionen(pfeilfarbe_, &Einstellung::Pfeile, [](int id) { return id == 0 ? 1 : 9; });
 
-    connect(schriftfamilie_, &QListWidget::currentRowChanged, this, [this](int zeile) {
+    connect(static_cast<Auswahlliste*>(schriftfamilie_), &Auswahlliste::Gewaehlt, this, [this](int zeile) {
         if (const QListWidgetItem* eintrag = schriftfamilie_->item(zeile)) {
             Akt().Schriftfamilie = static_cast<std::int16_t>(eintrag->data(Qt::UserRole).toInt());
             NachAenderung(true);

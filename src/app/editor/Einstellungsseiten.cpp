@@ -8,6 +8,8 @@
 #include "editor/Ausrichtungsknoepfe.h"
 #include "farbliste/NetFarben.h"
 #include "farbliste/SbFarben.h"
+#include "gemeinsam/Auswahlliste.h"
+#include "gemeinsam/Benennung.h"
 #include "gemeinsam/Textumwandlung.h"
 
 #include "data/BibelLinks.h"
@@ -45,6 +47,16 @@ QLabel* Beschriftung(QWidget* seite, const QString& name, const QString& text,
     return label;
 }
 
+// The button of a colour list that scrolls back to the chosen colour, named after the list.
+void ZurueckknopfBenennen(QWidget* liste)
+{
+    for (QPushButton* knopf : liste->findChildren<QPushButton*>()) {
+        if (knopf->accessibleName().isEmpty()) {
+            knopf->setAccessibleName(QStringLiteral("Zur gew\u00E4hlten Farbe: ") + liste->accessibleName());
+        }
+    }
+}
+
 // A colour list with its caption above it. A caption of two lines wraps and stands on
 // the list, which starts lower by the second line.
 NetFarben* FarblisteMitBeschriftung(const Platzierung& platzierung, QWidget* seite, QLabel*& label,
@@ -60,6 +72,8 @@ NetFarben* FarblisteMitBeschriftung(const Platzierung& platzierung, QWidget* sei
     platzierung.Platzieren(label, links, 45, breite, zeilen * kZeile);
     auto* liste = new NetFarben(seite);
     liste->setObjectName(listenName);
+    Benennen(label, liste);
+    ZurueckknopfBenennen(liste);
     const int tiefer = (zeilen - 1) * (kZeile + 15);
     platzierung.Platzieren(liste, links, kListeOben + (zeilen - 1) * kZeile, breite, kListeHoehe - tiefer);
     return liste;
@@ -109,22 +123,21 @@ void Einstellungseditor::Seite1Aufbauen()
 
     hintergrundfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, hintergrundfarbeLabel_, QStringLiteral("Label20"), QStringLiteral("NetFarben5"),
-        QStringLiteral("Hintergrundfarbe:"),
+        QStringLiteral("&Hintergrundfarbe:"),
         QStringLiteral("Hintergrundfarbe f\u00FCr alle Seiten (au\u00DFer f\u00FCr Titelzeilen)"), 120, 1740);
     schriftfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, schriftfarbeLabel_, QStringLiteral("Label18"), QStringLiteral("NetFarben6"),
-        QStringLiteral("Schriftfarbe:"),
+        QStringLiteral("&Schriftfarbe:"),
         QStringLiteral("Schriftfarbe f\u00FCr alle Texte in allen Seiten (au\u00DFer in Titelzeilen)"), 1950, 1740);
 
-    schriftfamilieLabel_ = Beschriftung(seite, QStringLiteral("Label5"), QStringLiteral("Schriftfamilie:"),
+    schriftfamilieLabel_ = Beschriftung(seite, QStringLiteral("Label5"), QStringLiteral("Schrift&familie:"),
                            QStringLiteral("Schriftart f\u00FCr alle Texte in allen Seiten"));
     umgebung_.platzierung.Platzieren(schriftfamilieLabel_, 3780, 45, 1560, kZeile);
-    // A sorted list; each item carries its Schriftfamilie code.
-    schriftfamilie_ = new QListWidget(seite);
+    // A sorted list; each item carries its Schriftfamilie code. One font is always marked.
+    schriftfamilie_ = new Auswahlliste(seite);
     schriftfamilie_->setObjectName(QStringLiteral("ListSchriftLosung"));
     schriftfamilie_->setToolTip(QStringLiteral("Einsetzbare Schriftartfamilien"));
     schriftfamilie_->setSortingEnabled(true);
-    schriftfamilie_->setSelectionMode(QAbstractItemView::SingleSelection);
     schriftfamilie_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const std::array<QString, 4> schriften = {QStringLiteral("Arial"), QStringLiteral("Times New Roman"),
                                               QStringLiteral("Courier New"), QStringLiteral("Verdana")};
@@ -135,12 +148,13 @@ void Einstellungseditor::Seite1Aufbauen()
     }
     schriftfamilie_->setCurrentRow(0);
     umgebung_.platzierung.Platzieren(schriftfamilie_, 3780, kListeOben, 1560, 930);
+    Benennen(schriftfamilieLabel_, schriftfamilie_);
 
     schriftGross_ = Kasten(seite, QStringLiteral("Check6"), QStringLiteral("Schrift gro\u00DF"),
                      QStringLiteral("Schrift vergr\u00F6\u00DFern f\u00FCr alle Texte in allen Seiten"));
     umgebung_.platzierung.Platzieren(schriftGross_, 3780, 1305, 1560, kKasten);
 
-    textausrichtungLabel_ = Beschriftung(seite, QStringLiteral("Label7"), QStringLiteral("Textausrichtung:"),
+    textausrichtungLabel_ = Beschriftung(seite, QStringLiteral("Label7"), QStringLiteral("&Textausrichtung:"),
                            QStringLiteral("Textausrichtung f\u00FCr den Losungs- und Lehrtext"));
     umgebung_.platzierung.Platzieren(textausrichtungLabel_, 3780, 1680, 1560, kZeile);
     textausrichtung_ = AusrichtungsknoepfeAnlegen(
@@ -151,6 +165,7 @@ void Einstellungseditor::Seite1Aufbauen()
     for (int i = 0; i < 3; ++i) {
         umgebung_.platzierung.Platzieren(textausrichtung_->button(i), 3780 + i * kKnopfAbstand, 1920, kKnopf, kKnopf);
     }
+    textausrichtungLabel_->setBuddy(textausrichtung_->button(0));
 
     leerzeileVorLosung_ = Kasten(seite, QStringLiteral("Check4"), QStringLiteral("Mit Leerzeile vor Losung"),
                      QStringLiteral("Leerzeile vor dem Losungstext ein-/ausblenden"));
@@ -170,17 +185,17 @@ void Einstellungseditor::Seite2Aufbauen()
     // The long captions take two lines; all three stand on the lists.
     titel1Hintergrund_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, titel1HintergrundLabel_, QStringLiteral("Label3"), QStringLiteral("NetFarben3"),
-        QStringLiteral("Hintergrundfarbe 1. Zeile:"),
+        QStringLiteral("&Hintergrundfarbe 1. Zeile:"),
         QStringLiteral("Hintergrundfarbe f\u00FCr die 1. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
         120, 1740, 2);
     titel2Hintergrund_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, titel2HintergrundLabel_, QStringLiteral("Label4"), QStringLiteral("NetFarben4"),
-        QStringLiteral("Hintergrundfarbe 2. Zeile:"),
+        QStringLiteral("Hintergrundfarbe &2. Zeile:"),
         QStringLiteral("Hintergrundfarbe f\u00FCr die 2. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
         1950, 1740, 2);
     titelSchriftfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, titelSchriftfarbeLabel_, QStringLiteral("Label8"), QStringLiteral("NetFarben7"),
-        QStringLiteral("Schriftfarbe:"),
+        QStringLiteral("&Schriftfarbe:"),
         QStringLiteral("Schriftfarbe f\u00FCr alle Titelzeilen (f\u00FCr Losungs- und Kalenderseite)"), 3780,
         1740, 2);
 
@@ -192,6 +207,7 @@ void Einstellungseditor::Seite2Aufbauen()
     zeileZumKalender_ = Kasten(seite, QStringLiteral("Check7"), QStringLiteral("Mit Zeile \"Zum Kalender\""),
                      QStringLiteral("1.Titelzeile in der Losungsseite ein-/ausblenden"));
     umgebung_.platzierung.Platzieren(zeileZumKalender_, rechts, kListeOben, breite, kKasten);
+    titelzeilenLabel_->setBuddy(zeileZumKalender_);
     // Print pages need title line 1: enabled only while "Zum Kalender" is ticked.
     druckformatseiten_ = Kasten(seite, QStringLiteral("Check1"), QStringLiteral("Mit Druckformatseiten"),
                      QStringLiteral("In die 1.Titelzeile Druckersymbol einf\u00FCgen und Zusatzseiten f\u00FCr "
@@ -208,6 +224,7 @@ void Einstellungseditor::Seite2Aufbauen()
     kalenderZeile1_ = Kasten(seite, QStringLiteral("Check10"), QStringLiteral("Mit 1. Zeile"),
                       QStringLiteral("1. Titelzeile in der Kalenderseite ein-/ausblenden"));
     umgebung_.platzierung.Platzieren(kalenderZeile1_, rechts, 1365, breite, kKasten);
+    kalenderzeilenLabel_->setBuddy(kalenderZeile1_);
     kalenderZeile2_ = Kasten(seite, QStringLiteral("Check11"), QStringLiteral("Mit 2. Zeile"),
                       QStringLiteral("2. Titelzeile in der Kalenderseite ein-/ausblenden"));
     umgebung_.platzierung.Platzieren(kalenderZeile2_, rechts, 1620, breite, kKasten);
@@ -232,10 +249,10 @@ void Einstellungseditor::Seite3Aufbauen()
 
     hyperlinkfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, hyperlinkfarbeLabel_, QStringLiteral("Label1"), QStringLiteral("NetFarben1"),
-        QStringLiteral("Hyperlinkfarbe:"),
+        QStringLiteral("H&yperlinkfarbe:"),
         QStringLiteral("Schriftfarbe f\u00FCr die Hyperlinks auf allen Seiten"), 120, 1800);
 
-    linkausrichtungLabel_ = Beschriftung(seite, QStringLiteral("Label21"), QStringLiteral("Textausrichtung:"),
+    linkausrichtungLabel_ = Beschriftung(seite, QStringLiteral("Label21"), QStringLiteral("&Textausrichtung:"),
                             QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks am unteren "
                                            "Rand der Losungsseite"));
     umgebung_.platzierung.Platzieren(linkausrichtungLabel_, 2040, 45, 1440, kZeile);
@@ -246,6 +263,7 @@ void Einstellungseditor::Seite3Aufbauen()
     for (int i = 0; i < 3; ++i) {
         umgebung_.platzierung.Platzieren(linkausrichtung_->button(i), 2040 + i * kKnopfAbstand, kListeOben, kKnopf, kKnopf);
     }
+    linkausrichtungLabel_->setBuddy(linkausrichtung_->button(0));
 
     // Three switched links, one under the other: the switch, then the labels and below
     // them the file-name field and the target window.
@@ -261,7 +279,12 @@ void Einstellungseditor::Seite3Aufbauen()
         umgebung_.platzierung.Platzieren(text, feldLinks, oben + 495, feldBreite, kFeld);
         label->setEnabled(false);
         text->setEnabled(false);
+        // The field's name says which link it belongs to.
+        label->setBuddy(text);
+        text->setAccessibleName(schalter->text() + QLatin1Char(' ') + Vorlesetext(label->text()));
         if (fenster) {
+            fensterLabel->setBuddy(fenster);
+            fenster->setAccessibleName(schalter->text() + QLatin1Char(' ') + Vorlesetext(fensterLabel->text()));
             umgebung_.platzierung.Platzieren(fensterLabel, fensterLinks, oben + 270, fensterBreite, kZeile);
             umgebung_.platzierung.Platzieren(fenster, fensterLinks, oben + 495, fensterBreite, kFeld);
             fensterLabel->setEnabled(false);
@@ -271,27 +294,27 @@ void Einstellungseditor::Seite3Aufbauen()
 
     datenschutzLink_ = Kasten(seite, QStringLiteral("Check12"), QStringLiteral("Hyperlink zur Datenschutzerkl\u00E4rung:"),
                       QStringLiteral("Hyperlink zur Seite mit der Datenschutzerkl\u00E4rung hinzuf\u00FCgen"));
-    datenschutzDateiLabel_ = Beschriftung(seite, QStringLiteral("Label24"), QStringLiteral("Dateiname der Seite:"),
+    datenschutzDateiLabel_ = Beschriftung(seite, QStringLiteral("Label24"), QStringLiteral("&Dateiname der Seite:"),
                             Dateinamenhinweis(QStringLiteral("../../datenschutz.html")));
     datenschutzDatei_ = Textfeld(seite, QStringLiteral("TextDatenschutz"));
-    datenschutzFensterLabel_ = Beschriftung(seite, QStringLiteral("Label19_9"), QStringLiteral("Fensterart:"),
+    datenschutzFensterLabel_ = Beschriftung(seite, QStringLiteral("Label19_9"), QStringLiteral("&Fensterart:"),
                                QStringLiteral("Lesen Sie bitte in der Hilfe"));
     datenschutzFenster_ = Zielfensterwahl(seite, QStringLiteral("Combo2"), 4);
     gruppe(0, datenschutzLink_, datenschutzDateiLabel_, datenschutzDatei_, datenschutzFensterLabel_, datenschutzFenster_);
 
     startseiteLink_ = Kasten(seite, QStringLiteral("Check3"), QStringLiteral("Hyperlink zu meiner Startseite einrichten:"),
                      QStringLiteral("Hyperlink auf die eigene Startseite hinzuf\u00FCgen"));
-    startseiteDateiLabel_ = Beschriftung(seite, QStringLiteral("Label23"), QStringLiteral("Dateiname der Startseite:"),
+    startseiteDateiLabel_ = Beschriftung(seite, QStringLiteral("Label23"), QStringLiteral("Dateiname der St&artseite:"),
                             Dateinamenhinweis(QStringLiteral("../../index.html")));
     startseiteDatei_ = Textfeld(seite, QStringLiteral("TextStartseite"));
-    startseiteFensterLabel_ = Beschriftung(seite, QStringLiteral("Label11"), QStringLiteral("Fensterart:"),
+    startseiteFensterLabel_ = Beschriftung(seite, QStringLiteral("Label11"), QStringLiteral("Fe&nsterart:"),
                             QStringLiteral("Lesen Sie bitte in der Hilfe"));
     startseiteFenster_ = Zielfensterwahl(seite, QStringLiteral("Combo1"), 4);
     gruppe(840, startseiteLink_, startseiteDateiLabel_, startseiteDatei_, startseiteFensterLabel_, startseiteFenster_);
 
     framesetNachladen_ = Kasten(seite, QStringLiteral("Check2"), QStringLiteral("Mein Frameset ggf. nachladen:"),
                      QStringLiteral("(lesen Sie dazu die Hilfe)"));
-    framesetDateiLabel_ = Beschriftung(seite, QStringLiteral("Label22"), QStringLiteral("Dateiname der Seite mit dem Frameset:"),
+    framesetDateiLabel_ = Beschriftung(seite, QStringLiteral("Label22"), QStringLiteral("Dateiname der Seite mit dem Fra&meset:"),
                             Dateinamenhinweis(QStringLiteral("../../index.html")));
     framesetDatei_ = Textfeld(seite, QStringLiteral("TextFrameset"));
     gruppe(1680, framesetNachladen_, framesetDateiLabel_, framesetDatei_, nullptr, nullptr);
@@ -310,13 +333,13 @@ void Einstellungseditor::Seite4Aufbauen()
     // From left to right: base colour, arrow colour, (the button), track, 3D lines 1 to 4.
     // The face colour has a list of its own that never shows.
     const Liste listen[] = {
-        {0, u"Grundfarbe:", u"Grundfarbe f\u00FCr die Scrollbar", 120},
-        {1, u"Pfeilfarbe:", u"Pfeilfarbe f\u00FCr die Scrollbar", 1110},
-        {3, u"Hintergrund:", u"Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)", 2985},
-        {6, u"3D-Linie 1:", u"Farbe der linken 3D-Linie", 3975},
-        {7, u"3D-Linie 2:", u"Farbe der zweiten 3D-Linie von Links", 4965},
-        {4, u"3D-Linie 3:", u"Farbe der zweiten 3D-Linie von Rechts", 5955},
-        {5, u"3D-Linie 4:", u"Farbe der rechten 3D-Linie", 6945},
+        {0, u"Gr&undfarbe:", u"Grundfarbe f\u00FCr die Scrollbar", 120},
+        {1, u"&Pfeilfarbe:", u"Pfeilfarbe f\u00FCr die Scrollbar", 1110},
+        {3, u"&Hintergrund:", u"Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)", 2985},
+        {6, u"3D-Linie &1:", u"Farbe der linken 3D-Linie", 3975},
+        {7, u"3D-Linie &2:", u"Farbe der zweiten 3D-Linie von Links", 4965},
+        {4, u"3D-Linie &3:", u"Farbe der zweiten 3D-Linie von Rechts", 5955},
+        {5, u"3D-Linie &4:", u"Farbe der rechten 3D-Linie", 6945},
         {2, u"Face:", u"", 2100},
     };
     for (const Liste& l : listen) {
@@ -327,6 +350,8 @@ void Einstellungseditor::Seite4Aufbauen()
         scrollbarfarbe_[i] = new SbFarben(seite);
         scrollbarfarbe_[i]->setObjectName(QStringLiteral("SbFarben1_%1").arg(l.index));
         umgebung_.platzierung.Platzieren(scrollbarfarbe_[i], l.links, kListeOben, 885, kListeHoehe);
+        Benennen(scrollbarLabel_[i], scrollbarfarbe_[i]);
+        ZurueckknopfBenennen(scrollbarfarbe_[i]);
     }
     scrollbarLabel_[2]->hide();
     scrollbarfarbe_[2]->hide();
@@ -335,6 +360,9 @@ void Einstellungseditor::Seite4Aufbauen()
     alleStd_->setObjectName(QStringLiteral("BefAlleStd"));
     alleStd_->setToolTip(QStringLiteral("Alle Scrollbar-Farblisten auf Standardwerte setzen"));
     umgebung_.platzierung.Platzieren(alleStd_, 2100, kListeOben, 780, 375);
+    alleStd_->setAccessibleName(QStringLiteral("Alle Scrollbar-Farben auf Standard"));
+    // "Alle Std" stands between the arrow colour and the track colour.
+    QWidget::setTabOrder(scrollbarfarbe_[1], alleStd_);
 }
 
 void Einstellungseditor::Seite5Aufbauen()
@@ -345,7 +373,7 @@ void Einstellungseditor::Seite5Aufbauen()
                        QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzuf\u00FCgen"));
     umgebung_.platzierung.Platzieren(bibelLinks_, 120, 45, 4000, kKasten);
 
-    bibelAusrichtungLabel_ = Beschriftung(seite, QStringLiteral("baLabel1"), QStringLiteral("Textausrichtung:"),
+    bibelAusrichtungLabel_ = Beschriftung(seite, QStringLiteral("baLabel1"), QStringLiteral("&Textausrichtung:"),
                              QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks zur "
                                             "Bibeltextanzeige"));
     umgebung_.platzierung.Platzieren(bibelAusrichtungLabel_, 360, 390, 1800, kZeile);
@@ -356,20 +384,25 @@ void Einstellungseditor::Seite5Aufbauen()
     for (int i = 0; i < 3; ++i) {
         umgebung_.platzierung.Platzieren(bibelAusrichtung_->button(i), 360 + i * kKnopfAbstand, 630, kKnopf, kKnopf);
     }
+    bibelAusrichtungLabel_->setBuddy(bibelAusrichtung_->button(0));
 
-    bibelQuelleLabel_ = Beschriftung(seite, QStringLiteral("baLabel2"), QStringLiteral("Quelle: (ohne Datenordner)"),
+    bibelQuelleLabel_ = Beschriftung(seite, QStringLiteral("baLabel2"), QStringLiteral("&Quelle: (ohne Datenordner)"),
                              QStringLiteral("Lesen Sie bitte in der Hilfe"));
     umgebung_.platzierung.Platzieren(bibelQuelleLabel_, 360, 1170, 3000, kZeile);
     bibelQuelle_ = Textfeld(seite, QStringLiteral("baTextQuelle"));
     umgebung_.platzierung.Platzieren(bibelQuelle_, 360, 1395, 3000, kFeld);
+    Benennen(bibelQuelleLabel_, bibelQuelle_);
+    bibelQuelle_->setAccessibleName(QStringLiteral("Quelle der Bibeltexte"));
 
-    bibelFensterLabel_ = Beschriftung(seite, QStringLiteral("baLabel3"), QStringLiteral("Fensterart:"),
+    bibelFensterLabel_ = Beschriftung(seite, QStringLiteral("baLabel3"), QStringLiteral("&Fensterart:"),
                              QStringLiteral("Lesen Sie bitte in der Hilfe"));
     umgebung_.platzierung.Platzieren(bibelFensterLabel_, 360, 1800, 1500, kZeile);
     bibelFenster_ = Zielfensterwahl(seite, QStringLiteral("baCombo1"), Zielfensterliste.size());
     umgebung_.platzierung.Platzieren(bibelFenster_, 360, 2025, 1500, kFeld);
+    Benennen(bibelFensterLabel_, bibelFenster_);
+    bibelFenster_->setAccessibleName(QStringLiteral("Fensterart der Bibeltextanzeige"));
 
-    uebersetzungenLabel_ = Beschriftung(seite, QStringLiteral("baLabel4"), QStringLiteral("Angabe der Bibel\u00FCbersetzung:"),
+    uebersetzungenLabel_ = Beschriftung(seite, QStringLiteral("baLabel4"), QStringLiteral("Angabe der &Bibel\u00FCbersetzung:"),
                              QStringLiteral("Info zu verf\u00FCgbaren Bibeltexten bei ") +
                                  ZuQString(std::string(impressum::HerstellerWebadresse)));
     umgebung_.platzierung.Platzieren(uebersetzungenLabel_, 3720, 390, 3000, kZeile);
@@ -382,6 +415,9 @@ void Einstellungseditor::Seite5Aufbauen()
                               ZuQString(std::string(u.Beschriftung)), ZuQString(std::string(u.Tooltip)));
         umgebung_.platzierung.Platzieren(kasten, 3960, 630 + angeboten * 300, 3000, kKasten);
         if (u.Angeboten()) {
+            if (angeboten == 0) {
+                uebersetzungenLabel_->setBuddy(kasten);
+            }
             ++angeboten;
         } else {
             kasten->hide();

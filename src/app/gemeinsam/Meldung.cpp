@@ -4,6 +4,22 @@
 
 namespace vespera {
 
+QString KnopfText(QMessageBox::StandardButton knopf)
+{
+    switch (knopf) {
+    case QMessageBox::Ok:
+        return QStringLiteral("OK");
+    case QMessageBox::Yes:
+        return QStringLiteral("&Ja");
+    case QMessageBox::No:
+        return QStringLiteral("&Nein");
+    case QMessageBox::Cancel:
+        return QStringLiteral("Abbrechen");
+    default:
+        return {};
+    }
+}
+
 void MeldungEinrichten(QMessageBox& box, const MeldungsAnfrage& anfrage)
 {
     box.setIcon(anfrage.symbol);
@@ -23,6 +39,13 @@ void MeldungEinrichten(QMessageBox& box, const MeldungsAnfrage& anfrage)
     if (anfrage.knoepfe.testFlag(QMessageBox::Ok) && !anfrage.knoepfe.testFlag(QMessageBox::Cancel) &&
         !anfrage.knoepfe.testFlag(QMessageBox::No)) {
         box.setEscapeButton(QMessageBox::Ok);
+    }
+    // German buttons also where the toolkit's translations are missing.
+    for (QAbstractButton* knopf : box.buttons()) {
+        const QString text = KnopfText(box.standardButton(knopf));
+        if (!text.isEmpty()) {
+            knopf->setText(text);
+        }
     }
     for (const auto& [knopf, text] : anfrage.knopftexte) {
         if (QAbstractButton* b = box.button(knopf)) {

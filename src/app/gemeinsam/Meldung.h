@@ -28,7 +28,12 @@ struct MeldungsAnfrage {
 using Meldungsfunktion =
     std::function<QMessageBox::StandardButton(QWidget* eltern, const MeldungsAnfrage& anfrage)>;
 
-// Gives `box` everything of `anfrage` but its parent: icon, title, text, buttons and their
+// The German text of a standard button of the message boxes ("&Ja", "&Nein", "OK",
+// "Abbrechen"); empty for a button the program does not use.
+QString KnopfText(QMessageBox::StandardButton knopf);
+
+// Gives `box` everything of `anfrage` but its parent: icon, title, text, buttons with
+// German texts (also where the toolkit's translations are missing) or the request's own
 // texts, the second paragraph, the details and modality.
 void MeldungEinrichten(QMessageBox& box, const MeldungsAnfrage& anfrage);
 

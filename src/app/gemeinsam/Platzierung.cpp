@@ -37,4 +37,20 @@ void Platzierung::Platzieren(QWidget* control, int links, int oben, int breite, 
                          HoeheInPixeln(hoehe));
 }
 
+QSize SichtbareGroesse(QSize inhalt, QSize platz, int rollbalken)
+{
+    bool quer = inhalt.width() > platz.width();
+    bool hoch = inhalt.height() > platz.height();
+    // A scroll bar in one direction takes room from the other.
+    if (quer && !hoch) {
+        hoch = inhalt.height() + rollbalken > platz.height();
+    }
+    if (hoch && !quer) {
+        quer = inhalt.width() + rollbalken > platz.width();
+    }
+    const int breite = quer ? platz.width() : inhalt.width() + (hoch ? rollbalken : 0);
+    const int hoehe = hoch ? platz.height() : inhalt.height() + (quer ? rollbalken : 0);
+    return {breite, hoehe};
+}
+
 } // namespace vespera

@@ -4,6 +4,8 @@
 // twips (1440 to the inch), turned into pixels with the screen's logical resolution.
 // Also the offset that centres a window in the work area.
 
+#include <QSize>
+
 class QWidget;
 
 namespace vespera {
@@ -16,6 +18,12 @@ int TwipsZuPixel(int twips, int twipsProPixel);
 
 // Offset that centres `aussen` in `flaeche`; 0 when it does not fit.
 int MittigerVersatz(int flaeche, int aussen);
+
+// The inner size of a window whose content of `inhalt` scrolls when it does not fit into
+// `platz` (the room inside the frame): the content's size where it fits; else the room
+// in that direction, with the scroll bar's `rollbalken` pixels added across where there
+// is room for them.
+QSize SichtbareGroesse(QSize inhalt, QSize platz, int rollbalken);
 
 // Places controls inside their page frame at the resolution of one widget.
 class Platzierung {

@@ -10,6 +10,8 @@
 
 #include "system/Ordner.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace vespera {
@@ -25,9 +27,20 @@ struct Seitenumgebung {
     Meldungsfunktion meldung;
 
     // Shows a message box through the message function, over the window once it shows.
+    // While a run holds the busy pointer, the box gets the normal one: it waits for the user.
     QMessageBox::StandardButton Melden(const MeldungsAnfrage& anfrage) const
     {
-        return meldung(fenster && fenster->isVisible() ? fenster : nullptr, anfrage);
+        const QCursor* zeiger = QGuiApplication::overrideCursor();
+        const bool beschaeftigt = zeiger && zeiger->shape() != Qt::ArrowCursor;
+        if (beschaeftigt) {
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
+        const QMessageBox::StandardButton antwort =
+            meldung(fenster && fenster->isVisible() ? fenster : nullptr, anfrage);
+        if (beschaeftigt) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+        return antwort;
     }
 };
 

@@ -7,6 +7,9 @@
 #include "vorschau/Vorschauaktualisierung.h"
 
 #include "gemeinsam/Aktualisierungssperre.h"
+#include "gemeinsam/Auswahlliste.h"
+#include "gemeinsam/Benennung.h"
+#include "gemeinsam/Browsermenue.h"
 #include "gemeinsam/Browserprofil.h"
 #include "gemeinsam/Jahresbeobachter.h"
 #include "gemeinsam/Registerleiste.h"
@@ -38,10 +41,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <QWindow>
+
+#include <initializer_list>
+#include <vector>
 
 #include <optional>
 
@@ -139,16 +149,32 @@ void Hauptfenster::Aufbauen()
 {
     platzierung_ = Platzierung::Fuer(*this);
 
+    // Everything stands on one content area inside a scroll area: where the window does
+    // not fit the screen, the content scrolls. At full size it shows without scroll bars
+    // at the place it would have without the scroll area.
+    rollbereich_ = new QScrollArea(this);
+    rollbereich_->setObjectName(QStringLiteral("Rollbereich"));
+    rollbereich_->setFrameShape(QFrame::NoFrame);
+    rollbereich_->setFocusPolicy(Qt::NoFocus);
+    rollbereich_->setWidgetResizable(false);
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(rollbereich_);
+    inhalt_ = new QWidget;
+    inhalt_->setObjectName(QStringLiteral("Inhalt"));
+    rollbereich_->setWidget(inhalt_);
+
     hauptregister_ = new Registerleiste({QStringLiteral("Internet-Losungen erstellen"),
                                      QStringLiteral("Internet-Losungen testen"),
                                      QStringLiteral("Nutzungsbedingungen"), QStringLiteral("Hilfe")},
-                                    platzierung_.HoeheInPixeln(360), this);
+                                    platzierung_.HoeheInPixeln(360), inhalt_);
     hauptregister_->setObjectName(QStringLiteral("TabStrip1"));
+    hauptregister_->Leiste()->setAccessibleName(QStringLiteral("Programmseiten"));
     Platzieren(hauptregister_, 0, 120, 11895, 8055);
 
     // The four page frames share one rectangle on the strip's panel; exactly one shows.
     for (std::size_t i = 0; i < hauptseiten_.size(); ++i) {
-        auto* karte = new QWidget(this);
+        auto* karte = new QWidget(inhalt_);
         karte->setObjectName(QStringLiteral("Karte%1").arg(i + 1));
         karte->setAutoFillBackground(true);
         QPalette farben = karte->palette();
@@ -189,7 +215,9 @@ void Hauptfenster::Aufbauen()
     });
 
     // The inner area ends at the right and bottom edges of TabStrip1.
-    setFixedSize(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
+    inhalt_->setFixedSize(Inhaltsgroesse());
+    setFixedSize(Inhaltsgroesse());
+    Tabfolge();
 
     einstellungen_.BeobachterSetzen({[this] { AktEinstellungUebernehmen(); },
                                      [this] { Liste1Fuellen(); }});
@@ -213,6 +241,8 @@ void Hauptfenster::Seite1Aufbauen()
     vorschau_ = new QWebEngineView(seite);
     vorschau_->setObjectName(QStringLiteral("WB1"));
     vorschau_->setPage(new QWebEnginePage(profil_, vorschau_));
+    vorschau_->setAccessibleName(QStringLiteral("Vorschau der Losungs-Seite und der Kalender-Seite"));
+    BrowserEinrichten(vorschau_);
     vorschauAktualisierung_ = new Vorschauaktualisierung(vorschau_, Beispielseite(ordner_), this);
     connect(vorschauAktualisierung_, &Vorschauaktualisierung::Gezeigt, this,
             &Hauptfenster::VorschauGezeigt);
@@ -223,6 +253,7 @@ void Hauptfenster::Seite1Aufbauen()
                                      QStringLiteral("Bibeltextanzeige")},
                                     platzierung_.HoeheInPixeln(360), seite);
     einstellungsregister_->setObjectName(QStringLiteral("TabStrip3"));
+    einstellungsregister_->Leiste()->setAccessibleName(QStringLiteral("Einstellungsseiten"));
     Platzieren(einstellungsregister_, 0, 4560, 8175, 3015);
     for (std::size_t i = 0; i < einstellungsseiten_.size(); ++i) {
         auto* karte = new QWidget(seite);
@@ -234,7 +265,7 @@ void Hauptfenster::Seite1Aufbauen()
     connect(einstellungsregister_, &Registerleiste::Gedrueckt, this, &Hauptfenster::RegisterEinrichtenEinst);
     connect(einstellungsregister_, &Registerleiste::Gewechselt, this, &Hauptfenster::RegisterEinrichtenEinst);
 
-    gespeichertLabel_ = new QLabel(QStringLiteral("Gespeicherte Einstellungen:"), seite);
+    gespeichertLabel_ = new QLabel(QStringLiteral("&Gespeicherte Einstellungen:"), seite);
     gespeichertLabel_->setObjectName(QStringLiteral("Label6"));
     gespeichertLabel_->setToolTip(QStringLiteral("Gespeicherte Einstellungen"));
     Platzieren(gespeichertLabel_, 8280, 4560, 2535, 240);
@@ -245,28 +276,31 @@ void Hauptfenster::Seite1Aufbauen()
     gespeichertRahmen_->setLineWidth(1);
     Platzieren(gespeichertRahmen_, 8280, 4800, 2535, 1815);
     // The list shows only the visible names; the full name with its sort prefix is
-    // each item's data.
-    gespeichert_ = new QListWidget(gespeichertRahmen_);
+    // each item's data. A long name scrolls sideways and shows whole as tooltip. Only a
+    // deliberate choice loads a look, never the focus passing through; the user cannot
+    // take the mark away from the selected look.
+    auto* gespeichert = new Auswahlliste(gespeichertRahmen_);
+    gespeichert_ = gespeichert;
     gespeichert_->setObjectName(QStringLiteral("List1"));
     gespeichert_->setFrameShape(QFrame::NoFrame);
-    gespeichert_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    gespeichert_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gespeichert_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     gespeichert_->setGeometry(2, 2, gespeichertRahmen_->width() - 4, gespeichertRahmen_->height() - 4);
-    connect(gespeichert_, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (zeile >= 0) {
-            einstellungen_.Auswaehlen(zeile);
-        }
+    Benennen(gespeichertLabel_, gespeichert_);
+    connect(gespeichert, &Auswahlliste::Gewaehlt, this, [this](int zeile) {
+        einstellungen_.Auswaehlen(zeile);
     });
 
     standard_ = new QPushButton(QStringLiteral("Std."), seite);
     standard_->setObjectName(QStringLiteral("Command6"));
     standard_->setToolTip(QStringLiteral("Alle Einstellungen auf Standardwerte zur\u00FCcksetzen"));
+    standard_->setAccessibleName(QStringLiteral("Standardwerte"));
     Platzieren(standard_, 10920, 4560, 735, 375);
     connect(standard_, &QPushButton::clicked, this, &Hauptfenster::StandardwerteWaehlen);
 
     anzeigeAktualisieren_ = new QPushButton(QStringLiteral("Akt."), seite);
     anzeigeAktualisieren_->setObjectName(QStringLiteral("Command7"));
     anzeigeAktualisieren_->setToolTip(QStringLiteral("Anzeige der Beispielseiten aktualisieren"));
+    anzeigeAktualisieren_->setAccessibleName(QStringLiteral("Anzeige aktualisieren"));
     Platzieren(anzeigeAktualisieren_, 10920, 5040, 735, 375);
     connect(anzeigeAktualisieren_, &QPushButton::clicked, this, &Hauptfenster::BeispieleAnzeigen);
 
@@ -274,23 +308,27 @@ void Hauptfenster::Seite1Aufbauen()
     loeschen_->setObjectName(QStringLiteral("BefLoeschen"));
     loeschen_->setIcon(LoeschenBild());
     loeschen_->setToolTip(QStringLiteral("Markierte Einstellung aus der Liste l\u00F6schen"));
+    loeschen_->setAccessibleName(QStringLiteral("Markierte Einstellung l\u00F6schen"));
     Platzieren(loeschen_, 10920, 5760, 735, 435);
 
     speichern_ = new QPushButton(seite);
     speichern_->setObjectName(QStringLiteral("BefSpeichern"));
     speichern_->setIcon(SpeichernBild());
     speichern_->setToolTip(QStringLiteral("Aktuelle Einstellung speichern unter ..."));
+    speichern_->setAccessibleName(QStringLiteral("Aktuelle Einstellung speichern unter"));
     Platzieren(speichern_, 10920, 6240, 735, 435);
 
     jahre_ = new QListWidget(seite);
     jahre_->setObjectName(QStringLiteral("List2"));
     jahre_->setToolTip(QStringLiteral("Liste aller Jahre, f\u00FCr die Losungsdaten vorhanden sind"));
     jahre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    jahre_->setAccessibleName(QStringLiteral("Jahr"));
     Platzieren(jahre_, 10920, 6840, 735, 705);
 
     fortschritt_ = new QProgressBar(seite);
     fortschritt_->setObjectName(QStringLiteral("Progress1"));
     fortschritt_->setTextVisible(false);
+    fortschritt_->setAccessibleName(QStringLiteral("Fortschritt"));
     fortschritt_->setValue(0);
     Platzieren(fortschritt_, 8280, 6960, 2535, 210);
     fortschritt_->hide();
@@ -480,6 +518,7 @@ void Hauptfenster::Liste1Fuellen()
         gespeichert_->clear();
         for (const std::string& name : namen) {
             auto* eintrag = new QListWidgetItem(ZuQString(SichtbarerName(name)));
+            eintrag->setToolTip(eintrag->text());
             eintrag->setData(Qt::UserRole, QByteArray::fromStdString(name));
             gespeichert_->addItem(eintrag);
         }
@@ -723,6 +762,10 @@ void Hauptfenster::dropEvent(QDropEvent* ereignis)
 void Hauptfenster::showEvent(QShowEvent* ereignis)
 {
     QWidget::showEvent(ereignis);
+    if (windowHandle() && !erstesBildGezeigt_) {
+        windowHandle()->removeEventFilter(this);
+        windowHandle()->installEventFilter(this);
+    }
     Einpassen();
 }
 
@@ -749,22 +792,69 @@ void Hauptfenster::NachVorneHolen()
     activateWindow();
 }
 
+QSize Hauptfenster::Inhaltsgroesse() const
+{
+    return {hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1};
+}
+
 void Hauptfenster::Einpassen()
 {
     if (isMinimized() || isMaximized()) {
         return;
     }
-    const QSize innen(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
-    setFixedSize(innen);
     const QScreen* bildschirm = screen();
     if (!bildschirm) {
+        setFixedSize(Inhaltsgroesse());
         return;
     }
+    // The frame as the window system reports it; before the window is first mapped it
+    // may still be unknown (zero), and the first expose centres again.
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize rahmenmass(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
     const QRect arbeit = bildschirm->availableGeometry();
-    const QSize rahmen = frameGeometry().size() - geometry().size();
-    const QSize aussen = innen + rahmen;
+    const QSize innen = SichtbareGroesse(Inhaltsgroesse(), arbeit.size() - rahmenmass,
+                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    setFixedSize(innen);
+    const QSize aussen = innen + rahmenmass;
+    // move() places the frame's top left corner.
     move(arbeit.x() + MittigerVersatz(arbeit.width(), aussen.width()),
          arbeit.y() + MittigerVersatz(arbeit.height(), aussen.height()));
+    zentriertMitRahmen_ = rahmen;
+}
+
+bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == windowHandle() && ereignis->type() == QEvent::Expose && !erstesBildGezeigt_ &&
+        windowHandle()->isExposed()) {
+        erstesBildGezeigt_ = true;
+        if (windowHandle()->frameMargins() != zentriertMitRahmen_) {
+            Einpassen();
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void Hauptfenster::Tabfolge()
+{
+    // Page 1 from top to bottom, left to right: the settings tab strip and its page, then
+    // the column of the saved looks, the buttons beside it, the years and the run button.
+    // The controls of each settings page follow in the order the editor built them.
+    std::vector<QWidget*> folge{hauptregister_->Leiste(), einstellungsregister_->Leiste()};
+    for (QWidget* karte : einstellungsseiten_) {
+        for (QWidget* w = karte->nextInFocusChain(); w != karte; w = w->nextInFocusChain()) {
+            if (!karte->isAncestorOf(w)) {
+                continue;
+            }
+            folge.push_back(w);
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{gespeichert_, standard_, anzeigeAktualisieren_,
+                                                      loeschen_, speichern_, jahre_, erstellen_}) {
+        folge.push_back(w);
+    }
+    for (std::size_t i = 1; i < folge.size(); ++i) {
+        setTabOrder(folge[i - 1], folge[i]);
+    }
 }
 
 } // namespace vespera

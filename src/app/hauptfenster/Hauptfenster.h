@@ -13,6 +13,7 @@
 #include "settings/Einstellungsliste.h"
 #include "system/Ordner.h"
 
+#include <QMargins>
 #include <QString>
 #include <QWidget>
 
@@ -29,6 +30,7 @@ class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -115,12 +117,15 @@ protected:
     // Files dropped onto the window are imported like "Losungen importieren…".
     void dragEnterEvent(QDragEnterEvent* ereignis) override;
     void dropEvent(QDropEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void Aufbauen();
     void Seite1Aufbauen();
     Seitenumgebung Umgebung();
     void Einpassen();
+    QSize Inhaltsgroesse() const;
+    void Tabfolge();
     void BeispielseiteLaden();
     void Liste1Fuellen();
     void AktEinstellungUebernehmen();
@@ -144,8 +149,14 @@ private:
     bool gesperrt_ = false;
     int aktRegister_ = 0;
     int aktRegisterEinst_ = 0;
+    // The frame the window was last centred with; the first expose centres again when
+    // the window system reports the frame only then.
+    QMargins zentriertMitRahmen_;
+    bool erstesBildGezeigt_ = false;
 
     // Controls of the window; each has the name of the original layout as objectName.
+    QScrollArea* rollbereich_ = nullptr;
+    QWidget* inhalt_ = nullptr;
     Registerleiste* hauptregister_ = nullptr;
     std::array<QWidget*, 4> hauptseiten_{};
     Registerleiste* einstellungsregister_ = nullptr;

@@ -1,5 +1,7 @@
 #include "testseite/Testseite.h"
 
+#include "gemeinsam/Benennung.h"
+#include "gemeinsam/Browsermenue.h"
 #include "gemeinsam/Browserprofil.h"
 #include "gemeinsam/Textumwandlung.h"
 
@@ -83,6 +85,8 @@ void Testseite::Aufbauen(QWidget* seite)
     browser_ = new QWebEngineView(seite);
     browser_->setObjectName(QStringLiteral("WB2"));
     browser_->setPage(new QWebEnginePage(profil_, browser_));
+    browser_->setAccessibleName(QStringLiteral("Erstellte Internet-Losungen"));
+    BrowserEinrichten(browser_);
     umgebung_.platzierung.Platzieren(browser_, 0, 360, 8895, 7215);
     connect(browser_, &QWebEngineView::loadFinished, this, &Testseite::LadenBeendet);
 
@@ -102,6 +106,7 @@ void Testseite::Aufbauen(QWidget* seite)
     jahre_->setObjectName(QStringLiteral("List3"));
     jahre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     umgebung_.platzierung.Platzieren(jahre_, 10920, 360, 735, 1005);
+    Benennen(ueberschrift_, jahre_);
     // A mouse click makes the row current before it selects it; the page follows the
     // selection.
     connect(jahre_, &QListWidget::itemSelectionChanged, this, [this] {
