@@ -143,7 +143,7 @@ protected:
     static inline Lauf lauf_;
 };
 
-TEST_F(PfeileTest, toolEndsWithFertig)
+TEST_F(PfeileTest, werkzeugEndetMitFertig)
 {
     EXPECT_EQ(lauf_.status, 0);
     EXPECT_EQ(lauf_.ausgabe, "Fertig!\n");
@@ -151,7 +151,7 @@ TEST_F(PfeileTest, toolEndsWithFertig)
 
 // Every colour, every shape: the file lies in the folder of its background, and each
 // pixel is the arrow colour inside the rectangles and the background outside.
-TEST_F(PfeileTest, bitmapsMatchRectanglesInEveryColour)
+TEST_F(PfeileTest, bitmapsSindDieRechteckeInJederFarbe)
 {
     int geprueft = 0;
     for (int farbe = 1; farbe <= vespera::FarbAnzahl; ++farbe) {
@@ -184,7 +184,7 @@ TEST_F(PfeileTest, bitmapsMatchRectanglesInEveryColour)
     EXPECT_EQ(geprueft, 560);
 }
 
-TEST_F(PfeileTest, onlyTheSixteenLightColoursGetABlackBackground)
+TEST_F(PfeileTest, nurDieSechzehnHellenFarbenBekommenSchwarzenGrund)
 {
     std::set<int> dunkel;
     int anzahl = 0;
@@ -204,7 +204,7 @@ TEST_F(PfeileTest, onlyTheSixteenLightColoursGetABlackBackground)
 }
 
 // The page sets: black (001) and white (009) arrows on a transparent background.
-TEST_F(PfeileTest, gifArrowsAreTheShapesOnATransparentBackground)
+TEST_F(PfeileTest, gifPfeileSindDieFormenAufDurchsichtigemGrund)
 {
     for (const auto& [farbe, rgb] : std::vector<std::pair<int, unsigned>>{{1, 0x000000}, {9, 0xFFFFFF}}) {
         for (const auto& form : kFormen) {
@@ -231,7 +231,7 @@ TEST_F(PfeileTest, gifArrowsAreTheShapesOnATransparentBackground)
     }
 }
 
-TEST_F(PfeileTest, printerSymbolIs18By12WithTransparentBackground)
+TEST_F(PfeileTest, druckersymbolIst18Mal12AufDurchsichtigemGrund)
 {
     const GifBild bild = GifLesen(ordner_ / "gif" / "xdruckformat.gif");
     ASSERT_TRUE(bild.gut);
@@ -256,7 +256,7 @@ TEST_F(PfeileTest, printerSymbolIs18By12WithTransparentBackground)
     EXPECT_GT(sichtbar, 18 * 12 / 3);
 }
 
-TEST(PfeileAufruf, unknownOptionOrMissingFolderIsAUsageError)
+TEST(PfeileAufruf, unbekannteOptionOderFehlenderOrdnerIstBenutzungsfehler)
 {
     for (const char* argumente : {"--farbe 3", "--gif", "--bmp", "gif"}) {
         SCOPED_TRACE(argumente);
@@ -266,7 +266,7 @@ TEST(PfeileAufruf, unknownOptionOrMissingFolderIsAUsageError)
     }
 }
 
-TEST(PfeileAufruf, unwritableFolderFailsWithoutFertig)
+TEST(PfeileAufruf, unbeschreibbarerOrdnerScheitertOhneFertig)
 {
     const fs::path datei = fs::temp_directory_path() / ("vespera-pfeile-datei-" + std::to_string(getpid()));
     { std::FILE* f = std::fopen(datei.string().c_str(), "w"); if (f) std::fclose(f); }
@@ -279,7 +279,7 @@ TEST(PfeileAufruf, unwritableFolderFailsWithoutFertig)
 
 // The build puts the generated images and the shipped pages beside the program, so
 // the start-up check finds all thirteen files there.
-TEST(ProgrammOrdner, startupCheckPassesOnTheBuildsSystemFolder)
+TEST(ProgrammOrdner, startpruefungBestehtImSystemordnerDesBaus)
 {
     const auto fehlend = vespera::Startpruefung(VESPERA_SYSTEM_ORDNER);
     EXPECT_FALSE(fehlend.has_value()) << *fehlend;
@@ -288,7 +288,7 @@ TEST(ProgrammOrdner, startupCheckPassesOnTheBuildsSystemFolder)
 // The shipped pages as the program relies on them: beisp.html shows temp.html left and
 // tempk.html right, frameindex.html names its lower frame Frame_Unten and its title is
 // its file name; all are CR LF text in the single-byte code page.
-TEST(ProgrammOrdner, shippedPagesHoldWhatTheWindowReliesOn)
+TEST(ProgrammOrdner, mitgelieferteSeitenEnthaltenWasDasFensterBraucht)
 {
     const auto lesen = [](const char* name) {
         std::FILE* f = std::fopen((fs::path(VESPERA_SYSTEM_ORDNER) / name).string().c_str(), "rb");

@@ -258,7 +258,7 @@ TEST(Farblistenlogik, tooltipNenntDieFarbeUnterDemZeiger)
     }
 }
 
-TEST(Farblistenlogik, keysMoveTheSelectionWithinTheList)
+TEST(Farblistenlogik, tastenBewegenDieAuswahlInnerhalbDerListe)
 {
     struct Fall {
         Farblistenart art;
@@ -285,7 +285,7 @@ TEST(Farblistenlogik, keysMoveTheSelectionWithinTheList)
     EXPECT_EQ(Farblistenlogik(Net, 15).IndexNachTaste(Listentaste::SeiteRunter, 3, 20), 4);
 }
 
-TEST(Farblistenlogik, typedLettersFindTheNextColourByName)
+TEST(Farblistenlogik, getippteBuchstabenFindenDieNaechsteFarbeNachName)
 {
     struct Fall {
         Farblistenart art;
@@ -323,7 +323,7 @@ TEST(Farblistenlogik, typedLettersFindTheNextColourByName)
     EXPECT_EQ(Farblistenlogik(Net, 15).IndexZuEingabe("", 5), std::nullopt);
 }
 
-TEST(Farblistenlogik, entryTextHasTheColourNameInBothVariants)
+TEST(Farblistenlogik, eintragstextNenntDieFarbeInBeidenArten)
 {
     EXPECT_EQ(Farblistenlogik(Net, 15).Eintragstext(8), "008 WhiteSmoke");
     EXPECT_EQ(Farblistenlogik(Sb, 15).Eintragstext(48), "048 LightGoldenrodYellow");
@@ -331,7 +331,7 @@ TEST(Farblistenlogik, entryTextHasTheColourNameInBothVariants)
     EXPECT_EQ(Farblistenlogik(Sb, 15).Zeilentext(48), "048"); // the row itself stays short
 }
 
-TEST(Farblistenlogik, rowsWiderThanTheListGetAHorizontalBar)
+TEST(Farblistenlogik, zeilenBreiterAlsDieListeBekommenEinenWaagrechtenBalken)
 {
     const Farblistenlogik logik(Net, 15);
     // Everything fits: the layout of old, the rows show in the whole height.
