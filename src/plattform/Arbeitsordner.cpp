@@ -1,6 +1,10 @@
 #include "plattform/Arbeitsordner.h"
 
 #include "plattform/Anwendung.h"
+#include "plattform/Sperre.h"
+
+#include "preview/Beispielseiten.h"
+#include "settings/Einstellungsdatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,16 +25,17 @@ namespace {
 // program folder.
 bool Laufzeitdatei(const QString& name)
 {
-    return name == QLatin1String("temp.html") || name == QLatin1String("tempk.html") ||
-           name.startsWith(QLatin1String("vespera.lock")) ||
-           (name.startsWith(QLatin1String("ilOptions4.dat")) &&
-            name != QLatin1String("ilOptions4.dat"));
+    const QLatin1String einstellungen(Einstellungsdatei);
+    return name == QLatin1String(BeispielLosungDatei) ||
+           name == QLatin1String(BeispielKalenderDatei) ||
+           name.startsWith(QLatin1String(Sperre::Dateiname)) ||
+           (name.startsWith(einstellungen) && name != einstellungen);
 }
 
 // Files of the user's own: copied only when the user folder has none yet.
 bool Benutzerdatei(const QString& name)
 {
-    return name == QLatin1String("ilOptions4.dat") || name.endsWith(QLatin1String(".wwo"));
+    return name == QLatin1String(Einstellungsdatei) || name.endsWith(QLatin1String(".wwo"));
 }
 
 // Whether files can be created in `ordner` (created when missing); tried for real,

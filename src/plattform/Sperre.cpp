@@ -14,7 +14,7 @@ bool Sperre::Nehmen() { return datei_.tryLock(0); }
 
 std::filesystem::path Sperre::Pfad(const std::filesystem::path& systemOrdner)
 {
-    return systemOrdner / "vespera.lock";
+    return systemOrdner / Dateiname;
 }
 
 } // namespace vespera::plattform

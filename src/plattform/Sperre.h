@@ -20,6 +20,8 @@ public:
     bool Nehmen();
     void Freigeben() { datei_.unlock(); }
 
+    // The lock's file name in the System folder.
+    static constexpr const char* Dateiname = "vespera.lock";
     static std::filesystem::path Pfad(const std::filesystem::path& systemOrdner);
 
 private:
