@@ -142,6 +142,23 @@ void AusgabeOrdnerMerken(const fs::path& ordner)
     }
 }
 
+const QString GeometrieSchluessel = QStringLiteral("Fenster/Geometrie");
+
+QByteArray FenstergeometrieLesen()
+{
+    return Speicher().value(GeometrieSchluessel).toByteArray();
+}
+
+void FenstergeometrieMerken(const QByteArray& geometrie)
+{
+    auto speicher = Speicher();
+    if (geometrie.isEmpty()) {
+        speicher.remove(GeometrieSchluessel);
+    } else {
+        speicher.setValue(GeometrieSchluessel, geometrie);
+    }
+}
+
 fs::path BenutzerOrdner(const fs::path& datenOrdner)
 {
     return datenOrdner / "Lumbra" / "Vespera";

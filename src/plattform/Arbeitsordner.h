@@ -10,6 +10,7 @@
 
 #include "system/Ordner.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <filesystem>
@@ -37,6 +38,11 @@ std::filesystem::path BenutzerOrdner(const std::filesystem::path& datenOrdner);
 std::filesystem::path AusgabeOrdnerStandard(const std::filesystem::path& datenOrdner);
 // Keeps `ordner` as the chosen output root; an empty path returns to the default.
 void AusgabeOrdnerMerken(const std::filesystem::path& ordner);
+
+// The window's size, place and state as the user left them (QWidget::saveGeometry), in
+// the same per-user store; empty when none is kept. An empty value removes it.
+QByteArray FenstergeometrieLesen();
+void FenstergeometrieMerken(const QByteArray& geometrie);
 
 struct Arbeitsordner {
     // ProgPfad: the program folder (Hilfe is read from there); SystemPfad: the System

@@ -7,6 +7,8 @@
 #include "plattform/Sperre.h"
 #include "gemeinsam/Registerleiste.h"
 #include "gemeinsam/Platzierung.h"
+#include "editor/EinstellungSpeichernDialog.h"
+#include "editor/Einstellungseditor.h"
 
 #include "colours/Farbtabelle.h"
 #include "preview/Beispielseiten.h"
@@ -25,6 +27,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -32,6 +36,7 @@
 #include <QWebEngineView>
 
 #include <fstream>
+#include <map>
 #include <optional>
 
 using namespace vespera;
@@ -64,6 +69,14 @@ bool VorschauGeladen(QSignalSpy& spy)
 const QString kBestaetigung = QStringLiteral(
     "Eventuell schon vorhandene Daten f\u00FCr das markierte Jahr werden \u00FCberschrieben!"
     "\r\n\r\nSollen die Internet-Losungen f\u00FCr das Jahr jetzt neu erstellt werden?");
+
+// The settings file as closing the window would write it now.
+std::string GespeicherteBytes(Hauptfenster& fenster)
+{
+    Testumgebung leer;
+    EinstellungSpeichern(leer.SystemPfad(), fenster.Einstellungen());
+    return DateiLesen(leer.SystemPfad() / Einstellungsdatei);
+}
 
 } // namespace
 
@@ -105,6 +118,13 @@ private slots:
     void zweiteInstanz_endetSofort();
     void zweiteInstanz_zeigtLaufendesFenster();
     void nachVorneHolen_stelltMinimiertesFensterWiederHer();
+
+    void einstellungen_sofortGesichert();
+    void einstellungen_sicherungFehlgeschlagen_data();
+    void einstellungen_sicherungFehlgeschlagen();
+    void fenster_waechstMitDemPlatz();
+    void fenster_groesseGemerkt();
+    void start_waehltDasJahrDasAnstehtSonstDasZuletztGemachte();
 
 private:
     std::optional<Testumgebung> umgebung_;
@@ -593,7 +613,6 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QVERIFY(gesperrt);
     QVERIFY(!schliessbar);
     QVERIFY(fenster->isVisible());
-    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
     QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Question);
@@ -626,6 +645,8 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QVERIFY2(eintrag.startsWith(QStringLiteral("f\u00FCr 2024: ")), qPrintable(eintrag));
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
     QVERIFY(!fenster->Einstellungen().LaufAktiv());
+    // The entry is on disk at once, not only when the window closes.
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / Einstellungsdatei), GespeicherteBytes(*fenster));
 }
 
 void FensterTest::lauf_ohneJaAendertNichts_data()
@@ -824,6 +845,216 @@ void FensterTest::nachVorneHolen_stelltMinimiertesFensterWiederHer()
     Hauptfenster unfertig(StartumgebungIn(zweite), meldungen.Funktion());
     unfertig.NachVorneHolen();
     QVERIFY(!unfertig.isVisible());
+}
+
+void FensterTest::einstellungen_sofortGesichert()
+{
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes};
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    const fs::path datei = umgebung.SystemPfad() / Einstellungsdatei;
+    QVERIFY(!fs::exists(datei));
+    auto* editor = Finden<Einstellungseditor>(*fenster, "Einstellungseditor");
+    editor->DialogZeigen = [](EinstellungSpeichernDialog& dialog) {
+        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("Gemeinde"));
+        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+    };
+
+    // Saved under a name: on disk at once, the same bytes closing writes.
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefSpeichern"), Qt::LeftButton);
+    QVERIFY(fs::exists(datei));
+    QVERIFY(DateiLesen(datei).find(Voll("Gemeinde")) != std::string::npos);
+    QCOMPARE(DateiLesen(datei), GespeicherteBytes(*fenster));
+
+    // Deleted after the question: gone from disk at once.
+    QCOMPARE(AusgewaehlterName(*fenster), QStringLiteral("Gemeinde"));
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefLoeschen"), Qt::LeftButton);
+    QVERIFY(DateiLesen(datei).find(Voll("Gemeinde")) == std::string::npos);
+    QCOMPARE(DateiLesen(datei), GespeicherteBytes(*fenster));
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1)); // the question only
+}
+
+void FensterTest::einstellungen_sicherungFehlgeschlagen_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("antwort");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::newRow("Abbrechen: das Fenster bleibt") << QMessageBox::Cancel << false;
+    QTest::newRow("Trotzdem schlie\u00DFen") << QMessageBox::Discard << true;
+}
+
+void FensterTest::einstellungen_sicherungFehlgeschlagen()
+{
+    QFETCH(QMessageBox::StandardButton, antwort);
+    QFETCH(bool, geschlossen);
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    // A folder where the settings file belongs: no write can replace it (also for root).
+    const fs::path datei = umgebung.SystemPfad() / Einstellungsdatei;
+    fs::create_directory(datei);
+    Finden<Einstellungseditor>(*fenster, "Einstellungseditor")->DialogZeigen = [](EinstellungSpeichernDialog& dialog) {
+        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("Gemeinde"));
+        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+    };
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefSpeichern"), Qt::LeftButton);
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+    const MeldungsAnfrage& gesagt = meldungen.gesehen.front();
+    QCOMPARE(gesagt.symbol, QMessageBox::Warning);
+    QCOMPARE(gesagt.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY2(gesagt.text.startsWith(QStringLiteral("Die gespeicherten Einstellungen konnten nicht gesichert werden.")),
+             qPrintable(gesagt.text));
+    QVERIFY2(gesagt.text.contains(QStringLiteral("ilOptions4.dat")), qPrintable(gesagt.text));
+
+    // Closing says it again and lets the user choose; "Erneut versuchen" tries once more.
+    meldungen.gesehen.clear();
+    meldungen.antworten = {QMessageBox::Retry, antwort};
+    QCOMPARE(fenster->close(), geschlossen);
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
+    for (const MeldungsAnfrage& frage : meldungen.gesehen) {
+        QCOMPARE(frage.knoepfe, QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel);
+        QVERIFY(frage.text.contains(QStringLiteral("ilOptions4.dat")));
+    }
+    QCOMPARE(fenster->isVisible(), !geschlossen);
+    // The folder in the way gone, the next close writes the file.
+    if (!geschlossen) {
+        fs::remove(datei);
+        meldungen.gesehen.clear();
+        QVERIFY(fenster->close());
+        QVERIFY(meldungen.gesehen.empty());
+        QVERIFY(DateiLesen(datei).find(Voll("Gemeinde")) != std::string::npos);
+    }
+}
+
+void FensterTest::fenster_waechstMitDemPlatz()
+{
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    // Resizable and maximisable.
+    QVERIFY(fenster->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(fenster->maximumSize().width() > 2000 && fenster->maximumSize().height() > 2000);
+
+    const char* namen[] = {"WB1", "TabStrip3", "BefErstellen", "Label2", "Label12", "WB2", "Command2",
+                           "BefZip", "RtfHilfe", "TreeView1", "Label16"};
+    std::map<std::string, QRect> start;
+    for (const char* name : namen) {
+        QVERIFY2(Finden<QWidget>(*fenster, name), name);
+        start[name] = Finden<QWidget>(*fenster, name)->geometry();
+    }
+    // At the start size (793 x 545 at 96 dpi) everything stands where the layout puts it.
+    QCOMPARE(start["WB1"].size(), QSize(777, 273));
+    QCOMPARE(start["BefErstellen"].topLeft(), QPoint(552, 480));
+
+    const QSize mehr(300, 200);
+    fenster->resize(fenster->size() + mehr);
+    QTRY_COMPARE(Finden<QWidget>(*fenster, "WB1")->size(), start["WB1"].size() + mehr);
+    const struct {
+        const char* name;
+        QPoint versatz;
+        QSize zuwachs;
+    } erwartet[] = {
+        {"WB1", {0, 0}, {300, 200}},          // the previews take the room
+        {"Label2", {0, 0}, {0, 0}},           // their captions stay above them
+        {"Label12", {300, 0}, {0, 0}},
+        {"TabStrip3", {0, 200}, {0, 0}},      // the settings stay below the previews
+        {"BefErstellen", {300, 200}, {0, 0}}, // the run button in the corner
+        {"WB2", {0, 0}, {300, 200}},          // the test page's browser takes the room
+        {"Command2", {300, 0}, {0, 0}},
+        {"BefZip", {300, 200}, {0, 0}},
+        {"RtfHilfe", {0, 0}, {300, 200}},
+        {"TreeView1", {300, 0}, {0, 200}},
+        {"Label16", {0, 0}, {0, 0}},
+    };
+    for (const auto& e : erwartet) {
+        const QRect jetzt = Finden<QWidget>(*fenster, e.name)->geometry();
+        QCOMPARE(jetzt.topLeft() - start[e.name].topLeft(), e.versatz);
+        QCOMPARE(jetzt.size() - start[e.name].size(), e.zuwachs);
+    }
+    auto* rollbereich = Finden<QScrollArea>(*fenster, "Rollbereich");
+    QVERIFY(!rollbereich->horizontalScrollBar()->isVisible());
+    QVERIFY(!rollbereich->verticalScrollBar()->isVisible());
+
+    // Back at the start size, everything is where it was.
+    fenster->resize(fenster->size() - mehr);
+    QTRY_COMPARE(Finden<QWidget>(*fenster, "WB1")->geometry(), start["WB1"]);
+    for (const char* name : namen) {
+        QCOMPARE(Finden<QWidget>(*fenster, name)->geometry(), start[name]);
+    }
+}
+
+void FensterTest::fenster_groesseGemerkt()
+{
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    const QString schluessel = QStringLiteral("Fenster/Geometrie");
+    {
+        auto fenster = Gestartet(umgebung, meldungen.Funktion());
+        QVERIFY(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        // At the start size nothing is kept: the next start centres again.
+        QVERIFY(fenster->close());
+        QVERIFY(!QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).contains(schluessel));
+    }
+    QSize gross;
+    {
+        auto fenster = Gestartet(umgebung, meldungen.Funktion());
+        QVERIFY(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster->resize(fenster->size() + QSize(120, 80));
+        QTRY_VERIFY(fenster->size().width() > 0);
+        gross = fenster->size();
+        QVERIFY(fenster->close());
+        QVERIFY(QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).contains(schluessel));
+    }
+    {
+        // The next start comes back at the user's size; minimised and restored it keeps it.
+        auto fenster = Gestartet(umgebung, meldungen.Funktion());
+        QVERIFY(fenster);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QTRY_COMPARE(fenster->size(), gross);
+        fenster->showMinimized();
+        QTRY_VERIFY(fenster->isMinimized());
+        fenster->showNormal();
+        QTRY_VERIFY(!fenster->isMinimized());
+        QCOMPARE(fenster->size(), gross);
+        QVERIFY(fenster->close());
+    }
+}
+
+void FensterTest::start_waehltDasJahrDasAnstehtSonstDasZuletztGemachte()
+{
+    Testumgebung& umgebung = *umgebung_;
+    for (const int jahr : {2025, 2026, 2027}) {
+        QVERIFY(umgebung.JahresdateiAnlegen(jahr));
+    }
+    // 2027 made, 2026 made after it, 2025 not yet: the year still to make comes first.
+    const fs::path losung = umgebung.LosungPfad();
+    for (const char* jahr : {"2026", "2027"}) {
+        fs::create_directories(losung / jahr);
+        std::ofstream(losung / jahr / "kalender.html") << "x";
+    }
+    const auto jetzt = fs::file_time_type::clock::now();
+    fs::last_write_time(losung / "2027" / "kalender.html", jetzt - std::chrono::hours(2));
+    fs::last_write_time(losung / "2026" / "kalender.html", jetzt - std::chrono::hours(1));
+    Meldungen meldungen;
+    {
+        auto fenster = Gestartet(umgebung, meldungen.Funktion());
+        QVERIFY(fenster);
+        QCOMPARE(Finden<QListWidget>(*fenster, "List2")->currentItem()->text(), QStringLiteral("2025"));
+        QVERIFY(fenster->close());
+    }
+    // Every year made: the one made last.
+    fs::create_directories(losung / "2025");
+    std::ofstream(losung / "2025" / "kalender.html") << "x";
+    fs::last_write_time(losung / "2025" / "kalender.html", jetzt - std::chrono::hours(3));
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    QCOMPARE(Finden<QListWidget>(*fenster, "List2")->currentItem()->text(), QStringLiteral("2026"));
 }
 
 int main(int argc, char** argv)

@@ -4,6 +4,7 @@
 // with its two buttons, "Als ZIP speichern…" and the chosen output folder.
 
 #include "hauptfenster/Hauptfenster.h"
+#include "gemeinsam/Registerleiste.h"
 #include "hauptfenster/Losungsimport.h"
 #include "Fensterhilfen.h"
 #include "testseite/Testseite.h"
@@ -655,6 +656,8 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
     }
     if (antwort == QMessageBox::Apply) {
         QCOMPARE(fenster->AktRegister(), 2);
+        // The tab strip marks the page it shows.
+        QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip1")->Gewaehlt(), 2);
         const auto auswahl = Finden<QListWidget>(*fenster, "List3")->selectedItems();
         QCOMPARE(auswahl.size(), 1);
         QCOMPARE(auswahl.front()->text(), QStringLiteral("2024"));

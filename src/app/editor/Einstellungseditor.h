@@ -76,6 +76,8 @@ public:
 signals:
     // A control changed the current look; `vorschau`: the change shows in the previews.
     void EinstellungGeaendert(bool vorschau);
+    // A look was saved under a name or deleted: the saved looks have changed.
+    void GespeicherteGeaendert();
 
 private:
     struct Schalter;

@@ -28,6 +28,7 @@ void Einstellungseditor::EinstellungSpeichernUnter()
     // Overwrites the first look of that name or adds one, then selects its entry, which
     // makes it the current look and rebuilds the previews.
     liste.SpeichernUnter(ZuCp1252(name));
+    emit GespeicherteGeaendert();
 }
 
 void Einstellungseditor::EinstellungLoeschen()
@@ -46,6 +47,7 @@ void Einstellungseditor::EinstellungLoeschen()
     }
     // The current look, the editor and the previews stay as they are.
     liste.EinstellungLoeschen();
+    emit GespeicherteGeaendert();
 }
 
 void Einstellungseditor::ScrollbarfarbenZuruecksetzen()

@@ -50,6 +50,7 @@
 #include <QWebEngineView>
 #include <QWindow>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -111,7 +112,7 @@ QIcon SpeichernBild()
 Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWidget* eltern)
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       OrdnerOeffnen([](const QUrl& ordner) { return QDesktopServices::openUrl(ordner); }),
       ordner_(std::move(umgebung.ordner)), meldung_(std::move(meldung))
 {
@@ -198,6 +199,7 @@ void Hauptfenster::Aufbauen()
     });
     connect(speichern_, &QPushButton::clicked, editor_, &Einstellungseditor::EinstellungSpeichernUnter);
     connect(loeschen_, &QPushButton::clicked, editor_, &Einstellungseditor::EinstellungLoeschen);
+    connect(editor_, &Einstellungseditor::GespeicherteGeaendert, this, &Hauptfenster::EinstellungenSichern);
     testseite_ = new Testseite(Umgebung(), hauptseiten_[1], this);
     connect(vorschau_, &QWebEngineView::loadFinished, testseite_, [this](bool erfolgreich) {
         // A load that a newer one replaced does not count.
@@ -214,9 +216,15 @@ void Hauptfenster::Aufbauen()
         JahreAnzeigen(JahreslisteAufbauen(ordner_.SystemPfad), jahr);
     });
 
-    // The inner area ends at the right and bottom edges of TabStrip1.
-    inhalt_->setFixedSize(Inhaltsgroesse());
-    setFixedSize(Inhaltsgroesse());
+    // The inner area ends at the right and bottom edges of TabStrip1: the start size. A
+    // larger window gives its extra room to the previews, the test page's browser and the
+    // texts of terms and help; a smaller one scrolls.
+    grundgroesse_ = QSize(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
+    inhalt_->resize(grundgroesse_);
+    resize(grundgroesse_);
+    setMinimumSize(grundgroesse_.boundedTo(QSize(400, 300)));
+    DehnungEinrichten();
+    rollbereich_->viewport()->installEventFilter(this);
     Tabfolge();
 
     einstellungen_.BeobachterSetzen({[this] { AktEinstellungUebernehmen(); },
@@ -413,12 +421,17 @@ bool Hauptfenster::Starten()
     RegisterEinrichten(1);
     RegisterEinrichtenEinst(1);
 
+    // The year to make next: one imported and not made yet, else the one made last.
+    const std::vector<std::string> jahre = JahreslisteAufbauen(ordner_.SystemPfad);
     jahre_->clear();
-    for (const std::string& jahr : JahreslisteAufbauen(ordner_.SystemPfad)) {
+    for (const std::string& jahr : jahre) {
         jahre_->addItem(ZuQString(jahr));
     }
-    if (jahre_->count() > 0) {
-        jahre_->setCurrentRow(0);
+    const auto start = std::find(jahre.begin(), jahre.end(), StartjahrWaehlen(jahre, ordner_.LosungPfad));
+    if (start != jahre.end()) {
+        const int zeile = static_cast<int>(start - jahre.begin());
+        jahre_->setCurrentRow(zeile);
+        jahre_->scrollToItem(jahre_->item(zeile));
     }
     testseite_->TestRegisterVorbereiten();
     hilfeseiten_->HilfeEinrichten();
@@ -426,7 +439,7 @@ bool Hauptfenster::Starten()
     // Years imported or removed by another process show without a restart.
     jahresbeobachter_ = new Jahresbeobachter(ordner_.SystemPfad, this);
     connect(jahresbeobachter_, &Jahresbeobachter::JahreGeaendert, this,
-            [this](const std::vector<std::string>& jahre) { JahreAnzeigen(jahre); });
+            [this](const std::vector<std::string>& neu) { JahreAnzeigen(neu); });
 
     gestartet_ = true;
     return true;
@@ -449,6 +462,9 @@ void Hauptfenster::RegisterEinrichten(int neuindex)
     seite->show();
     seite->raise();
     aktRegister_ = neuindex;
+    // Also when the page was chosen by other means than its tab (a run's "Testen").
+    const QSignalBlocker sperre(hauptregister_);
+    hauptregister_->Waehlen(neuindex);
 }
 
 void Hauptfenster::RegisterEinrichtenEinst(int neuindex)
@@ -546,6 +562,8 @@ void Hauptfenster::InternetLosungenErstellen()
     laufAktiv_ = true;
     const bool erstellt = vespera::InternetLosungenErstellen(ordner_, text, einstellungen_, *this);
     laufAktiv_ = false;
+    // The run's entry "für JAHR" is in the list now.
+    EinstellungenSichern();
     if (erstellt) {
         NachDemLauf(text);
     }
@@ -728,9 +746,56 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis)
         return;
     }
     if (gestartet_) {
-        EinstellungSpeichern(ordner_.SystemPfad, einstellungen_);
+        // A size the user gave the window is kept for the next start; the start size is not.
+        plattform::FenstergeometrieMerken(VomBenutzerBemessen() ? saveGeometry() : QByteArray());
+    }
+    while (gestartet_) {
+        const Schreibergebnis ergebnis = EinstellungSpeichernErgebnis(ordner_.SystemPfad, einstellungen_);
+        if (ergebnis.Ok) {
+            break;
+        }
+        // The looks of the session would be lost: the user decides.
+        const QMessageBox::StandardButton antwort = SicherungFehlgeschlagen(ergebnis.Fehler, true);
+        if (antwort == QMessageBox::Discard) {
+            break;
+        }
+        if (antwort != QMessageBox::Retry) {
+            ereignis->ignore();
+            return;
+        }
     }
     ereignis->accept();
+}
+
+bool Hauptfenster::EinstellungenSichern()
+{
+    if (!gestartet_) {
+        return false;
+    }
+    const Schreibergebnis ergebnis = EinstellungSpeichernErgebnis(ordner_.SystemPfad, einstellungen_);
+    if (!ergebnis.Ok) {
+        SicherungFehlgeschlagen(ergebnis.Fehler, false);
+    }
+    return ergebnis.Ok;
+}
+
+QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::string& fehler, bool schliessen)
+{
+    MeldungsAnfrage anfrage;
+    anfrage.symbol = QMessageBox::Warning;
+    anfrage.titel = QString::fromLatin1(ProgrammTitel);
+    anfrage.text = QStringLiteral("Die gespeicherten Einstellungen konnten nicht gesichert werden.\n\n%1")
+                       .arg(ZuQString(fehler));
+    if (schliessen) {
+        anfrage.text += QStringLiteral("\n\nOhne Sicherung gehen die in dieser Sitzung gespeicherten "
+                                       "Einstellungen beim Schlie\u00DFen verloren.");
+        anfrage.knoepfe = QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel;
+        anfrage.knopftexte = {{QMessageBox::Retry, QStringLiteral("Erneut versuchen")},
+                              {QMessageBox::Discard, QStringLiteral("Trotzdem schlie\u00DFen")}};
+    } else {
+        anfrage.knoepfe = QMessageBox::Ok;
+    }
+    return Umgebung().Melden(anfrage);
 }
 
 void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
@@ -766,7 +831,18 @@ void Hauptfenster::showEvent(QShowEvent* ereignis)
         windowHandle()->removeEventFilter(this);
         windowHandle()->installEventFilter(this);
     }
-    Einpassen();
+    if (!platziert_) {
+        platziert_ = true;
+        // The size and place the user gave the window last time; else the start size,
+        // centred.
+        if (restoreGeometry(plattform::FenstergeometrieLesen())) {
+            eingepasst_ = EingepassteGroesse();
+        } else {
+            Einpassen();
+        }
+    } else if (!VomBenutzerBemessen()) {
+        Einpassen();
+    }
 }
 
 void Hauptfenster::changeEvent(QEvent* ereignis)
@@ -774,7 +850,9 @@ void Hauptfenster::changeEvent(QEvent* ereignis)
     QWidget::changeEvent(ereignis);
     if (ereignis->type() == QEvent::WindowStateChange) {
         const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);
-        if ((wechsel->oldState() & Qt::WindowMinimized) && !isMinimized()) {
+        // Restored from minimised at its start size: fitted and centred again; a window the
+        // user sized keeps its size and place.
+        if ((wechsel->oldState() & Qt::WindowMinimized) && !isMinimized() && !VomBenutzerBemessen()) {
             Einpassen();
         }
     }
@@ -794,7 +872,86 @@ void Hauptfenster::NachVorneHolen()
 
 QSize Hauptfenster::Inhaltsgroesse() const
 {
-    return {hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1};
+    return grundgroesse_;
+}
+
+void Hauptfenster::DehnungEinrichten()
+{
+    // Which control takes the extra room of a larger window, and which moves with it.
+    const std::initializer_list<std::pair<const char*, unsigned>> regeln{
+        {"TabStrip1", Breiter | Hoeher},
+        {"Karte1", Breiter | Hoeher},
+        {"Karte2", Breiter | Hoeher},
+        {"Karte3", Breiter | Hoeher},
+        {"Karte4", Breiter | Hoeher},
+        // Page 1: the previews grow; the settings below them, the saved looks and the
+        // year run to their right follow the bottom and right edges.
+        {"WB1", Breiter | Hoeher},
+        {"Label12", NachRechts},
+        {"TabStrip3", NachUnten},
+        {"KarteE1", NachUnten},
+        {"KarteE2", NachUnten},
+        {"KarteE3", NachUnten},
+        {"KarteE4", NachUnten},
+        {"KarteE5", NachUnten},
+        {"Label6", NachRechts | NachUnten},
+        {"Bez3D", NachRechts | NachUnten},
+        {"Command6", NachRechts | NachUnten},
+        {"Command7", NachRechts | NachUnten},
+        {"BefLoeschen", NachRechts | NachUnten},
+        {"BefSpeichern", NachRechts | NachUnten},
+        {"BefImportieren", NachRechts | NachUnten},
+        {"Progress1", NachRechts | NachUnten},
+        {"List2", NachRechts | NachUnten},
+        {"BefErstellen", NachRechts | NachUnten},
+        // Test page: the browser grows, the column of controls stays at its right.
+        {"WB2", Breiter | Hoeher},
+        {"Command2", NachRechts},
+        {"Command3", NachRechts},
+        {"List3", NachRechts},
+        {"BefOrdner", NachRechts},
+        {"Label15", NachRechts},
+        {"BefZip", NachRechts | NachUnten},
+        {"BefAusgabeordner", NachRechts | NachUnten},
+        // Terms and help: the texts grow, the help's buttons and contents stay at the right.
+        {"RtfNutzung", Breiter | Hoeher},
+        {"RtfHilfe", Breiter | Hoeher},
+        {"Command4", NachRechts},
+        {"Command5", NachRechts},
+        {"Label17", NachRechts},
+        {"TreeView1", NachRechts | Hoeher},
+    };
+    for (const auto& [name, art] : regeln) {
+        dehnung_.Merken(inhalt_->findChild<QWidget*>(QString::fromLatin1(name)), art);
+    }
+}
+
+void Hauptfenster::InhaltAnpassen()
+{
+    // The content fills the room the scroll area shows, never less than its start size.
+    const QSize platz = rollbereich_->viewport()->size();
+    const QSize extra = (platz - grundgroesse_).expandedTo(QSize(0, 0));
+    inhalt_->resize(grundgroesse_ + extra);
+    dehnung_.Anwenden(extra);
+}
+
+QSize Hauptfenster::EingepassteGroesse() const
+{
+    const QScreen* bildschirm = screen();
+    if (!bildschirm) {
+        return grundgroesse_;
+    }
+    // The frame as the window system reports it; before the window is first mapped it
+    // may still be unknown (zero), and the first expose centres again.
+    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize rahmenmass(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
+    return SichtbareGroesse(grundgroesse_, bildschirm->availableGeometry().size() - rahmenmass,
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+bool Hauptfenster::VomBenutzerBemessen() const
+{
+    return isMaximized() || isFullScreen() || (eingepasst_.isValid() && size() != eingepasst_);
 }
 
 void Hauptfenster::Einpassen()
@@ -804,17 +961,15 @@ void Hauptfenster::Einpassen()
     }
     const QScreen* bildschirm = screen();
     if (!bildschirm) {
-        setFixedSize(Inhaltsgroesse());
+        resize(grundgroesse_);
         return;
     }
-    // The frame as the window system reports it; before the window is first mapped it
-    // may still be unknown (zero), and the first expose centres again.
     const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize rahmenmass(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
     const QRect arbeit = bildschirm->availableGeometry();
-    const QSize innen = SichtbareGroesse(Inhaltsgroesse(), arbeit.size() - rahmenmass,
-                                         style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    setFixedSize(innen);
+    const QSize innen = EingepassteGroesse();
+    resize(innen);
+    eingepasst_ = innen;
     const QSize aussen = innen + rahmenmass;
     // move() places the frame's top left corner.
     move(arbeit.x() + MittigerVersatz(arbeit.width(), aussen.width()),
@@ -824,10 +979,13 @@ void Hauptfenster::Einpassen()
 
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    if (rollbereich_ && objekt == rollbereich_->viewport() && ereignis->type() == QEvent::Resize) {
+        InhaltAnpassen();
+    }
     if (objekt == windowHandle() && ereignis->type() == QEvent::Expose && !erstesBildGezeigt_ &&
         windowHandle()->isExposed()) {
         erstesBildGezeigt_ = true;
-        if (windowHandle()->frameMargins() != zentriertMitRahmen_) {
+        if (windowHandle()->frameMargins() != zentriertMitRahmen_ && !VomBenutzerBemessen()) {
             Einpassen();
         }
     }

@@ -5,6 +5,7 @@
 // and the saved looks for the program's lifetime and is the core's front end during a
 // year run.
 
+#include "gemeinsam/Dehnung.h"
 #include "gemeinsam/Meldung.h"
 #include "gemeinsam/Platzierung.h"
 #include "gemeinsam/Seitenumgebung.h"
@@ -78,6 +79,10 @@ public:
     // "Internet-Losungen erstellen für:": the year run for the selected year.
     void InternetLosungenErstellen();
 
+    // Writes the settings file now, so that no saved look waits for the window to close.
+    // A failure is said, naming the file and the reason; false then.
+    bool EinstellungenSichern();
+
     // A second start of the program asked for this window: shown, restored from
     // minimised and brought to the front.
     void NachVorneHolen();
@@ -121,10 +126,21 @@ protected:
 
 private:
     void Aufbauen();
+    // The message of a settings file that could not be written; `schliessen` offers to
+    // try again or to close without it.
+    QMessageBox::StandardButton SicherungFehlgeschlagen(const std::string& fehler, bool schliessen);
     void Seite1Aufbauen();
     Seitenumgebung Umgebung();
+    // Fits the window to its start size (or the screen, where that is smaller) and centres it.
     void Einpassen();
+    QSize EingepassteGroesse() const;
+    // True when the user has maximised the window or given it a size of its own.
+    bool VomBenutzerBemessen() const;
     QSize Inhaltsgroesse() const;
+    void DehnungEinrichten();
+    // The content after the room of the scroll area changed: at least its start size,
+    // the extra room to the controls that take it.
+    void InhaltAnpassen();
     void Tabfolge();
     void BeispielseiteLaden();
     void Liste1Fuellen();
@@ -153,6 +169,11 @@ private:
     // the window system reports the frame only then.
     QMargins zentriertMitRahmen_;
     bool erstesBildGezeigt_ = false;
+    bool platziert_ = false;
+    // The size of the content the layout was made for, and the window's fitted size.
+    QSize grundgroesse_;
+    QSize eingepasst_;
+    Dehnung dehnung_;
 
     // Controls of the window; each has the name of the original layout as objectName.
     QScrollArea* rollbereich_ = nullptr;

@@ -1,5 +1,6 @@
 #include "testseite/Testjahre.h"
 
+#include "system/Ordner.h"
 #include "text/Text.h"
 
 #include <system_error>
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 fs::path TestseitenPfad(const fs::path& losungPfad, const std::string& jahr, Testseitenart art)
 {
     return losungPfad / PfadAusCp1252(jahr) /
-           (art == Testseitenart::Kalender ? "kalender.html" : "0417.html");
+           (art == Testseitenart::Kalender ? KalenderseitenDatei : "0417.html");
 }
 
 std::vector<std::string> TestJahre(const std::vector<std::string>& jahresliste,

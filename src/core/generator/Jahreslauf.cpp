@@ -232,7 +232,7 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     // 9. Images, today page, calendar, script.
     BilderKopieren(ordner.SystemPfad, jahresordner, akt.Pfeile, bilanz);
     hHeuteSeiteErstellen(ordner.LosungPfad, &bilanz);
-    hKalenderZumJahrErstellen(jahr, seiten, jahresordner / "kalender.html", akt, &bilanz);
+    hKalenderZumJahrErstellen(jahr, seiten, jahresordner / KalenderseitenDatei, akt, &bilanz);
     hScriptFramesetNachladen(jahresordner, akt, &bilanz);
 
     // 10. The end: a run in which any write failed is no success.

@@ -315,12 +315,24 @@ Einstellungsinhalt InhaltAusListe(const Einstellungsliste& liste)
     return inhalt;
 }
 
+Schreibergebnis EinstellungSpeichernErgebnis(const std::filesystem::path& systemPfad,
+                                             const Einstellungsliste& liste, Schreibsenke& senke)
+{
+    return DateiErsetzen(systemPfad / Einstellungsdatei, EinstellungsdateiBytes(InhaltAusListe(liste)),
+                         Sicherung::AufPlatte, senke);
+}
+
+Schreibergebnis EinstellungSpeichernErgebnis(const std::filesystem::path& systemPfad,
+                                             const Einstellungsliste& liste)
+{
+    Dateisenke senke;
+    return EinstellungSpeichernErgebnis(systemPfad, liste, senke);
+}
+
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste,
                           Schreibsenke& senke)
 {
-    return DateiErsetzen(systemPfad / Einstellungsdatei, EinstellungsdateiBytes(InhaltAusListe(liste)),
-                         Sicherung::AufPlatte, senke)
-        .Ok;
+    return EinstellungSpeichernErgebnis(systemPfad, liste, senke).Ok;
 }
 
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste)

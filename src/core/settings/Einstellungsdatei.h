@@ -79,12 +79,17 @@ bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste
 // Windows-1252 message for a settings file moved aside to `kopie`.
 std::string DefekteEinstellungsdateiMeldung(const std::filesystem::path& kopie);
 
-// Closing: writes the current look, the selected position and all slots to
+// Writes (at closing, after a look was saved or deleted, after a run's entry) the current look, the selected position and all slots to
 // SystemPfad/"ilOptions4.dat" through the atomic replace, flushed to disk. Failures are
 // not reported to the user; the previous file stays intact. Returns true on success.
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste);
 bool EinstellungSpeichern(const std::filesystem::path& systemPfad, const Einstellungsliste& liste,
                           Schreibsenke& senke);
+// The same, with what went wrong: a Windows-1252 message naming the file and the reason.
+Schreibergebnis EinstellungSpeichernErgebnis(const std::filesystem::path& systemPfad,
+                                             const Einstellungsliste& liste);
+Schreibergebnis EinstellungSpeichernErgebnis(const std::filesystem::path& systemPfad,
+                                             const Einstellungsliste& liste, Schreibsenke& senke);
 
 // Converts a valid SystemPfad/"ilOptions3.dat" into "ilOptions4.dat" (the three privacy
 // fields get 0, "../../datenschutz.html" and 2; nothing else is repaired). The old file

@@ -125,4 +125,27 @@ std::vector<std::string> JahreslisteAufbauen(const fs::path& systemPfad)
     return jahre;
 }
 
+std::string StartjahrWaehlen(const std::vector<std::string>& jahre, const std::filesystem::path& losungPfad)
+{
+    if (jahre.empty()) {
+        return {};
+    }
+    std::string zuletztGemacht;
+    std::filesystem::file_time_type zuletzt{};
+    for (auto jahr = jahre.rbegin(); jahr != jahre.rend(); ++jahr) {
+        std::error_code fehler;
+        const auto zeit = std::filesystem::last_write_time(
+            losungPfad / PfadAusCp1252(*jahr) / KalenderseitenDatei, fehler);
+        if (fehler) {
+            // The newest year still to be made.
+            return *jahr;
+        }
+        if (zuletztGemacht.empty() || zeit > zuletzt) {
+            zuletztGemacht = *jahr;
+            zuletzt = zeit;
+        }
+    }
+    return zuletztGemacht;
+}
+
 } // namespace vespera

@@ -39,4 +39,12 @@ std::string JahresdateiName(const std::string& jahr);
 // The years with a data file in SystemPfad, in ascending order of file name.
 std::vector<std::string> JahreslisteAufbauen(const std::filesystem::path& systemPfad);
 
+// The calendar page in a year's folder; its presence means the year has been made.
+inline constexpr const char* KalenderseitenDatei = "kalender.html";
+
+// The year the year list selects at start: the newest year of `jahre` whose pages have
+// not been made yet below `losungPfad` (no calendar page), else the year made last (the
+// newest calendar page), else the first year; empty for an empty list.
+std::string StartjahrWaehlen(const std::vector<std::string>& jahre, const std::filesystem::path& losungPfad);
+
 } // namespace vespera
