@@ -25,9 +25,11 @@ namespace {
 TagestextTeile Text()
 {
     TagestextTeile t;
-    t.Losung = "Der HERR spricht: Ich will euch tr\xF6sten.";
+    // With the publisher's quotation marks and dashes, Windows-1252 128..159.
+    t.Losung = "Der HERR spricht: \x84Ich will euch tr\xF6sten.\x93";
     t.LosungStelle = "Jesaja 66,13";
-    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung, geduldig in Tr\xFC" "bsal.";
+    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung \x96 geduldig in Tr\xFC" "bsal \x85 \x82" "beharrlich\x91 "
+                 "im Gebet.";
     t.LehrtextStelle = "R\xF6mer 12,12";
     t.LehrtextFett = true;
     return t;

@@ -1,7 +1,7 @@
 // Checks of the generated pages that only a browser shows. The pages are served over
 // HTTP from the folder that seiten_schreiben wrote, as a web site would serve them.
 //   node seiten_test.mjs <ordner> <check>
-// checks: heute, druckknopf, frameset, kalender
+// checks: heute, druckknopf, frameset, kalender, zeichensatz
 
 import { chromium } from 'playwright-core';
 import http from 'node:http';
@@ -10,9 +10,12 @@ import path from 'node:path';
 
 const [ordner, pruefung] = process.argv.slice(2);
 if (!ordner || !pruefung) {
-  console.error('usage: node seiten_test.mjs <ordner> <heute|druckknopf|frameset|kalender>');
+  console.error('usage: node seiten_test.mjs <ordner> <heute|druckknopf|frameset|kalender|zeichensatz>');
   process.exit(2);
 }
+
+// The charset the server announces for pages ("text/html; charset=..."); none when null.
+let angekuendigt = null;
 
 function serverStarten(wurzel) {
   const server = http.createServer((anfrage, antwort) => {
@@ -22,7 +25,8 @@ function serverStarten(wurzel) {
       antwort.end('not found');
       return;
     }
-    const typ = pfad.endsWith('.js') ? 'application/javascript' : 'text/html';
+    const typ = pfad.endsWith('.js') ? 'application/javascript'
+      : angekuendigt ? `text/html; charset=${angekuendigt}` : 'text/html';
     antwort.writeHead(200, { 'content-type': typ });
     antwort.end(fs.readFileSync(pfad));
   });
@@ -155,7 +159,42 @@ async function kalender() {
   await kontext.close();
 }
 
-const pruefungen = { heute, druckknopf, frameset, kalender };
+// The pages show the same text whatever charset the server announces: many web hosts
+// send UTF-8, which wins over the pages' own iso-8859-1. The publisher's quotation marks
+// and dashes are there, never as U+FFFD.
+async function zeichensatz() {
+  const erwartet = {
+    '0301.html': ['Der HERR spricht: \u201EIch will euch trösten.\u201C',
+      'Seid fröhlich in Hoffnung \u2013 geduldig in Trübsal \u2026 \u201Abeharrlich\u2018 im Gebet.'],
+    'd0301.html': ['\u201EIch will euch trösten.\u201C', 'Hoffnung \u2013 geduldig'],
+    'kalender.html': ['März'],
+  };
+  const ohneAngabe = {};
+  for (const angabe of [null, 'UTF-8', 'ISO-8859-1', 'windows-1252']) {
+    angekuendigt = angabe;
+    const { kontext, seite } = await neueSeite();
+    await seite.route('**/framesetnachladen.js', (route) => route.fulfill({ body: '' }));
+    for (const [datei, stuecke] of Object.entries(erwartet)) {
+      const antwort = await seite.goto(`${basis}/losung/2025/${datei}`);
+      const kopf = antwort.headers()['content-type'];
+      const text = await seite.evaluate(() => document.body.innerText);
+      const name = `${datei} served as "${kopf}"`;
+      pruefen(!text.includes('\uFFFD'), `${name}: no U+FFFD`);
+      for (const stueck of stuecke) {
+        pruefen(text.includes(stueck), `${name} shows "${stueck}"`);
+      }
+      if (angabe === null) {
+        ohneAngabe[datei] = text;
+      } else {
+        pruefen(text === ohneAngabe[datei], `${name} shows the same text as without a charset`);
+      }
+    }
+    await kontext.close();
+  }
+  angekuendigt = null;
+}
+
+const pruefungen = { heute, druckknopf, frameset, kalender, zeichensatz };
 try {
   if (!pruefungen[pruefung]) {
     console.error(`unknown check ${pruefung}`);

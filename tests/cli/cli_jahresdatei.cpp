@@ -28,7 +28,9 @@ int main(int argc, char** argv)
     std::vector<Tagesdatensatz> daten;
     for (int n = 1; n <= tage; ++n) {
         Tagesdatensatz d;
-        d.Losung.Vers = "Beispieltext der Losung f\xFCr Tag " + std::to_string(n) + ".";
+        // With the Windows-1252 dash and quotation marks of the publisher's texts.
+        d.Losung.Vers = "Beispieltext der Losung f\xFCr Tag " + std::to_string(n) +
+                        " \x96 \x84" "erfunden\x93.";
         d.Losung.Stelle = Utf8ZuCp1252(buecher[n % 5]) + " " + std::to_string(n % 50 + 1) + "," +
                           std::to_string(n % 20 + 1);
         if (n % 7 == 0) {

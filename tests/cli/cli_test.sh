@@ -54,7 +54,12 @@ erstellen_jahr)
   pruefe "Druckersymbol" test -s "$t/aus/2026/xdruckformat.gif"
   pruefe "Erfolgsmeldung" grep -q "Die Internet-Losungen wurden erstellt!" "$t/err"
   pruefe "Ausgabeordner genannt" grep -q "$t/aus/2026" "$t/out"
-  pruefe "Seiten in Windows-1252" grep -q "M&auml;rz" "$t/aus/2026/0301.html"
+  pruefe "Umlaut als Entität" grep -q "M&auml;rz" "$t/aus/2026/0301.html"
+  pruefe "Strich und Anführungszeichen als &#8211; &#8222; &#8220;" \
+    grep -q "Tag 60 &#8211; &#8222;erfunden&#8220;\." "$t/aus/2026/0301.html"
+  # Plain ASCII, so that a web server's charset cannot change what the pages show.
+  pruefe "Seiten und Skript in reinem ASCII" test -z "$(find "$t/aus" \( -name '*.html' -o -name '*.js' \) -print0 |
+    xargs -0 env LC_ALL=C grep -lP '[^\x00-\x7F]')"
   lauf einstellungen
   pruefe "Laufeintrag zuerst und markiert" grep -q "^\* für 2026: " <(head -1 "$t/out")
   ;;

@@ -2,7 +2,10 @@
 
 #include "colours/Farbtabelle.h"
 #include "generator/Impressum.h"
+#include "text/Text.h"
 
+#include <cstdint>
+#include <string>
 #include <system_error>
 
 namespace vespera {
@@ -64,8 +67,10 @@ std::string Link(std::string_view adresse, std::string_view ziel, std::string_vi
 
 const std::array<std::string_view, 96>& Sonderzeichentabelle() { return kSonderzeichen; }
 
-// Each entity is plain ASCII, so replacing the codes one after another in ascending
-// order gives the same text as this single pass.
+// Each replacement is plain ASCII, so replacing the codes one after another in ascending
+// order gives the same text as this single pass. The characters 128..159 are written by
+// their code point, never as "&#128;".."&#159;", which browsers would read as
+// Windows-1252 again while validators call them errors.
 std::string SonderzeichenErsetzen(std::string_view text)
 {
     std::string ergebnis;
@@ -74,6 +79,10 @@ std::string SonderzeichenErsetzen(std::string_view text)
         const auto code = static_cast<unsigned char>(c);
         if (code >= 160) {
             ergebnis += kSonderzeichen[code - 160];
+        } else if (code >= 128) {
+            ergebnis += "&#";
+            ergebnis += std::to_string(static_cast<std::uint32_t>(Cp1252ZuCodepoint(code)));
+            ergebnis += ';';
         } else {
             ergebnis += c;
         }

@@ -3,7 +3,8 @@
 // Pieces shared by all page writers (day page, print page, calendar, the two sample
 // pages): the placeholders derived from a look, the special-character table, target
 // window names, the Bible link lists, the calendar's information section, a line
-// builder and the one-piece file writer. All text is Windows-1252.
+// builder and the one-piece file writer. All text is Windows-1252; what reaches a page
+// from the data or a date passes through SonderzeichenErsetzen and is plain ASCII.
 
 #include "data/BibelLinks.h"
 #include "settings/Einstellung.h"
@@ -22,8 +23,13 @@ namespace vespera {
 // each with "&" and ";" ("&nbsp;" ... "&yuml;").
 const std::array<std::string_view, 96>& Sonderzeichentabelle();
 
-// Replaces every character 160..255 by its entity. Nothing else changes: "&", "<",
-// ">", double quotes and the characters 128..159 pass as they are.
+// Replaces every character 160..255 by its entity and every character 128..159 by the
+// decimal reference of its Unicode code point ("\x84" -> "&#8222;", "\x80" -> "&#8364;"),
+// so that the result is plain ASCII and shows the same whatever charset a web server
+// announces. The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) become the reference of their C1 control ("&#129;"), which is what a browser
+// made of the raw byte under the pages' own declaration. Nothing else changes: "&",
+// "<", ">" and double quotes pass as they are.
 std::string SonderzeichenErsetzen(std::string_view text);
 
 // ---- Target windows -----------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -409,6 +410,54 @@ TEST_F(Jahreslauf, ersetzteDatendateiImLaufMischtKeineAusgaben)
         const std::string text = test::DateiLesen(Jahresordner("2025") / seite);
         EXPECT_NE(text.find("Beispiel der Losung"), std::string::npos) << seite;
         EXPECT_EQ(text.find("neue Ausgabe"), std::string::npos) << seite;
+    }
+}
+
+// Texts with the publisher's quotation marks, dashes and signs give a year of plain ASCII
+// files, so that the pages read the same whatever charset a web server announces: day
+// pages, print pages with Bible links, calendar, today page and frameset script.
+TEST_F(Jahreslauf, anfuehrungszeichenUndStricheErgebenSeitenInReinemAscii)
+{
+    std::vector<Tagesdatensatz> tage = Tage(365);
+    for (auto& t : tage) {
+        t.Losung = {"Gott spricht:", " \x84Siehe, ich mache alles neu!\x93 \x96 \x82" "ganz\x91\x85",
+                    "Offenbarung 21,5"};
+        t.Lehrtext = {"", "Sie gab 2\x80 \x97 \x8Bmehr\x9B als alle \x92 im M\xE4rz.",
+                      "R\xF6mer 8,28"};
+    }
+    ASSERT_TRUE(JahresdateiSchreiben(
+        ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025")), 2025, tage));
+    liste.AktEinstellung() = test::Kontrasteinstellung(); // print pages, Bible links, script
+
+    SkriptFrontend frontend;
+    ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    int geprueft = 0;
+    for (const auto& eintrag : fs::recursive_directory_iterator(ordner.LosungPfad)) {
+        const auto endung = eintrag.path().extension();
+        if (endung != ".html" && endung != ".js") {
+            continue;
+        }
+        ++geprueft;
+        const std::string inhalt = test::DateiLesen(eintrag.path());
+        const auto nichtAscii = std::find_if(inhalt.begin(), inhalt.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 128;
+        });
+        EXPECT_EQ(nichtAscii, inhalt.end())
+            << eintrag.path() << " at byte " << (nichtAscii - inhalt.begin());
+    }
+    EXPECT_EQ(geprueft, 365 + 365 + 3) << "day and print pages, calendar, script, today page";
+
+    for (const char* seite : {"0704.html", "d0704.html"}) {
+        const std::string text = test::DateiLesen(Jahresordner("2025") / seite);
+        EXPECT_NE(text.find("&#8222;Siehe, ich mache alles neu!&#8220; &#8211; "
+                            "&#8218;ganz&#8216;&#8230;"),
+                  std::string::npos)
+            << seite;
+        EXPECT_NE(text.find("Sie gab 2&#8364; &#8212; &#8249;mehr&#8250; als alle &#8217; im "
+                            "M&auml;rz."),
+                  std::string::npos)
+            << seite;
+        EXPECT_NE(text.find("R&ouml;mer 8,28"), std::string::npos) << seite;
     }
 }
 

@@ -32,16 +32,83 @@ TEST(SonderzeichenErsetzen, ersetztJedesDerSechsundneunzigZeichenDurchSeineEntit
     }
 }
 
+// The characters 128..159 as the decimal reference of their Unicode code point, so that
+// a page reads the same under any charset a server announces.
+TEST(SonderzeichenErsetzen, schreibtDieZeichen128Bis159AlsUnicodeReferenz)
+{
+    const std::pair<int, const char*> tabelle[] = {
+        {0x80, "&#8364;"}, // euro sign
+        {0x82, "&#8218;"}, // single low quotation mark
+        {0x83, "&#402;"},  // f with hook
+        {0x84, "&#8222;"}, // double low quotation mark
+        {0x85, "&#8230;"}, // ellipsis
+        {0x86, "&#8224;"}, // dagger
+        {0x87, "&#8225;"}, // double dagger
+        {0x88, "&#710;"},  // circumflex accent
+        {0x89, "&#8240;"}, // per mille sign
+        {0x8A, "&#352;"},  // S with caron
+        {0x8B, "&#8249;"}, // single left angle quotation mark
+        {0x8C, "&#338;"},  // ligature OE
+        {0x8E, "&#381;"},  // Z with caron
+        {0x91, "&#8216;"}, // left single quotation mark
+        {0x92, "&#8217;"}, // right single quotation mark
+        {0x93, "&#8220;"}, // left double quotation mark
+        {0x94, "&#8221;"}, // right double quotation mark
+        {0x95, "&#8226;"}, // bullet
+        {0x96, "&#8211;"}, // en dash
+        {0x97, "&#8212;"}, // em dash
+        {0x98, "&#732;"},  // small tilde
+        {0x99, "&#8482;"}, // trade mark sign
+        {0x9A, "&#353;"},  // s with caron
+        {0x9B, "&#8250;"}, // single right angle quotation mark
+        {0x9C, "&#339;"},  // ligature oe
+        {0x9E, "&#382;"},  // z with caron
+        {0x9F, "&#376;"},  // Y with diaeresis
+        // Undefined in Windows-1252: the C1 control a browser makes of the raw byte.
+        {0x81, "&#129;"},
+        {0x8D, "&#141;"},
+        {0x8F, "&#143;"},
+        {0x90, "&#144;"},
+        {0x9D, "&#157;"},
+    };
+    std::set<int> gesehen;
+    for (const auto& [code, referenz] : tabelle) {
+        gesehen.insert(code);
+        EXPECT_EQ(SonderzeichenErsetzen(std::string(1, static_cast<char>(code))), referenz)
+            << code;
+    }
+    EXPECT_EQ(gesehen.size(), 32u) << "every code 128..159 once";
+    EXPECT_EQ(*gesehen.begin(), 128);
+    EXPECT_EQ(*gesehen.rbegin(), 159);
+
+    // In running text, next to entities and characters that stay.
+    EXPECT_EQ(SonderzeichenErsetzen("\x84Gr\xFC\xDF" "e\x93 \x96 5\x80\x85"),
+              "&#8222;Gr&uuml;&szlig;e&#8220; &#8211; 5&#8364;&#8230;");
+}
+
 TEST(SonderzeichenErsetzen, laesstAllesAndereWieEsIst)
 {
     std::string alles;
-    for (int code = 1; code < 160; ++code) {
+    for (int code = 1; code < 128; ++code) {
         alles += static_cast<char>(code);
     }
-    EXPECT_EQ(SonderzeichenErsetzen(alles), alles); // "&", "<", ">", quotes, 128..159
-    EXPECT_EQ(SonderzeichenErsetzen("M\xE4rz & <b> \x84" "Gr\xFC\xDF" "e\x93"),
-              "M&auml;rz & <b> \x84Gr&uuml;&szlig;e\x93");
+    EXPECT_EQ(SonderzeichenErsetzen(alles), alles); // "&", "<", ">", quotes, controls
+    EXPECT_EQ(SonderzeichenErsetzen("M\xE4rz & <b> &amp; \"x\""),
+              "M&auml;rz & <b> &amp; \"x\"");
     EXPECT_EQ(SonderzeichenErsetzen(""), "");
+}
+
+// Whatever the text, the result is plain ASCII.
+TEST(SonderzeichenErsetzen, ergibtImmerReinesAscii)
+{
+    std::string alles;
+    for (int code = 0; code < 256; ++code) {
+        alles += static_cast<char>(code);
+    }
+    const std::string ersetzt = SonderzeichenErsetzen(alles);
+    for (char c : ersetzt) {
+        ASSERT_LT(static_cast<unsigned char>(c), 128u) << test::Sichtbar(ersetzt);
+    }
 }
 
 TEST(Zielfenster, nenntDasFensterUndFaelltAusserhalbDerListeAufSelfZurueck)

@@ -73,8 +73,9 @@ inline Einstellung Kontrasteinstellung()
 }
 
 // The day's text of the expected pages: a Losung with a plain introduction, a Lehrtext
-// bold from the start with characters that must pass unchanged ("&", "<", the
-// Windows-1252 quotation marks), a reference with an umlaut.
+// bold from the start with characters that must pass unchanged ("&", "<") and the
+// Windows-1252 quotation marks (written as "&#8222;", "&#8220;"), a reference with an
+// umlaut.
 inline TagestextTeile BeispielTagestext()
 {
     TagestextTeile t;
