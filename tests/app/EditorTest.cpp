@@ -15,10 +15,13 @@
 #include "text/Text.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -360,6 +363,8 @@ private slots:
     void anfangszustand_listenUndGesperrteControls();
     void beschriftungUndTooltip_data();
     void beschriftungUndTooltip();
+    void fachwoerter_tooltipErklaert_data();
+    void fachwoerter_tooltipErklaert();
     void scrollbarseite_reihenfolge();
     void beschriftungen_ganzSichtbar();
 
@@ -478,9 +483,13 @@ void EditorTest::beschriftungUndTooltip_data()
     QTest::addColumn<int>("seite");
     QTest::addColumn<QString>("text");    // a null text: the control has no caption
     QTest::addColumn<QString>("tooltip"); // for baLabel4 the beginning of the tooltip
+    // The caption is jargon: the tooltip explains it in plain words, on lines of their
+    // own beside `tooltip`.
+    QTest::addColumn<bool>("erklaert");
 
-    const auto zeile = [](const char* name, int seite, const QString& text, const QString& tooltip) {
-        QTest::newRow(name) << seite << text << tooltip;
+    const auto zeile = [](const char* name, int seite, const QString& text, const QString& tooltip,
+                          bool erklaert = false) {
+        QTest::newRow(name) << seite << text << tooltip << erklaert;
     };
     const auto dateiname = [](const QString& beispiel) {
         return QStringLiteral("Dateiname und relative Position - z.B.:   \"") + beispiel +
@@ -543,15 +552,15 @@ void EditorTest::beschriftungUndTooltip_data()
           QStringLiteral("Hyperlink zur Seite mit der Datenschutzerkl\u00E4rung hinzuf\u00FCgen"));
     zeile("Label24", 3, QStringLiteral("Dateiname der Seite:"), dateiname(QStringLiteral("../../datenschutz.html")));
     zeile("TextDatenschutz", 3, keinText, QString());
-    zeile("Label19_9", 3, QStringLiteral("Fensterart:"), hilfe);
-    zeile("Combo2", 3, keinText, hilfe);
+    zeile("Label19_9", 3, QStringLiteral("Fensterart:"), hilfe, true);
+    zeile("Combo2", 3, keinText, hilfe, true);
     zeile("Check3", 3, QStringLiteral("Hyperlink zu meiner Startseite einrichten:"),
           QStringLiteral("Hyperlink auf die eigene Startseite hinzuf\u00FCgen"));
     zeile("Label23", 3, QStringLiteral("Dateiname der Startseite:"), dateiname(QStringLiteral("../../index.html")));
     zeile("TextStartseite", 3, keinText, QString());
-    zeile("Label11", 3, QStringLiteral("Fensterart:"), hilfe);
-    zeile("Combo1", 3, keinText, hilfe);
-    zeile("Check2", 3, QStringLiteral("Mein Frameset ggf. nachladen:"), QStringLiteral("(lesen Sie dazu die Hilfe)"));
+    zeile("Label11", 3, QStringLiteral("Fensterart:"), hilfe, true);
+    zeile("Combo1", 3, keinText, hilfe, true);
+    zeile("Check2", 3, QStringLiteral("Mein Frameset ggf. nachladen:"), QStringLiteral("(lesen Sie dazu die Hilfe)"), true);
     zeile("Label22", 3, QStringLiteral("Dateiname der Seite mit dem Frameset:"),
           dateiname(QStringLiteral("../../index.html")));
     zeile("TextFrameset", 3, keinText, QString());
@@ -561,10 +570,10 @@ void EditorTest::beschriftungUndTooltip_data()
     zeile("BefAlleStd", 4, QStringLiteral("Alle Std"), QStringLiteral("Alle Scrollbar-Farblisten auf Standardwerte setzen"));
     zeile("Label19_3", 4, QStringLiteral("Hintergrund:"),
           QStringLiteral("Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)"));
-    zeile("Label19_6", 4, QStringLiteral("3D-Linie 1:"), QStringLiteral("Farbe der linken 3D-Linie"));
-    zeile("Label19_7", 4, QStringLiteral("3D-Linie 2:"), QStringLiteral("Farbe der zweiten 3D-Linie von Links"));
-    zeile("Label19_4", 4, QStringLiteral("3D-Linie 3:"), QStringLiteral("Farbe der zweiten 3D-Linie von Rechts"));
-    zeile("Label19_5", 4, QStringLiteral("3D-Linie 4:"), QStringLiteral("Farbe der rechten 3D-Linie"));
+    zeile("Label19_6", 4, QStringLiteral("3D-Linie 1:"), QStringLiteral("Farbe der linken 3D-Linie"), true);
+    zeile("Label19_7", 4, QStringLiteral("3D-Linie 2:"), QStringLiteral("Farbe der zweiten 3D-Linie von Links"), true);
+    zeile("Label19_4", 4, QStringLiteral("3D-Linie 3:"), QStringLiteral("Farbe der zweiten 3D-Linie von Rechts"), true);
+    zeile("Label19_5", 4, QStringLiteral("3D-Linie 4:"), QStringLiteral("Farbe der rechten 3D-Linie"), true);
 
     zeile("baCheck1", 5, QStringLiteral("Mit Hyperlinks zur Bibeltextanzeige"),
           QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzuf\u00FCgen"));
@@ -574,8 +583,8 @@ void EditorTest::beschriftungUndTooltip_data()
     zeile("baOption1_1", 5, keinText, QStringLiteral("Zeile zentriert"));
     zeile("baOption1_2", 5, keinText, QStringLiteral("Zeile rechtsb\u00FCndig"));
     zeile("baLabel2", 5, QStringLiteral("Quelle: (ohne Datenordner)"), hilfe);
-    zeile("baLabel3", 5, QStringLiteral("Fensterart:"), hilfe);
-    zeile("baCombo1", 5, keinText, hilfe);
+    zeile("baLabel3", 5, QStringLiteral("Fensterart:"), hilfe, true);
+    zeile("baCombo1", 5, keinText, hilfe, true);
     zeile("baLabel4", 5, QStringLiteral("Angabe der Bibel\u00FCbersetzung:"),
           QStringLiteral("Info zu verf\u00FCgbaren Bibeltexten bei "));
     zeile("baCheckBibel_2", 5, QStringLiteral("UE"), QStringLiteral("Unrevidierte Elberfelder"));
@@ -588,6 +597,7 @@ void EditorTest::beschriftungUndTooltip()
     QFETCH(int, seite);
     QFETCH(QString, text);
     QFETCH(QString, tooltip);
+    QFETCH(bool, erklaert);
     Testumgebung& umgebung = *umgebung_;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
@@ -599,6 +609,10 @@ void EditorTest::beschriftungUndTooltip()
         // The maker's web address follows.
         QVERIFY(control->toolTip().startsWith(tooltip));
         QVERIFY(control->toolTip().size() > tooltip.size());
+    } else if (erklaert) {
+        const QStringList zeilen = control->toolTip().split(QLatin1Char('\n'));
+        QVERIFY2(zeilen.contains(tooltip), qPrintable(control->toolTip()));
+        QVERIFY2(zeilen.size() > 1, qPrintable(control->toolTip()));
     } else {
         QCOMPARE(control->toolTip(), tooltip);
     }
@@ -610,6 +624,61 @@ void EditorTest::beschriftungUndTooltip()
     } else {
         QVERIFY(text.isNull());
     }
+}
+
+void EditorTest::fachwoerter_tooltipErklaert_data()
+{
+    // The controls whose captions are jargon, and words their tooltips explain them with.
+    QTest::addColumn<QStringList>("woerter");
+    const QStringList ziele = {QStringLiteral("_top: "), QStringLiteral("_parent: "), QStringLiteral("_self: "),
+                               QStringLiteral("_blank: "), QStringLiteral("Browserfenster"),
+                               QStringLiteral("neuen Fenster")};
+    for (const char* name : {"Label19_9", "Combo2", "Label11", "Combo1"}) {
+        QTest::newRow(name) << ziele;
+    }
+    for (const char* name : {"baLabel3", "baCombo1"}) {
+        QTest::newRow(name) << (ziele + QStringList{QStringLiteral("FrameBibel: ")});
+    }
+    QTest::newRow("Check2") << QStringList{QStringLiteral("Frameset"), QStringLiteral("Suchmaschine"),
+                                           QStringLiteral("gegebenenfalls")};
+    const QString kante = QStringLiteral("Kanten um Schieber und Pfeilkn\u00F6pfe");
+    QTest::newRow("Label19_6") << QStringList{kante, QStringLiteral("\u00E4u\u00DFere helle Kante oben und links")};
+    QTest::newRow("Label19_7") << QStringList{kante, QStringLiteral("innere helle Kante oben und links")};
+    QTest::newRow("Label19_4") << QStringList{kante, QStringLiteral("innere dunkle Kante unten und rechts")};
+    QTest::newRow("Label19_5") << QStringList{kante, QStringLiteral("\u00E4u\u00DFere dunkle Kante unten und rechts")};
+    QTest::newRow("baCheckBibel_2") << QStringList{QStringLiteral("Elberfelder")};
+    QTest::newRow("baCheckBibel_9") << QStringList{QStringLiteral("Hoffnung f\u00FCr alle")};
+    QTest::newRow("Command6") << QStringList{QStringLiteral("Standardwerte zur\u00FCcksetzen")};
+    QTest::newRow("Command7") << QStringList{QStringLiteral("Beispielseiten aktualisieren")};
+}
+
+void EditorTest::fachwoerter_tooltipErklaert()
+{
+    QFETCH(QStringList, woerter);
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen{Meldungen::ImmerAbbrechen};
+    Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
+    const auto* control = Finden<QWidget>(fenster, QTest::currentDataTag());
+    QVERIFY(control);
+    const QString tooltip = control->toolTip();
+    QVERIFY(!tooltip.trimmed().isEmpty());
+    for (const QString& wort : woerter) {
+        QVERIFY2(tooltip.contains(wort), qPrintable(wort + QStringLiteral(" / ") + tooltip));
+    }
+    // A target list explains each of its entries on a line of its own.
+    if (const auto* liste = qobject_cast<const QComboBox*>(control)) {
+        const QStringList zeilen = tooltip.split(QLatin1Char('\n'));
+        for (int i = 0; i < liste->count(); ++i) {
+            const QString eintrag = liste->itemText(i) + QStringLiteral(": ");
+            QVERIFY2(std::any_of(zeilen.begin(), zeilen.end(),
+                                 [&](const QString& zeile) { return zeile.startsWith(eintrag); }),
+                     qPrintable(eintrag));
+        }
+    }
+    // A screen reader hears the explanation too.
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
+    QVERIFY(zugang);
+    QCOMPARE(zugang->text(QAccessible::Description), tooltip);
 }
 
 void EditorTest::scrollbarseite_reihenfolge()
@@ -1216,8 +1285,29 @@ void EditorTest::dialog_aufbau()
     QVERIFY(Finden<QLabel>(dialog, "Label1")->y() < Finden<QLineEdit>(dialog, "Text1")->y() && Finden<QLineEdit>(dialog, "Text1")->y() < Finden<QPushButton>(dialog, "BefOK")->y());
     const int tx = TwipsProPixel(dialog.logicalDpiX());
     const int ty = TwipsProPixel(dialog.logicalDpiY());
-    QCOMPARE(dialog.size(), QSize(TwipsZuPixel(3270, tx), TwipsZuPixel(2175, ty)));
+    // 3270 x 2175 twips, wider where the title bar needs it to show the whole title: the
+    // title bold in the title font, and room for the frame's icon and buttons.
+    QFont titelschrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titelschrift.setBold(true);
+    const QFontMetrics titel(titelschrift);
+    QVERIFY2(dialog.width() >= titel.horizontalAdvance(dialog.windowTitle()) + 4 * titel.height(),
+             qPrintable(QString::number(dialog.width())));
+    QVERIFY(dialog.width() >= TwipsZuPixel(3270, tx));
+    QCOMPARE(dialog.height(), TwipsZuPixel(2175, ty));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    // The question, the field and the two equal buttons fill the width between equal margins.
+    const QRect frage = Finden<QLabel>(dialog, "Label1")->geometry();
+    const QRect feld = Finden<QLineEdit>(dialog, "Text1")->geometry();
+    const QRect ok = Finden<QPushButton>(dialog, "BefOK")->geometry();
+    const QRect abbrechen = Finden<QPushButton>(dialog, "BefAbbrechen")->geometry();
+    QCOMPARE(feld.x(), TwipsZuPixel(120, tx));
+    QCOMPARE(dialog.width() - 1 - feld.right(), feld.x());
+    QCOMPARE(frage.left(), feld.left());
+    QCOMPARE(frage.right(), feld.right());
+    QCOMPARE(ok.left(), feld.left());
+    QCOMPARE(abbrechen.right(), feld.right());
+    QCOMPARE(ok.width(), abbrechen.width());
+    QVERIFY(ok.right() < abbrechen.left());
     const Qt::WindowFlags flags = dialog.windowFlags();
     QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -7,6 +7,7 @@
 #include "hilfeseiten/Hilfeseiten.h"
 #include "hilfeseiten/RtfFeld.h"
 #include "plattform/Anwendung.h"
+#include "plattform/Arbeitsordner.h"
 #include "testseite/Testjahre.h"
 
 #include "data/BibelLinks.h"
@@ -113,41 +114,61 @@ std::vector<QTreeWidgetItem*> Knoten(QTreeWidget* baum)
     return alle;
 }
 
-// The offset of the `nummer`-th (1-based) occurrence of `teil`, npos when there is none.
-std::size_t Vorkommen(const std::string& text, const std::string& teil, int nummer)
+// The headings the help must have, in order: one per topic, topics 21 and 22 under one
+// heading "A und B".
+std::vector<std::string> ErwarteteUeberschriften()
 {
-    std::size_t position = 0;
-    for (int i = 0; i < nummer; ++i) {
-        position = text.find(teil, i == 0 ? 0 : position + 1);
-        if (position == std::string::npos) {
-            break;
+    std::vector<std::string> kopf;
+    const auto& themen = HilfeThemen();
+    for (std::size_t i = 0; i < themen.size(); ++i) {
+        if (i == 21) {
+            kopf.back() += " und " + std::string(themen[i].text);
+        } else {
+            kopf.emplace_back(themen[i].text);
         }
     }
-    return position;
+    return kopf;
 }
 
-// The heading of topic n as the help must write it: the k-th heading of its text.
-std::size_t UeberschriftVonThema(const std::string& text, int n)
+// The topic headings of a help document: its bold paragraphs set larger than its 10 pt
+// text (sub-headings are bold in the text's size), in text order.
+std::vector<Ueberschrift> Themenueberschriften(const RtfDokument& hilfe)
 {
-    const auto& themen = HilfeThemen();
-    const auto thema = [&](int nummer) { return themen[static_cast<std::size_t>(nummer - 1)].text; };
-    int gleiche = 0;
-    for (int i = 1; i <= n; ++i) {
-        gleiche += thema(i) == thema(n) ? 1 : 0;
+    std::vector<Ueberschrift> kopf;
+    for (Ueberschrift& u : UeberschriftenFinden(hilfe)) {
+        if (hilfe.ZeichenformatAn(u.offset).halbpunkte > 20) {
+            kopf.push_back(std::move(u));
+        }
     }
-    return Vorkommen(text, std::string(thema(n)) + '\xB7', gleiche);
+    return kopf;
 }
 
-// The part of the help that belongs to topic n: from its heading to the heading of the
-// next topic, or to the end of the text.
-std::string AbschnittVonThema(const std::string& text, int n)
+// Where topic n's heading stands in that order: topic 22 shares the heading of 21.
+std::size_t UeberschriftPlatz(int n)
 {
-    const std::size_t anfang = UeberschriftVonThema(text, n);
-    if (anfang == std::string::npos) {
+    return static_cast<std::size_t>(n <= 21 ? n - 1 : n - 2);
+}
+
+// The offset of topic n's heading, npos when the help has fewer headings.
+std::size_t UeberschriftVonThema(const RtfDokument& hilfe, int n)
+{
+    const auto kopf = Themenueberschriften(hilfe);
+    const std::size_t platz = UeberschriftPlatz(n);
+    return platz < kopf.size() ? kopf[platz].offset : std::string::npos;
+}
+
+// The part of the help that belongs to topic n: from its heading to the next topic
+// heading, or to the end of the text.
+std::string AbschnittVonThema(const RtfDokument& hilfe, int n)
+{
+    const auto kopf = Themenueberschriften(hilfe);
+    const std::size_t platz = UeberschriftPlatz(n);
+    if (platz >= kopf.size()) {
         return {};
     }
-    const std::size_t ende = n < HilfeThemenAnzahl ? UeberschriftVonThema(text, n + 1) : text.size();
-    return text.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
+    const std::size_t anfang = kopf[platz].offset;
+    const std::size_t ende = platz + 1 < kopf.size() ? kopf[platz + 1].offset : hilfe.Text().size();
+    return hilfe.Text().substr(anfang, ende - anfang);
 }
 
 // A shipped document as the program reads it.
@@ -205,6 +226,8 @@ private slots:
     void themaKlicken_zeigtUeberschriftOben_data();
     void themaKlicken_zeigtUeberschriftOben();
     void mitgelieferteHilfe_alleUeberschriftenInFolge();
+    void baum_jedesThemaFuehrtZuSeinemText();
+    void mitgelieferteHilfe_sprichtVomLinuxProgramm();
     void mitgelieferteNutzung_markenNurUmDieSechsPhrasen();
     void mitgelieferteDokumente_absaetzeEndenMitSatzzeichen();
     void mitgelieferteHilfe_angabenWieImProgramm_data();
@@ -312,7 +335,7 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
     QVERIFY(g.hilfe);
     RtfFeld* rtf = g.Control<RtfFeld>("RtfHilfe");
     const std::string& text = g.hilfe->TextHilfe();
-    const std::size_t erwartet = UeberschriftVonThema(text, zielthema);
+    const std::size_t erwartet = UeberschriftVonThema(rtf->Dokument(), zielthema);
     QVERIFY(erwartet != std::string::npos);
 
     // From the start of the text the view has to move down, from its end up.
@@ -336,25 +359,88 @@ void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
     Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
     QVERIFY(g.hilfe);
+    RtfFeld* rtf = g.Control<RtfFeld>("RtfHilfe");
     const std::string& text = g.hilfe->TextHilfe();
     QVERIFY(!text.empty());
-    QCOMPARE(std::count(text.begin(), text.end(), '\xB7'), std::ptrdiff_t{HilfeThemenAnzahl});
-    std::size_t vorher = 0;
-    for (int n = 1; n <= HilfeThemenAnzahl; ++n) {
-        const std::size_t position = UeberschriftVonThema(text, n);
-        QVERIFY2(position != std::string::npos, qPrintable(QString::number(n)));
-        QVERIFY2(n == 1 || position > vorher, qPrintable(QString::number(n)));
-        vorher = position;
-        // Headings stand apart: bold, at the start of their paragraph.
-        QTextCursor cursor(g.Control<RtfFeld>("RtfHilfe")->document());
+    // One heading per topic in the order of the tree, written as the topic: no mark
+    // after it, nor anywhere else in the text.
+    QCOMPARE(text.find('\xB7'), std::string::npos);
+    const auto kopf = Themenueberschriften(rtf->Dokument());
+    const auto erwartet = ErwarteteUeberschriften();
+    QCOMPARE(kopf.size(), erwartet.size());
+    for (std::size_t i = 0; i < kopf.size(); ++i) {
+        QCOMPARE(ZuQString(kopf[i].text), ZuQString(erwartet[i]));
+        // Headings stand apart: bold on screen, a paragraph of their own.
+        const std::size_t position = kopf[i].offset;
+        QVERIFY(position == 0 || text.compare(position - 2, 2, "\r\n") == 0);
+        QCOMPARE(text.compare(position, erwartet[i].size() + 2, erwartet[i] + "\r\n"), 0);
+        QTextCursor cursor(rtf->document());
         cursor.setPosition(static_cast<int>(DokumentPosition(text, position)) + 1);
-        QVERIFY2(cursor.charFormat().fontWeight() == QFont::Bold, qPrintable(QString::number(n)));
-        QVERIFY(n == 22 || position == 0 || text.compare(position - 2, 2, "\r\n") == 0);
+        QVERIFY2(cursor.charFormat().fontWeight() == QFont::Bold, qPrintable(ZuQString(erwartet[i])));
     }
     // The shown document holds the same text.
     QString gezeigt = ZuQString(text);
     gezeigt.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
-    QCOMPARE(g.Control<RtfFeld>("RtfHilfe")->document()->toRawText(), gezeigt);
+    QCOMPARE(rtf->document()->toRawText(), gezeigt);
+}
+
+void HilfeseitenTest::baum_jedesThemaFuehrtZuSeinemText()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const Gestartet g = Starten(umgebung, 4);
+    QVERIFY(g.hilfe);
+    RtfFeld* rtf = g.Control<RtfFeld>("RtfHilfe");
+    QTreeWidget* baum = g.Control<QTreeWidget>("TreeView1");
+    const std::string& text = g.hilfe->TextHilfe();
+    const auto& themen = HilfeThemen();
+    const auto knoten = Knoten(baum);
+    QCOMPARE(knoten.size(), std::size_t{HilfeThemenAnzahl});
+    for (int n = 1; n <= HilfeThemenAnzahl; ++n) {
+        const QString thema = knoten[static_cast<std::size_t>(n - 1)]->text(0);
+        QVERIFY2(!thema.contains(QChar(0xB7)), qPrintable(thema));
+        QVERIFY2(!thema.trimmed().isEmpty() && thema == thema.trimmed(), qPrintable(thema));
+        rtf->CaretSetzen(n % 2 == 0 ? 0 : text.size());
+        Klicken(baum, knoten[static_cast<std::size_t>(n - 1)]);
+        const std::size_t position = rtf->CaretOffset();
+        QCOMPARE(position, UeberschriftVonThema(rtf->Dokument(), n));
+        // The heading names the topic ("Mit 2. Zeile" shares its heading with the first).
+        const std::size_t ende = text.find("\r\n", position);
+        QVERIFY(ende != std::string::npos);
+        const QString ueberschrift = ZuQString(text.substr(position, ende - position));
+        QVERIFY2(ueberschrift == thema || ueberschrift.contains(QStringLiteral(" und ") + thema) ||
+                     ueberschrift.startsWith(thema + QStringLiteral(" und ")),
+                 qPrintable(ueberschrift + QStringLiteral(" / ") + thema));
+        // Its text follows before the next topic's heading, unless the topic's own first
+        // subtopic follows at once.
+        const bool kindFolgt = n < HilfeThemenAnzahl && themen[static_cast<std::size_t>(n)].eltern == n;
+        if (!kindFolgt) {
+            std::size_t absatz = ende + 2;
+            while (absatz < text.size() && rtf->Dokument().IstFett(absatz)) {
+                absatz = text.find("\r\n", absatz) + 2;
+            }
+            const std::size_t naechstes = n < HilfeThemenAnzahl ? UeberschriftVonThema(rtf->Dokument(), n == 21 ? 23 : n + 1)
+                                                                : text.size();
+            QVERIFY2(absatz < naechstes, qPrintable(thema));
+        }
+    }
+}
+
+void HilfeseitenTest::mitgelieferteHilfe_sprichtVomLinuxProgramm()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const QString text = ZuQString(MitgeliefertesDokument(umgebung, HilfeDatei).Text());
+    QVERIFY(!text.isEmpty());
+    // No words of another system: its file manager, its folders, drive letters or
+    // backslash paths.
+    for (const QString& wort : {QStringLiteral("Explorer"), QStringLiteral("Windows"), QStringLiteral("Programme-Ordner"),
+                                QStringLiteral("Arbeitsplatz"), QStringLiteral("\\")}) {
+        QVERIFY2(!text.contains(wort, Qt::CaseInsensitive), qPrintable(wort));
+    }
+    QVERIFY(!QRegularExpression(QStringLiteral("\\b[A-Z]:[/\\\\]")).match(text).hasMatch());
+    for (const QString& wort : {QStringLiteral("Dateimanager"), QStringLiteral("Losungen importieren"),
+                                QStringLiteral("Linux")}) {
+        QVERIFY2(text.contains(wort), qPrintable(wort));
+    }
 }
 
 void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
@@ -431,6 +517,19 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm_data()
         << 6 << zitat("Soll die Einstellung \xFC" "berschrieben werden?");
     QTest::newRow("Einstellungsdatei") << 6 << zitat(Einstellungsdatei);
     QTest::newRow("Meldung nach dem Lauf") << 6 << zitat("Die Internet-Losungen wurden erstellt!");
+    // The window's import, the folders of an installed program, the buttons of the
+    // message after a run and of the test page.
+    const std::string home = "~/.local/share";
+    QTest::newRow("Import") << 4 << zitat("Losungen importieren\x85");
+    QTest::newRow("Systemordner des Benutzers")
+        << 4 << zitat((plattform::BenutzerOrdner(home) / "System").generic_string());
+    QTest::newRow("Ausgabeordner") << 4 << zitat(LosungPfadZuDatenordner(home).generic_string());
+    QTest::newRow("Ausgabeordner beim Erstellen") << 6 << zitat(LosungPfadZuDatenordner(home).generic_string());
+    QTest::newRow("Ordner oeffnen") << 6 << zitat("Ordner \xF6" "ffnen");
+    QTest::newRow("Testen") << 6 << zitat("Testen");
+    QTest::newRow("Als ZIP speichern") << 37 << zitat("Als ZIP speichern\x85");
+    QTest::newRow("Ausgabeordner waehlen") << 37 << zitat("Ausgabeordner w\xE4hlen\x85");
+    QTest::newRow("ZIP zum Hochladen") << 38 << zitat("Als ZIP speichern\x85");
 }
 
 void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()
@@ -438,8 +537,7 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()
     QFETCH(int, thema);
     QFETCH(QByteArray, zitat);
     Testumgebung& umgebung = *umgebung_;
-    const std::string text = MitgeliefertesDokument(umgebung, HilfeDatei).Text();
-    const std::string abschnitt = AbschnittVonThema(text, thema);
+    const std::string abschnitt = AbschnittVonThema(MitgeliefertesDokument(umgebung, HilfeDatei), thema);
     QVERIFY(!abschnitt.empty());
     // On failure: the quotation and the section's heading.
     QVERIFY2(abschnitt.find(zitat.toStdString()) != std::string::npos,
@@ -561,7 +659,7 @@ void HilfeseitenTest::allesKopieren_rtfUndKlartext()
     QString klartext = ZuQString(g.hilfe->TextHilfe());
     klartext.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QCOMPARE(daten->text(), klartext);
-    QVERIFY(daten->text().startsWith(QStringLiteral("Vespera\u00B7\n")));
+    QVERIFY(daten->text().startsWith(QStringLiteral("Vespera\n")));
     QVERIFY(QApplication::overrideCursor() == nullptr);
 }
 
@@ -699,14 +797,18 @@ void HilfeseitenTest::mitgelieferteHilfe_ueberschriftenGroesserMitAbstand()
     const std::string& text = g.hilfe->TextHilfe();
     // Every topic heading stands larger than the text below it and apart from it, on
     // screen and so in print, which prints this document.
+    std::set<std::size_t> ueberschriften;
+    for (const Ueberschrift& u : Themenueberschriften(rtf->Dokument())) {
+        ueberschriften.insert(u.offset);
+    }
     for (int n = 1; n <= HilfeThemenAnzahl; ++n) {
-        const std::size_t position = UeberschriftVonThema(text, n);
+        const std::size_t position = UeberschriftVonThema(rtf->Dokument(), n);
         QVERIFY(position != std::string::npos);
         QTextCursor kopf(rtf->document());
         kopf.setPosition(static_cast<int>(DokumentPosition(text, position)) + 1);
-        // The first paragraph below that is no heading itself.
+        // The first paragraph below that is no topic heading itself.
         std::size_t danach = text.find("\r\n", position) + 2;
-        while (text.find('\xB7', danach) < text.find("\r\n", danach)) {
+        while (ueberschriften.count(danach) > 0) {
             danach = text.find("\r\n", danach) + 2;
         }
         QTextCursor absatz(rtf->document());
@@ -745,14 +847,14 @@ void HilfeseitenTest::baum_tastenBewegenDenText()
             QCOMPARE(thema, s.thema);
         }
         const int ziel = s.ziel != 0 ? s.ziel : (thema == 22 ? 21 : thema);
-        QCOMPARE(rtf->CaretOffset(), UeberschriftVonThema(text, ziel));
+        QCOMPARE(rtf->CaretOffset(), UeberschriftVonThema(rtf->Dokument(), ziel));
     }
     // Enter on the current node shows it again after the user scrolled away.
     rtf->CaretSetzen(text.size());
     QTest::keyClick(baum->viewport(), Qt::Key_Return);
     const auto gefunden = std::find(knoten.begin(), knoten.end(), baum->currentItem());
     const int thema = static_cast<int>(gefunden - knoten.begin()) + 1;
-    QCOMPARE(rtf->CaretOffset(), UeberschriftVonThema(text, thema == 22 ? 21 : thema));
+    QCOMPARE(rtf->CaretOffset(), UeberschriftVonThema(rtf->Dokument(), thema));
 }
 
 void HilfeseitenTest::zugang_namenUndDeutschesKontextmenue()

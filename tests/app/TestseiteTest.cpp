@@ -282,7 +282,7 @@ void TestseiteTest::start_seiteUndRahmenseite()
                             "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur "
                             "Startseite k\u00F6nnen hier nicht getestet werden. \r\n\r\n"
                             "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der "
-                            "Datei-Explorer gestartet und der Ordner mit den erzeugten "
+                            "Dateimanager gestartet und der Ordner mit den erzeugten "
                             "Datenjahrg\u00E4ngen angezeigt. "));
     QVERIFY(f.Control<QLabel>("Label15")->wordWrap());
     QCOMPARE(seite.TestAnzeige(), 0);

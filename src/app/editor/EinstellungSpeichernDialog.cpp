@@ -5,6 +5,8 @@
 
 #include "settings/Einstellungsliste.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +35,16 @@ QString BlanksEntfernen(const QString& text)
 
 } // namespace
 
+int EinstellungSpeichernDialog::TitelBreite(const QString& titel)
+{
+    // Most window managers draw the title bold in their title font, with the window's
+    // icon on one side and its buttons on the other (or the title centred between them).
+    QFont schrift = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    schrift.setBold(true);
+    const QFontMetrics masse(schrift);
+    return masse.horizontalAdvance(titel) + TitelRandZeilen * masse.height();
+}
+
 EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& liste, Meldungsfunktion meldung, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       liste_(liste), meldung_(std::move(meldung))
@@ -40,6 +52,13 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     setWindowTitle(QStringLiteral("Einstellung speichern unter"));
     setModal(true);
     const Platzierung platzierung = Platzierung::Fuer(*this);
+    // 3270 twips wide, wider when the title bar needs it to show the whole title; the
+    // question, the field and the buttons fill the width inside a margin of 120 twips.
+    const int breite = std::max(platzierung.BreiteInPixeln(3270), TitelBreite(windowTitle()));
+    const int rand = platzierung.BreiteInPixeln(120);
+    const int innen = breite - 2 * rand;
+    const int knopfAbstand = platzierung.BreiteInPixeln(240);
+    const int knopfBreite = (innen - knopfAbstand) / 2;
 
     frage_ = new QLabel(QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in "
                                         "der Liste gespeichert werden soll:"),
@@ -48,6 +67,7 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     frage_->setWordWrap(true);
     frage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     platzierung.Platzieren(frage_, 120, 120, 3030, 675);
+    frage_->resize(innen, frage_->height());
     // The question takes as many lines as the font needs; the field and the buttons
     // keep their places below it, or move down so that no line of it is cut off.
     frage_->resize(frage_->width(), std::max(frage_->height(), frage_->heightForWidth(frage_->width())));
@@ -58,6 +78,7 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Text1"));
     platzierung.Platzieren(name_, 120, 915, 3030, 315);
+    name_->resize(innen, name_->height());
     name_->move(name_->x(), darunter(frage_, 60, 915));
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
@@ -68,11 +89,11 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     abbrechen_->setObjectName(QStringLiteral("BefAbbrechen"));
     platzierung.Platzieren(abbrechen_, 1755, 1500, 1395, 375);
     const int knopfOben = darunter(name_, 180, 1500);
-    ok_->move(ok_->x(), knopfOben);
-    abbrechen_->move(abbrechen_->x(), knopfOben);
+    ok_->setGeometry(rand, knopfOben, knopfBreite, ok_->height());
+    abbrechen_->setGeometry(breite - rand - knopfBreite, knopfOben, knopfBreite, abbrechen_->height());
 
-    // 3270 x 2175 twips; taller only when a large font needs it.
-    setFixedSize(platzierung.BreiteInPixeln(3270), darunter(ok_, 120, 2175));
+    // 2175 twips high; taller only when a large font needs it.
+    setFixedSize(breite, darunter(ok_, 120, 2175));
     if (const QScreen* bildschirm = eltern ? eltern->screen() : QGuiApplication::primaryScreen()) {
         const QRect flaeche = bildschirm->geometry();
         move(flaeche.x() + MittigerVersatz(flaeche.width(), width()),

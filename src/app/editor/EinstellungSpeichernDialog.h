@@ -31,6 +31,11 @@ public:
     // The entered name, or empty when the dialog was cancelled.
     QString EinstellName;
 
+    // The width the title bar needs to show `titel` whole: the title in the title font,
+    // bold, and TitelRandZeilen line heights for the frame's icon and buttons.
+    static int TitelBreite(const QString& titel);
+    static constexpr int TitelRandZeilen = 6;
+
 public slots:
     // Escape and "Abbrechen": no name.
     void reject() override;

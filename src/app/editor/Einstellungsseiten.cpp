@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <iterator>
+
 namespace vespera {
 
 namespace {
@@ -87,12 +89,34 @@ QCheckBox* Kasten(QWidget* seite, const QString& name, const QString& text, cons
     return kasten;
 }
 
+const QString Hilfehinweis = QStringLiteral("Lesen Sie bitte in der Hilfe");
+
+// The tooltip of a target-window list and its caption: what each of the first `anzahl`
+// names of the Zielfensterliste does, in plain words, then the hint to the help.
+QString Fensterarthinweis(std::size_t anzahl)
+{
+    const char16_t* const bedeutung[] = {
+        u"im ganzen Browserfenster (ein Frameset wird verlassen)",
+        u"im \u00FCbergeordneten Rahmen",
+        u"im selben Fenster bzw. Rahmen wie die Losungen",
+        u"in einem neuen Fenster oder Tab",
+        u"im Rahmen \u201EFrameBibel\u201C Ihres eigenen Framesets",
+    };
+    static_assert(std::size(bedeutung) == Zielfensterliste.size());
+    QString text = QStringLiteral("Wo sich die Seite des Hyperlinks \u00F6ffnet:\n");
+    for (std::size_t i = 0; i < anzahl && i < Zielfensterliste.size(); ++i) {
+        text += QString::fromLatin1(Zielfensterliste[i].data(), static_cast<int>(Zielfensterliste[i].size())) +
+                QStringLiteral(": ") + QString::fromUtf16(bedeutung[i]) + QLatin1Char('\n');
+    }
+    return text + Hilfehinweis;
+}
+
 // A target-window list: the first `anzahl` names of the Zielfensterliste, "_self" chosen.
 QComboBox* Zielfensterwahl(QWidget* seite, const QString& name, std::size_t anzahl)
 {
     auto* combo = new QComboBox(seite);
     combo->setObjectName(name);
-    combo->setToolTip(QStringLiteral("Lesen Sie bitte in der Hilfe"));
+    combo->setToolTip(Fensterarthinweis(anzahl));
     for (std::size_t i = 0; i < anzahl; ++i) {
         combo->addItem(QString::fromLatin1(Zielfensterliste[i].data(),
                                            static_cast<int>(Zielfensterliste[i].size())));
@@ -298,7 +322,7 @@ void Einstellungseditor::Seite3Aufbauen()
                             Dateinamenhinweis(QStringLiteral("../../datenschutz.html")));
     datenschutzDatei_ = Textfeld(seite, QStringLiteral("TextDatenschutz"));
     datenschutzFensterLabel_ = Beschriftung(seite, QStringLiteral("Label19_9"), QStringLiteral("&Fensterart:"),
-                               QStringLiteral("Lesen Sie bitte in der Hilfe"));
+                               Fensterarthinweis(4));
     datenschutzFenster_ = Zielfensterwahl(seite, QStringLiteral("Combo2"), 4);
     gruppe(0, datenschutzLink_, datenschutzDateiLabel_, datenschutzDatei_, datenschutzFensterLabel_, datenschutzFenster_);
 
@@ -308,12 +332,16 @@ void Einstellungseditor::Seite3Aufbauen()
                             Dateinamenhinweis(QStringLiteral("../../index.html")));
     startseiteDatei_ = Textfeld(seite, QStringLiteral("TextStartseite"));
     startseiteFensterLabel_ = Beschriftung(seite, QStringLiteral("Label11"), QStringLiteral("Fe&nsterart:"),
-                            QStringLiteral("Lesen Sie bitte in der Hilfe"));
+                            Fensterarthinweis(4));
     startseiteFenster_ = Zielfensterwahl(seite, QStringLiteral("Combo1"), 4);
     gruppe(840, startseiteLink_, startseiteDateiLabel_, startseiteDatei_, startseiteFensterLabel_, startseiteFenster_);
 
     framesetNachladen_ = Kasten(seite, QStringLiteral("Check2"), QStringLiteral("Mein Frameset ggf. nachladen:"),
-                     QStringLiteral("(lesen Sie dazu die Hilfe)"));
+                     QStringLiteral("Zeigen Sie die Losungen in einem Rahmen (Frame) Ihrer Homepage,\n"
+                                    "l\u00E4dt eine Losungsseite, die ein Besucher allein aufruft (etwa \u00FCber\n"
+                                    "eine Suchmaschine), gegebenenfalls Ihre Seite mit dem Frameset nach,\n"
+                                    "damit er Ihre ganze Homepage sieht.\n"
+                                    "(lesen Sie dazu die Hilfe)"));
     framesetDateiLabel_ = Beschriftung(seite, QStringLiteral("Label22"), QStringLiteral("Dateiname der Seite mit dem Fra&meset:"),
                             Dateinamenhinweis(QStringLiteral("../../index.html")));
     framesetDatei_ = Textfeld(seite, QStringLiteral("TextFrameset"));
@@ -329,6 +357,7 @@ void Einstellungseditor::Seite4Aufbauen()
         const char16_t* text;
         const char16_t* tooltip;
         int links;
+        const char16_t* kante = nullptr; // a 3D line: which edge it colours, in plain words
     };
     // From left to right: base colour, arrow colour, (the button), track, 3D lines 1 to 4.
     // The face colour has a list of its own that never shows.
@@ -336,16 +365,22 @@ void Einstellungseditor::Seite4Aufbauen()
         {0, u"Gr&undfarbe:", u"Grundfarbe f\u00FCr die Scrollbar", 120},
         {1, u"&Pfeilfarbe:", u"Pfeilfarbe f\u00FCr die Scrollbar", 1110},
         {3, u"&Hintergrund:", u"Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)", 2985},
-        {6, u"3D-Linie &1:", u"Farbe der linken 3D-Linie", 3975},
-        {7, u"3D-Linie &2:", u"Farbe der zweiten 3D-Linie von Links", 4965},
-        {4, u"3D-Linie &3:", u"Farbe der zweiten 3D-Linie von Rechts", 5955},
-        {5, u"3D-Linie &4:", u"Farbe der rechten 3D-Linie", 6945},
+        {6, u"3D-Linie &1:", u"Farbe der linken 3D-Linie", 3975, u"die \u00E4u\u00DFere helle Kante oben und links"},
+        {7, u"3D-Linie &2:", u"Farbe der zweiten 3D-Linie von Links", 4965, u"die innere helle Kante oben und links"},
+        {4, u"3D-Linie &3:", u"Farbe der zweiten 3D-Linie von Rechts", 5955, u"die innere dunkle Kante unten und rechts"},
+        {5, u"3D-Linie &4:", u"Farbe der rechten 3D-Linie", 6945, u"die \u00E4u\u00DFere dunkle Kante unten und rechts"},
         {2, u"Face:", u"", 2100},
     };
     for (const Liste& l : listen) {
         const auto i = static_cast<std::size_t>(l.index);
+        QString tooltip = QString::fromUtf16(l.tooltip);
+        if (l.kante) {
+            tooltip += QStringLiteral("\n3D-Linien sind die schmalen Kanten um Schieber und Pfeilkn\u00F6pfe\n"
+                                      "der Scrollbar, die sie plastisch wirken lassen.\nDiese ist ") +
+                       QString::fromUtf16(l.kante) + QLatin1Char('.');
+        }
         scrollbarLabel_[i] = Beschriftung(seite, QStringLiteral("Label19_%1").arg(l.index),
-                                   QString::fromUtf16(l.text), QString::fromUtf16(l.tooltip));
+                                   QString::fromUtf16(l.text), tooltip);
         umgebung_.platzierung.Platzieren(scrollbarLabel_[i], l.links, 45, 960, kZeile);
         scrollbarfarbe_[i] = new SbFarben(seite);
         scrollbarfarbe_[i]->setObjectName(QStringLiteral("SbFarben1_%1").arg(l.index));
@@ -387,7 +422,7 @@ void Einstellungseditor::Seite5Aufbauen()
     bibelAusrichtungLabel_->setBuddy(bibelAusrichtung_->button(0));
 
     bibelQuelleLabel_ = Beschriftung(seite, QStringLiteral("baLabel2"), QStringLiteral("&Quelle: (ohne Datenordner)"),
-                             QStringLiteral("Lesen Sie bitte in der Hilfe"));
+                             Hilfehinweis);
     umgebung_.platzierung.Platzieren(bibelQuelleLabel_, 360, 1170, 3000, kZeile);
     bibelQuelle_ = Textfeld(seite, QStringLiteral("baTextQuelle"));
     umgebung_.platzierung.Platzieren(bibelQuelle_, 360, 1395, 3000, kFeld);
@@ -395,7 +430,7 @@ void Einstellungseditor::Seite5Aufbauen()
     bibelQuelle_->setAccessibleName(QStringLiteral("Quelle der Bibeltexte"));
 
     bibelFensterLabel_ = Beschriftung(seite, QStringLiteral("baLabel3"), QStringLiteral("&Fensterart:"),
-                             QStringLiteral("Lesen Sie bitte in der Hilfe"));
+                             Fensterarthinweis(Zielfensterliste.size()));
     umgebung_.platzierung.Platzieren(bibelFensterLabel_, 360, 1800, 1500, kZeile);
     bibelFenster_ = Zielfensterwahl(seite, QStringLiteral("baCombo1"), Zielfensterliste.size());
     umgebung_.platzierung.Platzieren(bibelFenster_, 360, 2025, 1500, kFeld);

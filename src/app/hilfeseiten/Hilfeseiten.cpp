@@ -137,6 +137,7 @@ void Hilfeseiten::HilfeUndNutzungLaden()
     }
     rtfNutzung_->CaretSetzen(0);
     textHilfe_ = rtfHilfe_->Klartext();
+    ueberschriften_ = UeberschriftenFinden(rtfHilfe_->Dokument());
 }
 
 void Hilfeseiten::HilfeEinrichten()
@@ -178,7 +179,7 @@ void Hilfeseiten::ThemaZeigen(int index)
         return;
     }
     const std::string text = ZuCp1252(knoten_[static_cast<std::size_t>(index - 1)]->text(0));
-    if (const auto position = UeberschriftSuchen(textHilfe_, text, index)) {
+    if (const auto position = UeberschriftSuchen(ueberschriften_, text, index)) {
         rtfHilfe_->ZeileObenZeigen(*position);
     }
 }

@@ -5,6 +5,8 @@
 
 #include "gemeinsam/Seitenumgebung.h"
 
+#include "hilfe/HilfeThemen.h"
+
 #include <QObject>
 #include <QUrl>
 
@@ -65,6 +67,7 @@ private:
     Seitenumgebung umgebung_;
     std::string textNutzung_;
     std::string textHilfe_;
+    std::vector<Ueberschrift> ueberschriften_; // the help's headings, as loaded
     std::optional<std::size_t> nutzungLink_;
     std::vector<QTreeWidgetItem*> knoten_; // node n is element n - 1
 

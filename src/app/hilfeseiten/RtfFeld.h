@@ -31,6 +31,8 @@ public:
     // The RTF as loaded, and the plain text as shown.
     const std::string& Rtf() const { return rtf_; }
     const std::string& Klartext() const { return text_; }
+    // The document as loaded, with its formatting (its text before any replacement).
+    const RtfDokument& Dokument() const { return dokument_; }
 
     // Replaces the character at plain-text `offset` by `zeichen` (Windows-1252), keeping
     // its formatting.

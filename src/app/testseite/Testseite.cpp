@@ -45,7 +45,7 @@ const QString Erklaerung = QStringLiteral(
     "Anzeige).\r\n\r\n"
     "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur Startseite k\u00F6nnen "
     "hier nicht getestet werden. \r\n\r\n"
-    "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der Datei-Explorer gestartet und der "
+    "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der Dateimanager gestartet und der "
     "Ordner mit den erzeugten Datenjahrg\u00E4ngen angezeigt. ");
 
 } // namespace

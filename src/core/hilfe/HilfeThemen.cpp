@@ -1,8 +1,7 @@
 #include "hilfe/HilfeThemen.h"
 
+#include "data/RtfDokument.h"
 #include "text/Text.h"
-
-#include <string>
 
 namespace vespera {
 
@@ -10,6 +9,18 @@ namespace {
 
 constexpr std::string_view kMitZeile1 = "\"Mit 1. Zeile\"";
 constexpr std::string_view kMitZeile2 = "\"Mit 2. Zeile\"";
+
+// One heading may name two topics: "A und B" is the heading of A.
+constexpr std::string_view kUnd = " und ";
+
+bool IstUeberschriftVon(std::string_view ueberschrift, std::string_view thema)
+{
+    if (ueberschrift.substr(0, thema.size()) != thema) {
+        return false;
+    }
+    const std::string_view rest = ueberschrift.substr(thema.size());
+    return rest.empty() || rest.substr(0, kUnd.size()) == kUnd;
+}
 
 } // namespace
 
@@ -61,7 +72,32 @@ const std::array<HilfeThema, HilfeThemenAnzahl>& HilfeThemen()
     return kThemen;
 }
 
-std::optional<std::size_t> UeberschriftSuchen(std::string_view textHilfe,
+std::vector<Ueberschrift> UeberschriftenFinden(const RtfDokument& hilfe)
+{
+    std::vector<Ueberschrift> ueberschriften;
+    const std::string& text = hilfe.Text();
+    std::size_t anfang = 0;
+    while (anfang < text.size()) {
+        std::size_t ende = text.find("\r\n", anfang);
+        if (ende == std::string::npos) {
+            ende = text.size();
+        }
+        bool fett = true;
+        for (std::size_t i = anfang; i < ende && fett; ++i) {
+            fett = hilfe.IstFett(i);
+        }
+        if (fett) {
+            std::string absatz = BlankTrimmen(std::string_view(text).substr(anfang, ende - anfang));
+            if (!absatz.empty()) {
+                ueberschriften.push_back({anfang, std::move(absatz)});
+            }
+        }
+        anfang = ende + 2;
+    }
+    return ueberschriften;
+}
+
+std::optional<std::size_t> UeberschriftSuchen(const std::vector<Ueberschrift>& ueberschriften,
                                               std::string_view knotentext, int index)
 {
     std::string thema = BlankTrimmen(knotentext);
@@ -72,7 +108,7 @@ std::optional<std::size_t> UeberschriftSuchen(std::string_view textHilfe,
         thema = kMitZeile1;
         --index;
     }
-    // The heading of the k-th topic with this text is its k-th occurrence.
+    // The heading of the k-th topic with this text is the k-th heading of it.
     int vorher = 0;
     const auto& themen = HilfeThemen();
     for (int i = 1; i < index && i <= HilfeThemenAnzahl; ++i) {
@@ -80,15 +116,12 @@ std::optional<std::size_t> UeberschriftSuchen(std::string_view textHilfe,
             ++vorher;
         }
     }
-    const std::string ueberschrift = thema + Ueberschriftszeichen;
-    std::size_t position = textHilfe.find(ueberschrift);
-    for (; vorher > 0 && position != std::string_view::npos; --vorher) {
-        position = textHilfe.find(ueberschrift, position + 1);
+    for (const Ueberschrift& ueberschrift : ueberschriften) {
+        if (IstUeberschriftVon(ueberschrift.text, thema) && vorher-- == 0) {
+            return ueberschrift.offset;
+        }
     }
-    if (position == std::string_view::npos) {
-        return std::nullopt;
-    }
-    return position;
+    return std::nullopt;
 }
 
 } // namespace vespera

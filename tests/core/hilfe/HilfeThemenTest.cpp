@@ -1,6 +1,9 @@
-// The topic table of the help tree and the heading a topic click leads to.
+// The topic table of the help tree, the headings of a help document and the heading a
+// topic click leads to.
 
 #include "hilfe/HilfeThemen.h"
+
+#include "data/RtfDokument.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +13,39 @@
 namespace vespera {
 namespace {
 
-// A help text with the heading of every topic in table order, each on a paragraph of
-// its own after a line of text, as the shipped help has them; "Mit 2. Zeile" shares the
-// paragraph of "Mit 1. Zeile".
-std::string Hilfetext(int ohneThema = 0)
+std::string_view Thema(int n)
 {
-    std::string text = "Hilfe\r\n";
-    const auto& themen = HilfeThemen();
+    return HilfeThemen()[static_cast<std::size_t>(n - 1)].text;
+}
+
+// A help document as the shipped help writes it: the heading of every topic in table
+// order, bold, on a paragraph of its own, each followed by a plain paragraph; a bold
+// sub-heading that is no topic under the first one; "Mit 1. Zeile" and "Mit 2. Zeile"
+// under one heading. `ohneThema` leaves that topic's heading out.
+RtfDokument Hilfe(int ohneThema = 0)
+{
+    std::string rtf = "{\\rtf1\\ansi\\b Hilfe\\b0\\par Einleitung.\\par\n";
     for (int i = 1; i <= HilfeThemenAnzahl; ++i) {
         if (i == ohneThema || i == 22) {
             continue;
         }
-        std::string ueberschrift = std::string(themen[static_cast<std::size_t>(i - 1)].text) + '\xB7';
+        std::string ueberschrift(Thema(i));
         if (i == 21) {
-            ueberschrift += " und " + std::string(themen[21].text) + '\xB7';
+            ueberschrift += " und " + std::string(Thema(22));
         }
-        text += ueberschrift + "\r\nText zu Thema " + std::to_string(i) + ".\r\n";
+        rtf += "\\pard\\sb240\\b\\fs24 " + ueberschrift + "\\b0\\fs20\\par\n";
+        if (i == 1) {
+            rtf += "\\b Unterabschnitt\\b0\\par\n";
+        }
+        rtf += "\\pard Text zu Thema " + std::to_string(i) + ".\\par\n";
     }
-    return text;
+    RtfDokument dokument;
+    dokument.RtfSetzen(rtf + "}");
+    return dokument;
 }
 
 // The offset of the `nummer`-th (1-based) occurrence of `teil`.
-std::size_t Vorkommen(const std::string& text, const std::string& teil, int nummer)
+std::size_t Vorkommen(const std::string& text, std::string_view teil, int nummer)
 {
     std::size_t position = std::string::npos;
     for (int i = 0; i < nummer; ++i) {
@@ -55,6 +69,8 @@ TEST(HilfeThemen, baumMitFuenfFettenHauptthemenUndKindernInTabellenfolge)
             ASSERT_FALSE(oben.empty());
             EXPECT_GE(thema.eltern, oben.back()) << i;
         }
+        // No topic carries a mark that would show in the tree.
+        EXPECT_EQ(thema.text.find('\xB7'), std::string_view::npos) << i;
     }
     EXPECT_EQ(oben, (std::vector<int>{1, 5, 37, 38, 39}));
     EXPECT_EQ(themen[10].text, "\"Schrift gro\xDF\"");
@@ -62,11 +78,35 @@ TEST(HilfeThemen, baumMitFuenfFettenHauptthemenUndKindernInTabellenfolge)
     EXPECT_EQ(themen[35].text, "\"Angabe der Bibel\xFC" "bersetzung\"");
 }
 
+TEST(Ueberschriften, fetteAbsaetzeOhneBlanksAnDenEnden)
+{
+    RtfDokument dokument;
+    dokument.RtfSetzen("{\\rtf1\\ansi\\b  Kopf \\b0\\par\n" // bold, with blanks
+                       "Text mit {\\b fett}.\\par\n"         // bold in part: no heading
+                       "\\b   \\b0\\par\n"                   // bold blanks only
+                       "\\b Mitte\\par\\b0\n"                // the break bold too
+                       "{\\b Ende}}");                       // last paragraph, no break
+    const auto ueberschriften = UeberschriftenFinden(dokument);
+    ASSERT_EQ(ueberschriften.size(), 3u);
+    const std::string& text = dokument.Text();
+    EXPECT_EQ(ueberschriften[0].text, "Kopf");
+    EXPECT_EQ(ueberschriften[0].offset, 0u);
+    EXPECT_EQ(ueberschriften[1].text, "Mitte");
+    EXPECT_EQ(ueberschriften[1].offset, text.find("Mitte"));
+    EXPECT_EQ(ueberschriften[2].text, "Ende");
+    EXPECT_EQ(ueberschriften[2].offset, text.find("Ende"));
+
+    RtfDokument klartext;
+    klartext.RtfSetzen("Vespera\r\nText.\r\n");
+    EXPECT_TRUE(UeberschriftenFinden(klartext).empty());
+    EXPECT_TRUE(UeberschriftenFinden(RtfDokument{}).empty());
+}
+
 struct Klickfall {
     const char* name;
     int index;
     std::string knotentext;
-    std::string ueberschrift; // expected heading, with its dot
+    std::string ueberschrift; // the text of the heading expected
     int vorkommen;            // which occurrence of it
 };
 
@@ -80,45 +120,73 @@ class ThemaKlicken : public ::testing::TestWithParam<Klickfall> {};
 TEST_P(ThemaKlicken, findetDieUeberschriftDesThemas)
 {
     const Klickfall& f = GetParam();
-    const std::string text = Hilfetext();
-    const auto position = UeberschriftSuchen(text, f.knotentext, f.index);
+    const RtfDokument hilfe = Hilfe();
+    const auto position = UeberschriftSuchen(UeberschriftenFinden(hilfe), f.knotentext, f.index);
     ASSERT_TRUE(position.has_value());
-    EXPECT_EQ(*position, Vorkommen(text, f.ueberschrift, f.vorkommen));
-    EXPECT_EQ(text.compare(*position, f.ueberschrift.size(), f.ueberschrift), 0);
+    EXPECT_EQ(*position, Vorkommen(hilfe.Text(), f.ueberschrift, f.vorkommen));
+    EXPECT_TRUE(hilfe.IstFett(*position));
 }
 
 const Klickfall kKlickfaelle[] = {
-    {"erstesThema", 1, "Vespera", "Vespera\xB7", 1},
-    {"ersteTextausrichtung", 12, "\"Textausrichtung\"", "\"Textausrichtung\"\xB7", 1},
-    {"zweiteTextausrichtung", 26, "\"Textausrichtung\"", "\"Textausrichtung\"\xB7", 2},
-    {"dritteTextausrichtung", 33, "\"Textausrichtung\"", "\"Textausrichtung\"\xB7", 3},
-    {"zweitesAllgemein", 6, "Allgemein", "Allgemein\xB7", 2},
-    {"zweiteSchriftfarbe", 17, "\"Schriftfarbe\"", "\"Schriftfarbe\"\xB7", 2},
-    {"zweiteZeileFuehrtZurErsten", 22, "\"Mit 2. Zeile\"", "\"Mit 1. Zeile\"\xB7", 1},
-    {"knotentextMitBlanks", 22, "  \"Mit 2. Zeile\" ", "\"Mit 1. Zeile\"\xB7", 1},
+    {"erstesThema", 1, "Vespera", "Vespera", 1},
+    {"ersteTextausrichtung", 12, "\"Textausrichtung\"", "\"Textausrichtung\"", 1},
+    {"zweiteTextausrichtung", 26, "\"Textausrichtung\"", "\"Textausrichtung\"", 2},
+    {"dritteTextausrichtung", 33, "\"Textausrichtung\"", "\"Textausrichtung\"", 3},
+    {"zweitesAllgemein", 6, "Allgemein", "Allgemein", 2},
+    {"zweiteSchriftfarbe", 17, "\"Schriftfarbe\"", "\"Schriftfarbe\"", 2},
+    {"ersteZeileMitZweiter", 21, "\"Mit 1. Zeile\"", "\"Mit 1. Zeile\" und", 1},
+    {"zweiteZeileFuehrtZurErsten", 22, "\"Mit 2. Zeile\"", "\"Mit 1. Zeile\" und", 1},
+    {"knotentextMitBlanks", 22, "  \"Mit 2. Zeile\" ", "\"Mit 1. Zeile\" und", 1},
     {"umlaut", 27, "\"Hyperlink zur Datenschutzerkl\xE4rung\"",
-     "\"Hyperlink zur Datenschutzerkl\xE4rung\"\xB7", 1},
-    {"letztesThema", 41, "Hilfe kopieren / drucken", "Hilfe kopieren / drucken\xB7", 1},
+     "\"Hyperlink zur Datenschutzerkl\xE4rung\"", 1},
+    {"letztesThema", 41, "Hilfe kopieren / drucken", "Hilfe kopieren / drucken", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ThemaKlicken, ::testing::ValuesIn(kKlickfaelle),
                          [](const auto& parameter) { return std::string(parameter.param.name); });
 
+TEST(ThemaKlicken, jedesThemaFuehrtZuSeinerUeberschriftInTabellenfolge)
+{
+    const RtfDokument hilfe = Hilfe();
+    const auto ueberschriften = UeberschriftenFinden(hilfe);
+    std::size_t vorher = 0;
+    for (int n = 1; n <= HilfeThemenAnzahl; ++n) {
+        const auto position = UeberschriftSuchen(ueberschriften, Thema(n), n);
+        ASSERT_TRUE(position.has_value()) << n;
+        EXPECT_TRUE(n == 1 || n == 22 || *position > vorher) << n;
+        EXPECT_EQ(hilfe.Text().compare(*position, Thema(n == 22 ? 21 : n).size(), Thema(n == 22 ? 21 : n)), 0) << n;
+        vorher = *position;
+    }
+}
+
 TEST(ThemaKlicken, ohneUeberschriftOderMitLeeremTextNichts)
 {
-    const std::string text = Hilfetext();
-    EXPECT_FALSE(UeberschriftSuchen(text, "", 1));
-    EXPECT_FALSE(UeberschriftSuchen(text, "   ", 1));
-    EXPECT_FALSE(UeberschriftSuchen("", "Vespera", 1));
-    // Compared with case, and only followed by the dot.
-    EXPECT_FALSE(UeberschriftSuchen(text, "vespera", 1));
-    EXPECT_FALSE(UeberschriftSuchen("Vespera\r\nVespera", "Vespera", 1));
+    const auto ueberschriften = UeberschriftenFinden(Hilfe());
+    EXPECT_FALSE(UeberschriftSuchen(ueberschriften, "", 1));
+    EXPECT_FALSE(UeberschriftSuchen(ueberschriften, "   ", 1));
+    EXPECT_FALSE(UeberschriftSuchen({}, "Vespera", 1));
+    // Compared with case.
+    EXPECT_FALSE(UeberschriftSuchen(ueberschriften, "vespera", 1));
+    // Only bold paragraphs are headings, and only the whole text or "A und ..." is A's.
+    const auto nurText = [](const char* rtf) {
+        RtfDokument dokument;
+        dokument.RtfSetzen(rtf);
+        return UeberschriftenFinden(dokument);
+    };
+    EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1 Vespera\\par}"), "Vespera", 1));
+    EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1 {\\b Vespera} ist ein Programm.\\par}"), "Vespera", 1));
+    EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1\\b Allgemeines\\par}"), "Allgemein", 2));
+    EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1\\b Hinweis zum Datenschutz\\par}"), "Hinweis", 40));
+    // The second topic "Allgemein" needs a second heading of it.
+    EXPECT_EQ(UeberschriftSuchen(nurText("{\\rtf1 x\\par\\b Allgemein\\par}"), "Allgemein", 2), 3u);
+    EXPECT_EQ(UeberschriftSuchen(nurText("{\\rtf1 x\\par\\b Allgemein\\par}"), "Allgemein", 6), std::nullopt);
     // One heading "Textausrichtung" too few: the third topic of that name finds none,
     // the first two still find theirs.
-    const std::string ohne = Hilfetext(26);
-    EXPECT_FALSE(UeberschriftSuchen(ohne, "\"Textausrichtung\"", 33));
-    EXPECT_EQ(UeberschriftSuchen(ohne, "\"Textausrichtung\"", 26),
-              Vorkommen(ohne, "\"Textausrichtung\"\xB7", 2));
+    const RtfDokument ohne = Hilfe(26);
+    const auto ohneUeberschriften = UeberschriftenFinden(ohne);
+    EXPECT_FALSE(UeberschriftSuchen(ohneUeberschriften, "\"Textausrichtung\"", 33));
+    EXPECT_EQ(UeberschriftSuchen(ohneUeberschriften, "\"Textausrichtung\"", 26),
+              Vorkommen(ohne.Text(), "\"Textausrichtung\"", 2));
 }
 
 } // namespace
