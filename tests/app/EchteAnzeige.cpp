@@ -294,6 +294,13 @@ private slots:
         }
     }
 
+    void cleanupTestCase()
+    {
+        for (const char* schema : {"http", "https", "mailto", "file"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
+        }
+    }
+
     void cleanup()
     {
         fenster_.reset();

@@ -186,9 +186,16 @@ private:
     mutable std::map<int, QAccessible::Id> eintraege_;
 };
 
-QAccessibleInterface* ZugangFabrik(const QString&, QObject* objekt)
+// Qt asks every installed factory about every object that needs an interface, the
+// browser engine's own objects included. Those come from a library built without C++
+// type information, where dynamic_cast ends the program; the object is therefore
+// recognised through Qt's meta-object system only.
+QAccessibleInterface* ZugangFabrik(const QString& klasse, QObject* objekt)
 {
-    auto* bild = dynamic_cast<Listenbild*>(objekt);
+    if (klasse != QLatin1String(Listenbild::staticMetaObject.className())) {
+        return nullptr;
+    }
+    auto* bild = qobject_cast<Listenbild*>(objekt);
     if (bild != nullptr && ListeVon(bild) != nullptr) {
         return new FarblistenZugang(bild);
     }

@@ -19,6 +19,7 @@ class QWheelEvent;
 namespace vespera {
 
 class Listenbild : public QWidget {
+    Q_OBJECT
 public:
     explicit Listenbild(QWidget* eltern);
 
