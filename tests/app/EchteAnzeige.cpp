@@ -67,7 +67,10 @@ public:
         takt_.start();
         const bool fertig = Warten([this] { return schritte_.empty() && !Laeuft() && !ModalOffen(); }, ms);
         takt_.stop();
-        return fertig;
+        if (haengend_ > 0) {
+            qWarning("%d Schritte hingen", haengend_);
+        }
+        return fertig && haengend_ == 0;
     }
 
     int Gesendet() const { return gesendet_; }
@@ -80,6 +83,11 @@ private:
     void Weiter()
     {
         if (Laeuft()) {
+            // A step that hangs is given up; the test then fails on its count.
+            if (ruhe_.elapsed() > 10000) {
+                prozess_.kill();
+                ++haengend_;
+            }
             return;
         }
         // Time for the window to answer what the last step did.
@@ -107,6 +115,7 @@ private:
     QElapsedTimer ruhe_;
     std::deque<Schritt> schritte_;
     int gesendet_ = 0;
+    int haengend_ = 0;
 };
 
 // Where the pointer goes for a control: a point inside it, as a fraction of its size;
@@ -118,8 +127,9 @@ QStringList Zeigen(QPointer<QWidget> ziel, double x = 0.5, double y = 0.5)
     }
     const QPoint punkt = ziel->mapToGlobal(
         QPoint(static_cast<int>(ziel->width() * x), static_cast<int>(ziel->height() * y)));
-    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(punkt.x()),
-            QString::number(punkt.y())};
+    // (Without --sync: it waits for ever when the pointer is already there. The X server
+    // keeps the order of the motion and the click anyway.)
+    return {QStringLiteral("mousemove"), QString::number(punkt.x()), QString::number(punkt.y())};
 }
 
 QStringList Klick(QPointer<QWidget> ziel, double x = 0.5, double y = 0.5)
@@ -160,8 +170,8 @@ QStringList Reiter(QPointer<Registerleiste> leiste, int index)
     }
     QTabBar* tabs = leiste->Leiste();
     const QPoint punkt = tabs->mapToGlobal(tabs->tabRect(index).center());
-    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(punkt.x()),
-            QString::number(punkt.y()), QStringLiteral("click"), QStringLiteral("1")};
+    return {QStringLiteral("mousemove"), QString::number(punkt.x()), QString::number(punkt.y()),
+            QStringLiteral("click"), QStringLiteral("1")};
 }
 
 // Buttons whose click the sweep leaves out: the run and printing have tests of their own
