@@ -192,7 +192,8 @@ void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
     const int tpp = Platzierung::Fuer(*fenster).TwipsProPixelX();
     QCOMPARE(fenster->width(), TwipsZuPixel(11895, tpp));
     QCOMPARE(fenster->height(), TwipsZuPixel(120 + 8055, Platzierung::Fuer(*fenster).TwipsProPixelY()));
-    QVERIFY(!(fenster->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // It starts at the layout's size and can be maximised.
+    QVERIFY(fenster->windowFlags() & Qt::WindowMaximizeButtonHint);
 
     // The 23 example looks, by their visible names; the full name is the item's data.
     QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
@@ -869,9 +870,12 @@ void FensterTest::einstellungen_sofortGesichert()
     QCOMPARE(DateiLesen(datei), GespeicherteBytes(*fenster));
 
     // Deleted after the question: gone from disk at once.
+    // (The current look keeps its name, so the name itself stays in the file.)
     QCOMPARE(AusgewaehlterName(*fenster), QStringLiteral("Gemeinde"));
+    const std::string vorher = DateiLesen(datei);
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefLoeschen"), Qt::LeftButton);
-    QVERIFY(DateiLesen(datei).find(Voll("Gemeinde")) == std::string::npos);
+    QCOMPARE(ZeileZuName(*fenster, QStringLiteral("Gemeinde")), -1);
+    QVERIFY(DateiLesen(datei) != vorher);
     QCOMPARE(DateiLesen(datei), GespeicherteBytes(*fenster));
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1)); // the question only
 }

@@ -462,9 +462,6 @@ void Hauptfenster::RegisterEinrichten(int neuindex)
     seite->show();
     seite->raise();
     aktRegister_ = neuindex;
-    // Also when the page was chosen by other means than its tab (a run's "Testen").
-    const QSignalBlocker sperre(hauptregister_);
-    hauptregister_->Waehlen(neuindex);
 }
 
 void Hauptfenster::RegisterEinrichtenEinst(int neuindex)
@@ -588,6 +585,9 @@ void Hauptfenster::NachDemLauf(const std::string& jahr)
         }
     } else if (laufAntwort_ == QMessageBox::Apply) {
         RegisterEinrichten(2);
+        // The tab strip marks the page, as a click on its tab would.
+        const QSignalBlocker sperre(hauptregister_);
+        hauptregister_->Waehlen(2);
         testseite_->JahrZeigen(ZuQString(jahr));
     }
 }
