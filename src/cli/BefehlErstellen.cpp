@@ -118,7 +118,12 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         std::cout << "Heute-Seite: " << (ordner.LosungPfad / "heute.html").string() << "\n";
     }
     if (EinstellungsdateiBytes(InhaltAusListe(liste)) != geladen) {
-        EinstellungSpeichern(ordner.SystemPfad, liste);
+        // The run's entries would be lost without a word: said, and the run counts as failed.
+        const Schreibergebnis gesichert = EinstellungSpeichernErgebnis(ordner.SystemPfad, liste);
+        if (!gesichert.Ok) {
+            Fehlermeldung(Cp1252ZuUtf8("Die Einstellungen konnten nicht gespeichert werden. " + gesichert.Fehler));
+            status = AbbruchStatus;
+        }
     }
     return status;
 }

@@ -44,6 +44,15 @@ einstellungen_ohne_datei)
   pruefe "z.B.: Lemon an Position 8 markiert" test "$(sed -n 9p "$t/out")" = "* z.B.: Lemon"
   pruefe "nur eine Markierung" test "$(grep -c '^\*' "$t/out")" -eq 1
   ;;
+erstellen_einstellungen_nicht_gespeichert)
+  # A folder where the settings file belongs: the run's entry cannot be recorded.
+  mkdir "$t/prog/System/ilOptions4.dat"
+  lauf erstellen 2026 --ja
+  pruefe "endet mit 1 (war $rc)" test $rc -eq 1
+  pruefe "sagt es, mit der Datei (war: $err)" \
+    grep -q "Die Einstellungen konnten nicht gespeichert werden. Die Datei .*ilOptions4.dat" "$t/err"
+  pruefe "die Seiten sind trotzdem geschrieben" test "$(zaehle_tage 2026)" -eq 365
+  ;;
 erstellen_jahr)
   lauf erstellen 2026 --ja
   pruefe "erstellen endet mit 0 (war $rc: $err)" test $rc -eq 0
