@@ -276,8 +276,29 @@ Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sich
     return ergebnis;
 }
 
-std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner)
+bool IstTemporaerdateiName(std::string_view name)
 {
+    constexpr std::size_t zufall = 6;
+    if (name.substr(0, TemporaerPraefix.size()) != TemporaerPraefix ||
+        name.size() < TemporaerPraefix.size() + 1 + 1 + zufall) {
+        return false;
+    }
+    const std::string_view ende = name.substr(name.size() - zufall - 1);
+    if (ende.front() != '.') {
+        return false;
+    }
+    for (const char c : ende.substr(1)) {
+        const bool buchstabe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!buchstabe) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner, std::chrono::seconds mindestalter)
+{
+    const auto grenze = fs::file_time_type::clock::now() - mindestalter;
     std::size_t entfernt = 0;
     std::error_code fehler;
     fs::directory_iterator it(ordner, fehler);
@@ -289,11 +310,15 @@ std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner)
             break;
         }
         const std::string name = it->path().filename().string();
-        if (name.rfind(TemporaerPraefix, 0) != 0) {
+        if (!IstTemporaerdateiName(name)) {
             continue;
         }
         std::error_code e;
-        if (it->symlink_status(e).type() == fs::file_type::regular && fs::remove(it->path(), e)) {
+        if (it->symlink_status(e).type() != fs::file_type::regular) {
+            continue;
+        }
+        const auto zeit = fs::last_write_time(it->path(), e);
+        if (!e && zeit <= grenze && fs::remove(it->path(), e)) {
             ++entfernt;
         }
     }

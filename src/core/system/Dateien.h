@@ -5,6 +5,7 @@
 // Messages are Windows-1252.
 
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -76,10 +77,20 @@ Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_vie
 Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
                               Sicherung sicherung, Schreibsenke& senke);
 
-// Removes the temporary files that a killed process of this program left in `ordner`
-// (regular files whose names start with TemporaerPraefix; links are left alone).
-// Returns how many were removed. Front ends call it at start for the folders they write.
-std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner);
+// How old a temporary file must be before it counts as left behind: no write of this
+// program takes that long, so a file a living writer is still filling is never taken.
+inline constexpr std::chrono::minutes TemporaerMindestalter{15};
+
+// True for a name of exactly the form DateiErsetzen makes: TemporaerPraefix, the target's
+// name, "." and the six letters or digits of mkstemp (".vespera-neu.0101.html.a1B2c3").
+bool IstTemporaerdateiName(std::string_view name);
+
+// Removes the temporary files that a killed process of this program left in `ordner`:
+// regular files (links are left alone) with a name of DateiErsetzen's form, last written
+// at least `mindestalter` ago. Returns how many were removed. Front ends call it at start
+// for the folders they write.
+std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner,
+                                               std::chrono::seconds mindestalter = TemporaerMindestalter);
 
 // German text for a system error number, for messages ("Der Datenträger ist voll.").
 std::string SystemfehlerText(int fehlernummer);

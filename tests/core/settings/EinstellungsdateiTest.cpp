@@ -375,6 +375,8 @@ TEST(Einstellungsdatei, ladenRaeumtVerwaisteTemporaerdateienAuf)
     Testordner ordner;
     ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Gefuellt()));
     DateiSchreiben(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d", "halb");
+    std::filesystem::last_write_time(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     DateiSchreiben(ordner.Pfad() / "temp.html", "Vorschau");
     Einstellungsliste liste;
     EXPECT_TRUE(EinstellungLaden(ordner.Pfad(), liste));
@@ -417,7 +419,7 @@ TEST(Einstellungsdatei, abgeschossenesSpeichernHinterlaesstAltOderNeu)
             const std::string inhalt = DateiLesen(pfad);
             ASSERT_TRUE(inhalt == a || inhalt == b) << versuch << ": " << inhalt.size();
         });
-    VerwaisteTemporaerdateienEntfernen(ordner.Pfad());
+    VerwaisteTemporaerdateienEntfernen(ordner.Pfad(), std::chrono::seconds(0));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()),
                             std::filesystem::directory_iterator()),
               1);

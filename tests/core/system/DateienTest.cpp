@@ -215,16 +215,53 @@ TEST(VerwaisteTemporaerdateien, nurDieEigenenGewoehnlichenDateienVerschwinden)
     test::DateiSchreiben(p / ".vespera-neu.ilOptions4.dat.Zz9yY8", "halb");
     test::DateiSchreiben(p / "0101.html", "seite");
     test::DateiSchreiben(p / "vespera-neu.x", "fremd");
-    fs::create_directory(p / ".vespera-neu.ordner");
-    fs::create_symlink(p / "0101.html", p / ".vespera-neu.link");
+    fs::create_directory(p / ".vespera-neu.ordner.a1B2c3");
+    fs::create_symlink(p / "0101.html", p / ".vespera-neu.link.a1B2c3");
+    // Left by a killed writer long ago.
+    for (const auto& eintrag : fs::directory_iterator(p)) {
+        std::error_code e;
+        fs::last_write_time(eintrag.path(), fs::file_time_type::clock::now() - std::chrono::hours(1), e);
+    }
     EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p), 2u);
     EXPECT_FALSE(fs::exists(p / ".vespera-neu.0101.html.a1B2c3"));
     EXPECT_FALSE(fs::exists(p / ".vespera-neu.ilOptions4.dat.Zz9yY8"));
     EXPECT_EQ(test::DateiLesen(p / "0101.html"), "seite");
     EXPECT_TRUE(fs::exists(p / "vespera-neu.x"));
-    EXPECT_TRUE(fs::is_directory(p / ".vespera-neu.ordner"));
-    EXPECT_TRUE(fs::is_symlink(p / ".vespera-neu.link"));
+    EXPECT_TRUE(fs::is_directory(p / ".vespera-neu.ordner.a1B2c3"));
+    EXPECT_TRUE(fs::is_symlink(p / ".vespera-neu.link.a1B2c3"));
     EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p / "fehlt"), 0u);
+}
+
+// A living writer's file is never taken, nor a user's file that only begins like ours.
+TEST(VerwaisteTemporaerdateien, frischeUndFremdeDateienBleiben)
+{
+    Testordner ordner;
+    const fs::path p = ordner.Pfad();
+    const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Fall {
+        const char* name;
+        bool alt;
+        bool entfernt;
+    };
+    const Fall faelle[] = {
+        {".vespera-neu.0101.html.a1B2c3", true, true},
+        {".vespera-neu.0102.html.a1B2c3", false, false}, // a writer is still at it
+        {".vespera-neu.notizen.txt", true, false},       // the user's own file
+        {".vespera-neu.notizen.abcde", true, false},     // five letters: not mkstemp's
+        {".vespera-neu.notizen.abc-ef", true, false},
+        {".vespera-neu..a1B2c3", true, false},           // no target name
+        {".vespera-neu.a1B2c3", true, false},
+    };
+    for (const Fall& fall : faelle) {
+        test::DateiSchreiben(p / fall.name, "x");
+        if (fall.alt) {
+            fs::last_write_time(p / fall.name, alt);
+        }
+    }
+    EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p), 1u);
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(fs::exists(p / fall.name), !fall.entfernt) << fall.name;
+    }
 }
 
 // A child process replaces the file over and over, alternating two contents of very
@@ -249,7 +286,7 @@ TEST(DateiErsetzen, abgeschossenerSchreiberHinterlaesstAltOderNeu)
             ASSERT_TRUE(inhalt == a || inhalt == b)
                 << "try " << versuch << ": " << inhalt.size() << " bytes";
         });
-    VerwaisteTemporaerdateienEntfernen(ordner.Pfad());
+    VerwaisteTemporaerdateienEntfernen(ordner.Pfad(), std::chrono::seconds(0));
     EXPECT_EQ(Eintraege(ordner.Pfad()), 1u);
 }
 
