@@ -31,8 +31,9 @@ esac
 
 # The mounts of the root, undone in reverse order (also those of an interrupted run).
 aushaengen() {
-  findmnt -rn -o TARGET | grep -E "^$(printf '%s' "$wurzel" | sed 's/[][\.*^$/]/\\&/g')/" |
-    sort -r | while read -r ziel; do umount -l "$ziel" || true; done
+  local ziel
+  findmnt -rn -o TARGET | awk -v w="$wurzel/" 'index($0, w) == 1' | sort -r |
+    while read -r ziel; do umount -l "$ziel" || true; done
 }
 trap aushaengen EXIT
 
@@ -55,7 +56,7 @@ command -v debootstrap >/dev/null || {
 # The Debian mirror this machine uses: the first URI of its deb822 sources, else the
 # first "deb" line of sources.list.
 spiegel=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null |
-          awk '$1 == "URIs:" && $2 !~ /security/ { print $2; exit }')
+          awk '$1 == "URIs:" && $2 !~ /security/ { print $2; exit }' || true)
 [[ -n "$spiegel" ]] ||
   spiegel=$(awk '$1 == "deb" && $0 !~ /security/ { for (i = 2; i <= NF; i++) if ($i ~ /:\/\//) { print $i; exit } }' \
             /etc/apt/sources.list 2>/dev/null || true)
@@ -76,12 +77,12 @@ cp -a /etc/apt/sources.list.d/. "$wurzel/etc/apt/sources.list.d/"
 cp -a /etc/apt/apt.conf.d/. "$wurzel/etc/apt/apt.conf.d/"
 grep -rhoE 'Signed-By: *[^ ]+|signed-by=[^] ]+' /etc/apt/sources.list /etc/apt/sources.list.d 2>/dev/null |
   sed -E 's/^[Ss]igned-[Bb]y[:=] *//' | sort -u | while read -r ring; do
-    [[ -f "$ring" && ! -e "$wurzel$ring" ]] && install -D -m 644 "$ring" "$wurzel$ring"
-  done
+    if [[ -f "$ring" && ! -e "$wurzel$ring" ]]; then install -D -m 644 "$ring" "$wurzel$ring"; fi
+  done || true
 mkdir -p "$wurzel/usr/local/share/ca-certificates" "$wurzel/etc/ssl"
 cp -a /usr/local/share/ca-certificates/. "$wurzel/usr/local/share/ca-certificates/" 2>/dev/null || true
 cp -a /etc/ssl/certs "$wurzel/etc/ssl/"
-[[ -f /etc/npmrc ]] && cp -a /etc/npmrc "$wurzel/etc/npmrc"
+if [[ -f /etc/npmrc ]]; then cp -a /etc/npmrc "$wurzel/etc/npmrc"; fi
 cp /etc/resolv.conf "$wurzel/etc/resolv.conf"
 
 # The repository as committed.
