@@ -71,8 +71,8 @@ debootstrap --variant=minbase bookworm "$wurzel" "$spiegel" >>"$protokoll" 2>&1 
 
 # This machine's package sources and apt settings, the keyrings they name, its
 # certificate authorities and npm settings.
-cp -a /etc/apt/sources.list "$wurzel/etc/apt/" 2>/dev/null || true
-rm -f "$wurzel"/etc/apt/sources.list.d/*
+rm -f "$wurzel/etc/apt/sources.list" "$wurzel"/etc/apt/sources.list.d/*
+if [[ -f /etc/apt/sources.list ]]; then cp -a /etc/apt/sources.list "$wurzel/etc/apt/"; fi
 cp -a /etc/apt/sources.list.d/. "$wurzel/etc/apt/sources.list.d/"
 cp -a /etc/apt/apt.conf.d/. "$wurzel/etc/apt/apt.conf.d/"
 grep -rhoE 'Signed-By: *[^ ]+|signed-by=[^] ]+' /etc/apt/sources.list /etc/apt/sources.list.d 2>/dev/null |
