@@ -6,15 +6,16 @@
 # in the machine-readable format with the licence of LICENSE, the changelog naming this
 # version, man pages and changelog compressed reproducibly), and that the packaged,
 # stripped vespera-cli runs.
-#   paket_test.sh <cpack> <build folder> <project version>
+#   paket_test.sh <cpack> <build folder> <project version> <Debian revision>
 set -u
 cpack=$1
 bau=$2
 version=$3
+paketversion=$3-$4
 source "$(dirname "$0")/pruefhilfe.sh"
 
 pruefen "cpack -G DEB" still "$cpack" -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit" || ende
-deb=$arbeit/vespera_${version}_$(dpkg --print-architecture).deb
+deb=$arbeit/vespera_${paketversion}_$(dpkg --print-architecture).deb
 pruefen "Paketdatei $(basename "$deb")" test -f "$deb" || ende
 
 # dpkg-deb -c: "<mode> <owner/group> <size> <date> <time> ./usr/<path>"
@@ -32,7 +33,7 @@ pruefen "Programme -rwxr-xr-x, andere Dateien -rw-r--r--" gleich "" "$(
 
 feld() { dpkg-deb -f "$deb" "$1"; }
 pruefen "Package: vespera" gleich vespera "$(feld Package)"
-pruefen "Version: $version" gleich "$version" "$(feld Version)"
+pruefen "Version: $paketversion" gleich "$paketversion" "$(feld Version)"
 pruefen "Maintainer" gleich "Vespera-Team <vespera@example.org>" "$(feld Maintainer)"
 pruefen "Section und Description" test -n "$(feld Section)" -a -n "$(feld Description)"
 abhaengig=$(feld Depends)
@@ -62,7 +63,7 @@ done
 pruefen "keine unkomprimierte Handbuchseite" \
   gleich "" "$(find "$arbeit/entpackt/usr/share/man" -type f ! -name '*.gz')"
 pruefen "changelog.Debian.gz beginnt mit dieser Version" \
-  gleich "vespera ($version) unstable; urgency=medium" "$(zcat "$doku/changelog.Debian.gz" | head -1)"
+  gleich "vespera ($paketversion) unstable; urgency=medium" "$(zcat "$doku/changelog.Debian.gz" | head -1)"
 pruefen "copyright im maschinenlesbaren Format" \
   gleich "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" \
          "$(head -1 "$doku/copyright")"
