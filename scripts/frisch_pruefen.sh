@@ -12,6 +12,10 @@
 # goes to ORDNER.log; the end prints the test summaries and exits with its status.
 # Needs root; installs debootstrap when it is missing. Takes long: every package, the
 # whole build and every test.
+#
+# The body stands in braces so that bash reads it whole before running it: the script
+# lies in the repository, which may be edited during the long run.
+{
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 wurzel=${1:-/var/tmp/vespera-frisch}
@@ -108,3 +112,4 @@ grep -aE '^[0-9]+% tests passed|^The following tests FAILED|^[[:space:]]+[0-9]+ 
 tail -1 "$protokoll"
 echo "== Status $status (Protokoll: $protokoll)"
 exit $status
+}
