@@ -1,6 +1,8 @@
 # What an installation holds: the two programs in bin/, the files that come with them in
 # share/vespera/ (System/ and Hilfe/, the layout of the build's program folder), and the
-# desktop integration: menu entry, icon in the hicolor theme, AppStream metainfo.
+# desktop integration: menu entry, icon in the hicolor theme, AppStream metainfo; the
+# window's man page, and in share/doc/vespera the copyright file (Debian's machine-readable
+# format) and the package changelog, as a Debian package has them.
 # Only files the build makes for shipping are installed, never files a run writes into
 # the build's System folder (settings file, preview pages, imported years, locks).
 if(VESPERA_NUR_KERN)
@@ -8,6 +10,7 @@ if(VESPERA_NUR_KERN)
 endif()
 
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/Komprimieren.cmake)
 
 # The application id: name of the desktop file, the icon and the metainfo; the window
 # passes it to QGuiApplication::setDesktopFileName.
@@ -54,3 +57,10 @@ configure_file(${vespera_quellen}/desktop/${VESPERA_ANWENDUNGS_ID}.metainfo.xml.
   ${CMAKE_BINARY_DIR}/desktop/${VESPERA_ANWENDUNGS_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${VESPERA_ANWENDUNGS_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The window's man page (German) with the project's version; vespera-cli's is installed
+# beside the CLI. Compressed, as are the man pages and the changelog of a Debian package.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/src/app/vespera.1.in ${CMAKE_BINARY_DIR}/doku/vespera.1 @ONLY)
+vespera_gzip_installieren(${CMAKE_BINARY_DIR}/doku/vespera.1 ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${vespera_quellen}/paket/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vespera)
+vespera_gzip_installieren(${vespera_quellen}/paket/changelog.Debian ${CMAKE_INSTALL_DATADIR}/doc/vespera)

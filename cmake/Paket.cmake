@@ -1,7 +1,9 @@
-# The Debian package: `cpack -G DEB` in the build folder makes vespera_<version>_<arch>.deb
+# The Debian package: `cpack -G DEB` in the build folder makes
+# vespera_<version>-<revision>_<arch>.deb
 # with the files of the installation under /usr. The shared-library dependencies are
 # found by dpkg-shlibdeps; the German Qt texts of the dialogs and the fonts of the pages
-# are needed besides.
+# are needed besides. xdg-open is recommended: without it "Ordner öffnen" opens nothing
+# and the window only shows the folder's path.
 if(VESPERA_NUR_KERN)
   return()
 endif()
@@ -9,6 +11,7 @@ endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vespera)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VESPERA_PAKET_REVISION})
 set(CPACK_PACKAGE_VENDOR "Vespera-Team")
 set(CPACK_PACKAGE_CONTACT "Vespera-Team <vespera@example.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -29,5 +32,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 include(CPack)

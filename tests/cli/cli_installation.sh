@@ -13,16 +13,15 @@ cmake --install "$build" --prefix "$t/prefix" --component Unspecified >"$t/log" 
 fehler=0
 pruefe() { local was=$1; shift; "$@" || { echo "FEHLGESCHLAGEN: $was"; fehler=1; }; }
 
-seite=$t/prefix/share/man/man1/vespera-cli.1
+seite=$t/prefix/share/man/man1/vespera-cli.1.gz
 vervollst=$t/prefix/share/bash-completion/completions/vespera-cli
 pruefe "Handbuchseite installiert" test -s "$seite"
 pruefe "Vervollständigung installiert" test -s "$vervollst"
-if command -v man >/dev/null; then
-  text=$(MANWIDTH=80 man -l "$seite" 2>"$t/warn")
-  pruefe "man ohne Warnung" test ! -s "$t/warn"
-  pruefe "Handbuchseite auf Deutsch mit den Befehlen" grep -q "BEFEHLE" <<<"$text"
-  pruefe "Version in der Handbuchseite" grep -q "Vespera 3.8.0" <<<"$text"
-fi
+# man comes with scripts/pakete.txt (man-db).
+text=$(MANWIDTH=80 man -l "$seite" 2>"$t/warn")
+pruefe "man ohne Warnung" test ! -s "$t/warn"
+pruefe "Handbuchseite auf Deutsch mit den Befehlen" grep -q "BEFEHLE" <<<"$text"
+pruefe "Version in der Handbuchseite" grep -q "Vespera 3.8.0" <<<"$text"
 
 # A stand-in vespera-cli on PATH answers the completion's questions as the real one does.
 mkdir -p "$t/pfad"

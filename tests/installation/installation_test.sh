@@ -39,6 +39,14 @@ pruefen "die Metainfo nennt die Version $version" \
 pruefen "vespera-cli --version nennt die Version $version" \
   gleich "vespera-cli $version" "$("$praefix/bin/vespera-cli" --version)"
 
+# The window's man page, as man reads it: no warning, German, the version, its
+# references.
+seite=$(MANWIDTH=80 man -l "$praefix/share/man/man1/vespera.1.gz" 2>"$arbeit/man_warnung")
+pruefen "man vespera ohne Warnung" gleich "" "$(cat "$arbeit/man_warnung")"
+pruefen "man vespera: Name, Version, Verweise" eval \
+  'grep -qE "vespera +. +Internet-Losungen" <<<"$seite" && grep -q "Vespera $version" <<<"$seite" &&
+   grep -q "XDG_DATA_HOME" <<<"$seite" && grep -q "vespera.cli(1)" <<<"$seite"'
+
 # Each PNG size holds an image of that size.
 for png in "$praefix"/share/icons/hicolor/*x*/apps/$id.png; do
   ordner=$(basename "$(dirname "$(dirname "$png")")")
