@@ -7,6 +7,7 @@
 // process is taken over.
 
 #include <QLockFile>
+#include <QString>
 
 #include <filesystem>
 
@@ -19,6 +20,9 @@ public:
     // Takes the lock without waiting; false while another process holds it.
     bool Nehmen();
     void Freigeben() { datei_.unlock(); }
+    // Who holds the lock another process took: "vespera-cli, Prozess 4711" (the program's
+    // name where the system tells it); empty when that cannot be read.
+    QString Halter() const;
 
     // The lock's file name in the System folder.
     static constexpr const char* Dateiname = "vespera.lock";

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -117,6 +118,7 @@ private slots:
 
     void zweiteInstanz_endetSofort();
     void zweiteInstanz_zeigtLaufendesFenster();
+    void start_ordnerVonAnderemProgrammBelegt_sagtWer();
     void nachVorneHolen_stelltMinimiertesFensterWiederHer();
 
     void einstellungen_sofortGesichert();
@@ -795,6 +797,33 @@ void FensterTest::zweiteInstanz_endetSofort()
     QCOMPARE(dritte.state(), QProcess::Running);
     dritte.kill();
     QVERIFY(dritte.waitForFinished(10000));
+}
+
+void FensterTest::start_ordnerVonAnderemProgrammBelegt_sagtWer()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const Programm programm(umgebung);
+    QVERIFY(programm.kopiert);
+    // This test process holds the folder, as a run of vespera-cli erstellen does: no
+    // window answers the hand-over.
+    plattform::Sperre sperre(umgebung.SystemPfad());
+    QVERIFY(sperre.Nehmen());
+
+    QProcess start;
+    QVERIFY(programm.Starten(start));
+    const QString erwartet = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner \u201E%1\u201C wird gerade "
+                                            "von einem anderen Programm benutzt (")
+                                 .arg(QDir::toNativeSeparators(QString::fromStdString(umgebung.SystemPfad().string())));
+    QString gesagt;
+    QTRY_VERIFY_WITH_TIMEOUT((gesagt += QString::fromLocal8Bit(start.readAllStandardError())).contains(erwartet), 30000);
+    // The holder named by its program and process.
+    QVERIFY2(gesagt.contains(QStringLiteral("Prozess %1)").arg(QCoreApplication::applicationPid())), qPrintable(gesagt));
+    // The message waits for the user; nothing was written meanwhile.
+    QCOMPARE(start.state(), QProcess::Running);
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / BeispielLosungDatei));
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
+    start.kill();
+    QVERIFY(start.waitForFinished(10000));
 }
 
 void FensterTest::zweiteInstanz_zeigtLaufendesFenster()

@@ -9,10 +9,14 @@
 #include "plattform/Sperre.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <unistd.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -55,9 +59,32 @@ int main(int argc, char** argv)
     vespera::plattform::Sperre sperre(ordner.SystemPfad);
     const QString einzelstart =
         vespera::EinzelstartName(vespera::plattform::Sperre::Pfad(ordner.SystemPfad));
-    if (!sperre.Nehmen()) {
-        vespera::LaufendesFensterZeigen(einzelstart);
-        return 0;
+    // A window that is still starting has the lock but not yet its hand-over: asked again
+    // for a few seconds, and the lock tried again in case its holder has ended meanwhile.
+    bool gesperrt = sperre.Nehmen();
+    for (int versuch = 0; !gesperrt && versuch < 12; ++versuch) {
+        if (vespera::LaufendesFensterZeigen(einzelstart, 500)) {
+            return 0;
+        }
+        QThread::msleep(250);
+        gesperrt = sperre.Nehmen();
+    }
+    if (!gesperrt) {
+        // No window answered: a run of the command line (or a window that hangs) holds
+        // the folder. Said, on the screen and the terminal, rather than ending unseen.
+        const QString halter = sperre.Halter();
+        vespera::MeldungsAnfrage anfrage;
+        anfrage.text = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner \u201E%1\u201C wird gerade von "
+                                      "einem anderen Programm benutzt%2.\n\nWarten Sie, bis es fertig ist, "
+                                      "und starten Sie Vespera dann noch einmal.")
+                           .arg(QDir::toNativeSeparators(vespera::plattform::ZuQPfad(ordner.SystemPfad)),
+                                halter.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(halter));
+        anfrage.symbol = QMessageBox::Warning;
+        anfrage.titel = QString::fromLatin1(vespera::ProgrammTitel);
+        std::fprintf(stderr, "%s\n", anfrage.text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        vespera::MeldungZeigen(nullptr, anfrage);
+        return 1;
     }
 
     vespera::Hauptfenster fenster(vespera::Startumgebung{ordner});
