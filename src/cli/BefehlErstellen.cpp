@@ -111,11 +111,11 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         }
         const fs::path jahresordner = ordner.LosungPfad / PfadAusCp1252(jahr);
         std::cout << "Die Internet-Losungen f\u00fcr " << jahr << " liegen in "
-                  << jahresordner.string() << "/\n"
-                  << "Kalender: " << (jahresordner / "kalender.html").string() << "\n";
+                  << Sichtbar(jahresordner.string()) << "/\n"
+                  << "Kalender: " << Sichtbar((jahresordner / "kalender.html").string()) << "\n";
     }
     if (status == ErfolgStatus) {
-        std::cout << "Heute-Seite: " << (ordner.LosungPfad / "heute.html").string() << "\n";
+        std::cout << "Heute-Seite: " << Sichtbar((ordner.LosungPfad / "heute.html").string()) << "\n";
     }
     if (EinstellungsdateiBytes(InhaltAusListe(liste)) != geladen) {
         // The run's entries would be lost without a word: said, and the run counts as failed.

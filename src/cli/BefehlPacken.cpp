@@ -29,7 +29,7 @@ int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         Fehlermeldung(SichtbarAusCp1252(fehler) + "\nDas ZIP-Archiv wurde nicht geschrieben.");
         return AbbruchStatus;
     }
-    std::cout << "Jahr " << jahr << " gepackt nach " << ziel.string() << "\n";
+    std::cout << "Jahr " << jahr << " gepackt nach " << Sichtbar(ziel.string()) << "\n";
     return ErfolgStatus;
 }
 

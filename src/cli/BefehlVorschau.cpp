@@ -66,14 +66,14 @@ int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufr
 
     const Vorschau vorschau{ordner.SystemPfad, false};
     if (!BeispieleAktualisieren(vorschau, liste.AktEinstellung())) {
-        Fehlermeldung("Die Vorschauseiten konnten nicht in " + vorschau.SystemPfad.string() +
+        Fehlermeldung("Die Vorschauseiten konnten nicht in " + Sichtbar(vorschau.SystemPfad.string()) +
                       " geschrieben werden.");
         return AbbruchStatus;
     }
-    std::cout << (vorschau.SystemPfad / BeispielKalenderDatei).string() << "\n"
-              << (vorschau.SystemPfad / BeispielLosungDatei).string() << "\n"
+    std::cout << Sichtbar((vorschau.SystemPfad / BeispielKalenderDatei).string()) << "\n"
+              << Sichtbar((vorschau.SystemPfad / BeispielLosungDatei).string()) << "\n"
               << "Anzeige beider Seiten: "
-              << (vorschau.SystemPfad / BeispielRahmenDatei).string() << "\n";
+              << Sichtbar((vorschau.SystemPfad / BeispielRahmenDatei).string()) << "\n";
     return ErfolgStatus;
 }
 

@@ -44,6 +44,23 @@ einstellungen_ohne_datei)
   pruefe "z.B.: Lemon an Position 8 markiert" test "$(sed -n 9p "$t/out")" = "* z.B.: Lemon"
   pruefe "nur eine Markierung" test "$(grep -c '^\*' "$t/out")" -eq 1
   ;;
+pfade_mit_steuerzeichen_sichtbar)
+  # Folder names with a terminal's escape sequences (title, clear screen) are printed
+  # escaped in every success line, never raw.
+  boese=$'\e]0;Titel\a\e[2J'
+  mkdir -p "$t/$boese"
+  "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/$boese/aus" erstellen 2026 --ja \
+    >"$t/out" 2>"$t/err" </dev/null
+  rc=$?
+  pruefe "erstellen endet mit 0 (war $rc)" test $rc -eq 0
+  "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/$boese/aus" packen 2026 "$t/$boese/j.zip" \
+    >>"$t/out" 2>>"$t/err" </dev/null
+  pruefe "packen endet mit 0 (war $?)" test $? -eq 0
+  "$cli" --programm-ordner "$t/prog" vorschau >>"$t/out" 2>>"$t/err" </dev/null
+  pruefe "kein ESC in der Ausgabe" test "$(grep -c $'\e' "$t/out" "$t/err" | awk -F: '{s+=$2} END {print s}')" -eq 0
+  pruefe "der Ordner sichtbar geschrieben" grep -qF '\e]0;Titel\x07\e[2J/aus/2026' "$t/out"
+  pruefe "das Archiv sichtbar genannt" grep -qF 'gepackt nach ' "$t/out"
+  ;;
 erstellen_einstellungen_nicht_gespeichert)
   # A folder where the settings file belongs: the run's entry cannot be recorded.
   mkdir "$t/prog/System/ilOptions4.dat"
