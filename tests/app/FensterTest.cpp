@@ -683,6 +683,8 @@ void FensterTest::lauf_ohneJaAendertNichts()
     QCOMPARE(AusgewaehlterName(*fenster), QStringLiteral("z.B.: Lemon"));
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
     QVERIFY(Finden<Registerleiste>(*fenster, "TabStrip1")->isEnabled());
+    // A run that recorded nothing writes no settings file either.
+    QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
 }
 
 void FensterTest::lauf_ohneJahr_meldungUndFokus()

@@ -557,10 +557,13 @@ void Hauptfenster::InternetLosungenErstellen()
     laufJahr_ = text;
     laufAntwort_ = QMessageBox::NoButton;
     laufAktiv_ = true;
+    const std::string vorher = EinstellungsdateiBytes(InhaltAusListe(einstellungen_));
     const bool erstellt = vespera::InternetLosungenErstellen(ordner_, text, einstellungen_, *this);
     laufAktiv_ = false;
-    // The run's entry "für JAHR" is in the list now.
-    EinstellungenSichern();
+    // A run that got as far as its entry "für JAHR" has changed the list: on disk at once.
+    if (EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher) {
+        EinstellungenSichern();
+    }
     if (erstellt) {
         NachDemLauf(text);
     }
