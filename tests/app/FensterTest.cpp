@@ -21,6 +21,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QLocalSocket>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QLineEdit>
@@ -37,6 +40,7 @@
 #include <QWebEngineView>
 
 #include <fstream>
+#include <unistd.h>
 #include <map>
 #include <optional>
 
@@ -119,6 +123,7 @@ private slots:
     void zweiteInstanz_endetSofort();
     void zweiteInstanz_zeigtLaufendesFenster();
     void start_ordnerVonAnderemProgrammBelegt_sagtWer();
+    void einzelstart_imEigenenOrdnerUndNurKurzeAnfragen();
     void nachVorneHolen_stelltMinimiertesFensterWiederHer();
 
     void einstellungen_sofortGesichert();
@@ -826,6 +831,38 @@ void FensterTest::start_ordnerVonAnderemProgrammBelegt_sagtWer()
     QVERIFY(!fs::exists(umgebung.SystemPfad() / Einstellungsdatei));
     start.kill();
     QVERIFY(start.waitForFinished(10000));
+}
+
+void FensterTest::einzelstart_imEigenenOrdnerUndNurKurzeAnfragen()
+{
+    Testumgebung& umgebung = *umgebung_;
+    const QString name = EinzelstartName(plattform::Sperre::Pfad(umgebung.SystemPfad()));
+    // A path in the user's own runtime folder, not a bare name in the shared /tmp.
+    const QFileInfo ordner(QFileInfo(name).path());
+    QVERIFY2(QFileInfo(name).isAbsolute(), qPrintable(name));
+    QCOMPARE(ordner.absoluteFilePath(), QFileInfo(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).absoluteFilePath());
+    QCOMPARE(ordner.ownerId(), static_cast<uint>(getuid()));
+    QCOMPARE(ordner.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                     QFile::WriteOther | QFile::ExeOther),
+             QFile::Permissions());
+
+    Einzelstart server(name);
+    QVERIFY(server.Lauscht());
+    int gezeigt = 0;
+    QObject::connect(&server, &Einzelstart::ZeigenVerlangt, [&] { ++gezeigt; });
+    // A client that sends a flood without a line end is cut off, and nothing is shown.
+    QLocalSocket flut;
+    flut.connectToServer(name);
+    QVERIFY(flut.waitForConnected(5000));
+    flut.write(QByteArray(1 << 20, 'x'));
+    QTRY_COMPARE_WITH_TIMEOUT(flut.state(), QLocalSocket::UnconnectedState, 10000);
+    QCOMPARE(gezeigt, 0);
+    // The real request still works (sent without blocking: the server runs in this thread).
+    QLocalSocket anfrage;
+    anfrage.connectToServer(name);
+    QVERIFY(anfrage.waitForConnected(5000));
+    anfrage.write("zeigen\n");
+    QTRY_COMPARE(gezeigt, 1);
 }
 
 void FensterTest::zweiteInstanz_zeigtLaufendesFenster()

@@ -3,8 +3,10 @@
 #include "plattform/Arbeitsordner.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -15,6 +17,8 @@ namespace {
 // What the second start sends; anything else on the socket is ignored.
 constexpr char Anfrage[] = "zeigen\n";
 constexpr char Antwort[] = "ok\n";
+// The longest line a client may send before it is cut off.
+constexpr qint64 AnfrageHoechstens = 64;
 
 } // namespace
 
@@ -22,7 +26,15 @@ QString EinzelstartName(const std::filesystem::path& sperrPfad)
 {
     const QByteArray pfad = plattform::ZuQPfad(sperrPfad.lexically_normal()).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(pfad, QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("vespera-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
+    const QString name = QStringLiteral("vespera-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
+    // A full path in a folder where only this user can create names: the user's runtime
+    // folder (Qt checks that it is the user's own, mode 0700), else the folder of the
+    // lock. A bare name would lie in /tmp, where another user could take it first.
+    QString ordner = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (ordner.isEmpty()) {
+        ordner = plattform::ZuQPfad(sperrPfad.parent_path());
+    }
+    return QDir(ordner).filePath(name);
 }
 
 bool LaufendesFensterZeigen(const QString& name, int wartezeitMs)
@@ -66,8 +78,13 @@ void Einzelstart::Verbunden()
 {
     while (QLocalSocket* verbindung = server_->nextPendingConnection()) {
         connect(verbindung, &QLocalSocket::disconnected, verbindung, &QObject::deleteLater);
+        // The request is one short line; more is never read into memory.
+        verbindung->setReadBufferSize(AnfrageHoechstens);
         const auto lesen = [this, verbindung] {
             if (!verbindung->canReadLine()) {
+                if (verbindung->bytesAvailable() >= AnfrageHoechstens) {
+                    verbindung->disconnectFromServer();
+                }
                 return;
             }
             if (verbindung->readLine() == QByteArray(Anfrage)) {

@@ -14,7 +14,8 @@ class QLocalServer;
 
 namespace vespera {
 
-// The socket name for the lock at `sperrPfad`: the user's id and a hash of the path.
+// The socket for the lock at `sperrPfad`: named after the user's id and a hash of the
+// path, in the user's runtime folder (else beside the lock), never in a shared folder.
 QString EinzelstartName(const std::filesystem::path& sperrPfad);
 
 // The second start: asks the window listening under `name` to show itself. False when
