@@ -107,6 +107,12 @@ QIcon SpeichernBild()
     return QIcon(bild);
 }
 
+// The width and height a frame adds to a window.
+QSize Rahmenmass(const QMargins& rahmen)
+{
+    return {rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom()};
+}
+
 } // namespace
 
 Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWidget* eltern)
@@ -873,11 +879,6 @@ void Hauptfenster::NachVorneHolen()
     activateWindow();
 }
 
-QSize Hauptfenster::Inhaltsgroesse() const
-{
-    return grundgroesse_;
-}
-
 void Hauptfenster::DehnungEinrichten()
 {
     // Which control takes the extra room of a larger window, and which moves with it.
@@ -944,12 +945,15 @@ QSize Hauptfenster::EingepassteGroesse() const
     if (!bildschirm) {
         return grundgroesse_;
     }
+    return SichtbareGroesse(grundgroesse_, bildschirm->availableGeometry().size() - Rahmenmass(Rahmen()),
+                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
+QMargins Hauptfenster::Rahmen() const
+{
     // The frame as the window system reports it; before the window is first mapped it
     // may still be unknown (zero), and the first expose centres again.
-    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize rahmenmass(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
-    return SichtbareGroesse(grundgroesse_, bildschirm->availableGeometry().size() - rahmenmass,
-                            style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 bool Hauptfenster::VomBenutzerBemessen() const
@@ -967,13 +971,12 @@ void Hauptfenster::Einpassen()
         resize(grundgroesse_);
         return;
     }
-    const QMargins rahmen = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize rahmenmass(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
+    const QMargins rahmen = Rahmen();
     const QRect arbeit = bildschirm->availableGeometry();
     const QSize innen = EingepassteGroesse();
     resize(innen);
     eingepasst_ = innen;
-    const QSize aussen = innen + rahmenmass;
+    const QSize aussen = innen + Rahmenmass(rahmen);
     // move() places the frame's top left corner.
     move(arbeit.x() + MittigerVersatz(arbeit.width(), aussen.width()),
          arbeit.y() + MittigerVersatz(arbeit.height(), aussen.height()));

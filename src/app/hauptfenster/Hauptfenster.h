@@ -136,7 +136,7 @@ private:
     QSize EingepassteGroesse() const;
     // True when the user has maximised the window or given it a size of its own.
     bool VomBenutzerBemessen() const;
-    QSize Inhaltsgroesse() const;
+    QMargins Rahmen() const;
     void DehnungEinrichten();
     // The content after the room of the scroll area changed: at least its start size,
     // the extra room to the controls that take it.
