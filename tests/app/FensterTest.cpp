@@ -601,7 +601,8 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QCOMPARE(Finden<QListWidget>(*fenster, "List2")->currentItem()->text(), QStringLiteral("2024"));
     const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
 
-    // Locked while writing: tab strip and page 1 disabled, busy cursor, progress shown.
+    // Locked while writing: tab strip and page 1 disabled, busy cursor, progress shown; the
+    // run's entry is recorded only once every file is written.
     int hoechsterWert = 0;
     bool gesperrt = true;
     bool schliessbar = false;
@@ -613,7 +614,7 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
         gesperrt = gesperrt && !Finden<Registerleiste>(*fenster, "TabStrip1")->isEnabled() && !Finden<QWidget>(*fenster, "Karte1")->isEnabled() &&
                    Finden<QProgressBar>(*fenster, "Progress1")->isVisible() && Finden<QProgressBar>(*fenster, "Progress1")->maximum() == 366 &&
                    Finden<QProgressBar>(*fenster, "Progress1")->value() == wert && QApplication::overrideCursor() &&
-                   AusgewaehlterName(*fenster).startsWith(QStringLiteral("f\u00FCr 2024: "));
+                   Finden<QListWidget>(*fenster, "List1")->count() == 23; // no entry before the end
     });
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 

@@ -114,7 +114,7 @@ unlesbarer_tag)
   pruefe "kein Kalender" test ! -e "$t/aus/2025/kalender.html"
   pruefe "keine Bilder" test -z "$(ls "$t/aus/2025" | grep gif)"
   lauf einstellungen
-  pruefe "Laufeintrag trotzdem gespeichert" grep -q "für 2025: " "$t/out"
+  pruefe "kein Laufeintrag für einen gescheiterten Lauf" bash -c "! grep -q 'für 2025: ' '$t/out'"
   ;;
 schaltjahr_weisse_pfeile)
   "$testbin/cli_jahresdatei" 2028 "$t/prog/System"

@@ -185,8 +185,9 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     }
     const std::int32_t seiten = std::min<std::int32_t>(tage, jahreslaenge);
 
-    // 5. Record the look as the run's entry.
-    einstellungen.Laufeintrag(frontend.Jetzt(), jahr);
+    // 5. The look of the run, and when it began: the run's entry is recorded under that
+    // time, but only once the edition has been written in full.
+    const Zeitpunkt beginn = frontend.Jetzt();
     const Einstellung akt = einstellungen.AktEinstellung();
 
     // 6. Lock.
@@ -241,6 +242,7 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         frontend.Meldung(SchreibfehlerMeldung(bilanz), Symbol::Fehler, Knoepfe::Ok, kTitel);
         return false;
     }
+    einstellungen.Laufeintrag(beginn, jahr);
     if (tage > seiten) {
         frontend.Hinweis(UeberzaehligeTageHinweis(jahr, tage, jahreslaenge));
     }

@@ -13,7 +13,7 @@ class Einstellungsliste;
 
 // Runs the whole year for `jahr` (the year list's selected text, "" when none) with the
 // current look of `einstellungen`, talking to the user through `frontend`. Records the
-// look as the run's entry in `einstellungen`. Returns true when the run got through to
+// look as the run's entry in `einstellungen` when every file was written. Returns true when the run got through to
 // its success message; false when it was refused or stopped, and when any file of the
 // edition could not be written (the run then ends with a message naming the first
 // failure and their number instead of the success message).

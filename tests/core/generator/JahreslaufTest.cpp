@@ -307,7 +307,7 @@ TEST_F(Jahreslauf, unlesbarerDatensatzBeendetDenLaufNachDenTagenDavor)
     EXPECT_FALSE(frontend.gesperrt) << "window unlocked again";
     EXPECT_EQ(frontend.Protokoll[frontend.Protokoll.size() - 2], DatendateiMeldung("2025"));
     EXPECT_EQ(frontend.Protokoll.back(), "Entsperren");
-    EXPECT_EQ(liste.List1().size(), 2u) << "the recorded entry stays";
+    EXPECT_EQ(liste.List1().size(), 1u) << "a run stopped by a damaged record records no entry";
 }
 
 TEST_F(Jahreslauf, weissePfeileErsetzenDenSchwarzenSatz)
@@ -462,7 +462,8 @@ TEST_F(Jahreslauf, anfuehrungszeichenUndStricheErgebenSeitenInReinemAscii)
 }
 
 // Writes that fail make a failed run: the number of failed files and the first failure
-// are named instead of the success message, and no page is left cut.
+// are named instead of the success message, no page is left cut, and no run entry is
+// recorded for an edition that is not complete.
 TEST_F(Jahreslauf, fehlgeschlageneSchreibvorgaengeMachenDenLaufZumFehlschlag)
 {
     DatendateiSchreiben(2025, 365);
@@ -489,8 +490,10 @@ TEST_F(Jahreslauf, fehlgeschlageneSchreibvorgaengeMachenDenLaufZumFehlschlag)
         fs::remove_all(ordner.LosungPfad);
         fall.vorbereiten();
         SkriptFrontend frontend;
+        const std::vector<std::string> listeVorher = liste.List1();
         EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
         EXPECT_FALSE(frontend.gesperrt);
+        EXPECT_EQ(liste.List1(), listeVorher);
         const std::string& letzte = frontend.Protokoll.back();
         EXPECT_EQ(letzte.rfind("Meldung:" + kTitel + ":Die Internet-Losungen konnten nicht "
                                                      "vollst\xE4ndig erstellt werden: ",
