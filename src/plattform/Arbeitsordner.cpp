@@ -143,6 +143,7 @@ void AusgabeOrdnerMerken(const fs::path& ordner)
 }
 
 const QString GeometrieSchluessel = QStringLiteral("Fenster/Geometrie");
+const QString AusgabeformSchluessel = QStringLiteral("Ausgabe/Form");
 
 QByteArray FenstergeometrieLesen()
 {
@@ -157,6 +158,17 @@ void FenstergeometrieMerken(const QByteArray& geometrie)
     } else {
         speicher.setValue(GeometrieSchluessel, geometrie);
     }
+}
+
+Ausgabeform AusgabeformLesen()
+{
+    const QString name = Speicher().value(AusgabeformSchluessel).toString();
+    return AusgabeformAusName(name.toStdString()).value_or(Ausgabeform::Klassisch);
+}
+
+void AusgabeformMerken(Ausgabeform form)
+{
+    Speicher().setValue(AusgabeformSchluessel, QString::fromLatin1(AusgabeformName(form)));
 }
 
 fs::path BenutzerOrdner(const fs::path& datenOrdner)

@@ -8,6 +8,7 @@
 // folder is an installation, it works from the user folder's System, into which the
 // shipped files are copied at start.
 
+#include "generator/Ausgabeform.h"
 #include "system/Ordner.h"
 
 #include <QByteArray>
@@ -43,6 +44,11 @@ void AusgabeOrdnerMerken(const std::filesystem::path& ordner);
 // the same per-user store; empty when none is kept. An empty value removes it.
 QByteArray FenstergeometrieLesen();
 void FenstergeometrieMerken(const QByteArray& geometrie);
+
+// The form of the web edition the user chose in the window, in the same store: the
+// command line's default too. Klassisch when none was chosen or the value is unknown.
+Ausgabeform AusgabeformLesen();
+void AusgabeformMerken(Ausgabeform form);
 
 struct Arbeitsordner {
     // ProgPfad: the program folder (Hilfe is read from there); SystemPfad: the System

@@ -135,8 +135,10 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 } // namespace
 
 bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
-                               Einstellungsliste& einstellungen, Frontend& frontend)
+                               Einstellungsliste& einstellungen, Frontend& frontend,
+                               Ausgabeform form)
 {
+    (void)form; // the modern pages are not written yet
     // 1. Confirmation.
     const std::string frage = std::string("Eventuell schon vorhandene Daten f\xFCr das markierte "
                                           "Jahr werden \xFC" "berschrieben!") +

@@ -2,6 +2,7 @@
 
 // The year run: from one year's data file to the complete web edition of that year.
 
+#include "generator/Ausgabeform.h"
 #include "generator/Frontend.h"
 #include "system/Ordner.h"
 
@@ -17,7 +18,9 @@ class Einstellungsliste;
 // its success message; false when it was refused or stopped, and when any file of the
 // edition could not be written (the run then ends with a message naming the first
 // failure and their number instead of the success message).
+// `form` chooses the classic or the modern pages.
 bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
-                               Einstellungsliste& einstellungen, Frontend& frontend);
+                               Einstellungsliste& einstellungen, Frontend& frontend,
+                               Ausgabeform form = Ausgabeform::Klassisch);
 
 } // namespace vespera

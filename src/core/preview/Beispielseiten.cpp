@@ -310,8 +310,10 @@ bool hBeispielKalenderAktualisieren(const Vorschau& vorschau, const Einstellung&
                           BeispielKalenderBauen(AktEinstellung));
 }
 
-bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung)
+bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
+                            Ausgabeform form)
 {
+    (void)form; // the modern samples are not built yet
     const bool kalender = hBeispielKalenderAktualisieren(vorschau, AktEinstellung);
     const bool losung = hBeispielLosungAktualisieren(vorschau, AktEinstellung);
     return kalender && losung;

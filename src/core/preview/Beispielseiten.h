@@ -6,6 +6,7 @@
 // it; only the privacy link keeps its real target. The window shows both through the
 // shipped page "beisp.html".
 
+#include "generator/Ausgabeform.h"
 #include "settings/Einstellung.h"
 
 #include <filesystem>
@@ -39,7 +40,8 @@ bool hBeispielLosungAktualisieren(const Vorschau& vorschau, const Einstellung& A
 bool hBeispielKalenderAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung);
 
 // Both samples, the calendar first. The window then shows SystemPfad/"beisp.html".
-// True when both files were written.
-bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung);
+// True when both files were written. `form` chooses classic or modern samples.
+bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
+                            Ausgabeform form = Ausgabeform::Klassisch);
 
 } // namespace vespera
