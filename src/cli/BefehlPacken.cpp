@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace vespera::cli {
 
@@ -25,11 +26,15 @@ int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     }
     const fs::path ziel(aufruf.argumente[1]);
     std::string fehler;
-    if (!JahrAlsZipSchreiben(arbeit.ordner.LosungPfad, jahr, ziel, &fehler)) {
+    std::vector<std::string> uebersprungen;
+    if (!JahrAlsZipSchreiben(arbeit.ordner.LosungPfad, jahr, ziel, &fehler, &uebersprungen)) {
         Fehlermeldung(SichtbarAusCp1252(fehler) + "\nDas ZIP-Archiv wurde nicht geschrieben.");
         return AbbruchStatus;
     }
     std::cout << "Jahr " << jahr << " gepackt nach " << Sichtbar(ziel.string()) << "\n";
+    for (const std::string& name : uebersprungen) {
+        std::cout << "Nicht gepackt (keine gew\u00F6hnliche Datei): " << Sichtbar(name) << "\n";
+    }
     return ErfolgStatus;
 }
 

@@ -13,7 +13,11 @@
 #include <system_error>
 #include <vector>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vespera {
 
@@ -122,13 +126,20 @@ LosungenImport LosungenAusZipLesen(std::string_view bytes)
         if (archive_entry_filetype(eintrag) != AE_IFREG) {
             continue;
         }
-        const std::string name = NameFuerMeldung(archive_entry_pathname(eintrag));
-        const std::string endung = KleinEndung(name);
+        // The kind is decided by the whole path; only messages show it shortened.
+        const char* pfad = archive_entry_pathname(eintrag);
+        const std::string endung = KleinEndung(pfad ? pfad : "");
+        const std::string name = NameFuerMeldung(pfad);
         if (endung != "xml" && endung != "txt") {
             if (andere.size() < 10) {
                 andere.push_back(name);
             }
             continue; // its data is skipped by the next header
+        }
+        if (archive_entry_is_encrypted(eintrag)) {
+            return Fehler("Der Eintrag " + Zitat(name) + " des Archivs ist verschl\xFCsselt; "
+                          "bitte den Download ohne Kennwort verwenden oder die Datei zuerst "
+                          "entpacken.");
         }
         // Read in pieces and stop beyond the limits: the size in the header may lie.
         Kandidat k;
@@ -145,62 +156,161 @@ LosungenImport LosungenAusZipLesen(std::string_view bytes)
             }
             k.bytes.append(puffer, static_cast<std::size_t>(n));
             gesamt += static_cast<std::uint64_t>(n);
-            if (k.bytes.size() > ArchivHoechstEintragsgroesse || gesamt > ArchivHoechstGesamtgroesse) {
+            if (k.bytes.size() > ArchivHoechstEintragsgroesse) {
                 return Fehler("Der Eintrag " + Zitat(name) + " des Archivs ist entpackt zu gro\xDF "
                               "(mehr als " + std::to_string(ArchivHoechstEintragsgroesse / (1024 * 1024)) +
                               " MB); eine Losungsdatei eines Jahres ist weit kleiner.");
+            }
+            if (gesamt > ArchivHoechstGesamtgroesse) {
+                return Fehler("Die XML- und Textdateien des Archivs sind entpackt zusammen zu gro\xDF "
+                              "(mehr als " + std::to_string(ArchivHoechstGesamtgroesse / (1024 * 1024)) +
+                              " MB, zuletzt " + Zitat(name) + "); ein Losungen-Download ist weit kleiner.");
             }
         }
         kandidaten.push_back(std::move(k));
     }
 
-    // The XML files when there are any, else the text files.
-    const bool mitXml = std::any_of(kandidaten.begin(), kandidaten.end(),
-                                    [](const Kandidat& k) { return k.xml; });
-    std::vector<const Kandidat*> gewaehlt;
-    for (const auto& k : kandidaten) {
-        if (k.xml == mitXml) {
-            gewaehlt.push_back(&k);
-        }
-    }
-    if (gewaehlt.empty()) {
+    if (kandidaten.empty()) {
         return Fehler("Das Archiv enth\xE4lt weder eine XML-Datei noch eine Textdatei (.txt)" +
                       (andere.empty() ? std::string(", es ist leer.")
                                       : ", nur " + Liste(andere) + ".") );
     }
 
+    // Every XML and text file is read: the archive is taken only when all sound ones
+    // agree on the year, and files of one kind on every day's texts.
     std::vector<LosungenImport> ergebnisse;
+    ergebnisse.reserve(kandidaten.size());
+    for (const Kandidat& k : kandidaten) {
+        ergebnisse.push_back(k.xml ? LosungenAusXmlLesen(k.bytes) : LosungenAusTextLesen(k.bytes));
+    }
     std::set<int> jahre;
-    for (const Kandidat* k : gewaehlt) {
-        ergebnisse.push_back(k->xml ? LosungenAusXmlLesen(k->bytes) : LosungenAusTextLesen(k->bytes));
-        if (ergebnisse.back().Gueltig()) {
-            jahre.insert(ergebnisse.back().Jahr);
+    std::string gefunden;
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+        if (ergebnisse[i].Gueltig()) {
+            jahre.insert(ergebnisse[i].Jahr);
+            gefunden += (gefunden.empty() ? "" : ", ") + std::to_string(ergebnisse[i].Jahr) +
+                        " in " + Zitat(kandidaten[i].name);
         }
     }
     if (jahre.size() > 1) {
-        std::string gefunden;
-        for (std::size_t i = 0; i < gewaehlt.size(); ++i) {
-            if (ergebnisse[i].Gueltig()) {
-                gefunden += (gefunden.empty() ? "" : ", ") + std::to_string(ergebnisse[i].Jahr) +
-                            " in " + Zitat(gewaehlt[i]->name);
-            }
-        }
         return Fehler("Das Archiv enth\xE4lt die Losungen mehrerer Jahre (" + gefunden +
                       "); bitte jedes Jahr einzeln importieren.");
     }
-    for (auto& ergebnis : ergebnisse) {
-        if (ergebnis.Gueltig()) {
-            return std::move(ergebnis);
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+        for (std::size_t j = i + 1; j < kandidaten.size(); ++j) {
+            if (kandidaten[i].xml == kandidaten[j].xml && ergebnisse[i].Gueltig() &&
+                ergebnisse[j].Gueltig() && ergebnisse[i].Tage != ergebnisse[j].Tage) {
+                return Fehler("Das Archiv enth\xE4lt zwei " +
+                              std::string(kandidaten[i].xml ? "XML-Dateien" : "Textdateien") +
+                              " des Jahres " + std::to_string(ergebnisse[i].Jahr) +
+                              " mit verschiedenen Texten: " + Zitat(kandidaten[i].name) + " und " +
+                              Zitat(kandidaten[j].name) + ". Es ist unklar, welche gilt.");
+            }
         }
     }
-    // None is sound: the problems of the first, named with its file.
-    LosungenImport erstes = std::move(ergebnisse.front());
-    erstes.Fehler.insert(erstes.Fehler.begin(), "Im Archiv: " + Zitat(gewaehlt.front()->name));
-    return erstes;
+
+    // The first sound XML file, else the first sound text file.
+    const auto erstesGueltiges = [&](bool xml) -> std::ptrdiff_t {
+        for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+            if (kandidaten[i].xml == xml && ergebnisse[i].Gueltig()) {
+                return static_cast<std::ptrdiff_t>(i);
+            }
+        }
+        return -1;
+    };
+    std::ptrdiff_t gewaehlt = erstesGueltiges(true);
+    if (gewaehlt < 0) {
+        gewaehlt = erstesGueltiges(false);
+    }
+    if (gewaehlt >= 0) {
+        LosungenImport ergebnis = std::move(ergebnisse[static_cast<std::size_t>(gewaehlt)]);
+        if (!kandidaten[static_cast<std::size_t>(gewaehlt)].xml) {
+            // A text file taken although the archive has an XML file: say which and why.
+            for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+                if (kandidaten[i].xml) {
+                    const auto& fehler = ergebnisse[i].Fehler;
+                    ergebnis.Hinweise.insert(
+                        ergebnis.Hinweise.begin(),
+                        "Die XML-Datei " + Zitat(kandidaten[i].name) + " des Archivs ist fehlerhaft" +
+                            (fehler.empty() ? std::string() : " (" + fehler.front() + ")") +
+                            "; importiert wurde die Textdatei " +
+                            Zitat(kandidaten[static_cast<std::size_t>(gewaehlt)].name) + ".");
+                    break;
+                }
+            }
+        }
+        return ergebnis;
+    }
+    // None is sound: the problems of the first XML file (else the first text file),
+    // named with its file.
+    std::size_t erstes = 0;
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+        if (kandidaten[i].xml) {
+            erstes = i;
+            break;
+        }
+    }
+    LosungenImport ergebnis = std::move(ergebnisse[erstes]);
+    ergebnis.Fehler.insert(ergebnis.Fehler.begin(), "Im Archiv: " + Zitat(kandidaten[erstes].name));
+    return ergebnis;
 }
 
+namespace {
+
+// Reads the open regular file `datei` of `laenge` bytes into the archive in pieces.
+bool EintragStreamen(archive* a, int datei, std::uint64_t laenge, const std::string& name,
+                     std::string& fehler)
+{
+    char puffer[65536];
+    std::uint64_t gelesen = 0;
+    while (gelesen < laenge) {
+        const std::size_t stueck =
+            static_cast<std::size_t>(std::min<std::uint64_t>(sizeof puffer, laenge - gelesen));
+        const ssize_t n = ::read(datei, puffer, stueck);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            fehler = "Die Datei " + Zitat(name) + (n < 0 ? " kann nicht gelesen werden: " + SystemfehlerText(errno)
+                                                         : std::string(" wurde beim Packen gek\xFCrzt."));
+            return false;
+        }
+        if (archive_write_data(a, puffer, static_cast<std::size_t>(n)) != n) {
+            const char* text = archive_error_string(a);
+            fehler = "Das ZIP-Archiv kann nicht angelegt werden" +
+                     (text ? ": " + std::string(text) : std::string("."));
+            return false;
+        }
+        gelesen += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+// Whether `pfad` is `ordner` or lies inside it, once both are resolved.
+bool LiegtIn(const fs::path& pfad, const fs::path& ordner)
+{
+    std::error_code e;
+    const fs::path p = fs::weakly_canonical(pfad, e);
+    const fs::path o = fs::weakly_canonical(ordner, e);
+    if (e) {
+        return false;
+    }
+    auto pi = p.begin();
+    for (auto oi = o.begin(); oi != o.end(); ++oi, ++pi) {
+        if (oi->empty()) {
+            continue; // the trailing separator of a folder path
+        }
+        if (pi == p.end() || *pi != *oi) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, const fs::path& ziel,
-                         std::string* fehler)
+                         std::string* fehler, std::vector<std::string>* uebersprungen)
 {
     const auto scheitern = [&](std::string text) {
         if (fehler) {
@@ -214,61 +324,115 @@ bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, co
         return scheitern("Die Internet-Losungen f\xFCr " + jahr + " gibt es nicht (" +
                          Zitat(PfadZuCp1252(jahresordner)) + ").");
     }
-    // The entries in a fixed order: the year's files by name, then heute.html.
+    // An archive inside the folder it packs would carry the previous archive into the
+    // next one; one in place of heute.html would destroy the page.
+    if (LiegtIn(ziel, jahresordner) || LiegtIn(ziel, losungPfad / "heute.html")) {
+        return scheitern("Das ZIP-Archiv " + Zitat(PfadZuCp1252(ziel)) +
+                         " darf nicht im Ordner " + Zitat(PfadZuCp1252(jahresordner)) +
+                         " liegen, den es packt, und nicht an der Stelle von heute.html.");
+    }
+    // The entries in a fixed order: the year's regular files by name, then heute.html.
+    // Links are never followed: their targets could be any file the user can read.
     std::vector<std::pair<std::string, fs::path>> dateien;
+    std::vector<std::string> ausgelassen;
     for (fs::directory_iterator it(jahresordner, e); !e && it != fs::directory_iterator();
          it.increment(e)) {
         const std::string name = it->path().filename().string();
-        if (name.starts_with(TemporaerPraefix) || !it->is_regular_file(e)) {
+        if (IstTemporaerdateiName(name)) {
             continue;
         }
-        dateien.emplace_back(jahresordner.filename().string() + "/" + name, it->path());
+        const std::string eintrag = jahresordner.filename().string() + "/" + name;
+        if (!it->is_symlink(e) && it->is_regular_file(e)) {
+            dateien.emplace_back(eintrag, it->path());
+        } else {
+            ausgelassen.push_back(eintrag);
+        }
     }
     if (e) {
         return scheitern("Der Ordner " + Zitat(PfadZuCp1252(jahresordner)) +
                          " kann nicht gelesen werden.");
     }
     std::sort(dateien.begin(), dateien.end());
+    std::sort(ausgelassen.begin(), ausgelassen.end());
     dateien.emplace_back("heute.html", losungPfad / "heute.html");
 
-    std::string zip;
-    std::unique_ptr<archive, SchreibarchivLoeschen> a(archive_write_new());
-    archive_write_set_format_zip(a.get());
-    const auto schreiben = [](archive*, void* daten, const void* puffer, size_t laenge) -> la_ssize_t {
-        static_cast<std::string*>(daten)->append(static_cast<const char*>(puffer), laenge);
-        return static_cast<la_ssize_t>(laenge);
-    };
-    if (archive_write_open(a.get(), &zip, nullptr, schreiben, nullptr) != ARCHIVE_OK) {
-        return scheitern("Das ZIP-Archiv kann nicht angelegt werden.");
-    }
-    for (const auto& [name, pfad] : dateien) {
-        const Dateiinhalt inhalt = DateiLesen(pfad, 64u * 1024u * 1024u);
-        if (!inhalt.Gelesen()) {
-            return scheitern(inhalt.Fehler);
+    const auto schreiber = [&](int zieldatei, std::string& meldung) {
+        std::unique_ptr<archive, SchreibarchivLoeschen> a(archive_write_new());
+        archive_write_set_format_zip(a.get());
+        const auto schreiben = [](archive*, void* daten, const void* puffer, size_t laenge) -> la_ssize_t {
+            const int fd = *static_cast<int*>(daten);
+            const char* p = static_cast<const char*>(puffer);
+            size_t rest = laenge;
+            while (rest > 0) {
+                const ssize_t n = ::write(fd, p, rest);
+                if (n < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (n <= 0) {
+                    return -1;
+                }
+                p += n;
+                rest -= static_cast<size_t>(n);
+            }
+            return static_cast<la_ssize_t>(laenge);
+        };
+        int fd = zieldatei;
+        if (archive_write_open(a.get(), &fd, nullptr, schreiben, nullptr) != ARCHIVE_OK) {
+            meldung = "Das ZIP-Archiv kann nicht angelegt werden.";
+            return false;
         }
-        std::unique_ptr<archive_entry, EintragLoeschen> eintrag(archive_entry_new());
-        archive_entry_set_pathname(eintrag.get(), name.c_str());
-        archive_entry_set_filetype(eintrag.get(), AE_IFREG);
-        archive_entry_set_perm(eintrag.get(), 0644);
-        archive_entry_set_size(eintrag.get(), static_cast<la_int64_t>(inhalt.Bytes.size()));
-        struct stat info {};
-        if (::stat(pfad.c_str(), &info) == 0) {
+        for (const auto& [name, pfad] : dateien) {
+            // O_NOFOLLOW: a file swapped for a link after the listing is refused, not read.
+            const int quelle = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (quelle < 0) {
+                const int nummer = errno;
+                meldung = nummer == ENOENT ? "Die Datei " + Zitat(PfadZuCp1252(pfad)) + " fehlt."
+                          : nummer == ELOOP
+                              ? "Die Datei " + Zitat(PfadZuCp1252(pfad)) +
+                                    " ist eine symbolische Verkn\xFCpfung; gepackt werden nur gew\xF6hnliche Dateien."
+                              : "Die Datei " + Zitat(PfadZuCp1252(pfad)) + " kann nicht gelesen werden: " +
+                                    SystemfehlerText(nummer);
+                return false;
+            }
+            struct Schliessen {
+                int fd;
+                ~Schliessen() { ::close(fd); }
+            } schliessen{quelle};
+            struct stat info {};
+            if (::fstat(quelle, &info) != 0 || !S_ISREG(info.st_mode)) {
+                meldung = "Die Datei " + Zitat(PfadZuCp1252(pfad)) +
+                          " ist keine gew\xF6hnliche Datei; gepackt werden nur gew\xF6hnliche Dateien.";
+                return false;
+            }
+            std::unique_ptr<archive_entry, EintragLoeschen> eintrag(archive_entry_new());
+            archive_entry_set_pathname(eintrag.get(), name.c_str());
+            archive_entry_set_filetype(eintrag.get(), AE_IFREG);
+            archive_entry_set_perm(eintrag.get(), 0644);
+            archive_entry_set_size(eintrag.get(), static_cast<la_int64_t>(info.st_size));
             archive_entry_set_mtime(eintrag.get(), info.st_mtime, 0);
+            if (archive_write_header(a.get(), eintrag.get()) != ARCHIVE_OK) {
+                const char* text = archive_error_string(a.get());
+                meldung = "Das ZIP-Archiv kann nicht angelegt werden" +
+                          (text ? ": " + std::string(text) : std::string("."));
+                return false;
+            }
+            if (!EintragStreamen(a.get(), quelle, static_cast<std::uint64_t>(info.st_size),
+                                 PfadZuCp1252(pfad), meldung)) {
+                return false;
+            }
         }
-        if (archive_write_header(a.get(), eintrag.get()) != ARCHIVE_OK ||
-            archive_write_data(a.get(), inhalt.Bytes.data(), inhalt.Bytes.size()) !=
-                static_cast<la_ssize_t>(inhalt.Bytes.size())) {
-            return scheitern("Das ZIP-Archiv kann nicht angelegt werden: " +
-                             std::string(archive_error_string(a.get()) ? archive_error_string(a.get())
-                                                                       : ""));
+        if (archive_write_close(a.get()) != ARCHIVE_OK) {
+            meldung = "Das ZIP-Archiv kann nicht angelegt werden.";
+            return false;
         }
-    }
-    if (archive_write_close(a.get()) != ARCHIVE_OK) {
-        return scheitern("Das ZIP-Archiv kann nicht angelegt werden.");
-    }
-    const Schreibergebnis ergebnis = DateiErsetzen(ziel, zip, Sicherung::Ohne);
+        return true;
+    };
+    const Schreibergebnis ergebnis = DateiErsetzenDurch(ziel, schreiber, Sicherung::Ohne);
     if (!ergebnis) {
         return scheitern(ergebnis.Fehler);
+    }
+    if (uebersprungen) {
+        *uebersprungen = std::move(ausgelassen);
     }
     return true;
 }

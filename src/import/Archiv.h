@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vespera {
 
@@ -31,11 +32,15 @@ inline constexpr std::uint64_t ArchivHoechstGesamtgroesse = 64u * 1024u * 1024u;
 LosungenImport LosungenAusZipLesen(std::string_view bytes);
 
 // Packs a generated year for uploading: every regular file of `losungPfad`/`jahr` as
-// "JAHR/name" and `losungPfad`/"heute.html" as "heute.html", into the ZIP `ziel`
-// through the atomic replace. Returns false and a German message (Windows-1252) in
-// `fehler` when the year folder or heute.html is missing or anything cannot be read or
-// written; `ziel` is then left as it was.
+// "JAHR/name" and `losungPfad`/"heute.html" as "heute.html", streamed into the ZIP `ziel`
+// through the atomic replace. Symbolic links and other non-regular entries of the year
+// folder are never followed nor packed; their entry names ("JAHR/name") are given in
+// `uebersprungen`. Returns false and a German message (Windows-1252) in `fehler` when
+// the year folder or heute.html is missing or not a regular file, when `ziel` lies in
+// the year folder, or when anything cannot be read or written; `ziel` is then left as
+// it was.
 bool JahrAlsZipSchreiben(const std::filesystem::path& losungPfad, const std::string& jahr,
-                         const std::filesystem::path& ziel, std::string* fehler = nullptr);
+                         const std::filesystem::path& ziel, std::string* fehler = nullptr,
+                         std::vector<std::string>* uebersprungen = nullptr);
 
 } // namespace vespera

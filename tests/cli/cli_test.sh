@@ -178,6 +178,18 @@ packen)
   pruefe "Ordner fehlt: 1 (war $rc)" test $rc -eq 1
   pruefe "keine Datei" test ! -e "$t/gibt es nicht"
   pruefe "keine Reste" test -z "$(ls -A "$t" | grep vespera-neu)"
+  # A link in the year folder is named and not followed; an archive in the year folder
+  # is refused.
+  echo GEHEIM >"$t/geheim.txt"
+  ln -s "$t/geheim.txt" "$t/aus/2026/geheim.html"
+  lauf packen 2026 "$t/mit link.zip"
+  pruefe "mit Verknüpfung: 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "nennt die Verknüpfung" grep -qxF "Nicht gepackt (keine gewöhnliche Datei): 2026/geheim.html" "$t/out"
+  pruefe "Ziel der Verknüpfung nicht im Archiv" bash -c "! unzip -p '$t/mit link.zip' | grep -q GEHEIM"
+  lauf packen 2026 "$t/aus/2026/selbst.zip"
+  pruefe "Archiv im Jahresordner: 1 (war $rc)" test $rc -eq 1
+  pruefe "Meldung: nicht im Jahresordner" grep -q "darf nicht im Ordner" "$t/err"
+  pruefe "kein Archiv im Jahresordner" test ! -e "$t/aus/2026/selbst.zip"
   ;;
 ausgabe_ordner_gewaehlt)
   # The output root chosen in the window is the default; --ausgabe-ordner overrides it.

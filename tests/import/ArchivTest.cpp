@@ -71,6 +71,33 @@ TEST(ZipLesen, downloadDesVerlagsNimmtDieXmlDatei)
     EXPECT_EQ(nurText.Jahr, 2025);
 }
 
+// The downloads put their files in folders: the kind of an entry is decided by its whole
+// path, however long; a damaged XML file gives way to a sound text file of the archive,
+// and the notes say which file was taken and why.
+TEST(ZipLesen, langePfadeUndDieTextdateiAlsErsatz)
+{
+    const std::string ordner = "Losungen_Free_2030/" + std::string(40, 'o') + "/";
+    const LosungenImport lang = LosungenLesen(Zip({{ordner + "Losungen Free 2030.xml", Xml(2030)}}));
+    ASSERT_TRUE(lang.Gueltig()) << (lang.Fehler.empty() ? "" : lang.Fehler[0]);
+    EXPECT_EQ(lang.Jahr, 2030);
+
+    std::string kaputteXml = Xml(2024);
+    kaputteXml.resize(kaputteXml.size() / 2);
+    const LosungenImport ersatz = LosungenLesen(
+        Zip({{"a/Losungen 2024.xml", kaputteXml}, {"a/Losungen 2024.txt", Text(2024)}}));
+    ASSERT_TRUE(ersatz.Gueltig()) << (ersatz.Fehler.empty() ? "" : ersatz.Fehler[0]);
+    EXPECT_EQ(ersatz.Tage, LosungenLesen(Text(2024)).Tage);
+    ASSERT_FALSE(ersatz.Hinweise.empty());
+    EXPECT_EQ(ersatz.Hinweise[0].rfind("Die XML-Datei \x84" "a/Losungen 2024.xml\x93 des Archivs ist "
+                                       "fehlerhaft (",
+                                       0),
+              0u)
+        << ersatz.Hinweise[0];
+    EXPECT_NE(ersatz.Hinweise[0].find("; importiert wurde die Textdatei \x84" "a/Losungen 2024.txt\x93."),
+              std::string::npos)
+        << ersatz.Hinweise[0];
+}
+
 // Bad archives, each with the message that says what was found. An entry that unpacks
 // to 100 MB stops at the limit; an archive path that climbs out is only named.
 TEST(ZipLesen, schlechteArchiveWerdenMitMeldungAbgelehnt)
@@ -86,6 +113,8 @@ TEST(ZipLesen, schlechteArchiveWerdenMitMeldungAbgelehnt)
     }
     const std::string kaputt = "Die Datei ist kein lesbares ZIP-Archiv; es ist besch\xE4"
                                "digt oder unvollst\xE4ndig.";
+    std::vector<Rohtag> anders = Jahrgang(2024);
+    anders[99].losungstext = "Nur in der zweiten XML-Datei.";
     struct Fall {
         const char* name;
         std::string zip;
@@ -110,6 +139,20 @@ TEST(ZipLesen, schlechteArchiveWerdenMitMeldungAbgelehnt)
          "Das Archiv hat mehr als 1000 Eintr\xE4ge; ein Losungen-Download hat zwei."},
         {"Pfad nach oben", Zip({{"../../weg.xml", "<FreeXml/>"}}),
          "Im Archiv: \x84../../weg.xml\x93"},
+        {"XML und Text verschiedener Jahre", Zip({{"2030.xml", Xml(2030)}, {"2031.txt", Text(2031)}}),
+         "Das Archiv enth\xE4lt die Losungen mehrerer Jahre (2030 in \x84" "2030.xml\x93, 2031 "
+         "in \x84" "2031.txt\x93); bitte jedes Jahr einzeln importieren."},
+        {"zwei XML-Dateien eines Jahres mit verschiedenen Texten",
+         Zip({{"a.xml", Xml(2024)}, {"b.xml", AlsXml(anders, Datumsform::Neu, true, true).bytes}}),
+         "Das Archiv enth\xE4lt zwei XML-Dateien des Jahres 2024 mit verschiedenen Texten: "
+         "\x84" "a.xml\x93 und \x84" "b.xml\x93. Es ist unklar, welche gilt."},
+        {"zusammen zu gro\xC3\x9F",
+         Zip({{"1.xml", std::string(19u << 20, ' ')}, {"2.xml", std::string(19u << 20, ' ')},
+              {"3.xml", std::string(19u << 20, ' ')}, {"4.xml", std::string(19u << 20, ' ')}}),
+         "Die XML- und Textdateien des Archivs sind entpackt zusammen zu gro\xDF (mehr als 64 MB, "
+         "zuletzt \x84" "4.xml\x93)"},
+        {"verschl\xC3\xBCsselt", Zip({{"Losungen 2024.xml", Xml(2024)}}, "geheim"),
+         "Der Eintrag \x84Losungen 2024.xml\x93 des Archivs ist verschl\xFCsselt"},
     };
     const fs::path vorher = fs::current_path();
     for (const auto& fall : faelle) {
@@ -207,6 +250,57 @@ TEST_F(ZipSchreiben, fehlendesJahrLaesstDasZielUnveraendert)
     EXPECT_NE(fehler.find("heute.html"), std::string::npos) << fehler;
     std::ifstream ein(ziel, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(ein)), {}), "altes Archiv");
+}
+
+// Packing never follows a link: a link to a secret file or in place of heute.html puts
+// nothing of its target into the archive; skipped entries are named. An archive inside
+// the folder it packs is refused.
+TEST_F(ZipSchreiben, verknuepfungenWerdenNichtGepacktUndDasZielNichtImJahresordner)
+{
+    const fs::path losung = wurzel / "losung";
+    Schreiben(losung / "heute.html", "heute");
+    Schreiben(losung / "2025" / "0101.html", "Neujahr");
+    Schreiben(wurzel / "geheim.txt", "GEHEIM");
+    fs::create_symlink(wurzel / "geheim.txt", losung / "2025" / "0102.html");
+    fs::create_symlink("/etc/passwd", losung / "2025" / "passwd");
+    Schreiben(losung / "2025" / ".vespera-neu.notizen.txt", "eigene Notiz");
+    Schreiben(losung / "2025" / ".vespera-neu.0103.html.a1B2c3", "halb");
+
+    const fs::path ziel = wurzel / "2025.zip";
+    std::string fehler;
+    std::vector<std::string> uebersprungen;
+    ASSERT_TRUE(JahrAlsZipSchreiben(losung, "2025", ziel, &fehler, &uebersprungen)) << fehler;
+    std::ifstream ein(ziel, std::ios::binary);
+    const std::string zip((std::istreambuf_iterator<char>(ein)), {});
+    const std::vector<std::pair<std::string, std::string>> erwartet = {
+        {"2025/.vespera-neu.notizen.txt", "eigene Notiz"},
+        {"2025/0101.html", "Neujahr"},
+        {"heute.html", "heute"},
+    };
+    EXPECT_EQ(Inhalt(zip), erwartet);
+    EXPECT_EQ(uebersprungen, (std::vector<std::string>{"2025/0102.html", "2025/passwd"}));
+
+    // heute.html as a link: refused, the old archive stays.
+    fs::remove(losung / "heute.html");
+    fs::create_symlink(wurzel / "geheim.txt", losung / "heute.html");
+    EXPECT_FALSE(JahrAlsZipSchreiben(losung, "2025", ziel, &fehler));
+    EXPECT_NE(fehler.find("symbolische Verkn\xFCpfung"), std::string::npos) << fehler;
+    std::ifstream wieder(ziel, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(wieder)), {}), zip);
+
+    // A target in the year folder, also reached through "..", or in place of heute.html.
+    fs::remove(losung / "heute.html");
+    Schreiben(losung / "heute.html", "heute");
+    for (const fs::path& falsch : {losung / "2025" / "x.zip", losung / "2026" / ".." / "2025" / "y.zip",
+                                   losung / "heute.html"}) {
+        SCOPED_TRACE(falsch.string());
+        EXPECT_FALSE(JahrAlsZipSchreiben(losung, "2025", falsch, &fehler));
+        EXPECT_NE(fehler.find("darf nicht im Ordner"), std::string::npos) << fehler;
+    }
+    EXPECT_FALSE(fs::exists(losung / "2025" / "x.zip"));
+    EXPECT_FALSE(fs::exists(losung / "2025" / "y.zip"));
+    std::ifstream heute(losung / "heute.html", std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(heute)), {}), "heute");
 }
 
 } // namespace

@@ -11,12 +11,18 @@
 
 namespace vespera::testimport {
 
-// A ZIP built in memory with libarchive's writer: (name, bytes) per entry.
-inline std::string Zip(const std::vector<std::pair<std::string, std::string>>& eintraege)
+// A ZIP built in memory with libarchive's writer: (name, bytes) per entry; with a
+// `kennwort` every entry is encrypted with it.
+inline std::string Zip(const std::vector<std::pair<std::string, std::string>>& eintraege,
+                       const char* kennwort = nullptr)
 {
     std::string zip;
     archive* a = archive_write_new();
     archive_write_set_format_zip(a);
+    if (kennwort) {
+        archive_write_set_options(a, "zip:encryption=zipcrypt");
+        archive_write_set_passphrase(a, kennwort);
+    }
     archive_write_open(
         a, &zip, nullptr,
         [](archive*, void* daten, const void* puffer, size_t laenge) -> la_ssize_t {

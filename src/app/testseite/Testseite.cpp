@@ -13,6 +13,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -244,12 +245,17 @@ void Testseite::AlsZipSpeichern()
     std::string fehler;
     MeldungsAnfrage anfrage;
     anfrage.titel = QStringLiteral("Als ZIP speichern");
+    std::vector<std::string> uebersprungen;
     if (JahrAlsZipSchreiben(umgebung_.ordner->LosungPfad, ZuCp1252(jahr->text()),
-                            plattform::ZuPfad(ziel), &fehler)) {
+                            plattform::ZuPfad(ziel), &fehler, &uebersprungen)) {
         anfrage.symbol = QMessageBox::Information;
         anfrage.text = QStringLiteral("Die Internet-Losungen f\u00FCr %1 wurden als ZIP-Archiv gespeichert.")
                            .arg(jahr->text());
         anfrage.zusatz = QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(ziel));
+        for (const std::string& name : uebersprungen) {
+            anfrage.zusatz += QStringLiteral("\nNicht gepackt (keine gew\u00F6hnliche Datei): %1")
+                                  .arg(QFile::decodeName(QByteArray::fromStdString(name)));
+        }
     } else {
         anfrage.symbol = QMessageBox::Critical;
         anfrage.text = QStringLiteral("Das ZIP-Archiv f\u00FCr %1 wurde nicht gespeichert.").arg(jahr->text());

@@ -221,6 +221,14 @@ Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sich
 Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sicherung sicherung,
                               Schreibsenke& senke)
 {
+    return DateiErsetzenDurch(
+        ziel, [&](int datei, std::string&) { return senke.Schreiben(datei, bytes); }, sicherung);
+}
+
+Schreibergebnis DateiErsetzenDurch(const fs::path& ziel,
+                                   const std::function<bool(int datei, std::string& fehler)>& schreiber,
+                                   Sicherung sicherung)
+{
     Schreibergebnis ergebnis;
     const auto scheitern = [&](int nummer) {
         ergebnis.Ok = false;
@@ -251,7 +259,14 @@ Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sich
         return aufgeben(errno);
     }
     errno = 0;
-    if (!senke.Schreiben(fd, bytes)) {
+    std::string meldung;
+    if (!schreiber(fd, meldung)) {
+        if (!meldung.empty()) {
+            d.Schliessen();
+            ::unlink(temp.c_str());
+            ergebnis.Fehler = std::move(meldung);
+            return ergebnis;
+        }
         return aufgeben(errno != 0 ? errno : EIO);
     }
     if (sicherung == Sicherung::AufPlatte && ::fsync(fd) != 0) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,13 @@ Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_vie
                               Sicherung sicherung = Sicherung::Ohne);
 Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
                               Sicherung sicherung, Schreibsenke& senke);
+
+// The same replace for a file that is written in pieces (an archive streamed from many
+// files): `schreiber` gets the open temporary file and writes it whole, returning true,
+// or returns false with a German message in `fehler` (empty: the system error in errno).
+Schreibergebnis DateiErsetzenDurch(const std::filesystem::path& ziel,
+                                   const std::function<bool(int datei, std::string& fehler)>& schreiber,
+                                   Sicherung sicherung = Sicherung::Ohne);
 
 // How old a temporary file must be before it counts as left behind: no write of this
 // program takes that long, so a file a living writer is still filling is never taken.
