@@ -10,6 +10,8 @@
 #include "text/Text.h"
 
 #include <iostream>
+
+#include <unistd.h>
 #include <system_error>
 
 namespace vespera::cli {
@@ -65,6 +67,14 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
         return AbbruchStatus;
     }
     const plattform::Arbeitsordner& arbeit = *wahl.ergebnis;
+    // A shipped file the user changed was kept: said once, where a person reads it (the
+    // bash completion runs commands with their errors thrown away).
+    if (!wahl.hinweise.isEmpty() && ::isatty(STDERR_FILENO)) {
+        for (const QString& hinweis : wahl.hinweise) {
+            std::cerr << "Hinweis: " << hinweis.toStdString() << "\n";
+        }
+        plattform::LieferhinweiseGesagt(programmOrdner / "System", arbeit.ordner.SystemPfad);
+    }
     switch (aufruf.befehl->art) {
     case BefehlArt::Jahre: return Jahre(arbeit, aufruf);
     case BefehlArt::Einstellungen: return Einstellungen(arbeit, aufruf);

@@ -1,6 +1,7 @@
 #include "plattform/Arbeitsordner.h"
 
 #include "plattform/Anwendung.h"
+#include "plattform/Lieferliste.h"
 #include "plattform/Sperre.h"
 
 #include "preview/Beispielseiten.h"
@@ -29,6 +30,7 @@ bool Laufzeitdatei(const QString& name)
     return name == QLatin1String(BeispielLosungDatei) ||
            name == QLatin1String(BeispielKalenderDatei) ||
            name.startsWith(QLatin1String(Sperre::Dateiname)) ||
+           name == QLatin1String(Lieferliste::Dateiname) ||
            (name.startsWith(einstellungen) && name != einstellungen);
 }
 
@@ -83,6 +85,15 @@ QString OrdnerFehler(const QString& ordner)
                           "beschrieben werden.\nDort legt Vespera die Einstellungen, die "
                           "Vorschau und die eingelesenen Losungen ab.")
         .arg(QDir::toNativeSeparators(ordner));
+}
+
+// The name under which a new version of a shipped file lies beside the user's changed
+// copy: "beisp.html" -> "beisp.neu.html".
+QString NeueFassungName(const QString& name)
+{
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    return punkt > 0 ? name.left(punkt) + QStringLiteral(".neu") + name.mid(punkt)
+                     : name + QStringLiteral(".neu");
 }
 
 } // namespace
@@ -176,7 +187,8 @@ fs::path BenutzerOrdner(const fs::path& datenOrdner)
     return datenOrdner / "Lumbra" / "Vespera";
 }
 
-QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path& benutzerOrdner)
+QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path& benutzerOrdner,
+                                 QStringList* hinweise)
 {
     const QString zielOrdner = ZuQPfad(benutzerOrdner / "System");
     if (!Beschreibbar(zielOrdner)) {
@@ -184,20 +196,80 @@ QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path&
     }
     const QDir quelle(ZuQPfad(programmSystem));
     const QDir ziel(zielOrdner);
+    Lieferliste liste = Lieferliste::Laden(benutzerOrdner / "System");
+    const QMap<QString, Lieferung> vorher = liste.Eintraege();
     for (const QFileInfo& datei : quelle.entryInfoList(QDir::Files | QDir::Hidden)) {
         const QString name = datei.fileName();
         if (Laufzeitdatei(name)) {
             continue;
         }
         const QFileInfo vorhanden(ziel.filePath(name));
-        const bool kopieren =
-            !vorhanden.exists() ||
-            (!Benutzerdatei(name) && vorhanden.lastModified() < datei.lastModified());
-        if (kopieren && !Kopieren(datei.filePath(), vorhanden.filePath())) {
+        if (vorhanden.exists() && Benutzerdatei(name)) {
+            continue; // the user's looks and imported years are never replaced
+        }
+        // Decided by content, not by time: a copy still as delivered is replaced by a new
+        // version; one the user changed stays, and the new version goes beside it.
+        const QByteArray neu = DateiHash(datei.filePath());
+        Lieferung& lieferung = liste.Eintraege()[name];
+        if (!vorhanden.exists()) {
+            if (!Kopieren(datei.filePath(), vorhanden.filePath())) {
+                return OrdnerFehler(ZuQPfad(benutzerOrdner));
+            }
+            lieferung.geliefert = neu;
+            continue;
+        }
+        const QByteArray vorhandenHash = DateiHash(vorhanden.filePath());
+        if (vorhandenHash == neu) {
+            lieferung.geliefert = neu;
+            continue;
+        }
+        if (!lieferung.geliefert.isEmpty() && vorhandenHash == lieferung.geliefert) {
+            if (!Kopieren(datei.filePath(), vorhanden.filePath())) {
+                return OrdnerFehler(ZuQPfad(benutzerOrdner));
+            }
+            lieferung.geliefert = neu;
+            continue;
+        }
+        const QString daneben = ziel.filePath(NeueFassungName(name));
+        if (DateiHash(daneben) != neu && !Kopieren(datei.filePath(), daneben)) {
             return OrdnerFehler(ZuQPfad(benutzerOrdner));
         }
+        if (lieferung.gemeldet != neu && hinweise) {
+            hinweise->append(
+                QStringLiteral("Die Datei \u201E%1\u201C in Ihrem Ordner wurde ge\u00E4ndert und bleibt, wie sie "
+                               "ist. Die neue Fassung des Programms liegt daneben: \u201E%2\u201C.")
+                    .arg(QDir::toNativeSeparators(vorhanden.filePath()), QDir::toNativeSeparators(daneben)));
+        }
+    }
+    bool geaendert = false;
+    for (auto it = liste.Eintraege().cbegin(); it != liste.Eintraege().cend(); ++it) {
+        const auto alt = vorher.constFind(it.key());
+        geaendert = geaendert || alt == vorher.cend() || alt->geliefert != it->geliefert ||
+                    alt->gemeldet != it->gemeldet;
+    }
+    if (geaendert && !liste.Speichern()) {
+        return OrdnerFehler(ZuQPfad(benutzerOrdner));
     }
     return {};
+}
+
+void LieferhinweiseGesagt(const fs::path& programmSystem, const fs::path& benutzerSystem)
+{
+    Lieferliste liste = Lieferliste::Laden(benutzerSystem);
+    const QDir quelle(ZuQPfad(programmSystem));
+    bool geaendert = false;
+    for (auto it = liste.Eintraege().begin(); it != liste.Eintraege().end(); ++it) {
+        const QString daneben = QDir(ZuQPfad(benutzerSystem)).filePath(NeueFassungName(it.key()));
+        const QByteArray neu = DateiHash(quelle.filePath(it.key()));
+        if (!neu.isEmpty() && it->gemeldet != neu && QFileInfo::exists(daneben) &&
+            DateiHash(daneben) == neu) {
+            it->gemeldet = neu;
+            geaendert = true;
+        }
+    }
+    if (geaendert) {
+        liste.Speichern();
+    }
 }
 
 bool Installiert(const fs::path& programmOrdner)
@@ -221,7 +293,8 @@ Ordnerwahl ArbeitsordnerEinrichten(const fs::path& programmOrdner, const fs::pat
         return wahl;
     }
 
-    wahl.fehler = BenutzerSystemEinrichten(programmOrdner / "System", BenutzerOrdner(datenOrdner));
+    wahl.fehler = BenutzerSystemEinrichten(programmOrdner / "System", BenutzerOrdner(datenOrdner),
+                                           &wahl.hinweise);
     if (!wahl.fehler.isEmpty()) {
         return wahl;
     }

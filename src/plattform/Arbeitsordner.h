@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <filesystem>
 #include <optional>
@@ -61,6 +62,9 @@ struct Arbeitsordner {
 struct Ordnerwahl {
     std::optional<Arbeitsordner> ergebnis;
     QString fehler; // German message when the folders cannot be set up
+    // German notes: a shipped file the user changed was kept and the program's new
+    // version placed beside it. Given until LieferhinweiseGesagt records them as said.
+    QStringList hinweise;
 };
 
 // Whether `programmOrdner` is an installation (<prefix>/share/vespera): its files are
@@ -69,18 +73,27 @@ bool Installiert(const std::filesystem::path& programmOrdner);
 
 // Chooses and prepares the folders; `losungPfad` is the output root (empty: the
 // per-user default below `datenOrdner`). Working from the user folder, copies every
-// shipped file of the program's System that is missing there or older than the
-// program's copy; the settings file and year data files are only copied when missing,
-// so neither the user's looks nor an imported year is ever overwritten. Each copy goes
-// through a temporary file, so an interrupted copy leaves no half file behind.
+// shipped file of the program's System that is missing there, and replaces a copy that
+// is still as it was delivered by the program's current version. A copy the user
+// changed is kept, and the new version is put beside it ("name.neu.ext") with a note.
+// The settings file and year data files are only copied when missing, so neither the
+// user's looks nor an imported year is ever overwritten. Each copy goes through a
+// temporary file, so an interrupted copy leaves no half file behind.
 Ordnerwahl ArbeitsordnerEinrichten(const std::filesystem::path& programmOrdner,
                                    const std::filesystem::path& datenOrdner,
                                    const std::filesystem::path& losungPfad = {});
 
 // Prepares <benutzerOrdner>/System from the program's System folder as described above;
-// an empty text on success, else the German message naming the user folder.
+// an empty text on success, else the German message naming the user folder. The notes
+// not yet said are added to `hinweise`.
 QString BenutzerSystemEinrichten(const std::filesystem::path& programmSystem,
-                                 const std::filesystem::path& benutzerOrdner);
+                                 const std::filesystem::path& benutzerOrdner,
+                                 QStringList* hinweise = nullptr);
+
+// Records the notes of BenutzerSystemEinrichten as said: they are not given again until
+// the program ships yet another version of the file.
+void LieferhinweiseGesagt(const std::filesystem::path& programmSystem,
+                          const std::filesystem::path& benutzerSystem);
 
 // Path as QString / QString as path, without going through the local 8-bit encoding.
 QString ZuQPfad(const std::filesystem::path& pfad);

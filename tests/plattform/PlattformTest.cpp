@@ -82,7 +82,7 @@ TEST_F(Ordnerfall, Installation_WirdNieBeschrieben_AuchWennSieEsKoennte)
     EXPECT_FALSE(Installiert(Wurzel() / "build" / "bin"));
 }
 
-TEST_F(Ordnerfall, Benutzerordner_KopiertFehlendesUndAeltere_NieEinstellungenOderJahre)
+TEST_F(Ordnerfall, Benutzerordner_KopiertFehlendes_NieEinstellungenOderJahre)
 {
     const fs::path system = Wurzel() / "programm" / "System";
     const fs::path benutzer = Wurzel() / "benutzer";
@@ -95,17 +95,16 @@ TEST_F(Ordnerfall, Benutzerordner_KopiertFehlendesUndAeltere_NieEinstellungenOde
     Schreiben(system / "temp.html", "vorschau");
     Schreiben(system / "vespera.lock", "1");
 
-    Schreiben(ziel / "beisp.html", "alt");
     Schreiben(ziel / "ilOptions4.dat", "meine Einstellungen");
     Schreiben(ziel / "T\xC3\xA4gliche Losungen 2026 00.wwo", "eingelesen 2026");
-    // The user's copies are older than the program's files.
+    // The user's copies are older than the program's files: time decides nothing.
     const auto frueher = fs::last_write_time(system / "beisp.html") - std::chrono::hours(1);
-    for (const char* name : {"beisp.html", "ilOptions4.dat"}) {
-        fs::last_write_time(ziel / name, frueher);
-    }
+    fs::last_write_time(ziel / "ilOptions4.dat", frueher);
     fs::last_write_time(ziel / "T\xC3\xA4gliche Losungen 2026 00.wwo", frueher);
 
-    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer).isEmpty());
+    QStringList hinweise;
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer, &hinweise).isEmpty());
+    EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join('\n').toStdString();
 
     EXPECT_EQ(Lesen(ziel / "beisp.html"), "neu");
     EXPECT_EQ(Lesen(ziel / "oben.html"), "oben");
@@ -114,12 +113,72 @@ TEST_F(Ordnerfall, Benutzerordner_KopiertFehlendesUndAeltere_NieEinstellungenOde
     EXPECT_EQ(Lesen(ziel / "T\xC3\xA4gliche Losungen 2027 00.wwo"), "mitgeliefert 2027");
     EXPECT_FALSE(fs::exists(ziel / "temp.html"));
     EXPECT_FALSE(fs::exists(ziel / "vespera.lock"));
-    // No temporary files are left beside the copies.
+    // No temporary files are left beside the copies; the list of deliveries is hidden.
     int dateien = 0;
-    for ([[maybe_unused]] const auto& eintrag : fs::directory_iterator(ziel)) {
-        ++dateien;
+    for (const auto& eintrag : fs::directory_iterator(ziel)) {
+        dateien += eintrag.path().filename() != ".vespera-lieferung";
     }
     EXPECT_EQ(dateien, 5);
+}
+
+// A later program version with a changed shipped file, whatever the files' times say:
+// a copy still as delivered is replaced; a copy the user changed is kept, the new version
+// goes beside it, and the user is told once per new version.
+TEST_F(Ordnerfall, Benutzerordner_NeueFassungNachInhalt)
+{
+    const fs::path system = Wurzel() / "programm" / "System";
+    const fs::path benutzer = Wurzel() / "benutzer";
+    const fs::path ziel = benutzer / "System";
+    Schreiben(system / "beisp.html", "Fassung 1");
+    Schreiben(system / "oben.html", "oben 1");
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer).isEmpty());
+
+    // The user edits oben.html, backdated; the program ships version 2 of both files,
+    // also backdated below the user's copies.
+    Schreiben(ziel / "oben.html", "meine Seite");
+    const auto frueher = fs::last_write_time(ziel / "beisp.html") - std::chrono::hours(2);
+    fs::last_write_time(ziel / "oben.html", frueher);
+    Schreiben(system / "beisp.html", "Fassung 2");
+    Schreiben(system / "oben.html", "oben 2");
+    for (const char* name : {"beisp.html", "oben.html"}) {
+        fs::last_write_time(system / name, frueher - std::chrono::hours(1));
+    }
+
+    QStringList hinweise;
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer, &hinweise).isEmpty());
+    EXPECT_EQ(Lesen(ziel / "beisp.html"), "Fassung 2");
+    EXPECT_EQ(Lesen(ziel / "oben.html"), "meine Seite");
+    EXPECT_EQ(Lesen(ziel / "oben.neu.html"), "oben 2");
+    ASSERT_EQ(hinweise.size(), 1);
+    EXPECT_TRUE(hinweise[0].contains(QStringLiteral("oben.html\u201C in Ihrem Ordner wurde ge\u00E4ndert")));
+    EXPECT_TRUE(hinweise[0].contains(QStringLiteral("oben.neu.html")));
+
+    // Until it is said, it is given again; once said, not again for this version.
+    hinweise.clear();
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer, &hinweise).isEmpty());
+    EXPECT_EQ(hinweise.size(), 1);
+    LieferhinweiseGesagt(system, ziel);
+    hinweise.clear();
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer, &hinweise).isEmpty());
+    EXPECT_TRUE(hinweise.isEmpty());
+    EXPECT_EQ(Lesen(ziel / "oben.html"), "meine Seite");
+
+    // Version 3: told again, the file beside it updated; the user's copy still kept.
+    Schreiben(system / "oben.html", "oben 3");
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer, &hinweise).isEmpty());
+    EXPECT_EQ(hinweise.size(), 1);
+    EXPECT_EQ(Lesen(ziel / "oben.neu.html"), "oben 3");
+    EXPECT_EQ(Lesen(ziel / "oben.html"), "meine Seite");
+
+    // A user folder from before the list (no record of what was delivered): a copy that
+    // differs is kept, never overwritten unseen.
+    fs::remove(ziel / ".vespera-lieferung");
+    Schreiben(system / "beisp.html", "Fassung 4");
+    hinweise.clear();
+    ASSERT_TRUE(BenutzerSystemEinrichten(system, benutzer, &hinweise).isEmpty());
+    EXPECT_EQ(Lesen(ziel / "beisp.html"), "Fassung 2");
+    EXPECT_EQ(Lesen(ziel / "beisp.neu.html"), "Fassung 4");
+    EXPECT_EQ(hinweise.size(), 2);
 }
 
 TEST_F(Ordnerfall, Benutzerordner_NichtAnlegbar_MeldungNenntIhn)

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QThread>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -95,5 +96,16 @@ int main(int argc, char** argv)
         return 0;
     }
     fenster.show();
+    if (!wahl.hinweise.isEmpty()) {
+        // A shipped file the user changed was kept: said once, over the window.
+        QTimer::singleShot(0, &fenster, [&fenster, &wahl, &ordner] {
+            vespera::MeldungsAnfrage anfrage;
+            anfrage.text = wahl.hinweise.join(QStringLiteral("\n\n"));
+            anfrage.symbol = QMessageBox::Information;
+            anfrage.titel = QString::fromLatin1(vespera::ProgrammTitel);
+            vespera::MeldungZeigen(&fenster, anfrage);
+            vespera::plattform::LieferhinweiseGesagt(ordner.ProgPfad / "System", ordner.SystemPfad);
+        });
+    }
     return anwendung.exec();
 }
