@@ -57,6 +57,13 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
     const fs::path programmOrdner =
         aufruf.programmOrdner ? *aufruf.programmOrdner
                               : plattform::ProgrammOrdnerFinden(ExeOrdner(argv0));
+    // A program folder given by hand must exist: nothing is created in a mistyped one.
+    std::error_code fehler;
+    if (aufruf.programmOrdner && !fs::is_directory(*aufruf.programmOrdner, fehler)) {
+        Fehlermeldung("Den Programmordner \u201E" + Sichtbar(aufruf.programmOrdner->string()) +
+                      "\u201C gibt es nicht (--programm-ordner).");
+        return AbbruchStatus;
+    }
     // --ausgabe-ordner, else the output root chosen in the window, else the default.
     const fs::path daten = plattform::DatenOrdnerStandard();
     const plattform::Ordnerwahl wahl = plattform::ArbeitsordnerEinrichten(

@@ -6,15 +6,16 @@
 
 #include "preview/Beispielseiten.h"
 #include "settings/Einstellungsdatei.h"
+#include "system/Dateien.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -41,59 +42,44 @@ bool Benutzerdatei(const QString& name)
 }
 
 // Whether files can be created in `ordner` (created when missing); tried for real,
-// since permission bits say nothing about read-only mounts.
-bool Beschreibbar(const QString& ordner)
+// since permission bits say nothing about read-only mounts. Paths stay the bytes they
+// are: a folder name that is not UTF-8 is not altered on the way.
+bool Beschreibbar(const fs::path& ordner)
 {
-    if (!QDir().mkpath(ordner)) {
+    std::error_code fehler;
+    fs::create_directories(ordner, fehler);
+    std::string muster = (ordner / ".schreibprobe-XXXXXX").string();
+    const int fd = ::mkstemp(muster.data());
+    if (fd < 0) {
         return false;
     }
-    QTemporaryFile probe(QDir(ordner).filePath(QStringLiteral(".schreibprobe-XXXXXX")));
-    return probe.open();
+    ::close(fd);
+    ::unlink(muster.c_str());
+    return true;
 }
 
-bool Kopieren(const QString& quelle, const QString& ziel)
+// Shipped files are small; anything above this is not one of them.
+constexpr std::uint64_t kLieferHoechstgroesse = 64u * 1024u * 1024u;
+
+bool Kopieren(const fs::path& quelle, const fs::path& ziel)
 {
-    QFile ein(quelle);
-    if (!ein.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    QSaveFile aus(ziel);
-    if (!aus.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    char puffer[65536];
-    for (;;) {
-        const qint64 n = ein.read(puffer, sizeof puffer);
-        if (n < 0) {
-            aus.cancelWriting();
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        if (aus.write(puffer, n) != n) {
-            aus.cancelWriting();
-            return false;
-        }
-    }
-    return aus.commit();
+    const Dateiinhalt inhalt = DateiLesen(quelle, kLieferHoechstgroesse);
+    return inhalt.Gelesen() && DateiErsetzen(ziel, inhalt.Bytes, Sicherung::Ohne).Ok;
 }
 
-QString OrdnerFehler(const QString& ordner)
+QString OrdnerFehler(const fs::path& ordner)
 {
     return QStringLiteral("Der Benutzerordner \u00bb%1\u00ab kann nicht angelegt oder nicht "
                           "beschrieben werden.\nDort legt Vespera die Einstellungen, die "
                           "Vorschau und die eingelesenen Losungen ab.")
-        .arg(QDir::toNativeSeparators(ordner));
+        .arg(QDir::toNativeSeparators(ZuQPfad(ordner)));
 }
 
 // The name under which a new version of a shipped file lies beside the user's changed
 // copy: "beisp.html" -> "beisp.neu.html".
-QString NeueFassungName(const QString& name)
+fs::path NeueFassungName(const fs::path& name)
 {
-    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
-    return punkt > 0 ? name.left(punkt) + QStringLiteral(".neu") + name.mid(punkt)
-                     : name + QStringLiteral(".neu");
+    return name.stem().string() + ".neu" + name.extension().string();
 }
 
 } // namespace
@@ -123,6 +109,16 @@ fs::path ProgrammOrdnerStandard()
 
 fs::path DatenOrdnerStandard()
 {
+    // Taken from the environment as bytes: a home folder whose name is not UTF-8 stays
+    // that folder. A relative XDG_DATA_HOME is ignored, as the base-directory rules say.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') {
+        return fs::path(xdg);
+    }
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') {
+        return fs::path(home) / ".local" / "share";
+    }
     return ZuPfad(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
@@ -140,7 +136,17 @@ const QString AusgabeSchluessel = QStringLiteral("Ausgabe/Ordner");
 fs::path AusgabeOrdnerStandard(const fs::path& datenOrdner)
 {
     const QString gewaehlt = Speicher().value(AusgabeSchluessel).toString();
-    return gewaehlt.isEmpty() ? LosungPfadZuDatenordner(datenOrdner) : ZuPfad(gewaehlt);
+    if (gewaehlt.isEmpty()) {
+        return LosungPfadZuDatenordner(datenOrdner);
+    }
+    // "~" or "~/..." written into the settings by hand means the home folder, not a
+    // folder named "~" below wherever the program was started.
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/' &&
+        (gewaehlt == QLatin1String("~") || gewaehlt.startsWith(QLatin1String("~/")))) {
+        return fs::path(home) / ZuPfad(gewaehlt.mid(2));
+    }
+    return ZuPfad(gewaehlt);
 }
 
 void AusgabeOrdnerMerken(const fs::path& ordner)
@@ -190,55 +196,61 @@ fs::path BenutzerOrdner(const fs::path& datenOrdner)
 QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path& benutzerOrdner,
                                  QStringList* hinweise)
 {
-    const QString zielOrdner = ZuQPfad(benutzerOrdner / "System");
+    const fs::path zielOrdner = benutzerOrdner / "System";
     if (!Beschreibbar(zielOrdner)) {
-        return OrdnerFehler(ZuQPfad(benutzerOrdner));
+        return OrdnerFehler(benutzerOrdner);
     }
-    const QDir quelle(ZuQPfad(programmSystem));
-    const QDir ziel(zielOrdner);
-    Lieferliste liste = Lieferliste::Laden(benutzerOrdner / "System");
+    Lieferliste liste = Lieferliste::Laden(zielOrdner);
     const QMap<QString, Lieferung> vorher = liste.Eintraege();
-    for (const QFileInfo& datei : quelle.entryInfoList(QDir::Files | QDir::Hidden)) {
-        const QString name = datei.fileName();
+    std::error_code e;
+    for (fs::directory_iterator it(programmSystem, e); !e && it != fs::directory_iterator();
+         it.increment(e)) {
+        if (!it->is_regular_file(e)) {
+            continue;
+        }
+        const fs::path quelle = it->path();
+        const QString name = ZuQPfad(quelle.filename());
         if (Laufzeitdatei(name)) {
             continue;
         }
-        const QFileInfo vorhanden(ziel.filePath(name));
-        if (vorhanden.exists() && Benutzerdatei(name)) {
+        const fs::path vorhanden = zielOrdner / quelle.filename();
+        const bool da = fs::exists(fs::symlink_status(vorhanden, e));
+        if (da && Benutzerdatei(name)) {
             continue; // the user's looks and imported years are never replaced
         }
         // Decided by content, not by time: a copy still as delivered is replaced by a new
         // version; one the user changed stays, and the new version goes beside it.
-        const QByteArray neu = DateiHash(datei.filePath());
+        const QByteArray neu = DateiHash(quelle);
         Lieferung& lieferung = liste.Eintraege()[name];
-        if (!vorhanden.exists()) {
-            if (!Kopieren(datei.filePath(), vorhanden.filePath())) {
-                return OrdnerFehler(ZuQPfad(benutzerOrdner));
+        if (!da) {
+            if (!Kopieren(quelle, vorhanden)) {
+                return OrdnerFehler(benutzerOrdner);
             }
             lieferung.geliefert = neu;
             continue;
         }
-        const QByteArray vorhandenHash = DateiHash(vorhanden.filePath());
+        const QByteArray vorhandenHash = DateiHash(vorhanden);
         if (vorhandenHash == neu) {
             lieferung.geliefert = neu;
             continue;
         }
         if (!lieferung.geliefert.isEmpty() && vorhandenHash == lieferung.geliefert) {
-            if (!Kopieren(datei.filePath(), vorhanden.filePath())) {
-                return OrdnerFehler(ZuQPfad(benutzerOrdner));
+            if (!Kopieren(quelle, vorhanden)) {
+                return OrdnerFehler(benutzerOrdner);
             }
             lieferung.geliefert = neu;
             continue;
         }
-        const QString daneben = ziel.filePath(NeueFassungName(name));
-        if (DateiHash(daneben) != neu && !Kopieren(datei.filePath(), daneben)) {
-            return OrdnerFehler(ZuQPfad(benutzerOrdner));
+        const fs::path daneben = zielOrdner / NeueFassungName(quelle.filename());
+        if (DateiHash(daneben) != neu && !Kopieren(quelle, daneben)) {
+            return OrdnerFehler(benutzerOrdner);
         }
         if (lieferung.gemeldet != neu && hinweise) {
             hinweise->append(
                 QStringLiteral("Die Datei \u201E%1\u201C in Ihrem Ordner wurde ge\u00E4ndert und bleibt, wie sie "
                                "ist. Die neue Fassung des Programms liegt daneben: \u201E%2\u201C.")
-                    .arg(QDir::toNativeSeparators(vorhanden.filePath()), QDir::toNativeSeparators(daneben)));
+                    .arg(QDir::toNativeSeparators(ZuQPfad(vorhanden)),
+                         QDir::toNativeSeparators(ZuQPfad(daneben))));
         }
     }
     bool geaendert = false;
@@ -248,7 +260,7 @@ QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path&
                     alt->gemeldet != it->gemeldet;
     }
     if (geaendert && !liste.Speichern()) {
-        return OrdnerFehler(ZuQPfad(benutzerOrdner));
+        return OrdnerFehler(benutzerOrdner);
     }
     return {};
 }
@@ -256,13 +268,12 @@ QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path&
 void LieferhinweiseGesagt(const fs::path& programmSystem, const fs::path& benutzerSystem)
 {
     Lieferliste liste = Lieferliste::Laden(benutzerSystem);
-    const QDir quelle(ZuQPfad(programmSystem));
     bool geaendert = false;
     for (auto it = liste.Eintraege().begin(); it != liste.Eintraege().end(); ++it) {
-        const QString daneben = QDir(ZuQPfad(benutzerSystem)).filePath(NeueFassungName(it.key()));
-        const QByteArray neu = DateiHash(quelle.filePath(it.key()));
-        if (!neu.isEmpty() && it->gemeldet != neu && QFileInfo::exists(daneben) &&
-            DateiHash(daneben) == neu) {
+        const fs::path name = ZuPfad(it.key());
+        const QByteArray neu = DateiHash(programmSystem / name);
+        if (!neu.isEmpty() && it->gemeldet != neu &&
+            DateiHash(benutzerSystem / NeueFassungName(name)) == neu) {
             it->gemeldet = neu;
             geaendert = true;
         }
@@ -287,7 +298,7 @@ Ordnerwahl ArbeitsordnerEinrichten(const fs::path& programmOrdner, const fs::pat
         losungPfad.empty() ? LosungPfadZuDatenordner(datenOrdner) : losungPfad;
 
     Arbeitsordner arbeit;
-    if (!Installiert(programmOrdner) && Beschreibbar(ZuQPfad(programmOrdner / "System"))) {
+    if (!Installiert(programmOrdner) && Beschreibbar(programmOrdner / "System")) {
         arbeit.ordner = OrdnerEinrichten(programmOrdner, losung);
         wahl.ergebnis = arbeit;
         return wahl;

@@ -1,14 +1,15 @@
 #include "plattform/Lieferliste.h"
 
+#include "system/Dateien.h"
+
 #include <QCryptographicHash>
-#include <QFile>
-#include <QSaveFile>
 
 namespace vespera::plattform {
 
 namespace {
 
-QString ZuQ(const std::filesystem::path& pfad) { return QString::fromStdString(pfad.string()); }
+// The list and the shipped files are small; anything above this is not one of them.
+constexpr std::uint64_t kHoechstgroesse = 64u * 1024u * 1024u;
 
 } // namespace
 
@@ -18,11 +19,11 @@ Lieferliste Lieferliste::Laden(const std::filesystem::path& benutzerSystem)
 {
     Lieferliste liste;
     liste.datei_ = benutzerSystem / Dateiname;
-    QFile datei(ZuQ(liste.datei_));
-    if (datei.size() > 1024 * 1024 || !datei.open(QIODevice::ReadOnly)) {
+    const Dateiinhalt inhalt = DateiLesen(liste.datei_, 1024u * 1024u);
+    if (!inhalt.Gelesen()) {
         return liste;
     }
-    for (const QByteArray& zeile : datei.readAll().split('\n')) {
+    for (const QByteArray& zeile : QByteArray::fromStdString(inhalt.Bytes).split('\n')) {
         const QList<QByteArray> teile = zeile.split('\t');
         if (teile.size() == 3 && !teile[0].isEmpty()) {
             liste.eintraege_.insert(QString::fromUtf8(teile[0]), Lieferung{teile[1], teile[2]});
@@ -37,21 +38,18 @@ bool Lieferliste::Speichern() const
     for (auto it = eintraege_.cbegin(); it != eintraege_.cend(); ++it) {
         text += it.key().toUtf8() + '\t' + it->geliefert + '\t' + it->gemeldet + '\n';
     }
-    QSaveFile datei(ZuQ(datei_));
-    return datei.open(QIODevice::WriteOnly) && datei.write(text) == text.size() && datei.commit();
+    return DateiErsetzen(datei_, text.toStdString(), Sicherung::Ohne).Ok;
 }
 
-QByteArray DateiHash(const QString& pfad)
+QByteArray DateiHash(const std::filesystem::path& pfad)
 {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    const Dateiinhalt inhalt = DateiLesen(pfad, kHoechstgroesse);
+    if (!inhalt.Gelesen()) {
         return {};
     }
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&datei)) {
-        return {};
-    }
-    return hash.result().toHex();
+    return QCryptographicHash::hash(QByteArrayView(inhalt.Bytes.data(), static_cast<qsizetype>(inhalt.Bytes.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex();
 }
 
 } // namespace vespera::plattform

@@ -36,6 +36,6 @@ private:
 };
 
 // SHA-256 of a file's bytes, hex; empty when it cannot be read.
-QByteArray DateiHash(const QString& pfad);
+QByteArray DateiHash(const std::filesystem::path& pfad);
 
 } // namespace vespera::plattform

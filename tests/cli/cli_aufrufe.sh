@@ -38,6 +38,13 @@ fall() {
     fehler=1
   fi
 }
+# pruefe_nicht BESCHREIBUNG FRAGMENT KANAL: the last call's output lacks FRAGMENT.
+pruefe_nicht() {
+  if grep -qF -- "$2" "$t/$3"; then
+    echo "FEHLGESCHLAGEN: $1"
+    fehler=1
+  fi
+}
 # ohne_ordner STATUS KANAL FRAGMENT [ARGUMENTE...]: as fall, without the folder options.
 ohne_ordner() {
   local soll=$1 kanal=$2 fragment=$3; shift 3
@@ -103,7 +110,8 @@ fall 0 out "Die Internet-Losungen für 2026 liegen in $t/aus/2026/" erstellen --
 # Several years: the second fails on day 100; the first stays complete.
 fall 1 err "$t/prog/System/Tägliche Losungen 2025 00.wwo
 Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" erstellen 2026 2025 --ja
-fall 0 out "für 2025: "                                  einstellungen
+fall 0 out "für 2026: "                                  einstellungen
+pruefe_nicht "kein Laufeintrag für das gescheiterte 2025" "für 2025: " out
 fall 0 out "für 2026: "                                  einstellungen
 # The shipped files are checked for the commands that need them.
 "$cli" --programm-ordner "$t/ohne_bilder" --ausgabe-ordner "$t/aus2" erstellen 2026 --ja \

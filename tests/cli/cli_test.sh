@@ -191,6 +191,32 @@ packen)
   pruefe "Meldung: nicht im Jahresordner" grep -q "darf nicht im Ordner" "$t/err"
   pruefe "kein Archiv im Jahresordner" test ! -e "$t/aus/2026/selbst.zip"
   ;;
+ordner_aus_der_umgebung)
+  # Folders taken from the environment and the per-user settings, for an installed
+  # program (its folder is share/vespera and never written): a relative XDG_DATA_HOME is
+  # ignored; a home folder whose name is not UTF-8 is used as the bytes it is; "~" in
+  # the chosen output folder is the home folder; a program folder that does not exist
+  # is refused and not created.
+  mkdir -p "$t/share/vespera" "$t/cwd" "$t/konfig/Vespera"
+  cp -r "$t/prog/System" "$t/share/vespera/"
+  heim=$t/home$'\xff'
+  mkdir -p "$heim"
+  printf '[Ausgabe]\nOrdner=~/web/losung\n' >"$t/konfig/Vespera/Vespera.conf"
+  (cd "$t/cwd" && HOME=$heim XDG_DATA_HOME=rel XDG_CONFIG_HOME=$t/konfig \
+    "$cli" --programm-ordner "$t/share/vespera" erstellen 2026 --ja >"$t/out" 2>"$t/err" </dev/null)
+  rc=$?
+  pruefe "erstellen: 0 (war $rc: $(cat "$t/err"))" test $rc -eq 0
+  pruefe "Benutzerordner im Heimordner mit seinem Namen" test -f "$heim/.local/share/Lumbra/Vespera/System/beisp.html"
+  pruefe "kein Ordner mit Ersatzzeichen" test -z "$(ls "$t" | grep $'\xef\xbf\xbd')"
+  pruefe "relatives XDG_DATA_HOME nicht benutzt" test ! -e "$t/cwd/rel"
+  pruefe "~ ist der Heimordner" test -s "$heim/web/losung/2026/kalender.html"
+  pruefe "kein Ordner namens ~" test ! -e "$t/cwd/~"
+  "$cli" --programm-ordner "$t/gibt es nicht" jahre >"$t/out" 2>"$t/err" </dev/null
+  rc=$?
+  pruefe "fehlender Programmordner: 1 (war $rc)" test $rc -eq 1
+  pruefe "Meldung nennt ihn" grep -qF "Den Programmordner „$t/gibt es nicht“ gibt es nicht" "$t/err"
+  pruefe "nichts angelegt" test ! -e "$t/gibt es nicht"
+  ;;
 ausgabe_ordner_gewaehlt)
   # The output root chosen in the window is the default; --ausgabe-ordner overrides it.
   export XDG_CONFIG_HOME=$t/konfig
