@@ -16,11 +16,11 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
 
-#include <sys/resource.h>
 
 namespace vespera {
 namespace {
@@ -45,11 +45,29 @@ public:
     Zeitpunkt Jetzt() override { return {2026, 12, 13, 12, 0, 0}; }
 };
 
-long SpitzeKilobytes()
+// The peak resident size only rises within a process, so a case after a larger one would
+// hide its own excess. Each case starts its own peak: Linux resets the peak to the
+// current size on "5" written to clear_refs; the case's growth is then the peak after
+// it minus the size before it.
+bool SpitzeZuruecksetzen()
 {
-    struct rusage r {};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
+    std::ofstream datei("/proc/self/clear_refs");
+    datei << "5";
+    datei.close();
+    return !datei.fail();
+}
+
+// A field of /proc/self/status in kilobytes ("VmHWM", "VmRSS"); -1 when missing.
+long StatusKilobytes(const std::string& feld)
+{
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    while (std::getline(status, zeile)) {
+        if (zeile.starts_with(feld + ":")) {
+            return std::stol(zeile.substr(feld.size() + 1));
+        }
+    }
+    return -1;
 }
 
 void Int32Setzen(std::string& bytes, std::size_t offset, std::uint32_t wert)
@@ -169,11 +187,13 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
         fs::create_directories(wurzel.Pfad() / "prog");
         const Ordner ordner = OrdnerEinrichten(wurzel.Pfad() / "prog", wurzel.Pfad() / "aus");
         fall.vorbereiten(ordner);
-        const long vorher = SpitzeKilobytes();
+        ASSERT_TRUE(SpitzeZuruecksetzen());
+        const long vorher = StatusKilobytes("VmRSS");
+        ASSERT_GT(vorher, 0);
         const auto anfang = std::chrono::steady_clock::now();
         const std::string meldung = fall.ausfuehren(ordner);
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, fall.zeit);
-        EXPECT_LT(SpitzeKilobytes() - vorher, fall.speicherKilobytes);
+        EXPECT_LT(StatusKilobytes("VmHWM") - vorher, fall.speicherKilobytes);
         EXPECT_NE(meldung.find(fall.meldung), std::string::npos) << meldung;
         // Nothing written below the output root (no day page in any case).
         for (const auto& e : fs::recursive_directory_iterator(ordner.LosungPfad)) {
