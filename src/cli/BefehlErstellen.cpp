@@ -83,8 +83,12 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     // would be overwritten when the window closes.
     plattform::Sperre sperre(ordner.SystemPfad);
     if (!sperre.Nehmen()) {
-        Fehlermeldung("Vespera l\u00e4uft bereits (Fenster oder ein anderer Lauf). "
-                      "Bitte das Programm zuerst schlie\u00dfen.");
+        // Named where the system tells it: the window ("vespera") or another run.
+        const QString halter = sperre.Halter();
+        Fehlermeldung("Vespera l\u00e4uft bereits (" +
+                      (halter.isEmpty() ? std::string("Fenster oder ein anderer Lauf")
+                                        : halter.toStdString()) +
+                      "). Bitte das Programm zuerst schlie\u00dfen.");
         return AbbruchStatus;
     }
 

@@ -66,11 +66,15 @@ halter=$bau/tests/cli_sperre_halten
 halter_pid=$!
 for _ in $(seq 50); do grep -q gesperrt "$arbeit/halter.txt" && break; sleep 0.1; done
 pruefen "der Sperrhalter hält die Sperre" grep -q gesperrt "$arbeit/halter.txt"
-pruefen "ein Lauf desselben Benutzers wird abgewiesen" \
-  als bash -c "! '$cli' erstellen 2027 --ja >/dev/null 2>&1"
+# Refused with status 1 and the message that names the holder (its program and process),
+# not by any failure.
+abgewiesen() { # abgewiesen [env ...]: a run of the same user meets the held lock
+  als "$@" "$cli" erstellen 2027 --ja >"$arbeit/zweiter.out" 2>"$arbeit/zweiter.err"
+  test $? -eq 1 && grep -qF "Vespera läuft bereits (cli_sperre_halt, Prozess $halter_pid)" "$arbeit/zweiter.err"
+}
+pruefen "ein Lauf desselben Benutzers wird abgewiesen und nennt den Halter" abgewiesen env
 mkdir -m 700 "$arbeit/laufzeit" && chown --reference="$heim" "$arbeit/laufzeit"
-pruefen "auch mit XDG_RUNTIME_DIR" \
-  als env XDG_RUNTIME_DIR="$arbeit/laufzeit" bash -c "! '$cli' erstellen 2027 --ja >/dev/null 2>&1"
+pruefen "auch mit XDG_RUNTIME_DIR" abgewiesen env XDG_RUNTIME_DIR="$arbeit/laufzeit"
 anderer=$arbeit/anderer
 mkdir -p "$anderer"
 pruefen "ein anderer Benutzerordner wird nicht gesperrt" \
