@@ -2,6 +2,7 @@
 
 #include "Ausgabe.h"
 
+#include "colours/Kontrast.h"
 #include "settings/Einstellungsdatei.h"
 #include "settings/Einstellungsliste.h"
 
@@ -11,7 +12,9 @@ namespace vespera::cli {
 
 // einstellungen [--nur-namen]: the saved looks by visible name in list order; "*" marks
 // the selected one. Names come from the settings file and may hold any byte, so they are
-// written with their control characters escaped.
+// written with their control characters escaped. Below a look whose colours fall short of
+// the recommended contrast, one line per pair ("  Kontrast zu gering: ..."); --nur-namen
+// gives the names alone (the bash completion reads them).
 int Einstellungen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
     Einstellungsliste liste;
@@ -22,6 +25,16 @@ int Einstellungen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
             std::cout << (static_cast<int>(i) == liste.Auswahl() ? "* " : "  ");
         }
         std::cout << SichtbarAusCp1252(SichtbarerName(eintraege[i])) << "\n";
+        const int slot = liste.SlotZuText(eintraege[i]);
+        if (aufruf.nurNamen || slot == 0) {
+            continue;
+        }
+        for (const Kontrastpaar& paar :
+             KontrastMaengel(liste.GespeicherteEinstellungen()[static_cast<std::size_t>(slot)])) {
+            std::cout << "  Kontrast zu gering: ";
+            Ausgeben(std::cout, paar.Meldung());
+            std::cout << "\n";
+        }
     }
     return ErfolgStatus;
 }

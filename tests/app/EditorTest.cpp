@@ -9,6 +9,7 @@
 #include "gemeinsam/Registerleiste.h"
 #include "gemeinsam/Platzierung.h"
 #include "farbliste/SbFarben.h"
+#include "editor/Kontrastwarnung.h"
 
 #include "preview/Beispielseiten.h"
 #include "settings/Standardwerte.h"
@@ -376,6 +377,7 @@ private slots:
     void ohneVorschau_speichertUndHebtAuswahlAuf();
     void farbwahl_speichertBegrenztUndHebtAuswahlAuf_data();
     void farbwahl_speichertBegrenztUndHebtAuswahlAuf();
+    void kontrastwarnung_nenntPaareUndFolgtDenFarben();
     void uebersetzungen_inBoxreihenfolge();
     void uebersetzungen_gespeichertUmgekehrt();
 
@@ -928,6 +930,76 @@ void EditorTest::farbwahl_speichertBegrenztUndHebtAuswahlAuf()
     QCOMPARE(w.Liste().Auswahl(), -1);
     QVERIFY(Finden<QListWidget>(*w.f, "List1")->selectedItems().isEmpty());
     QCOMPARE(w.neubauten, 1);
+}
+
+void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
+{
+    Fenster w;
+    QVERIFY(w.Starten());
+    auto* warnung = w.Control<Kontrastwarnung>(QStringLiteral("LabelKontrast"));
+    auto* vorschau = w.Control<QWidget>(QStringLiteral("WB1"));
+    QVERIFY(warnung && vorschau);
+    const QString dunkleSchrift = QStringLiteral("Schriftfarbe auf Hintergrundfarbe: Kontrast 3,9:1 \u2013 empfohlen sind mindestens 4,5:1");
+    const QString weisseLinks = QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 1,0:1 \u2013 empfohlen sind mindestens 4,5:1");
+    const QString titelZeile1 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 1. Zeile: Kontrast 1,0:1 \u2013 empfohlen sind mindestens 4,5:1");
+    const QString titelZeile2 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 1,1:1 \u2013 empfohlen sind mindestens 4,5:1");
+
+    // "z.B.: Lemon" has enough contrast everywhere: no warning.
+    QVERIFY(warnung->isHidden());
+
+    // Each colour change shows at once: Gray text on White, then White links, then the
+    // title text in the colour of title line 1 (PaleGoldenrod on it, on Beige 1,1).
+    const struct {
+        const char* liste;
+        int farbe;
+        QStringList zeilen;
+    } schritte[] = {
+        {"NetFarben6", 3, {dunkleSchrift}},
+        {"NetFarben1", 9, {dunkleSchrift, weisseLinks}},
+        {"NetFarben7", 40, {dunkleSchrift, weisseLinks, titelZeile1, titelZeile2}},
+        {"NetFarben6", 1, {weisseLinks, titelZeile1, titelZeile2}},
+    };
+    for (const auto& schritt : schritte) {
+        w.Control<NetFarben>(QString::fromLatin1(schritt.liste))->SetColorindex(schritt.farbe);
+        const QString text = schritt.zeilen.join(QLatin1Char('\n'));
+        QVERIFY2(warnung->isVisible(), schritt.liste);
+        QCOMPARE(warnung->text(), text);
+        // A screen reader gets it as an alert with the lines as its description.
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(warnung);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->role(), QAccessible::AlertMessage);
+        QCOMPARE(zugang->text(QAccessible::Name), QStringLiteral("Kontrast zu gering"));
+        QCOMPARE(zugang->text(QAccessible::Description), text);
+        // Over the preview's bottom edge, its whole width, every line readable.
+        QCOMPARE(warnung->geometry().bottom(), vorschau->geometry().bottom());
+        QCOMPARE(warnung->width(), vorschau->width());
+        QVERIFY(warnung->height() >= warnung->heightForWidth(warnung->width()));
+        QVERIFY(warnung->height() < vorschau->height() / 2);
+    }
+
+    // Beside every page of colour lists, and in both forms of the pages.
+    for (int seite = 1; seite <= 3; ++seite) {
+        w.f->RegisterEinrichtenEinst(seite);
+        QVERIFY(warnung->isVisible());
+    }
+    w.Control<QComboBox>(QStringLiteral("ComboAusgabeform"))->setCurrentIndex(1);
+    QVERIFY(warnung->isVisible());
+    QCOMPARE(warnung->text(), (QStringList{weisseLinks, titelZeile1, titelZeile2}.join(QLatin1Char('\n'))));
+
+    // A larger window: the warning stays on the preview's bottom edge.
+    w.f->resize(w.f->size() + QSize(200, 120));
+    QTRY_COMPARE(vorschau->height(), 273 + 120);
+    QCOMPARE(warnung->geometry().bottom(), vorschau->geometry().bottom());
+    QCOMPARE(warnung->width(), vorschau->width());
+
+    // A chosen look shows its own pairs, or none.
+    QVERIFY(w.Waehlen("z.B.: Schwarz Neon"));
+    QCOMPARE(warnung->text(), QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 \u2013 empfohlen sind mindestens 4,5:1"));
+    QVERIFY(warnung->isVisible());
+    QVERIFY(w.Waehlen("z.B.: Lemon"));
+    QVERIFY(warnung->isHidden());
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "Command6"), Qt::LeftButton); // standard look
+    QVERIFY(warnung->isHidden());
 }
 
 void EditorTest::uebersetzungen_inBoxreihenfolge()

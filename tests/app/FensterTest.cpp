@@ -4,6 +4,7 @@
 #include "hauptfenster/Hauptfenster.h"
 #include "Fensterhilfen.h"
 #include "hauptfenster/Einzelstart.h"
+#include "plattform/Arbeitsordner.h"
 #include "plattform/Sperre.h"
 #include "gemeinsam/Registerleiste.h"
 #include "gemeinsam/Platzierung.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QFileInfo>
@@ -113,6 +115,8 @@ private slots:
     void einstellungWaehlen_waehrendLaufIgnoriert();
     void standard_hebtAuswahlAuf();
     void akt_zeigtDateienNeuOhneNeubau();
+    void ausgabeform_gemerktUndAnLaufUndVorschauGegeben();
+    void ausgabeform_passtZwischenImportUndLauf();
 
     void lauf_schreibtJahrUndWaehltEintrag();
     void lauf_ohneJaAendertNichts_data();
@@ -589,6 +593,142 @@ void FensterTest::akt_zeigtDateienNeuOhneNeubau()
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), fremd);
 }
 
+void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    Meldungen meldungen;
+    // What the sample writer and the run are given; the samples are still written, the run
+    // writes nothing.
+    std::vector<Ausgabeform> vorschauFormen;
+    std::vector<Ausgabeform> laufFormen;
+    std::vector<std::string> laufJahre;
+    const auto beobachtet = [&] {
+        auto fenster = std::make_unique<Hauptfenster>(StartumgebungIn(umgebung), meldungen.Funktion());
+        fenster->BeispieleSchreiben = [&](const Vorschau& vorschau, const Einstellung& e, Ausgabeform form) {
+            vorschauFormen.push_back(form);
+            return BeispieleAktualisieren(vorschau, e, form);
+        };
+        fenster->LaufStarten = [&](const Ordner&, const std::string& jahr, Einstellungsliste&, Frontend&,
+                                   Ausgabeform form) {
+            laufJahre.push_back(jahr);
+            laufFormen.push_back(form);
+            return false;
+        };
+        if (!fenster->Starten()) {
+            fenster.reset();
+        } else {
+            fenster->show();
+        }
+        return fenster;
+    };
+    const QString schluessel = QStringLiteral("Ausgabe/Form");
+    const auto gemerkt = [&] { return QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).value(schluessel); };
+    {
+        auto fenster = beobachtet();
+        QVERIFY(fenster);
+        auto* wahl = Finden<QComboBox>(*fenster, "ComboAusgabeform");
+        auto* label = Finden<QLabel>(*fenster, "LabelAusgabeform");
+        QVERIFY(wahl && label);
+        // Named for the keyboard and the screen reader; classic until the user chooses.
+        QCOMPARE(label->buddy(), wahl);
+        QCOMPARE(wahl->accessibleName(), QStringLiteral("Ausgabeform"));
+        QCOMPARE(wahl->count(), 2);
+        QCOMPARE(wahl->itemText(0), QStringLiteral("Klassisch"));
+        QCOMPARE(wahl->itemText(1), QStringLiteral("Modern"));
+        QCOMPARE(wahl->currentText(), QStringLiteral("Klassisch"));
+        QCOMPARE(vorschauFormen, std::vector<Ausgabeform>{Ausgabeform::Klassisch});
+        QVERIFY(!gemerkt().isValid());
+        QSignalSpy start(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
+        QVERIFY(VorschauGeladen(start));
+
+        // Alt+O leads to the choice, the arrow key picks "Modern": kept at once, both
+        // samples rebuilt in the new form and handed to the loaded frames in place.
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
+        QSignalSpy gezeigt(fenster.get(), &Hauptfenster::VorschauGezeigt);
+        QTest::keyClick(fenster.get(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), wahl);
+        QTest::keyClick(wahl, Qt::Key_Down);
+        QCOMPARE(wahl->currentText(), QStringLiteral("Modern"));
+        QCOMPARE(fenster->GewaehlteAusgabeform(), Ausgabeform::Modern);
+        QCOMPARE(vorschauFormen, (std::vector<Ausgabeform>{Ausgabeform::Klassisch, Ausgabeform::Modern}));
+        QCOMPARE(gemerkt().toString(), QStringLiteral("modern"));
+        QCOMPARE(plattform::AusgabeformLesen(), Ausgabeform::Modern);
+        QVERIFY(gezeigt.wait(10000));
+        QCOMPARE(geladen.count(), 0);
+
+        // The run gets the chosen form with the selected year.
+        QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
+        QCOMPARE(laufJahre, std::vector<std::string>{"2024"});
+        QCOMPARE(laufFormen, std::vector<Ausgabeform>{Ausgabeform::Modern});
+        QVERIFY(fenster->close());
+    }
+    // After a restart the choice is still there, and the first samples are in that form.
+    vorschauFormen.clear();
+    {
+        auto fenster = beobachtet();
+        QVERIFY(fenster);
+        auto* wahl = Finden<QComboBox>(*fenster, "ComboAusgabeform");
+        QCOMPARE(wahl->currentText(), QStringLiteral("Modern"));
+        QCOMPARE(vorschauFormen, std::vector<Ausgabeform>{Ausgabeform::Modern});
+        // Back to the classic pages with the mouse's pick from the list. The form is no
+        // part of the look: the current look and its selection stay.
+        const Einstellung look = fenster->Einstellungen().AktEinstellung();
+        const int auswahl = fenster->Einstellungen().Auswahl();
+        wahl->setCurrentIndex(0);
+        QCOMPARE(fenster->Einstellungen().AktEinstellung(), look);
+        QCOMPARE(fenster->Einstellungen().Auswahl(), auswahl);
+        QCOMPARE(vorschauFormen.back(), Ausgabeform::Klassisch);
+        QCOMPARE(gemerkt().toString(), QStringLiteral("klassisch"));
+        QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
+        QCOMPARE(laufFormen, (std::vector<Ausgabeform>{Ausgabeform::Modern, Ausgabeform::Klassisch}));
+        QVERIFY(fenster->close());
+    }
+    // Disabled with the rest of page 1 while a run writes.
+    auto fenster = beobachtet();
+    QVERIFY(fenster);
+    fenster->Sperren(10);
+    QVERIFY(!Finden<QComboBox>(*fenster, "ComboAusgabeform")->isEnabled());
+    fenster->Entsperren();
+    QVERIFY(Finden<QComboBox>(*fenster, "ComboAusgabeform")->isEnabled());
+}
+
+void FensterTest::ausgabeform_passtZwischenImportUndLauf()
+{
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    // In the column of the saved looks, top to bottom without overlap: the list, the import,
+    // the choice of the form beside its caption, the progress bar, the run button.
+    const auto g = [&](const char* name) { return Finden<QWidget>(*fenster, name)->geometry(); };
+    const QRect liste = g("Bez3D");
+    const QRect import = g("BefImportieren");
+    const QRect label = g("LabelAusgabeform");
+    const QRect wahl = g("ComboAusgabeform");
+    QVERIFY(liste.bottom() < import.top());
+    QVERIFY(import.bottom() < label.top());
+    QCOMPARE(label.top(), wahl.top());
+    QVERIFY(label.right() < wahl.left());
+    QCOMPARE(label.left(), liste.left());
+    QCOMPARE(wahl.right(), liste.right());
+    QVERIFY(wahl.bottom() < g("Progress1").top());
+    QVERIFY(wahl.bottom() < g("BefErstellen").top());
+    QVERIFY(wahl.right() < g("List2").left());
+    // The caption and the longer choice are shown whole.
+    auto* beschriftung = Finden<QLabel>(*fenster, "LabelAusgabeform");
+    QVERIFY2(beschriftung->sizeHint().width() <= beschriftung->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(beschriftung->sizeHint().width()).arg(beschriftung->width())));
+    auto* combo = Finden<QComboBox>(*fenster, "ComboAusgabeform");
+    QVERIFY2(combo->minimumSizeHint().width() <= combo->width(),
+             qPrintable(QStringLiteral("%1 > %2").arg(combo->minimumSizeHint().width()).arg(combo->width())));
+    // The saved looks still show several rows.
+    auto* gespeichert = Finden<QListWidget>(*fenster, "List1");
+    QVERIFY(gespeichert->viewport()->height() >= 5 * gespeichert->sizeHintForRow(0));
+}
+
 void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
 {
     Testumgebung& umgebung = *umgebung_;
@@ -1013,7 +1153,7 @@ void FensterTest::fenster_waechstMitDemPlatz()
     QVERIFY(fenster->maximumSize().width() > 2000 && fenster->maximumSize().height() > 2000);
 
     const char* namen[] = {"WB1", "TabStrip3", "BefErstellen", "Label2", "Label12", "WB2", "Command2",
-                           "BefZip", "RtfHilfe", "TreeView1", "Label16"};
+                           "BefZip", "RtfHilfe", "TreeView1", "Label16", "ComboAusgabeform"};
     std::map<std::string, QRect> start;
     for (const char* name : namen) {
         QVERIFY2(Finden<QWidget>(*fenster, name), name);
@@ -1036,6 +1176,7 @@ void FensterTest::fenster_waechstMitDemPlatz()
         {"Label12", {300, 0}, {0, 0}},
         {"TabStrip3", {0, 200}, {0, 0}},      // the settings stay below the previews
         {"BefErstellen", {300, 200}, {0, 0}}, // the run button in the corner
+        {"ComboAusgabeform", {300, 200}, {0, 0}}, // the form above it
         {"WB2", {0, 0}, {300, 200}},          // the test page's browser takes the room
         {"Command2", {300, 0}, {0, 0}},
         {"BefZip", {300, 200}, {0, 0}},

@@ -105,6 +105,8 @@ fall 1 err "Ohne Terminal kann nicht nachgefragt werden" erstellen 2026
 # Options before or after the command, "=" or a separate value.
 fall 0 out "2026"                                        jahre --programm-ordner="$t/prog"
 fall 0 out "* z.B.: Lemon"                               einstellungen
+fall 0 out "  z.B.: Schwarz Neon
+  Kontrast zu gering: Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 – empfohlen sind mindestens 4,5:1" einstellungen
 fall 0 out "z.B.: Lemon"                                 --ausgabe-ordner="$t/aus" einstellungen --nur-namen
 fall 0 out "Die Internet-Losungen für 2026 liegen in $t/aus/2026/" erstellen --einstellung="z.B.: Zeitung" 2026 --ja
 # Several years: the second fails on day 100; the first stays complete.

@@ -40,9 +40,35 @@ jahre)
 einstellungen_ohne_datei)
   lauf einstellungen
   pruefe "einstellungen endet mit 0" test $rc -eq 0
-  pruefe "23 Beispiele" test "$(wc -l <"$t/out")" -eq 23
-  pruefe "z.B.: Lemon an Position 8 markiert" test "$(sed -n 9p "$t/out")" = "* z.B.: Lemon"
+  # The looks' lines, without the contrast lines below some of them.
+  namen=$(grep -v '^  Kontrast zu gering: ' "$t/out")
+  pruefe "23 Beispiele" test "$(wc -l <<<"$namen")" -eq 23
+  pruefe "z.B.: Lemon an Position 8 markiert" test "$(sed -n 9p <<<"$namen")" = "* z.B.: Lemon"
   pruefe "nur eine Markierung" test "$(grep -c '^\*' "$t/out")" -eq 1
+  ;;
+einstellungen_kontrast)
+  # Below each look whose colours fall short, one line per pair; the examples with
+  # enough contrast have none. --nur-namen (read by the bash completion) stays names only.
+  lauf einstellungen
+  pruefe "einstellungen endet mit 0 (war $rc)" test $rc -eq 0
+  unter() { grep -A1 -Fx -- "$1" "$t/out" | sed -n 2p; }
+  pruefe "Schwarz Neon: blaue Links auf Schwarz (war: $(unter "  z.B.: Schwarz Neon"))" \
+    test "$(unter "  z.B.: Schwarz Neon")" = \
+    "  Kontrast zu gering: Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 – empfohlen sind mindestens 4,5:1"
+  pruefe "Grau in Grau: DimGray auf LightGrey" \
+    test "$(unter "  z.B.: Grau in Grau")" = \
+    "  Kontrast zu gering: Schriftfarbe auf Hintergrundfarbe: Kontrast 3,6:1 – empfohlen sind mindestens 4,5:1"
+  pruefe "Schwarz und Grün: Titelschrift auf der 2. Zeile" \
+    test "$(unter "  z.B.: Schwarz und Grün")" = \
+    "  Kontrast zu gering: Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 4,0:1 – empfohlen sind mindestens 4,5:1"
+  pruefe "Lemon reicht" test "$(unter "* z.B.: Lemon")" = "  z.B.: Orange"
+  pruefe "fünf Paare in den Beispielen" test "$(grep -c '^  Kontrast zu gering: ' "$t/out")" -eq 5
+  pruefe "keine Kontrastzeile vor dem ersten Namen" test "$(head -1 "$t/out")" = "  z.B.: Beige"
+  lauf einstellungen --nur-namen
+  pruefe "--nur-namen: 0 (war $rc)" test $rc -eq 0
+  pruefe "--nur-namen: 23 Namen" test "$(wc -l <"$t/out")" -eq 23
+  pruefe "--nur-namen: ohne Kontrastzeilen" test -z "$(grep Kontrast "$t/out")"
+  pruefe "--nur-namen: ohne Einrückung" test -z "$(grep '^ ' "$t/out")"
   ;;
 pfade_mit_steuerzeichen_sichtbar)
   # Folder names with a terminal's escape sequences (title, clear screen) are printed

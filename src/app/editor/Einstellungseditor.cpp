@@ -1,5 +1,7 @@
 #include "editor/Einstellungseditor.h"
 
+#include "editor/Kontrastwarnung.h"
+
 #include "gemeinsam/Auswahlliste.h"
 
 #include "farbliste/NetFarben.h"
@@ -96,10 +98,21 @@ Einstellung& Einstellungseditor::Akt()
     return umgebung_.einstellungen->AktEinstellung();
 }
 
+void Einstellungseditor::KontrastwarnungVerbinden(Kontrastwarnung* warnung)
+{
+    kontrastwarnung_ = warnung;
+    if (kontrastwarnung_) {
+        kontrastwarnung_->Zeigen(Akt());
+    }
+}
+
 void Einstellungseditor::NachAenderung(bool vorschau)
 {
     if (aktualisierungGesperrt_) {
         return;
+    }
+    if (kontrastwarnung_) {
+        kontrastwarnung_->Zeigen(Akt());
     }
     emit EinstellungGeaendert(vorschau);
     umgebung_.einstellungen->AuswahlAufheben();
@@ -325,6 +338,10 @@ void Einstellungseditor::ControlsAktualisierenZuEinst()
 
     // Arrow colour.
     Waehlen(pfeilfarbe_, e.Pfeile == 1 ? 0 : 1);
+
+    if (kontrastwarnung_) {
+        kontrastwarnung_->Zeigen(e);
+    }
 }
 
 QLineEdit* Einstellungseditor::HyperlinkFeld(vespera::HyperlinkFeld feld) const

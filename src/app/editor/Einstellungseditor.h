@@ -30,6 +30,7 @@ class QPushButton;
 namespace vespera {
 
 class EinstellungSpeichernDialog;
+class Kontrastwarnung;
 class NetFarben;
 class Registerleiste;
 class SbFarben;
@@ -57,6 +58,10 @@ public:
 
     // Set only while ControlsAktualisierenZuEinst ticks the translation boxes.
     bool UebersetzungenGesperrt() const { return uebersetzungenGesperrt_; }
+
+    // The warning about colours of too little contrast, which the editor keeps current
+    // with every change of the look from now on; shown at once for the current look.
+    void KontrastwarnungVerbinden(Kontrastwarnung* warnung);
 
     // The three file-name fields of the "Hyperlinks" page.
     QLineEdit* HyperlinkFeld(vespera::HyperlinkFeld feld) const;
@@ -100,6 +105,7 @@ private:
     Registerleiste* register_;
     bool aktualisierungGesperrt_ = false;
     bool uebersetzungenGesperrt_ = false;
+    Kontrastwarnung* kontrastwarnung_ = nullptr;
 
     // Page 1 "Losung und Lehrtext".
     QLabel* hintergrundfarbeLabel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "hauptfenster/Hauptfenster.h"
 
 #include "editor/Einstellungseditor.h"
+#include "editor/Kontrastwarnung.h"
 #include "hauptfenster/Losungsimport.h"
 #include "hilfeseiten/Hilfeseiten.h"
 #include "testseite/Testseite.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -120,6 +122,13 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       OrdnerOeffnen([](const QUrl& ordner) { return QDesktopServices::openUrl(ordner); }),
+      LaufStarten([](const Ordner& ordner, const std::string& jahr, Einstellungsliste& einstellungen,
+                     Frontend& frontend, Ausgabeform form) {
+          return vespera::InternetLosungenErstellen(ordner, jahr, einstellungen, frontend, form);
+      }),
+      BeispieleSchreiben([](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
+          return vespera::BeispieleAktualisieren(vorschau, einstellung, form);
+      }),
       ordner_(std::move(umgebung.ordner)), meldung_(std::move(meldung))
 {
     setWindowTitle(plattform::Fenstertitel());
@@ -198,6 +207,7 @@ void Hauptfenster::Aufbauen()
     // The pages above the window, owned by it: the look editor on the five settings
     // pages, the test page on page 2, terms and help on pages 3 and 4.
     editor_ = new Einstellungseditor(Umgebung(), einstellungsseiten_, einstellungsregister_, this);
+    editor_->KontrastwarnungVerbinden(kontrastwarnung_);
     connect(editor_, &Einstellungseditor::EinstellungGeaendert, this, [this](bool vorschau) {
         if (vorschau) {
             BeispieleAktualisieren();
@@ -261,6 +271,9 @@ void Hauptfenster::Seite1Aufbauen()
     connect(vorschauAktualisierung_, &Vorschauaktualisierung::Gezeigt, this,
             &Hauptfenster::VorschauGezeigt);
     Platzieren(vorschau_, 0, 360, 11655, 4095);
+    // Over the preview's bottom edge, above the colour lists: the pairs of too little
+    // contrast, while there are any (kept current by the editor).
+    kontrastwarnung_ = new Kontrastwarnung(vorschau_);
 
     einstellungsregister_ = new Registerleiste({QStringLiteral("Losung und Lehrtext"), QStringLiteral("Titelzeilen"),
                                      QStringLiteral("Hyperlinks"), QStringLiteral("Scrollbar"),
@@ -288,7 +301,7 @@ void Hauptfenster::Seite1Aufbauen()
     gespeichertRahmen_->setObjectName(QStringLiteral("Bez3D"));
     gespeichertRahmen_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     gespeichertRahmen_->setLineWidth(1);
-    Platzieren(gespeichertRahmen_, 8280, 4800, 2535, 1815);
+    Platzieren(gespeichertRahmen_, 8280, 4800, 2535, 1500);
     // The list shows only the visible names; the full name with its sort prefix is
     // each item's data. A long name scrolls sideways and shows whole as tooltip. Only a
     // deliberate choice loads a look, never the focus passing through; the user cannot
@@ -353,13 +366,47 @@ void Hauptfenster::Seite1Aufbauen()
     Platzieren(erstellen_, 8280, 7200, 2535, 375);
     connect(erstellen_, &QPushButton::clicked, this, &Hauptfenster::InternetLosungenErstellen);
 
-    // In the free strip between the saved looks and the progress bar, beside the year list.
+    // In the strip between the saved looks and the progress bar, beside the year list: the
+    // import, and below it the form of the pages the run writes.
     importieren_ = new QPushButton(QStringLiteral("Losungen importieren\u2026"), seite);
     importieren_->setObjectName(QStringLiteral("BefImportieren"));
     importieren_->setAccessibleName(QStringLiteral("Losungen importieren"));
     importieren_->setToolTip(QStringLiteral(
         "Losungen eines neuen Jahres aus dem Download des Verlags (ZIP, XML oder Text) \u00FCbernehmen"));
-    Platzieren(importieren_, 8280, 6660, 2535, 285);
+    Platzieren(importieren_, 8280, 6345, 2535, 285);
+
+    ausgabeformLabel_ = new QLabel(QStringLiteral("Ausgabef&orm:"), seite);
+    ausgabeformLabel_->setObjectName(QStringLiteral("LabelAusgabeform"));
+    Platzieren(ausgabeformLabel_, 8280, 6660, 1080, 285);
+    ausgabeform_ = new QComboBox(seite);
+    ausgabeform_->setObjectName(QStringLiteral("ComboAusgabeform"));
+    ausgabeform_->addItem(QStringLiteral("Klassisch"), static_cast<int>(Ausgabeform::Klassisch));
+    ausgabeform_->addItem(QStringLiteral("Modern"), static_cast<int>(Ausgabeform::Modern));
+    const QString formHinweis = QStringLiteral(
+        "Welche Seiten ein Lauf schreibt:\n"
+        "Klassisch: die bisherigen Seiten mit Rahmen und Tabellen\n"
+        "Modern: Seiten f\u00FCr Smartphone und Bildschirmleser, auch in dunkler Darstellung\n"
+        "Die Wahl gilt f\u00FCr Ihr Benutzerkonto; die Vorschau zeigt die gew\u00E4hlte Form.");
+    ausgabeformLabel_->setToolTip(formHinweis);
+    ausgabeform_->setToolTip(formHinweis);
+    Benennen(ausgabeformLabel_, ausgabeform_);
+    Platzieren(ausgabeform_, 9375, 6660, 1440, 285);
+    connect(ausgabeform_, &QComboBox::currentIndexChanged, this, &Hauptfenster::AusgabeformGewaehlt);
+}
+
+Ausgabeform Hauptfenster::GewaehlteAusgabeform() const
+{
+    return ausgabeform_->currentData().toInt() == static_cast<int>(Ausgabeform::Modern) ? Ausgabeform::Modern
+                                                                                           : Ausgabeform::Klassisch;
+}
+
+void Hauptfenster::AusgabeformGewaehlt()
+{
+    if (!gestartet_) {
+        return;
+    }
+    plattform::AusgabeformMerken(GewaehlteAusgabeform());
+    BeispieleAktualisieren();
 }
 
 bool Hauptfenster::AktualisierungGesperrt() const
@@ -419,6 +466,11 @@ bool Hauptfenster::Starten()
         anfrage.knoepfe = QMessageBox::Ok;
         anfrage.titel = QString::fromLatin1(ProgrammTitel);
         meldung_(this, anfrage);
+    }
+    {
+        // The form the user chose last time; the first previews show it.
+        const QSignalBlocker sperre(ausgabeform_);
+        ausgabeform_->setCurrentIndex(plattform::AusgabeformLesen() == Ausgabeform::Modern ? 1 : 0);
     }
     QCoreApplication::processEvents();
     BeispieleAktualisieren();
@@ -502,7 +554,7 @@ void Hauptfenster::BeispieleAktualisieren()
     }
     Vorschau vorschau;
     vorschau.SystemPfad = ordner_.SystemPfad;
-    vespera::BeispieleAktualisieren(vorschau, einstellungen_.AktEinstellung());
+    BeispieleSchreiben(vorschau, einstellungen_.AktEinstellung(), GewaehlteAusgabeform());
     // The preview shows the files as written, handed to the loaded frames in place.
     vorschauAktualisierung_->Zeigen(DateiAlsText(ordner_.SystemPfad / BeispielLosungDatei),
                                     DateiAlsText(ordner_.SystemPfad / BeispielKalenderDatei));
@@ -564,7 +616,7 @@ void Hauptfenster::InternetLosungenErstellen()
     laufAntwort_ = QMessageBox::NoButton;
     laufAktiv_ = true;
     const std::string vorher = EinstellungsdateiBytes(InhaltAusListe(einstellungen_));
-    const bool erstellt = vespera::InternetLosungenErstellen(ordner_, text, einstellungen_, *this);
+    const bool erstellt = LaufStarten(ordner_, text, einstellungen_, *this, GewaehlteAusgabeform());
     laufAktiv_ = false;
     // A run that got as far as its entry "für JAHR" has changed the list: on disk at once.
     if (EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher) {
@@ -905,6 +957,8 @@ void Hauptfenster::DehnungEinrichten()
         {"BefLoeschen", NachRechts | NachUnten},
         {"BefSpeichern", NachRechts | NachUnten},
         {"BefImportieren", NachRechts | NachUnten},
+        {"LabelAusgabeform", NachRechts | NachUnten},
+        {"ComboAusgabeform", NachRechts | NachUnten},
         {"Progress1", NachRechts | NachUnten},
         {"List2", NachRechts | NachUnten},
         {"BefErstellen", NachRechts | NachUnten},
@@ -1001,7 +1055,8 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 void Hauptfenster::Tabfolge()
 {
     // Page 1 from top to bottom, left to right: the settings tab strip and its page, then
-    // the column of the saved looks, the buttons beside it, the years and the run button.
+    // the column of the saved looks, the buttons beside it, the form of the pages, the
+    // years and the run button.
     // The controls of each settings page follow in the order the editor built them.
     std::vector<QWidget*> folge{hauptregister_->Leiste(), einstellungsregister_->Leiste()};
     for (QWidget* karte : einstellungsseiten_) {
@@ -1013,7 +1068,8 @@ void Hauptfenster::Tabfolge()
         }
     }
     for (QWidget* w : std::initializer_list<QWidget*>{gespeichert_, standard_, anzeigeAktualisieren_,
-                                                      loeschen_, speichern_, jahre_, erstellen_}) {
+                                                      loeschen_, speichern_, ausgabeform_, jahre_,
+                                                      erstellen_}) {
         folge.push_back(w);
     }
     for (std::size_t i = 1; i < folge.size(); ++i) {

@@ -10,7 +10,9 @@
 #include "gemeinsam/Platzierung.h"
 #include "gemeinsam/Seitenumgebung.h"
 
+#include "generator/Ausgabeform.h"
 #include "generator/Frontend.h"
+#include "preview/Beispielseiten.h"
 #include "settings/Einstellungsliste.h"
 #include "system/Ordner.h"
 
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -40,6 +43,7 @@ namespace vespera {
 class Einstellungseditor;
 class Hilfeseiten;
 class Jahresbeobachter;
+class Kontrastwarnung;
 class Losungsimport;
 class Registerleiste;
 class Testseite;
@@ -49,6 +53,7 @@ class Vorschauaktualisierung;
 struct Startumgebung {
     Ordner ordner;
 };
+
 
 class Hauptfenster : public QWidget, public Frontend {
     Q_OBJECT
@@ -90,6 +95,15 @@ public:
     // Opens a folder in the desktop's file manager (QDesktopServices); false when nothing
     // could open it. Tests replace it.
     std::function<bool(const QUrl&)> OrdnerOeffnen;
+
+    // The core's year run and the writer of the two samples, each given the form chosen
+    // in "Ausgabeform:". Tests replace them to see what they get.
+    std::function<bool(const Ordner&, const std::string&, Einstellungsliste&, Frontend&, Ausgabeform)>
+        LaufStarten;
+    std::function<bool(const Vorschau&, const Einstellung&, Ausgabeform)> BeispieleSchreiben;
+
+    // The form chosen in "Ausgabeform:".
+    Ausgabeform GewaehlteAusgabeform() const;
 
     const Ordner& Ordnerpfade() const { return ordner_; }
     Einstellungsliste& Einstellungen() { return einstellungen_; }
@@ -152,6 +166,8 @@ private:
     // What the success message of a run offers: the year's folder, the test page.
     void NachDemLauf(const std::string& jahr);
     void AusgabeOrdnerSetzen(const std::filesystem::path& ordner);
+    // "Ausgabeform:" changed: kept for the user, the previews rebuilt in the new form.
+    void AusgabeformGewaehlt();
     void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
     {
         platzierung_.Platzieren(control, links, oben, breite, hoehe);
@@ -198,6 +214,9 @@ private:
     QPushButton* erstellen_ = nullptr;
     QProgressBar* fortschritt_ = nullptr;
     QPushButton* importieren_ = nullptr;
+    QLabel* ausgabeformLabel_ = nullptr;
+    QComboBox* ausgabeform_ = nullptr;
+    Kontrastwarnung* kontrastwarnung_ = nullptr;
     Losungsimport* import_ = nullptr;
     Jahresbeobachter* jahresbeobachter_ = nullptr;
     // While a run from the window goes on: its year, and the button chosen in its
