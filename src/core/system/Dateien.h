@@ -77,6 +77,19 @@ Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_vie
 Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
                               Sicherung sicherung, Schreibsenke& senke);
 
+// The writes of a run that failed: how many, and the message of the first.
+struct Schreibbilanz {
+    int Fehlgeschlagen = 0;
+    std::string ErsterFehler; // Windows-1252
+
+    void Erfassen(const Schreibergebnis& ergebnis)
+    {
+        if (!ergebnis.Ok && Fehlgeschlagen++ == 0) {
+            ErsterFehler = ergebnis.Fehler;
+        }
+    }
+};
+
 // How old a temporary file must be before it counts as left behind: no write of this
 // program takes that long, so a file a living writer is still filling is never taken.
 inline constexpr std::chrono::minutes TemporaerMindestalter{15};
