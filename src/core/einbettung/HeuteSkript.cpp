@@ -23,7 +23,8 @@ constexpr std::string_view kHeuteSkript = R"JS(/* Losung und Lehrtext des Tages 
    Jedes Element mit dem Attribut data-losung zeigt die Losung des heutigen Tages
    (nach der Uhr des Besuchers) mit einem Link zur Tagesseite. Gestaltung ueber die
    Klassen losung-heute, losung-datum, losung-link, losung-vers, losung-losung,
-   losung-lehrtext, losung-text, losung-einleitung, losung-wort, losung-stelle. */
+   losung-lehrtext, losung-text, losung-einleitung, losung-wort, losung-stelle,
+   losung-quelle. */
 (function () {
   "use strict";
   if (window.losungHeuteGestartet) {
@@ -98,7 +99,7 @@ constexpr std::string_view kHeuteSkript = R"JS(/* Losung und Lehrtext des Tages 
     absatz.appendChild(element("span", "losung-wort", v.text));
     block.appendChild(absatz);
     var stelle = element("p", "losung-stelle");
-    stelle.appendChild(element("cite", "", v.stelle));
+    stelle.appendChild(element("cite", "losung-quelle", v.stelle));
     block.appendChild(stelle);
     return block;
   }
