@@ -118,8 +118,10 @@ std::vector<const Tageslosung*> TageDesJahres(int jahr, const std::vector<Tagesl
             auswahl.push_back(&tag);
         }
     }
-    std::stable_sort(auswahl.begin(), auswahl.end(),
-                     [](const Tageslosung* a, const Tageslosung* b) { return a->Datum < b->Datum; });
+    const auto frueher = [](const Tageslosung* a, const Tageslosung* b) {
+        return a->Datum < b->Datum;
+    };
+    std::stable_sort(auswahl.begin(), auswahl.end(), frueher);
     auswahl.erase(std::unique(auswahl.begin(), auswahl.end(),
                               [](const Tageslosung* a, const Tageslosung* b) {
                                   return a->Datum == b->Datum;
@@ -210,7 +212,8 @@ void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresor
         bilanz.Erfassen(DateiErsetzen(jahresordner / TagesdatenDateiName(tag->Datum),
                                       TagesdatenBauen(*tag)));
     }
-    bilanz.Erfassen(DateiErsetzen(jahresordner / KalenderdateiName(jahr), KalenderBauen(jahr, tage)));
+    bilanz.Erfassen(
+        DateiErsetzen(jahresordner / KalenderdateiName(jahr), KalenderBauen(jahr, tage)));
     bilanz.Erfassen(DateiErsetzen(ausgabeWurzel / HeuteSkriptDatei, HeuteSkriptBauen()));
 }
 

@@ -29,7 +29,8 @@ std::string Ziffern(unsigned wert, int stellen)
 std::string IcsDatum(const std::chrono::year_month_day& d)
 {
     return Ziffern(static_cast<unsigned>(static_cast<int>(d.year())), 4) +
-           Ziffern(static_cast<unsigned>(d.month()), 2) + Ziffern(static_cast<unsigned>(d.day()), 2);
+           Ziffern(static_cast<unsigned>(d.month()), 2) +
+           Ziffern(static_cast<unsigned>(d.day()), 2);
 }
 
 } // namespace
@@ -91,7 +92,8 @@ std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage)
     const auto auswahl = TageDesJahres(jahr, tage);
     const std::string jahrText = std::to_string(jahr);
     // Fixed per year: the same texts give the same bytes in every run.
-    const std::string zeitstempel = IcsDatum(year_month_day{year{jahr}, January, day{1}}) + "T000000Z";
+    const std::string zeitstempel =
+        IcsDatum(year_month_day{year{jahr}, January, day{1}}) + "T000000Z";
 
     std::string ics;
     ics.reserve(auswahl.size() * 700 + 400);
