@@ -64,19 +64,6 @@ struct Schreibergebnis {
     explicit operator bool() const { return Ok; }
 };
 
-// Every temporary file of this program starts with this name, so that the leftovers of
-// a killed process can be found.
-inline constexpr std::string_view TemporaerPraefix = ".vespera-neu.";
-
-// Replaces `ziel` by `bytes`: creates a temporary file with a fresh name in the same
-// folder (exclusively, never through a link), writes it, with Sicherung::AufPlatte
-// flushes it to disk, renames it over `ziel` and then flushes the folder. On any failure
-// the temporary file is removed and `ziel` stays as it was.
-Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
-                              Sicherung sicherung = Sicherung::Ohne);
-Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
-                              Sicherung sicherung, Schreibsenke& senke);
-
 // The writes of a run that failed: how many, and the message of the first.
 struct Schreibbilanz {
     int Fehlgeschlagen = 0;
@@ -89,6 +76,19 @@ struct Schreibbilanz {
         }
     }
 };
+
+// Every temporary file of this program starts with this name, so that the leftovers of
+// a killed process can be found.
+inline constexpr std::string_view TemporaerPraefix = ".vespera-neu.";
+
+// Replaces `ziel` by `bytes`: creates a temporary file with a fresh name in the same
+// folder (exclusively, never through a link), writes it, with Sicherung::AufPlatte
+// flushes it to disk, renames it over `ziel` and then flushes the folder. On any failure
+// the temporary file is removed and `ziel` stays as it was.
+Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
+                              Sicherung sicherung = Sicherung::Ohne);
+Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
+                              Sicherung sicherung, Schreibsenke& senke);
 
 // How old a temporary file must be before it counts as left behind: no write of this
 // program takes that long, so a file a living writer is still filling is never taken.
