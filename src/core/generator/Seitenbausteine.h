@@ -141,19 +141,6 @@ private:
     std::string text_;
 };
 
-// The writes of a run that failed: how many, and the message of the first.
-struct Schreibbilanz {
-    int Fehlgeschlagen = 0;
-    std::string ErsterFehler; // Windows-1252
-
-    void Erfassen(const Schreibergebnis& ergebnis)
-    {
-        if (!ergebnis.Ok && Fehlgeschlagen++ == 0) {
-            ErsterFehler = ergebnis.Fehler;
-        }
-    }
-};
-
 // Replaces the file by `inhalt` through the atomic replace (not flushed to disk: a run
 // makes pages again). A failed write leaves the old file, never a cut one, and is
 // counted in `bilanz` when one is given. Returns whether the file was written.

@@ -65,6 +65,19 @@ struct Schreibergebnis {
     explicit operator bool() const { return Ok; }
 };
 
+// The writes of a run that failed: how many, and the message of the first.
+struct Schreibbilanz {
+    int Fehlgeschlagen = 0;
+    std::string ErsterFehler; // Windows-1252
+
+    void Erfassen(const Schreibergebnis& ergebnis)
+    {
+        if (!ergebnis.Ok && Fehlgeschlagen++ == 0) {
+            ErsterFehler = ergebnis.Fehler;
+        }
+    }
+};
+
 // Every temporary file of this program starts with this name, so that the leftovers of
 // a killed process can be found.
 inline constexpr std::string_view TemporaerPraefix = ".vespera-neu.";

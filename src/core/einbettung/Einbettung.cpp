@@ -1,0 +1,236 @@
+#include "einbettung/Einbettung.h"
+
+#include "einbettung/Tagesverse.h"
+#include "text/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <system_error>
+
+namespace vespera {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kDatenPraefix = "losung-";
+constexpr std::string_view kDatenEndung = ".js";
+constexpr std::string_view kKalenderPraefix = "losungen-";
+constexpr std::string_view kKalenderEndung = ".ics";
+
+bool NurZiffern(std::string_view text)
+{
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// `name` is praefix + digits (exactly `ziffern` of them, any number when 0) + endung.
+bool NameMitZiffern(std::string_view name, std::string_view praefix, std::string_view endung,
+                    std::size_t ziffern)
+{
+    if (name.size() <= praefix.size() + endung.size() || !name.starts_with(praefix) ||
+        !name.ends_with(endung)) {
+        return false;
+    }
+    const std::string_view mitte =
+        name.substr(praefix.size(), name.size() - praefix.size() - endung.size());
+    return NurZiffern(mitte) && (ziffern == 0 || mitte.size() == ziffern);
+}
+
+// A file or a link, never a folder: a folder of such a name is the user's, not ours.
+bool KeinOrdner(const fs::directory_entry& eintrag)
+{
+    std::error_code fehler;
+    return !fs::is_directory(eintrag.symlink_status(fehler));
+}
+
+std::string Zweistellig(unsigned wert)
+{
+    return std::string(1, static_cast<char>('0' + wert / 10 % 10)) +
+           static_cast<char>('0' + wert % 10);
+}
+
+// Controls (a tab, a stray byte below 32) become blanks; blanks at both ends go.
+std::string Bereinigen(std::string_view cp1252)
+{
+    std::string text(cp1252);
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            c = ' ';
+        }
+    }
+    return BlankTrimmen(text);
+}
+
+// One line of the year file: the part up to a colon is the introduction ("Der HERR
+// spricht:") unless the whole line is bold, as the day page sets it.
+Vers VersAufbereiten(const std::string& zeile, bool ganzFett, const std::string& stelle)
+{
+    Vers v;
+    const std::string bereinigt = Bereinigen(zeile);
+    const auto doppelpunkt = bereinigt.find(':');
+    if (!ganzFett && doppelpunkt != std::string::npos) {
+        const std::string einleitung = BlankTrimmen(bereinigt.substr(0, doppelpunkt + 1));
+        const std::string text = BlankTrimmen(bereinigt.substr(doppelpunkt + 1));
+        if (einleitung.size() > 1 && !text.empty()) {
+            v.Einleitung = Cp1252ZuUtf8(einleitung);
+            v.Text = Cp1252ZuUtf8(text);
+        }
+    }
+    if (v.Text.empty()) {
+        v.Text = Cp1252ZuUtf8(bereinigt);
+    }
+    v.Stelle = Cp1252ZuUtf8(Bereinigen(stelle));
+    return v;
+}
+
+std::string IsoDatum(const std::chrono::year_month_day& d)
+{
+    return std::to_string(static_cast<int>(d.year())) + "-" +
+           Zweistellig(static_cast<unsigned>(d.month())) + "-" +
+           Zweistellig(static_cast<unsigned>(d.day()));
+}
+
+std::string VersJs(const Vers& v)
+{
+    return "{\"einleitung\":" + JsZeichenkette(v.Einleitung) +
+           ",\"text\":" + JsZeichenkette(v.Text) + ",\"stelle\":" + JsZeichenkette(v.Stelle) +
+           "}";
+}
+
+} // namespace
+
+Tagesverse VerseAufbereiten(const TagestextTeile& teile)
+{
+    return {VersAufbereiten(teile.Losung, teile.LosungFett, teile.LosungStelle),
+            VersAufbereiten(teile.Lehrtext, teile.LehrtextFett, teile.LehrtextStelle)};
+}
+
+std::vector<const Tageslosung*> TageDesJahres(int jahr, const std::vector<Tageslosung>& tage)
+{
+    std::vector<const Tageslosung*> auswahl;
+    auswahl.reserve(tage.size());
+    for (const auto& tag : tage) {
+        if (tag.Datum.ok() && static_cast<int>(tag.Datum.year()) == jahr &&
+            TagVollstaendig(tag.Teile)) {
+            auswahl.push_back(&tag);
+        }
+    }
+    const auto frueher = [](const Tageslosung* a, const Tageslosung* b) {
+        return a->Datum < b->Datum;
+    };
+    std::stable_sort(auswahl.begin(), auswahl.end(), frueher);
+    auswahl.erase(std::unique(auswahl.begin(), auswahl.end(),
+                              [](const Tageslosung* a, const Tageslosung* b) {
+                                  return a->Datum == b->Datum;
+                              }),
+                  auswahl.end());
+    return auswahl;
+}
+
+std::string Datumstitel(const std::chrono::year_month_day& datum)
+{
+    static const std::array<const char*, 7> wochentage = {
+        "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
+    static const std::array<const char*, 12> monate = {
+        "Januar", "Februar", "M\xC3\xA4rz", "April",     "Mai",      "Juni",
+        "Juli",   "August",  "September",   "Oktober",   "November", "Dezember"};
+    const std::chrono::weekday wochentag{std::chrono::sys_days{datum}};
+    return std::string(wochentage[wochentag.c_encoding()]) + ", " +
+           std::to_string(static_cast<unsigned>(datum.day())) + ". " +
+           monate[static_cast<unsigned>(datum.month()) - 1] + " " +
+           std::to_string(static_cast<int>(datum.year()));
+}
+
+std::string TagesdatenDateiName(const std::chrono::year_month_day& datum)
+{
+    return std::string(kDatenPraefix) + Zweistellig(static_cast<unsigned>(datum.month())) +
+           Zweistellig(static_cast<unsigned>(datum.day())) + std::string(kDatenEndung);
+}
+
+std::string KalenderdateiName(int jahr)
+{
+    return std::string(kKalenderPraefix) + std::to_string(jahr) + std::string(kKalenderEndung);
+}
+
+bool IstEinbettungsdatei(std::string_view name)
+{
+    return NameMitZiffern(name, kDatenPraefix, kDatenEndung, 4) ||
+           NameMitZiffern(name, kKalenderPraefix, kKalenderEndung, 0);
+}
+
+bool TagVollstaendig(const TagestextTeile& teile)
+{
+    return !Bereinigen(teile.Losung).empty() && !Bereinigen(teile.LosungStelle).empty() &&
+           !Bereinigen(teile.Lehrtext).empty() && !Bereinigen(teile.LehrtextStelle).empty();
+}
+
+std::string TagesdatenBauen(const Tageslosung& tag)
+{
+    const Tagesverse verse = VerseAufbereiten(tag.Teile);
+    std::string text = "typeof losungHeuteDaten===\"function\"&&losungHeuteDaten({\"datum\":";
+    text += JsZeichenkette(IsoDatum(tag.Datum));
+    text += ",\"titel\":";
+    text += JsZeichenkette(Datumstitel(tag.Datum));
+    text += ",\"losung\":";
+    text += VersJs(verse.Losung);
+    text += ",\"lehrtext\":";
+    text += VersJs(verse.Lehrtext);
+    text += "});\n";
+    return text;
+}
+
+void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresordner, int jahr,
+                         const std::vector<Tageslosung>& tage, Schreibbilanz& bilanz)
+{
+    const auto auswahl = TageDesJahres(jahr, tage);
+
+    // Data scripts of days not written now (an incomplete day, an earlier run's day that
+    // is gone) would show stale texts; they go first.
+    std::set<std::string> namen;
+    for (const Tageslosung* tag : auswahl) {
+        namen.insert(TagesdatenDateiName(tag->Datum));
+    }
+    std::error_code fehler;
+    std::vector<fs::path> veraltet;
+    for (fs::directory_iterator it(jahresordner, fehler), ende; !fehler && it != ende;
+         it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        if (KeinOrdner(*it) && NameMitZiffern(name, kDatenPraefix, kDatenEndung, 4) &&
+            !namen.contains(name)) {
+            veraltet.push_back(it->path());
+        }
+    }
+    for (const auto& pfad : veraltet) {
+        std::error_code egal;
+        fs::remove(pfad, egal);
+    }
+
+    for (const Tageslosung* tag : auswahl) {
+        bilanz.Erfassen(DateiErsetzen(jahresordner / TagesdatenDateiName(tag->Datum),
+                                      TagesdatenBauen(*tag)));
+    }
+    bilanz.Erfassen(
+        DateiErsetzen(jahresordner / KalenderdateiName(jahr), KalenderBauen(jahr, tage)));
+    bilanz.Erfassen(DateiErsetzen(ausgabeWurzel / HeuteSkriptDatei, HeuteSkriptBauen()));
+}
+
+void EinbettungEntfernen(const fs::path& jahresordner)
+{
+    std::error_code fehler;
+    std::vector<fs::path> weg;
+    for (fs::directory_iterator it(jahresordner, fehler), ende; !fehler && it != ende;
+         it.increment(fehler)) {
+        if (KeinOrdner(*it) && IstEinbettungsdatei(it->path().filename().string())) {
+            weg.push_back(it->path());
+        }
+    }
+    for (const auto& pfad : weg) {
+        std::error_code egal;
+        fs::remove(pfad, egal);
+    }
+}
+
+} // namespace vespera

@@ -1,0 +1,224 @@
+#include "Jahrestexte.h"
+#include "Testordner.h"
+
+#include "einbettung/Einbettung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace vespera {
+namespace {
+
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+bool NurAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+TEST(JsZeichenkette, maskiertAllesWasEinSkriptOderDenRahmenBrechenKoennte)
+{
+    const std::pair<std::string, std::string> faelle[] = {
+        {"", R"("")"},
+        {"Der HERR spricht", R"("Der HERR spricht")"},
+        {R"(Er sprach: "Fürchte dich nicht!")", R"("Er sprach: \"F\u00FCrchte dich nicht!\"")"},
+        {R"(C:\Pfad)", R"("C:\\Pfad")"},
+        {"</script><script>alert(1)</script>",
+         R"("\u003C/script\u003E\u003Cscript\u003Ealert(1)\u003C/script\u003E")"},
+        {"<!-- x -->", R"("\u003C!-- x --\u003E")"},
+        {"eins\ntwo\rdrei\tvier", R"("eins\u000Atwo\u000Ddrei\u0009vier")"},
+        {"Zeile\xE2\x80\xA8" "Absatz\xE2\x80\xA9", R"("Zeile\u2028Absatz\u2029")"},
+        {"\xE2\x80\x9E" "Gnade\xE2\x80\x9C \xE2\x80\x93 \xE2\x82\xAC", R"("\u201EGnade\u201C \u2013 \u20AC")"},
+        {"\xC2\x81", R"("\u0081")"},                        // a C1 control from Windows-1252
+        {"\xF0\x9D\x84\x9E", R"("\uD834\uDD1E")"},          // above U+FFFF: a surrogate pair
+        {"a\xFF" "b\xC3", R"("a\uFFFDb\uFFFD")"},           // malformed and cut UTF-8
+        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},                  // an overlong "/"
+        {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"},         // an encoded surrogate
+        {"'single' & `back`", R"("'single' & `back`")"},
+    };
+    for (const auto& [roh, erwartet] : faelle) {
+        const std::string js = JsZeichenkette(roh);
+        EXPECT_EQ(js, erwartet) << roh;
+        EXPECT_TRUE(NurAscii(js)) << roh;
+    }
+}
+
+TEST(TagesdatenBauen, DatumTitelUndBeideVerseAlsAsciiDaten)
+{
+    const year_month_day tag{year{2028}, February, day{29}};
+    EXPECT_EQ(TagesdatenBauen({tag, test::Tagestexte(tag)}),
+              "typeof losungHeuteDaten===\"function\"&&losungHeuteDaten({"
+              R"("datum":"2028-02-29","titel":"Dienstag, 29. Februar 2028",)"
+              R"("losung":{"einleitung":"Der HERR spricht:",)"
+              R"("text":"\u201EIch will euch tr\u00F6sten am 29.2.\u201C","stelle":"Jesaja 2,29"},)"
+              R"("lehrtext":{"einleitung":"",)"
+              R"("text":"Seid fr\u00F6hlich in Hoffnung \u2013 geduldig in Tr\u00FCbsal am 29.2.",)"
+              R"("stelle":"R\u00F6mer 12,29"}});)"
+              "\n");
+}
+
+TEST(TagesdatenBauen, TexteAusDerJahresdateiWerdenNieZuSkript)
+{
+    const year_month_day tag{year{2025}, March, day{1}};
+    TagestextTeile t;
+    t.Losung = "Er rief: \"</script><script>alert('x')</script>\"\t\x01";
+    t.LosungStelle = "Psalm 1,\\2";
+    t.Lehrtext = "<!-- \xE4 -->";
+    t.LehrtextStelle = "Joh 3,16";
+    const std::string js = TagesdatenBauen({tag, t});
+    EXPECT_TRUE(NurAscii(js));
+    EXPECT_EQ(js.find('<'), std::string::npos);
+    EXPECT_EQ(js.find('>'), std::string::npos);
+    EXPECT_EQ(js.find('\t'), std::string::npos);
+    EXPECT_NE(js.find(R"("einleitung":"Er rief:","text":"\"\u003C/script\u003E\u003Cscript\u003Ealert('x')\u003C/script\u003E\"")"),
+              std::string::npos)
+        << js;
+    EXPECT_NE(js.find(R"("stelle":"Psalm 1,\\2")"), std::string::npos) << js;
+    EXPECT_NE(js.find(R"("text":"\u003C!-- \u00E4 --\u003E")"), std::string::npos) << js;
+    EXPECT_EQ(std::count(js.begin(), js.end(), '\n'), 1) << "one line";
+}
+
+TEST(TagesdatenBauen, EinleitungNurVorEinemDoppelpunktEinerNichtGanzFettenZeile)
+{
+    struct Fall {
+        const char* Zeile;
+        bool Fett;
+        const char* Einleitung;
+        const char* Text;
+    };
+    const Fall faelle[] = {
+        {"Der HERR spricht: Ich bin da.", false, "Der HERR spricht:", "Ich bin da."},
+        {"Der HERR spricht: Ich bin da.", true, "", "Der HERR spricht: Ich bin da."},
+        {"Ohne Einleitung.", false, "", "Ohne Einleitung."},
+        {"Nur Einleitung:", false, "", "Nur Einleitung:"},
+        {": Doppelpunkt vorn", false, "", ": Doppelpunkt vorn"},
+        {"  Mose sprach:   Geh hin.  ", false, "Mose sprach:", "Geh hin."},
+    };
+    const year_month_day tag{year{2025}, March, day{1}};
+    for (const auto& f : faelle) {
+        TagestextTeile t = test::Tagestexte(tag);
+        t.Losung = f.Zeile;
+        t.LosungFett = f.Fett;
+        const std::string js = TagesdatenBauen({tag, t});
+        const std::string erwartet = std::string(R"("losung":{"einleitung":")") + f.Einleitung +
+                                     R"(","text":")" + f.Text + "\"";
+        EXPECT_NE(js.find(erwartet), std::string::npos) << f.Zeile << "\n" << js;
+    }
+}
+
+TEST(Einbettungsdateien, NamenStossenNieMitDenKlassischenSeitenZusammen)
+{
+    EXPECT_EQ(TagesdatenDateiName(year_month_day{year{2028}, February, day{29}}), "losung-0229.js");
+    EXPECT_EQ(TagesdatenDateiName(year_month_day{year{2025}, December, day{1}}), "losung-1201.js");
+    EXPECT_EQ(KalenderdateiName(2028), "losungen-2028.ics");
+
+    const std::pair<const char*, bool> faelle[] = {
+        {"losung-0101.js", true},
+        {"losung-1231.js", true},
+        {"losungen-2028.ics", true},
+        // The classic form's files of a year folder, and what is near to our names.
+        {"0101.html", false},
+        {"d0101.html", false},
+        {"kalender.html", false},
+        {"framesetnachladen.js", false},
+        {"framesetnachladenx.js", false},
+        {"xgdown001.gif", false},
+        {"xdruckformat.gif", false},
+        {"losung-heute.js", false}, // lives in the output root, serves every year
+        {"losung-101.js", false},
+        {"losung-0101.js.bak", false},
+        {"losung-01a1.js", false},
+        {"losungen-.ics", false},
+        {".vespera-neu.losung-0101.js.a1B2c3", false},
+    };
+    for (const auto& [name, unser] : faelle) {
+        EXPECT_EQ(IstEinbettungsdatei(name), unser) << name;
+    }
+}
+
+TEST(TagVollstaendig, alleVierTeileMuessenDaSein)
+{
+    const year_month_day tag{year{2025}, March, day{1}};
+    EXPECT_TRUE(TagVollstaendig(test::Tagestexte(tag)));
+    for (auto feld : {&TagestextTeile::Losung, &TagestextTeile::LosungStelle,
+                      &TagestextTeile::Lehrtext, &TagestextTeile::LehrtextStelle}) {
+        for (const char* leer : {"", "   ", "\t\r\n"}) {
+            TagestextTeile t = test::Tagestexte(tag);
+            t.*feld = leer;
+            EXPECT_FALSE(TagVollstaendig(t));
+        }
+    }
+}
+
+TEST(EinbettungSchreiben, schreibtSkriptTagesdatenUndKalender)
+{
+    test::Testordner ordner;
+    const fs::path jahresordner = ordner.Pfad() / "2028";
+    fs::create_directories(jahresordner);
+    // The classic pages stay; stale data of a day that is not written now goes.
+    test::DateiSchreiben(jahresordner / "0101.html", "Seite");
+    test::DateiSchreiben(jahresordner / "kalender.html", "Kalender");
+    test::DateiSchreiben(jahresordner / "losung-0230.js", "alt");
+    test::DateiSchreiben(jahresordner / "losung-0102.js", "alt");
+    auto tage = test::Jahr(2028);
+    tage[1].Teile.Lehrtext.clear(); // 2 January is incomplete
+
+    Schreibbilanz bilanz;
+    EinbettungSchreiben(ordner.Pfad(), jahresordner, 2028, tage, bilanz);
+    EXPECT_EQ(bilanz.Fehlgeschlagen, 0) << bilanz.ErsterFehler;
+
+    EXPECT_EQ(test::DateiLesen(ordner.Pfad() / "losung-heute.js"), HeuteSkriptBauen());
+    EXPECT_EQ(test::DateiLesen(jahresordner / "losungen-2028.ics"), KalenderBauen(2028, tage));
+    EXPECT_EQ(test::DateiLesen(jahresordner / "losung-0229.js"), TagesdatenBauen(tage[59]));
+    EXPECT_FALSE(fs::exists(jahresordner / "losung-0102.js"));
+    EXPECT_FALSE(fs::exists(jahresordner / "losung-0230.js"));
+    EXPECT_EQ(test::DateiLesen(jahresordner / "0101.html"), "Seite");
+    EXPECT_EQ(test::DateiLesen(jahresordner / "kalender.html"), "Kalender");
+
+    int daten = 0;
+    for (const auto& eintrag : fs::directory_iterator(jahresordner)) {
+        const std::string name = eintrag.path().filename().string();
+        EXPECT_FALSE(name.starts_with(".vespera-neu.")) << name;
+        daten += name.ends_with(".js") ? 1 : 0;
+    }
+    EXPECT_EQ(daten, 365);
+}
+
+TEST(EinbettungSchreiben, zaehltJedenFehlgeschlagenenSchreibvorgang)
+{
+    test::Testordner ordner;
+    Schreibbilanz bilanz;
+    // The year folder is missing: every day and the calendar fail, the root script not.
+    EinbettungSchreiben(ordner.Pfad(), ordner.Pfad() / "2027", 2027, test::Jahr(2027), bilanz);
+    EXPECT_EQ(bilanz.Fehlgeschlagen, 366);
+    EXPECT_NE(bilanz.ErsterFehler.find("losung-0101.js"), std::string::npos) << bilanz.ErsterFehler;
+    EXPECT_TRUE(fs::exists(ordner.Pfad() / "losung-heute.js"));
+}
+
+TEST(EinbettungEntfernen, nimmtNurDieEigenenDateien)
+{
+    test::Testordner ordner;
+    const fs::path j = ordner.Pfad();
+    for (const char* name : {"losung-0101.js", "losung-0229.js", "losungen-2028.ics", "0101.html",
+                             "d0101.html", "kalender.html", "framesetnachladen.js", "xgdown001.gif",
+                             "losung-heute.js"}) {
+        test::DateiSchreiben(j / name, "x");
+    }
+    fs::create_directories(j / "losung-0505.js"); // a folder is the user's, whatever its name
+    EinbettungEntfernen(j);
+    for (const char* weg : {"losung-0101.js", "losung-0229.js", "losungen-2028.ics"}) {
+        EXPECT_FALSE(fs::exists(j / weg)) << weg;
+    }
+    for (const char* bleibt : {"0101.html", "d0101.html", "kalender.html", "framesetnachladen.js",
+                               "xgdown001.gif", "losung-heute.js", "losung-0505.js"}) {
+        EXPECT_TRUE(fs::exists(j / bleibt)) << bleibt;
+    }
+}
+
+} // namespace
+} // namespace vespera
