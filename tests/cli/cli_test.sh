@@ -83,6 +83,7 @@ pfade_mit_steuerzeichen_sichtbar)
     >>"$t/out" 2>>"$t/err" </dev/null
   pruefe "packen endet mit 0 (war $?)" test $? -eq 0
   "$cli" --programm-ordner "$t/prog" vorschau >>"$t/out" 2>>"$t/err" </dev/null
+  pruefe "vorschau endet mit 0 (war $?)" test $? -eq 0
   pruefe "kein ESC in der Ausgabe" test "$(grep -c $'\e' "$t/out" "$t/err" | awk -F: '{s+=$2} END {print s}')" -eq 0
   pruefe "der Ordner sichtbar geschrieben" grep -qF '\e]0;Titel\x07\e[2J/aus/2026' "$t/out"
   pruefe "das Archiv sichtbar genannt" grep -qF 'gepackt nach ' "$t/out"
@@ -249,11 +250,16 @@ ausgabe_ordner_gewaehlt)
   mkdir -p "$t/konfig/Vespera"
   printf '[Ausgabe]\nOrdner=%s\n' "$t/gewaehlt" >"$t/konfig/Vespera/Vespera.conf"
   "$cli" --programm-ordner "$t/prog" erstellen 2026 --ja >"$t/out" 2>"$t/err" </dev/null
-  pruefe "ohne --ausgabe-ordner: 0 (war $?)" test -s "$t/gewaehlt/2026/kalender.html"
+  rc=$?
+  pruefe "ohne --ausgabe-ordner: 0 (war $rc: $(cat "$t/err"))" test $rc -eq 0
+  pruefe "in den gewählten Ordner" test -s "$t/gewaehlt/2026/kalender.html"
+  pruefe "nennt den gewählten Ordner" grep -qF "$t/gewaehlt/2026/" "$t/out"
   pruefe "nicht im Standardordner" test ! -e "$t/daten/Lumbra/Vespera/Internet/losung/2026"
   lauf erstellen 2026 --ja
   pruefe "--ausgabe-ordner gilt vor der Wahl" test -s "$t/aus/2026/kalender.html"
   "$cli" --programm-ordner "$t/prog" packen 2026 "$t/g.zip" >"$t/out" 2>"$t/err" </dev/null
+  rc=$?
+  pruefe "packen ohne --ausgabe-ordner: 0 (war $rc: $(cat "$t/err"))" test $rc -eq 0
   pruefe "packen aus dem gewählten Ordner" unzip -tq "$t/g.zip"
   ;;
 tag_ohne_text)
