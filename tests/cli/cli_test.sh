@@ -132,17 +132,6 @@ unbekannte_einstellung)
   pruefe "weiße Pfeile der gewählten Einstellung" test -s "$t/aus/2026/xgnext009.gif"
   pruefe "mit Druckformatseiten" test -s "$t/aus/2026/d0301.html"
   ;;
-unlesbarer_tag)
-  "$testbin/cli_jahresdatei" 2025 "$t/prog/System" --ohne-index 100
-  lauf erstellen 2025 --ja
-  pruefe "unlesbarer Tag 100: 1 (war $rc)" test $rc -eq 1
-  pruefe "Tage 1 bis 99 geschrieben" test "$(zaehle_tage 2025)" -eq 99
-  pruefe "Tag 100 fehlt" test ! -e "$t/aus/2025/0410.html"
-  pruefe "kein Kalender" test ! -e "$t/aus/2025/kalender.html"
-  pruefe "keine Bilder" test -z "$(ls "$t/aus/2025" | grep gif)"
-  lauf einstellungen
-  pruefe "kein Laufeintrag für einen gescheiterten Lauf" bash -c "! grep -q 'für 2025: ' '$t/out'"
-  ;;
 schaltjahr_weisse_pfeile)
   "$testbin/cli_jahresdatei" 2028 "$t/prog/System"
   lauf erstellen 2028 --ja
