@@ -116,6 +116,8 @@ private slots:
     void sichtbareGroesse();
     void laufeintrag_ganzLesbar();
     void browsermenue_nurKopieren();
+    void browsermenue_echt_data();
+    void browsermenue_echt();
     void browser_keineTabstopps();
     void tabfolge_allesErreichtUndBenannt_data();
     void tabfolge_allesErreichtUndBenannt();
@@ -315,8 +317,12 @@ void BedienungTest::fenster_mittigMitRahmenUndOhneRollbalken()
     const QMargins rahmen = fenster->windowHandle()->frameMargins();
     const QRect aussen = fenster->geometry().marginsAdded(rahmen);
     QCOMPARE(fenster->frameGeometry(), aussen);
-    QCOMPARE(aussen.left() - arbeit.left(), MittigerVersatz(arbeit.width(), aussen.width()));
-    QCOMPARE(aussen.top() - arbeit.top(), MittigerVersatz(arbeit.height(), aussen.height()));
+    // The tests' offscreen screen is 800 x 800 pixels; its frame adds 2 pixels on each
+    // side of the 793 x 545 window: 797 x 549 stand 1 pixel from the left (3 / 2, rounded
+    // down) and 125 from the top (251 / 2).
+    QCOMPARE(arbeit, QRect(0, 0, 800, 800));
+    QCOMPARE(aussen.topLeft() - arbeit.topLeft(), QPoint(1, 125));
+    QCOMPARE(aussen.size(), QSize(797, 549));
 
     // Where it fits, the content stands where it stood without the scroll area.
     const Platzierung p = Platzierung::Fuer(*fenster);
@@ -378,7 +384,9 @@ void BedienungTest::laufeintrag_ganzLesbar()
                  qPrintable(eintrag->text()));
     }
     // The settings file keeps the names as the run made them.
-    QCOMPARE(fenster->Einstellungen().List1()[0], LaufeintragName(Zeitpunkt{2026, 12, 13, 13, 1, 5}, "2026"));
+    // The full name: the time as digits (the order of the list), four blanks, what shows.
+    QCOMPARE(fenster->Einstellungen().List1()[0], std::string("13122026130105    f\xFCr 2026: 13.12.2026 13:01:05"));
+    QCOMPARE(fenster->Einstellungen().List1()[1], std::string("13122026130147    f\xFCr 2026: 13.12.2026 13:01:47"));
 }
 
 void BedienungTest::browsermenue_nurKopieren()
@@ -409,6 +417,124 @@ void BedienungTest::browsermenue_nurKopieren()
     QCOMPARE(rest[1], seite.action(QWebEnginePage::CopyLinkToClipboard));
     QVERIFY(rest[2]->isSeparator());
     QCOMPARE(rest[3], seite.action(QWebEnginePage::SelectAll));
+}
+
+void BedienungTest::browsermenue_echt_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("rahmen");
+    QTest::addColumn<bool>("verweis"); // a right-click on a link, else on selected text
+    QTest::addColumn<int>("erwartet");  // the action the menu must hold
+    for (const char* rahmen : {"Frame_Losung", "Frame_Kalender"}) {
+        QTest::addRow("Vorschau %s, markierter Text", rahmen)
+            << QStringLiteral("WB1") << QString::fromLatin1(rahmen) << false << int(QWebEnginePage::Copy);
+        QTest::addRow("Vorschau %s, Verweis", rahmen)
+            << QStringLiteral("WB1") << QString::fromLatin1(rahmen) << true
+            << int(QWebEnginePage::CopyLinkToClipboard);
+    }
+    QTest::newRow("Testseite, markierter Text")
+        << QStringLiteral("WB2") << QStringLiteral("Frame_Unten") << false << int(QWebEnginePage::Copy);
+    QTest::newRow("Testseite, Verweis")
+        << QStringLiteral("WB2") << QStringLiteral("Frame_Unten") << true << int(QWebEnginePage::CopyLinkToClipboard);
+}
+
+// The menu a right-click into the page opens, as the browser asks for it: only the
+// copying entries, whatever the page's own menu would offer there.
+void BedienungTest::browsermenue_echt()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, rahmen);
+    QFETCH(bool, verweis);
+    QFETCH(int, erwartet);
+    // For the test page: a year whose calendar has text and a link.
+    QVERIFY(umgebung_->JahresdateiAnlegen(2024));
+    const std::filesystem::path jahr = umgebung_->LosungPfad() / "2024";
+    std::filesystem::create_directories(jahr);
+    std::ofstream(jahr / "kalender.html")
+        << "<html><head><title>Kalender 2024</title></head><body><p>Januar 2024</p>"
+           "<p><a href=\"0417.html\">17</a></p></body></html>";
+    std::ofstream(jahr / "0417.html") << "<html><body>2024</body></html>";
+    Meldungen meldungen;
+    auto fenster = Gestartet(*umgebung_, meldungen.Funktion());
+    QVERIFY(fenster);
+    auto* ansicht = Finden<QWebEngineView>(*fenster, browser);
+    QVERIFY(ansicht);
+    const QString dokument = QStringLiteral("window.frames['%1'].document").arg(rahmen);
+    if (browser == QStringLiteral("WB2")) {
+        fenster->RegisterEinrichten(2);
+        auto* jahre = Finden<QListWidget>(*fenster, "List3");
+        QVERIFY(Warten([&] { return jahre->count() > 0; }, Wartezeit));
+        jahre->setCurrentRow(0);
+        QTest::mouseClick(Finden<QPushButton>(*fenster, "Command3"), Qt::LeftButton);
+        QVERIFY(Warten([&] {
+            return Skript(ansicht, QStringLiteral("(function () { try { return %1.title; } catch (e) { return ''; } })()")
+                                       .arg(dokument)) == QStringLiteral("Kalender 2024");
+        }, Wartezeit));
+    } else {
+        QVERIFY(Warten([&] {
+            return Skript(ansicht, QStringLiteral("(function () { try { return %1.readyState == 'complete' && "
+                                                  "%1.querySelector('a[href]') != null; } catch (e) { return false; } })()")
+                                       .arg(dokument)).toBool();
+        }, Wartezeit));
+    }
+    QVERIFY(ansicht->isVisible());
+    QWidget* flaeche = ansicht->focusProxy();
+    QVERIFY(flaeche);
+
+    // The middle of the first link or of the first text in the frame, in the view's
+    // coordinates; for text, the frame's whole text is selected first.
+    const QString ziel = verweis ? QStringLiteral("d.querySelector('a[href]')")
+                                 : QStringLiteral("(function () { var w = d.createTreeWalker(d.body, NodeFilter.SHOW_TEXT);"
+                                                  " while (w.nextNode()) { var r = d.createRange(); r.selectNodeContents(w.currentNode);"
+                                                  " var b = r.getBoundingClientRect();"
+                                                  " if (w.currentNode.nodeValue.trim() && b.width > 0 && b.height > 0 &&"
+                                                  " !w.currentNode.parentNode.closest('a')) { return r; } }"
+                                                  " return null; })()");
+    const QVariant ort = Skript(ansicht, QStringLiteral(
+        "(function () { var f = window.frames['%1']; var d = f.document; var z = %2;"
+        " if (!z) { return null; }"
+        " if (!%3) { f.getSelection().selectAllChildren(d.body); }"
+        " var r = z.getBoundingClientRect(); var a = f.frameElement.getBoundingClientRect();"
+        " return [Math.round(a.left + r.left + Math.min(r.width / 2, 8)), Math.round(a.top + r.top + r.height / 2)]; })()")
+        .arg(rahmen, ziel, verweis ? QStringLiteral("true") : QStringLiteral("false")));
+    const QVariantList punkt = ort.toList();
+    QVERIFY2(punkt.size() == 2, qPrintable(ort.toString()));
+    const QPoint stelle(punkt[0].toInt(), punkt[1].toInt());
+    QVERIFY2(flaeche->rect().contains(stelle), qPrintable(QStringLiteral("%1,%2").arg(stelle.x()).arg(stelle.y())));
+
+    QTest::mouseMove(flaeche, stelle);
+    QTest::mousePress(flaeche, Qt::RightButton, {}, stelle);
+    QTest::mouseRelease(flaeche, Qt::RightButton, {}, stelle);
+    QMenu* menue = nullptr;
+    QVERIFY2(Warten([&] {
+        menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menue != nullptr;
+    }, Wartezeit), "kein Kontextmenü");
+    const auto schliessen = qScopeGuard([&] { menue->close(); });
+    QWebEnginePage& seite = *ansicht->page();
+    const QWebEnginePage::WebAction erlaubt[] = {
+        QWebEnginePage::Copy, QWebEnginePage::CopyLinkToClipboard, QWebEnginePage::CopyImageToClipboard,
+        QWebEnginePage::CopyImageUrlToClipboard, QWebEnginePage::SelectAll};
+    QStringList eintraege;
+    bool gefunden = false;
+    for (QAction* aktion : menue->actions()) {
+        eintraege << (aktion->isSeparator() ? QStringLiteral("--") : Vorlesetext(aktion->text()));
+    }
+    const QString liste = eintraege.join(QStringLiteral(" | "));
+    for (QAction* aktion : menue->actions()) {
+        if (aktion->isSeparator()) {
+            continue;
+        }
+        bool zugelassen = false;
+        for (const auto art : erlaubt) {
+            zugelassen = zugelassen || seite.action(art) == aktion;
+        }
+        QVERIFY2(zugelassen, qPrintable(QStringLiteral("nicht zum Kopieren: ") + liste));
+        gefunden = gefunden || aktion == seite.action(QWebEnginePage::WebAction(erwartet));
+    }
+    QVERIFY2(gefunden, qPrintable(QStringLiteral("fehlt: ") + seite.action(QWebEnginePage::WebAction(erwartet))->text() +
+                                  QStringLiteral(" in ") + liste));
+    QVERIFY2(!menue->actions().front()->isSeparator() && !menue->actions().back()->isSeparator(), qPrintable(liste));
 }
 
 void BedienungTest::browser_keineTabstopps()
@@ -585,13 +711,17 @@ void BedienungTest::dialoge_deutsch_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QString>("titel");
     QTest::addColumn<QStringList>("knoepfe"); // sorted
-    QTest::newRow("Meldung OK") << 0 << QString() << QStringList{QStringLiteral("OK")};
+    // Every button of the program's own dialogs is named; of the toolkit's print dialog
+    // (properties, options, ...) only the two that end it.
+    QTest::addColumn<bool>("alle");
+    QTest::newRow("Meldung OK") << 0 << QString() << QStringList{QStringLiteral("OK")} << true;
     QTest::newRow("Meldung Ja/Nein/Abbrechen")
-        << 1 << QString() << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")};
+        << 1 << QString() << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")}
+        << true;
     QTest::newRow("Einstellung speichern") << 2 << QString()
-                                           << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("OK")};
+                                           << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("OK")} << true;
     QTest::newRow("Drucken") << 3 << QStringLiteral("Drucken")
-                             << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Drucken")};
+                             << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Drucken")} << false;
 }
 
 void BedienungTest::dialoge_deutsch()
@@ -599,6 +729,7 @@ void BedienungTest::dialoge_deutsch()
     QFETCH(int, dialog);
     QFETCH(QString, titel);
     QFETCH(QStringList, knoepfe);
+    QFETCH(bool, alle);
     static const int geladen = plattform::DeutschLaden();
     QCOMPARE(geladen, 2);
 
@@ -636,12 +767,14 @@ void BedienungTest::dialoge_deutsch()
     }
     QStringList gesehen;
     for (const QString& text : std::as_const(beobachter.knoepfe)) {
-        if (knoepfe.contains(text)) {
+        if (alle || knoepfe.contains(text)) {
             gesehen << text;
         }
     }
     gesehen.sort();
-    gesehen.removeDuplicates();
+    if (!alle) {
+        gesehen.removeDuplicates();
+    }
     QVERIFY2(gesehen == knoepfe, qPrintable(beobachter.knoepfe.join(QStringLiteral(" | "))));
 
     // The toolkit's own menus speak German too.

@@ -4,6 +4,8 @@
 #include "vorschau/Vorschauaktualisierung.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +170,87 @@ private slots:
         QVERIFY(Skript(abfrage.arg(QLatin1String("Frame_Losung"))).toString().contains(QStringLiteral("#00FF00")));
         // A page without scroll-bar colours loses the mapped style again.
         QCOMPARE(Skript(abfrage.arg(QLatin1String("Frame_Kalender"))).toString(), QString());
+    }
+
+    // The scroll bar as the browser draws it in a frame: each part in the colour the
+    // page names for it. The page gives every colour its own value; pixels are read from
+    // a picture of the view inside the left frame's vertical scroll bar (16 pixels wide,
+    // the up button on top, the thumb below it at the top of the page, the track below
+    // the thumb). A part drawn in another colour, or a style the browser rejects (its
+    // own grey scroll bar), fails.
+    void rollbalkenfarben_JedesTeilImBrowser_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<QList<QPoint>>("stellen"); // x in the bar, y from the top (< 0: from the bottom)
+        QTest::addColumn<QStringList>("farben");
+        const QString alle = QStringLiteral(
+            "scrollbar-face-color:#C08040;scrollbar-track-color:#30A0F0;scrollbar-arrow-color:#102030;"
+            "scrollbar-highlight-color:#F0F060;scrollbar-3dlight-color:#60F0F0;"
+            "scrollbar-shadow-color:#904090;scrollbar-darkshadow-color:#208020;");
+        // The up button: outer edge 3dlight (top, left) and darkshadow (bottom, right),
+        // inside it highlight and shadow, the face, the arrow in its middle.
+        const QList<QPoint> knopf{{0, 5}, {5, 0}, {1, 5}, {5, 1}, {15, 8}, {8, 15}, {14, 8}, {3, 12}, {8, 9}};
+        const QStringList knopfFarben{QStringLiteral("#60f0f0"), QStringLiteral("#60f0f0"),
+                                      QStringLiteral("#f0f060"), QStringLiteral("#f0f060"),
+                                      QStringLiteral("#208020"), QStringLiteral("#208020"),
+                                      QStringLiteral("#904090"), QStringLiteral("#c08040"),
+                                      QStringLiteral("#102030")};
+        // The thumb's face just below the button and the track just above the down button.
+        QTest::newRow("alle Teile") << alle << (QList<QPoint>(knopf) << QPoint(8, 24) << QPoint(8, -20))
+                                    << (QStringList(knopfFarben) << QStringLiteral("#c08040") << QStringLiteral("#30a0f0"));
+        // Only the base colour: face and track from it, the track half way to white.
+        QTest::newRow("nur Grundfarbe") << QStringLiteral("scrollbar-base-color:#204060;")
+                                        << QList<QPoint>{{3, 12}, {8, 24}, {8, -20}}
+                                        << QStringList{QStringLiteral("#204060"), QStringLiteral("#204060"),
+                                                       QStringLiteral("#90a0b0")};
+    }
+
+    void rollbalkenfarben_JedesTeilImBrowser()
+    {
+        QFETCH(QString, stil);
+        QFETCH(QList<QPoint>, stellen);
+        QFETCH(QStringList, farben);
+        const QString seite = Seite(QStringLiteral("#FFFFFF")).replace(
+            QStringLiteral("</head>"),
+            QStringLiteral("<style type=\"text/css\"><!--\nbody{%1}\n--></style></head>").arg(stil));
+        Schreiben(Ordner().filePath(QStringLiteral("temp.html")), seite);
+        QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
+        vorschau_->Neuladen();
+        QVERIFY(gezeigt.wait(20000));
+        // The frame's place in the view and its width without the scroll bar.
+        QVariantList mass;
+        QVERIFY(QTest::qWaitFor([&] {
+            mass = Skript(QStringLiteral(
+                              "(function(){var f=window.frames['Frame_Losung'];"
+                              "if(!f.document.getElementById('vespera-rollbalken'))return null;"
+                              "var r=f.frameElement.getBoundingClientRect();"
+                              "return [r.left+f.frameElement.clientLeft,r.top+f.frameElement.clientTop,"
+                              "f.document.documentElement.clientWidth,f.innerWidth,f.innerHeight];})()"))
+                       .toList();
+            return mass.size() == 5;
+        }, 10000));
+        const int links = mass[0].toInt(), oben = mass[1].toInt(), innen = mass[2].toInt();
+        const int breite = mass[3].toInt(), hoehe = mass[4].toInt();
+        QCOMPARE(breite - innen, 16); // the bar's width as the style sets it
+        // The compositor may show the new style a frame later.
+        QImage bild;
+        QStringList gelesen;
+        const auto lesen = [&] {
+            bild = ansicht_->grab().toImage();
+            gelesen.clear();
+            for (const QPoint& p : std::as_const(stellen)) {
+                const QPoint ort(links + innen + p.x(), oben + (p.y() < 0 ? hoehe + p.y() : p.y()));
+                gelesen << bild.pixelColor(ort).name();
+            }
+            return gelesen == farben;
+        };
+        (void)QTest::qWaitFor(lesen, 5000); // each part is checked below, with what was read
+        for (int i = 0; i < stellen.size(); ++i) {
+            QVERIFY2(gelesen[i] == farben[i],
+                     qPrintable(QStringLiteral("(%1,%2): %3 statt %4; alle: %5")
+                                    .arg(stellen[i].x()).arg(stellen[i].y()).arg(gelesen[i], farben[i],
+                                                                                  gelesen.join(QLatin1Char(' ')))));
+        }
     }
 
     void ohneRahmen_FaelltAufNeuladenZurueck()

@@ -109,7 +109,9 @@ fall 0 out "  z.B.: Schwarz Neon
   Kontrast zu gering: Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 – empfohlen sind mindestens 4,5:1" einstellungen
 fall 0 out "z.B.: Lemon"                                 --ausgabe-ordner="$t/aus" einstellungen --nur-namen
 fall 0 out "Die Internet-Losungen für 2026 liegen in $t/aus/2026/" erstellen --einstellung="z.B.: Zeitung" 2026 --ja
-# Several years: the second fails on day 100; the first stays complete.
+# A year whose day 100 cannot be read stops there, alone or as the second of two; the
+# year before it stays complete. (Its folder is checked at the end.)
+fall 1 err "Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" erstellen 2025 --ja
 fall 1 err "$t/prog/System/Tägliche Losungen 2025 00.wwo
 Die Datendatei für die Losungen ist nicht vorhanden oder beschädigt!" erstellen 2026 2025 --ja
 fall 0 out "für 2026: "                                  einstellungen
@@ -133,4 +135,10 @@ for jahr in 2026 2025; do
 done
 [[ -s $t/aus/2026/kalender.html && ! -e $t/aus/2025/kalender.html ]] ||
   { echo "FEHLGESCHLAGEN: Kalender"; fehler=1; }
+# 2025 stopped at day 100 (10 April): no page for it, and neither images nor calendar,
+# which a run writes after the days.
+[[ -s $t/aus/2025/0409.html && ! -e $t/aus/2025/0410.html ]] ||
+  { echo "FEHLGESCHLAGEN: 2025 endet mit Tag 99"; fehler=1; }
+[[ -z $(find "$t/aus/2025" -name '*.gif') ]] ||
+  { echo "FEHLGESCHLAGEN: Bilder in 2025"; fehler=1; }
 exit $fehler

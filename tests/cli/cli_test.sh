@@ -83,6 +83,7 @@ pfade_mit_steuerzeichen_sichtbar)
     >>"$t/out" 2>>"$t/err" </dev/null
   pruefe "packen endet mit 0 (war $?)" test $? -eq 0
   "$cli" --programm-ordner "$t/prog" vorschau >>"$t/out" 2>>"$t/err" </dev/null
+  pruefe "vorschau endet mit 0 (war $?)" test $? -eq 0
   pruefe "kein ESC in der Ausgabe" test "$(grep -c $'\e' "$t/out" "$t/err" | awk -F: '{s+=$2} END {print s}')" -eq 0
   pruefe "der Ordner sichtbar geschrieben" grep -qF '\e]0;Titel\x07\e[2J/aus/2026' "$t/out"
   pruefe "das Archiv sichtbar genannt" grep -qF 'gepackt nach ' "$t/out"
@@ -130,17 +131,6 @@ unbekannte_einstellung)
   pruefe "bekannte Einstellung: 0 (war $rc)" test $rc -eq 0
   pruefe "weiße Pfeile der gewählten Einstellung" test -s "$t/aus/2026/xgnext009.gif"
   pruefe "mit Druckformatseiten" test -s "$t/aus/2026/d0301.html"
-  ;;
-unlesbarer_tag)
-  "$testbin/cli_jahresdatei" 2025 "$t/prog/System" --ohne-index 100
-  lauf erstellen 2025 --ja
-  pruefe "unlesbarer Tag 100: 1 (war $rc)" test $rc -eq 1
-  pruefe "Tage 1 bis 99 geschrieben" test "$(zaehle_tage 2025)" -eq 99
-  pruefe "Tag 100 fehlt" test ! -e "$t/aus/2025/0410.html"
-  pruefe "kein Kalender" test ! -e "$t/aus/2025/kalender.html"
-  pruefe "keine Bilder" test -z "$(ls "$t/aus/2025" | grep gif)"
-  lauf einstellungen
-  pruefe "kein Laufeintrag für einen gescheiterten Lauf" bash -c "! grep -q 'für 2025: ' '$t/out'"
   ;;
 schaltjahr_weisse_pfeile)
   "$testbin/cli_jahresdatei" 2028 "$t/prog/System"
@@ -249,11 +239,16 @@ ausgabe_ordner_gewaehlt)
   mkdir -p "$t/konfig/Vespera"
   printf '[Ausgabe]\nOrdner=%s\n' "$t/gewaehlt" >"$t/konfig/Vespera/Vespera.conf"
   "$cli" --programm-ordner "$t/prog" erstellen 2026 --ja >"$t/out" 2>"$t/err" </dev/null
-  pruefe "ohne --ausgabe-ordner: 0 (war $?)" test -s "$t/gewaehlt/2026/kalender.html"
+  rc=$?
+  pruefe "ohne --ausgabe-ordner: 0 (war $rc: $(cat "$t/err"))" test $rc -eq 0
+  pruefe "in den gewählten Ordner" test -s "$t/gewaehlt/2026/kalender.html"
+  pruefe "nennt den gewählten Ordner" grep -qF "$t/gewaehlt/2026/" "$t/out"
   pruefe "nicht im Standardordner" test ! -e "$t/daten/Lumbra/Vespera/Internet/losung/2026"
   lauf erstellen 2026 --ja
   pruefe "--ausgabe-ordner gilt vor der Wahl" test -s "$t/aus/2026/kalender.html"
   "$cli" --programm-ordner "$t/prog" packen 2026 "$t/g.zip" >"$t/out" 2>"$t/err" </dev/null
+  rc=$?
+  pruefe "packen ohne --ausgabe-ordner: 0 (war $rc: $(cat "$t/err"))" test $rc -eq 0
   pruefe "packen aus dem gewählten Ordner" unzip -tq "$t/g.zip"
   ;;
 tag_ohne_text)

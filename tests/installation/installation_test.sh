@@ -41,7 +41,9 @@ pruefen "vespera-cli --version nennt die Version $version" \
 
 # The window's man page, as man reads it: no warning, German, the version, its
 # references.
+# man comes with scripts/pakete.txt (man-db); without it the checks fail, never skip.
 seite=$(MANWIDTH=80 man -l "$praefix/share/man/man1/vespera.1.gz" 2>"$arbeit/man_warnung")
+pruefen "man vespera liest die Seite (Status $?)" test $? -eq 0
 pruefen "man vespera ohne Warnung" gleich "" "$(cat "$arbeit/man_warnung")"
 pruefen "man vespera: Name, Version, Verweise" eval \
   'grep -qE "vespera +. +Internet-Losungen" <<<"$seite" && grep -q "Vespera $version" <<<"$seite" &&

@@ -5,6 +5,10 @@
 #include "data/JahresdateiQuelle.h"
 #include "data/JahresdateiSchreiber.h"
 #include "data/Tagestext.h"
+#include "settings/Einstellungsdatei.h"
+#include "settings/Einstellungsliste.h"
+#include "settings/Standardwerte.h"
+#include "system/Dateien.h"
 #include "system/Ordner.h"
 #include "text/Text.h"
 
@@ -13,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -177,43 +184,213 @@ TEST(JahresdateiSchreiber, ueberschreibtAtomarOhneReste)
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1);
 }
 
-TEST(JahresdateiSchreiber, fehlschlagLaesstAltesStehenUndRaeumtAuf)
-{
-    Testordner ordner;
-    // The target is a folder with content: the rename must fail and change nothing.
-    const fs::path ziel = ordner.Pfad() / "ziel.wwo";
-    fs::create_directory(ziel);
-    test::DateiSchreiben(ziel / "inhalt", "bleibt");
-    EXPECT_FALSE(JahresdateiSchreiben(ziel, 2026, TestJahr(365)));
-    EXPECT_EQ(test::DateiLesen(ziel / "inhalt"), "bleibt");
-    EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1);
+// ---------------------------------------------------------------------------------
+// Writers killed midway. A child process replaces a file over and over, alternating
+// two versions of very different sizes; the parent kills it with SIGKILL at a random
+// moment. Every time the file is one of the two, whole; afterwards the temporary files
+// left behind are cleaned up and the file is all the folder holds. One row per writer
+// of a file that cannot be made again: the atomic replace itself, the settings file and
+// the year data file.
 
-    // A folder that does not exist: nothing is written anywhere.
-    EXPECT_FALSE(JahresdateiSchreiben(ordner.Pfad() / "fehlt" / "x.wwo", 2026, TestJahr(365)));
-    EXPECT_FALSE(fs::exists(ordner.Pfad() / "fehlt"));
+struct Abschussfall {
+    const char* name;
+    int hoechstPause; // microseconds before the kill: about the time of a few writes
+    fs::path datei;   // below the scratch folder
+    std::string a, b; // the two versions' bytes
+    std::function<void(const fs::path& ordner, int i)> schreiben; // version i % 2 ? a : b
+    std::function<void(const fs::path& ordner)> danach;           // checks afterwards
+};
+
+std::vector<Abschussfall> Abschussfaelle()
+{
+    std::vector<Abschussfall> faelle;
+    {
+        const std::string a(300'000, 'a');
+        const std::string b = std::string(70'000, 'b') + "Ende";
+        faelle.push_back({"Dateiersetzen", 3000, "Jahresdatei.wwo", a, b,
+                          [a, b](const fs::path& ordner, int i) {
+                              // Every tenth write flushed to disk too, so both paths are hit.
+                              DateiErsetzen(ordner / "Jahresdatei.wwo", i % 2 ? a : b,
+                                            i % 10 ? Sicherung::Ohne : Sicherung::AufPlatte);
+                          },
+                          {}});
+    }
+    {
+        Einstellungsliste wenig;
+        Einstellungsliste viel;
+        StandardwerteSetzen(viel.AktEinstellung());
+        for (const char* name : {"Gr\xFCn \xE4hnlich", "blau", "Blau", "Zuletzt"}) {
+            viel.SpeichernUnter(name);
+        }
+        viel.Laufeintrag({2026, 12, 11, 23, 3, 35}, "2024");
+        Testordner probe;
+        EXPECT_TRUE(EinstellungSpeichern(probe.Pfad(), wenig));
+        const std::string a = test::DateiLesen(probe.Pfad() / "ilOptions4.dat");
+        EXPECT_TRUE(EinstellungSpeichern(probe.Pfad(), viel));
+        const std::string b = test::DateiLesen(probe.Pfad() / "ilOptions4.dat");
+        EXPECT_NE(a, b);
+        faelle.push_back({"Einstellungsdatei", 5000, "ilOptions4.dat", a, b,
+                          [wenig, viel](const fs::path& ordner, int i) {
+                              EinstellungSpeichern(ordner, i % 2 ? wenig : viel);
+                          },
+                          {}});
+    }
+    {
+        const std::vector<Tagesdatensatz> alt = TestJahr(366);
+        std::vector<Tagesdatensatz> neu = TestJahr(366);
+        for (auto& tag : neu) {
+            tag.Lehrtext.Vers += " Mit einem l\xE4ngeren Lehrtext in der neuen Ausgabe.";
+        }
+        faelle.push_back({"Jahresdatei", 20000, DateiFuer({}, "2024"), JahresdateiBauen(2024, alt),
+                          JahresdateiBauen(2024, neu),
+                          [alt, neu](const fs::path& ordner, int i) {
+                              JahresdateiSchreiben(DateiFuer(ordner, "2024"), 2024, i % 2 ? alt : neu);
+                          },
+                          // and a file the reader takes
+                          [](const fs::path& ordner) { EXPECT_EQ(JahresdateiPruefen(ordner, "2024"), 366); }});
+    }
+    return faelle;
 }
 
-// A writer killed at random moments while it replaces a year file by another leaves
-// one of the two, whole, and a file the reader takes.
-TEST(JahresdateiSchreiber, abgeschossenerSchreiberHinterlaesstAltOderNeu)
+TEST(AbgeschossenerSchreiber, hinterlaesstAltOderNeu)
 {
-    Testordner ordner;
-    const fs::path datei = DateiFuer(ordner.Pfad(), "2024");
-    const std::vector<Tagesdatensatz> alt = TestJahr(366);
-    std::vector<Tagesdatensatz> neu = TestJahr(366);
-    for (auto& tag : neu) {
-        tag.Lehrtext.Vers += " Mit einem l\xE4ngeren Lehrtext in der neuen Ausgabe.";
+    for (const Abschussfall& fall : Abschussfaelle()) {
+        SCOPED_TRACE(fall.name);
+        Testordner ordner;
+        const fs::path datei = ordner.Pfad() / fall.datei;
+        ASSERT_NE(fall.a, fall.b);
+        fall.schreiben(ordner.Pfad(), 1); // the first version in place
+        ASSERT_EQ(test::DateiLesen(datei), fall.a);
+        test::Abschiessen(
+            200, fall.hoechstPause, [&](int i) { fall.schreiben(ordner.Pfad(), i); },
+            [&](int versuch) {
+                const std::string inhalt = test::DateiLesen(datei);
+                ASSERT_TRUE(inhalt == fall.a || inhalt == fall.b) << "try " << versuch << ": " << inhalt.size() << " bytes";
+            });
+        if (HasFatalFailure()) {
+            return;
+        }
+        if (fall.danach) {
+            fall.danach(ordner.Pfad());
+        }
+        VerwaisteTemporaerdateienEntfernen(ordner.Pfad(), std::chrono::seconds(0));
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1);
     }
-    const std::string a = JahresdateiBauen(2024, alt);
-    const std::string b = JahresdateiBauen(2024, neu);
-    ASSERT_TRUE(JahresdateiSchreiben(datei, 2024, alt));
-    test::Abschiessen(
-        200, 20000, [&](int i) { JahresdateiSchreiben(datei, 2024, i % 2 ? alt : neu); },
-        [&](int versuch) {
-            const std::string inhalt = test::DateiLesen(datei);
-            ASSERT_TRUE(inhalt == a || inhalt == b) << versuch << ": " << inhalt.size();
-        });
-    EXPECT_EQ(JahresdateiPruefen(ordner.Pfad(), "2024"), 366);
+}
+
+// ---------------------------------------------------------------------------------
+// Writes that fail keep the old file and leave nothing behind: a disk that fills up
+// after some bytes (the atomic replace and the settings file, which write through a
+// sink), a folder where the year file should be, a folder that does not exist.
+
+// Writes the first `grenze` bytes and then fails, as a full disk would; with `fehlerNr`
+// 0 it fails without saying why.
+class VolleSenke : public Schreibsenke {
+public:
+    VolleSenke(std::size_t grenze, int fehlerNr) : grenze_(grenze), fehlerNr_(fehlerNr) {}
+    bool Schreiben(int datei, std::string_view bytes) override
+    {
+        Dateisenke echt;
+        if (bytes.size() <= grenze_) {
+            return echt.Schreiben(datei, bytes);
+        }
+        echt.Schreiben(datei, bytes.substr(0, grenze_));
+        if (fehlerNr_ != 0) {
+            errno = fehlerNr_;
+        }
+        return false;
+    }
+
+private:
+    std::size_t grenze_;
+    int fehlerNr_;
+};
+
+struct Fehlschlagfall {
+    std::string name;
+    std::function<void(const fs::path& ordner)> vorher;                // the old state
+    std::function<Schreibergebnis(const fs::path& ordner)> schreiben; // must fail
+    fs::path alt;                     // stays byte for byte as it was (below the folder)
+    std::size_t eintraege;            // what the folder holds afterwards
+    std::vector<std::string> meldung; // fragments of the message
+    fs::path fehlt = {};              // is not created
+};
+
+Einstellungsliste GefuellteListe()
+{
+    Einstellungsliste liste;
+    StandardwerteSetzen(liste.AktEinstellung());
+    for (const char* name : {"Gr\xFCn \xE4hnlich", "blau", "Blau", "Zuletzt"}) {
+        liste.SpeichernUnter(name);
+    }
+    liste.Laufeintrag({2026, 12, 11, 23, 3, 35}, "2024");
+    return liste;
+}
+
+std::vector<Fehlschlagfall> Fehlschlagfaelle()
+{
+    std::vector<Fehlschlagfall> faelle;
+    for (const std::size_t grenze : {std::size_t{0}, std::size_t{3}, std::size_t{9}}) {
+        faelle.push_back({"Dateiersetzen, Platte voll nach " + std::to_string(grenze) + " Byte",
+                          [](const fs::path& o) { test::DateiSchreiben(o / "ilOptions4.dat", "die alte Datei"); },
+                          [grenze](const fs::path& o) {
+                              VolleSenke senke(grenze, ENOSPC);
+                              return DateiErsetzen(o / "ilOptions4.dat", "die neue Datei", Sicherung::AufPlatte,
+                                                   senke);
+                          },
+                          "ilOptions4.dat", 1, {"ilOptions4.dat", "voll"}});
+    }
+    // Cut off within the 249 bytes of the standard file the list without looks gives.
+    for (const std::size_t grenze : {std::size_t{0}, std::size_t{4}, std::size_t{100}, std::size_t{248}}) {
+        faelle.push_back({"Einstellungsdatei, Abbruch nach " + std::to_string(grenze) + " Byte",
+                          [](const fs::path& o) { ASSERT_TRUE(EinstellungSpeichern(o, GefuellteListe())); },
+                          [grenze](const fs::path& o) {
+                              VolleSenke senke(grenze, 0);
+                              return Schreibergebnis{EinstellungSpeichern(o, Einstellungsliste{}, senke), {}};
+                          },
+                          "ilOptions4.dat", 1, {}});
+    }
+    // The target is a folder with content: the rename must fail and change nothing.
+    faelle.push_back({"Jahresdatei, Ordner am Ziel",
+                      [](const fs::path& o) {
+                          fs::create_directory(o / "ziel.wwo");
+                          test::DateiSchreiben(o / "ziel.wwo" / "inhalt", "bleibt");
+                      },
+                      [](const fs::path& o) {
+                          return Schreibergebnis{JahresdateiSchreiben(o / "ziel.wwo", 2026, TestJahr(365)), {}};
+                      },
+                      fs::path("ziel.wwo") / "inhalt", 1, {}});
+    // A folder that does not exist: nothing is written anywhere.
+    faelle.push_back({"Jahresdatei, Ordner fehlt", [](const fs::path&) {},
+                      [](const fs::path& o) {
+                          return Schreibergebnis{JahresdateiSchreiben(o / "fehlt" / "x.wwo", 2026, TestJahr(365)), {}};
+                      },
+                      {}, 0, {}, "fehlt"});
+    return faelle;
+}
+
+TEST(FehlgeschlagenesSchreiben, behaeltDieAlteDateiUndRaeumtAuf)
+{
+    for (const Fehlschlagfall& fall : Fehlschlagfaelle()) {
+        SCOPED_TRACE(fall.name);
+        Testordner ordner;
+        fall.vorher(ordner.Pfad());
+        const std::string vorher = fall.alt.empty() ? std::string() : test::DateiLesen(ordner.Pfad() / fall.alt);
+        ASSERT_TRUE(fall.alt.empty() || !vorher.empty());
+        const Schreibergebnis e = fall.schreiben(ordner.Pfad());
+        EXPECT_FALSE(e.Ok);
+        for (const std::string& teil : fall.meldung) {
+            EXPECT_NE(e.Fehler.find(teil), std::string::npos) << e.Fehler;
+        }
+        if (!fall.alt.empty()) {
+            EXPECT_EQ(test::DateiLesen(ordner.Pfad() / fall.alt), vorher);
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()),
+                  static_cast<std::ptrdiff_t>(fall.eintraege));
+        if (!fall.fehlt.empty()) {
+            EXPECT_FALSE(fs::exists(ordner.Pfad() / fall.fehlt));
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------

@@ -302,40 +302,52 @@ TEST(RtfDokumentFormate, mehrAls256FormateFallenAufDenStandardZurueck)
     EXPECT_TRUE(d.IstFett(299));
 }
 
-// Pathological documents: each must end quickly with a sane result.
-TEST(RtfDokumentGrenzfaelle, hunderttausendGruppenTief)
+// Pathological documents: each must end quickly with a sane result. Nesting 100,000
+// groups deep: closed again, left open, and inside a destination that is skipped.
+struct TiefFall {
+    const char* name;
+    std::string (*rtf)();
+    const char* text;
+    const char* fett;
+};
+
+std::ostream& operator<<(std::ostream& os, const TiefFall& f)
 {
-    constexpr std::size_t tiefe = 100'000;
-    std::string rtf = "{\\rtf1 ";
-    for (std::size_t i = 0; i < tiefe; ++i) {
-        rtf += (i % 2 == 0) ? "{\\b " : "{\\b0 ";
-    }
-    rtf += 'x';
-    rtf += std::string(tiefe, '}');
-    rtf += "y}";
-    RtfDokument d;
-    d.RtfSetzen(rtf);
-    EXPECT_EQ(d.Text(), "xy");
-    EXPECT_EQ(FettMaske(d), ".."); // the innermost group is \b0, the outer text plain
+    return os << f.name;
 }
 
-TEST(RtfDokumentGrenzfaelle, tiefVerschachteltUndUnbeendet)
+constexpr std::size_t kTiefe = 100'000;
+
+const TiefFall kTiefFaelle[] = {
+    // Alternating \b and \b0: the innermost group is \b0, the outer text plain.
+    {"geschlossen",
+     [] {
+         std::string rtf = "{\\rtf1 ";
+         for (std::size_t i = 0; i < kTiefe; ++i) {
+             rtf += (i % 2 == 0) ? "{\\b " : "{\\b0 ";
+         }
+         return rtf + 'x' + std::string(kTiefe, '}') + "y}";
+     },
+     "xy", ".."},
+    {"unbeendet", [] { return "{\\rtf1 " + std::string(kTiefe, '{') + "\\b x"; }, "x", "B"},
+    {"imUebersprungenenZiel",
+     [] { return "{\\rtf1{\\*\\x " + std::string(kTiefe, '{') + "a" + std::string(kTiefe, '}') + "}b}"; },
+     "b", "."},
+};
+
+class RtfTiefVerschachtelt : public ::testing::TestWithParam<TiefFall> {};
+
+TEST_P(RtfTiefVerschachtelt, ergibtTextUndFettdruck)
 {
-    std::string rtf = "{\\rtf1 " + std::string(100'000, '{') + "\\b x";
+    const TiefFall& fall = GetParam();
     RtfDokument d;
-    d.RtfSetzen(rtf);
-    EXPECT_EQ(d.Text(), "x");
-    EXPECT_TRUE(d.IstFett(0));
+    d.RtfSetzen(fall.rtf());
+    EXPECT_EQ(d.Text(), fall.text);
+    EXPECT_EQ(FettMaske(d), fall.fett);
 }
 
-TEST(RtfDokumentGrenzfaelle, tiefVerschachteltInUebersprungenemZiel)
-{
-    std::string rtf = "{\\rtf1{\\*\\x " + std::string(100'000, '{') + "a" +
-                      std::string(100'000, '}') + "}b}";
-    RtfDokument d;
-    d.RtfSetzen(rtf);
-    EXPECT_EQ(d.Text(), "b");
-}
+INSTANTIATE_TEST_SUITE_P(Faelle, RtfTiefVerschachtelt, ::testing::ValuesIn(kTiefFaelle),
+                         [](const auto& parameter) { return std::string(parameter.param.name); });
 
 TEST(RtfDokumentGrenzfaelle, zufallsbytesErgebenHoechstensSovielTextWieEingabe)
 {

@@ -5,7 +5,6 @@
 #include "settings/Einstellungsliste.h"
 #include "settings/Standardwerte.h"
 #include "Testhilfen.h"
-#include "../Abschuss.h"
 
 #include <gtest/gtest.h>
 
@@ -400,31 +399,6 @@ TEST(Einstellungsdatei, riesigeDateiWirdUngelesenAufbewahrt)
     EXPECT_EQ(liste.List1().size(), 23u);
 }
 
-// The write of the settings file replaces it even while a child is killed at random
-// moments in the middle of saving: the file is always one of the two versions, whole.
-TEST(Einstellungsdatei, abgeschossenesSpeichernHinterlaesstAltOderNeu)
-{
-    Testordner ordner;
-    const auto pfad = ordner.Pfad() / "ilOptions4.dat";
-    Einstellungsliste wenig;
-    const Einstellungsliste viel = Gefuellt();
-    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), wenig));
-    const std::string a = DateiLesen(pfad);
-    ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), viel));
-    const std::string b = DateiLesen(pfad);
-    ASSERT_NE(a, b);
-    test::Abschiessen(
-        200, 5000, [&](int i) { EinstellungSpeichern(ordner.Pfad(), i % 2 ? wenig : viel); },
-        [&](int versuch) {
-            const std::string inhalt = DateiLesen(pfad);
-            ASSERT_TRUE(inhalt == a || inhalt == b) << versuch << ": " << inhalt.size();
-        });
-    VerwaisteTemporaerdateienEntfernen(ordner.Pfad(), std::chrono::seconds(0));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.Pfad()),
-                            std::filesystem::directory_iterator()),
-              1);
-}
-
 TEST(Einstellungsdatei, riesigeAngegebeneAnzahlMitVielenBytesWirdAbgelehnt)
 {
     // A megabyte of empty records is far fewer than two billion: rejected before any
@@ -542,28 +516,6 @@ public:
 private:
     std::size_t grenze_;
 };
-
-TEST(Einstellungsdatei, fehlgeschlagenesSchreibenLaesstDieVorigeDateiHeil)
-{
-    for (std::size_t grenze : {std::size_t{0}, std::size_t{4}, std::size_t{100}, std::size_t{248}}) {
-        SCOPED_TRACE(grenze);
-        Testordner ordner;
-        Einstellungsliste alt = Gefuellt();
-        ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), alt));
-        const std::string vorher = DateiLesen(ordner.Pfad() / "ilOptions4.dat");
-
-        Einstellungsliste neu; // the 249-byte file
-        AbbrechendeSenke senke(grenze);
-        EXPECT_FALSE(EinstellungSpeichern(ordner.Pfad(), neu, senke));
-        EXPECT_EQ(DateiLesen(ordner.Pfad() / "ilOptions4.dat"), vorher);
-        // Nothing but the settings file is left in the folder.
-        int dateien = 0;
-        for ([[maybe_unused]] const auto& eintrag : std::filesystem::directory_iterator(ordner.Pfad())) {
-            ++dateien;
-        }
-        EXPECT_EQ(dateien, 1);
-    }
-}
 
 TEST(Einstellungsdatei, erfolgreichesSchreibenErsetztDieDatei)
 {

@@ -4,7 +4,6 @@
 
 #include "system/Dateien.h"
 
-#include "../Abschuss.h"
 #include "../Testordner.h"
 
 #include <gtest/gtest.h>
@@ -112,25 +111,6 @@ TEST(DateiLesen, fehlendeOrdnerUndFifoWerdenBenannt)
 
 // ---- Writing --------------------------------------------------------------------------
 
-// Writes the first `grenze` bytes and then fails, as a full disk would.
-class VolleSenke : public Schreibsenke {
-public:
-    explicit VolleSenke(std::size_t grenze) : grenze_(grenze) {}
-    bool Schreiben(int datei, std::string_view bytes) override
-    {
-        Dateisenke echt;
-        if (bytes.size() <= grenze_) {
-            return echt.Schreiben(datei, bytes);
-        }
-        echt.Schreiben(datei, bytes.substr(0, grenze_));
-        errno = ENOSPC;
-        return false;
-    }
-
-private:
-    std::size_t grenze_;
-};
-
 TEST(DateiErsetzen, ersetztUndLaesstNichtsZurueck)
 {
     for (const Sicherung sicherung : {Sicherung::Ohne, Sicherung::AufPlatte}) {
@@ -147,23 +127,6 @@ TEST(DateiErsetzen, ersetztUndLaesstNichtsZurueck)
         struct stat info {};
         ASSERT_EQ(stat(ziel.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0044, 0044u & ~static_cast<unsigned>(umask(umask(0))));
-    }
-}
-
-TEST(DateiErsetzen, fehlschlagBehaeltDieAlteDateiUndRaeumtAuf)
-{
-    for (const std::size_t grenze : {std::size_t{0}, std::size_t{3}, std::size_t{9}}) {
-        SCOPED_TRACE(grenze);
-        Testordner ordner;
-        const fs::path ziel = ordner.Pfad() / "ilOptions4.dat";
-        test::DateiSchreiben(ziel, "die alte Datei");
-        VolleSenke senke(grenze);
-        const Schreibergebnis e = DateiErsetzen(ziel, "die neue Datei", Sicherung::AufPlatte, senke);
-        EXPECT_FALSE(e.Ok);
-        EXPECT_NE(e.Fehler.find("ilOptions4.dat"), std::string::npos) << e.Fehler;
-        EXPECT_NE(e.Fehler.find("voll"), std::string::npos) << e.Fehler;
-        EXPECT_EQ(test::DateiLesen(ziel), "die alte Datei");
-        EXPECT_EQ(Eintraege(ordner.Pfad()), 1u);
     }
 }
 
@@ -262,32 +225,6 @@ TEST(VerwaisteTemporaerdateien, frischeUndFremdeDateienBleiben)
     for (const Fall& fall : faelle) {
         EXPECT_EQ(fs::exists(p / fall.name), !fall.entfernt) << fall.name;
     }
-}
-
-// A child process replaces the file over and over, alternating two contents of very
-// different sizes; the parent kills it with SIGKILL at a random moment. Every time the
-// file is one of the two, whole. Afterwards the leftovers are cleaned up.
-TEST(DateiErsetzen, abgeschossenerSchreiberHinterlaesstAltOderNeu)
-{
-    Testordner ordner;
-    const fs::path ziel = ordner.Pfad() / "Jahresdatei.wwo";
-    const std::string a(300'000, 'a');
-    const std::string b = std::string(70'000, 'b') + "Ende";
-    ASSERT_TRUE(DateiErsetzen(ziel, a, Sicherung::Ohne));
-
-    test::Abschiessen(
-        200, 3000,
-        [&](int i) {
-            // Every tenth write flushed to disk too, so both paths are hit.
-            DateiErsetzen(ziel, i % 2 ? a : b, i % 10 ? Sicherung::Ohne : Sicherung::AufPlatte);
-        },
-        [&](int versuch) {
-            const std::string inhalt = test::DateiLesen(ziel);
-            ASSERT_TRUE(inhalt == a || inhalt == b)
-                << "try " << versuch << ": " << inhalt.size() << " bytes";
-        });
-    VerwaisteTemporaerdateienEntfernen(ordner.Pfad(), std::chrono::seconds(0));
-    EXPECT_EQ(Eintraege(ordner.Pfad()), 1u);
 }
 
 } // namespace
