@@ -247,8 +247,9 @@ std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art)
         // Marks today's day when the calendar is opened in its year.
         s += "<script>(function(){var d=new Date();if(d.getFullYear()!==" + j +
              ")return;var m=d.getMonth()+1,t=d.getDate(),n=(m<10?\"0\":\"\")+m+(t<10?\"0\":\"\")+t"
-             "+\".html\",a=document.querySelector('.monat a[href=\"'+n+'\"]');if(a){a.className="
-             "\"heute\";a.setAttribute(\"aria-current\",\"date\");}})();</script>\n";
+             "+\".html\",l=document.querySelectorAll(\".monat a\");for(var i=0;i<l.length;i++)"
+             "if(l[i].getAttribute(\"href\")===n){l[i].className=\"heute\";"
+             "l[i].setAttribute(\"aria-current\",\"date\");}})();</script>\n";
     }
     s += "</body>\n</html>\n";
     return s;

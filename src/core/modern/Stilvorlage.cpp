@@ -107,7 +107,8 @@ std::string StilvorlageBauen(const Einstellung& e)
            ".bibel{margin:.5em 0 0;padding:.25em .5em;background:var(--titel2);"
            "color:var(--titelschrift);text-align:" +
            std::string(Ausrichtung(e.BibelAusrichtung)) + "}\n"
-           ".bibel a{color:inherit;margin-right:.5em}\n";
+           ".bibel a{color:inherit}\n"
+           ".bibel a+a{margin-left:.75em}\n";
     // Title lines: navigation rows, calendar bands, month headings.
     css += ".zeile1{background:var(--titel1);color:var(--titelschrift)}\n"
            ".zeile2{background:var(--titel2);color:var(--titelschrift)}\n"
@@ -118,15 +119,15 @@ std::string StilvorlageBauen(const Einstellung& e)
            ".navigation ul{list-style:none;margin:0 0 2px;padding:0 .25rem;display:flex;"
            "flex-wrap:wrap;gap:0 .5rem}\n"
            ".navigation li:last-child{margin-left:auto}\n"
-           ".navigation a{display:flex;align-items:center;min-width:44px;min-height:44px;"
-           "padding:0 .5rem}\n";
+           ".navigation a{display:flex;align-items:center;gap:.375em;min-width:44px;"
+           "min-height:44px;padding:0 .5rem}\n";
     css += "footer{margin-top:1rem;text-align:" + std::string(Ausrichtung(e.LinkAusrichtung)) +
            "}\n"
            "footer p{margin:.5em 0}\n";
     // The calendar.
     css += ".sprung ul{list-style:none;margin:.5rem 0;padding:0;display:flex;flex-wrap:wrap;"
            "gap:0 .25rem}\n"
-           ".sprung a{display:flex;align-items:center;min-height:44px;padding:0 .375rem}\n"
+           ".sprung a{display:flex;align-items:center;min-height:2.25rem;padding:0 .375rem}\n"
            ".monate{display:grid;grid-template-columns:repeat(auto-fill,minmax(16rem,1fr));"
            "gap:0 1.5rem}\n"
            ".monat h2{margin:1rem 0 0;padding:.25rem .5rem;font-size:1em}\n"
