@@ -94,7 +94,6 @@ void Schreiben(const fs::path& wurzel, const Einstellung& e)
     for (sys_days tag = erster; tag <= letzter; tag += days{1}) {
         const year_month_day datum{tag};
         modern::Tagesangaben a;
-        a.Jahr = std::to_string(kJahr);
         a.DatumLang = DatumstitelLang(datum);
         a.DatumKurz = DatumstitelKurz(datum);
         a.Vortag = tag > erster ? HtmlDateiName(year_month_day{tag - days{1}}) : "";

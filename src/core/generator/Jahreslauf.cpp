@@ -137,7 +137,7 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 
 // The modern page of day `n` of `seiten` from the text the reader has just left in
 // `dokument`; a day without text writes nothing, as in the classic form.
-void ModerneTagesseiteSchreiben(const std::string& jahr, std::int32_t n, std::int32_t seiten,
+void ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
                                 const std::chrono::year_month_day& datum,
                                 const fs::path& jahresordner, const RtfDokument& dokument,
                                 const Einstellung& e, Frontend& frontend, Schreibbilanz& bilanz)
@@ -149,7 +149,6 @@ void ModerneTagesseiteSchreiben(const std::string& jahr, std::int32_t n, std::in
     using namespace std::chrono;
     const sys_days tag{datum};
     modern::Tagesangaben a;
-    a.Jahr = jahr;
     a.DatumLang = DatumstitelLang(datum);
     a.DatumKurz = DatumstitelKurz(datum);
     a.Vortag = n > 1 ? HtmlDateiName(year_month_day{tag - days{1}}) : std::string();
@@ -245,8 +244,8 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         const sys_days tag = erster + days{n - 1};
         const year_month_day datum{tag};
         if (form == Ausgabeform::Modern) {
-            ModerneTagesseiteSchreiben(jahr, n, seiten, datum, jahresordner, dokument, akt,
-                                       frontend, bilanz);
+            ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, dokument, akt, frontend,
+                                       bilanz);
             continue;
         }
         TagesseitenArgumente a;

@@ -15,7 +15,6 @@ namespace vespera::modern {
 
 // What the run knows of one day, e.g. for 1 March 2024:
 struct Tagesangaben {
-    std::string Jahr;      // "2024"
     std::string DatumLang; // "Freitag, 1. M\xE4rz 2024" (Windows-1252), the page's heading
     std::string DatumKurz; // "01.03.2024"
     std::string Vortag;    // "0229.html"; "" on 1 January (no link)

@@ -314,7 +314,6 @@ bool hBeispielKalenderAktualisieren(const Vorschau& vorschau, const Einstellung&
 std::string ModerneBeispielLosungBauen(const Einstellung& e)
 {
     modern::Tagesangaben a;
-    a.Jahr = kJahr;
     a.DatumLang = "Mittwoch, 2. Januar 2002";
     a.DatumKurz = kDatumKurz;
     a.Vortag = "0101.html";

@@ -45,7 +45,7 @@ TagestextTeile Text()
 
 Tagesangaben Tag(std::string vortag = "0229.html", std::string folgetag = "0302.html")
 {
-    return {"2028", "Mittwoch, 1. M\xE4rz 2028", "01.03.2028", std::move(vortag),
+    return {"Mittwoch, 1. M\xE4rz 2028", "01.03.2028", std::move(vortag),
             std::move(folgetag)};
 }
 
