@@ -3,8 +3,10 @@
 # colours) as a vespera-cli process, against a plain C program that reads the same bytes
 # in one piece and writes them into the same files (open, write, close). Reports the
 # median wall time of each, their ratio, the start of vespera-cli alone (--version) and
-# the run's peak memory. Both programs run in turn in every round, so a busy machine
-# slows both alike. Needs a build: scripts/bauen.sh.
+# the run's peak memory. Then the same year in the modern form (--ausgabeform modern):
+# its median, its ratio to the classic run (goal: no slower) and the bytes of all its
+# files against the classic form's (goal: smaller). All programs run in turn in every
+# round, so a busy machine slows them alike. Needs a build: scripts/bauen.sh.
 # Usage: bench/lauf/lauf.sh [RUNDEN]   (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -21,7 +23,7 @@ lauf() {
   cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
   rm -rf "$t/aus" && mkdir -p "$t/aus"
   "$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
-    erstellen 2028 --ja --einstellung Messung </dev/null >/dev/null 2>"$t/fehler"
+    erstellen 2028 --ja --einstellung Messung --ausgabeform klassisch </dev/null >/dev/null 2>"$t/fehler"
 }
 lauf || { cat "$t/fehler"; exit 1; }
 
@@ -30,6 +32,14 @@ lauf || { cat "$t/fehler"; exit 1; }
     printf '%s\0%s\0' "${f#./}" "$(stat -c %s "$f")"; cat "$f"; done ) >"$t/paket"
 dateien=$(find "$t/aus" -type f | wc -l)
 bytes=$(find "$t/aus" -type f -printf '%s\n' | awk '{s+=$1} END {print s}')
+# The same year in the modern form: its files and bytes.
+cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
+rm -rf "$t/aus" && mkdir -p "$t/aus"
+"$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
+  erstellen 2028 --ja --einstellung Messung --ausgabeform modern </dev/null >/dev/null 2>"$t/fehler" ||
+  { cat "$t/fehler"; exit 1; }
+dateien_modern=$(find "$t/aus" -type f | wc -l)
+bytes_modern=$(find "$t/aus" -type f -printf '%s\n' | awk '{s+=$1} END {print s}')
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 # messen NAME BEFEHL...: appends the wall time in ms to $t/w_NAME and, where perf is
@@ -52,21 +62,26 @@ for _ in $(seq "$runden"); do
   cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
   rm -rf "$t/aus" && mkdir -p "$t/aus"
   messen lauf "$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
-    erstellen 2028 --ja --einstellung Messung
+    erstellen 2028 --ja --einstellung Messung --ausgabeform klassisch
   rm -rf "$t/grenze" && mkdir -p "$t/grenze/2028"
   messen grenze "$bin/bench_lauf_grenze" "$t/paket" "$t/grenze"
   messen start "$bin/vespera-cli" --version
+  cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
+  rm -rf "$t/aus" && mkdir -p "$t/aus"
+  messen modern "$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
+    erstellen 2028 --ja --einstellung Messung --ausgabeform modern
 done
 zeile() { # zeile TEXT NAME: the medians of one program
   printf '%-24s Median %7.1f ms' "$1" "$(median <"$t/w_$2")"
   [[ -n $perf_da ]] && printf '   CPU %7.1f ms' "$(median <"$t/c_$2")"
   echo
 }
-verhaeltnis() { awk -v a="$(median <"$t/$1_lauf")" -v b="$(median <"$t/$1_grenze")" \
+verhaeltnis() { # verhaeltnis w|c [ZAEHLER NENNER]
+  awk -v a="$(median <"$t/$1_${2:-lauf}")" -v b="$(median <"$t/$1_${3:-grenze}")" \
   'BEGIN {printf "%.2f", (b > 0 ? a / b : 0)}'; }
 cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
 spitze=$(/usr/bin/time -f %M "$bin/vespera-cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
-  erstellen 2028 --ja --einstellung Messung 2>&1 >/dev/null </dev/null | tail -1)
+  erstellen 2028 --ja --einstellung Messung --ausgabeform klassisch 2>&1 >/dev/null </dev/null | tail -1)
 
 echo "Jahreslauf 2028: $dateien Dateien, $bytes Bytes, $runden Runden"
 zeile "vespera-cli erstellen:" lauf
@@ -76,3 +91,9 @@ printf 'Verh\u00e4ltnis:              %s (Wandzeit; Ziel: h\u00f6chstens 1.5)' "
 [[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c)"
 echo
 echo "Spitzenspeicher:         $((spitze / 1024)) MB ($spitze kB; Ziel: unter 16 MB)"
+echo "Moderne Form 2028:       $dateien_modern Dateien, $bytes_modern Bytes" \
+  "($(awk -v a="$bytes_modern" -v b="$bytes" 'BEGIN {printf "%.0f", 100 * a / b}') % der klassischen; Ziel: weniger)"
+zeile "erstellen (modern):" modern
+printf 'Modern / klassisch:      %s (Wandzeit; Ziel: h\u00f6chstens 1.0)' "$(verhaeltnis w modern lauf)"
+[[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c modern lauf)"
+echo

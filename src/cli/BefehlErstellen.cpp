@@ -56,7 +56,7 @@ std::string DatendateiFehler(const fs::path& systemPfad, const std::string& jahr
 
 } // namespace
 
-// erstellen JAHR... [--einstellung NAME] [--ja]: the year run as the window does it, for
+// erstellen JAHR... [--einstellung NAME] [--ausgabeform FORM] [--ja]: the year run as the window does it, for
 // each year in turn, with the settings file loaded at the start and written at the end,
 // as the window does at start-up and at closing.
 int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
@@ -101,6 +101,8 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         return BenutzungStatus;
     }
 
+    // The form given on the line, else the one chosen in the window.
+    const Ausgabeform form = aufruf.ausgabeform.value_or(plattform::AusgabeformLesen());
     const bool terminal = isatty(STDIN_FILENO) != 0;
     const bool balken = isatty(STDERR_FILENO) != 0;
     int status = ErfolgStatus;
@@ -109,7 +111,7 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         // stays the same for the next year.
         KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr,
                                   ordner.SystemPfad);
-        if (!InternetLosungenErstellen(ordner, jahr, liste, frontend)) {
+        if (!InternetLosungenErstellen(ordner, jahr, liste, frontend, form)) {
             status = AbbruchStatus;
             break;
         }

@@ -48,8 +48,9 @@ void LooksLesen(const fs::path& systemPfad, Einstellungsliste& liste)
 
 } // namespace
 
-// vorschau [--einstellung NAME]: writes the two sample pages of the preview for the
-// current look of the settings file, or for the saved look NAME. The settings file
+// vorschau [--einstellung NAME] [--ausgabeform FORM]: writes the two sample pages of the
+// preview for the current look of the settings file, or for the saved look NAME, in the
+// form given or chosen in the window. The settings file
 // itself is left as it is.
 int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
@@ -65,7 +66,8 @@ int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufr
     }
 
     const Vorschau vorschau{ordner.SystemPfad, false};
-    if (!BeispieleAktualisieren(vorschau, liste.AktEinstellung())) {
+    const Ausgabeform form = aufruf.ausgabeform.value_or(plattform::AusgabeformLesen());
+    if (!BeispieleAktualisieren(vorschau, liste.AktEinstellung(), form)) {
         Fehlermeldung("Die Vorschauseiten konnten nicht in " + Sichtbar(vorschau.SystemPfad.string()) +
                       " geschrieben werden.");
         return AbbruchStatus;

@@ -139,6 +139,9 @@ const std::vector<Option>& AlleOptionen()
         {"h", "help", nullptr, "zeigt die Hilfe"},
         {"V", "version", nullptr, "zeigt die Versionsnummer"},
         {"", "einstellung", "NAME", "verwendet die gespeicherte Einstellung NAME"},
+        {"", "ausgabeform", "FORM",
+         "klassisch oder modern (Standard: die im Programmfenster gew\u00e4hlte, sonst "
+         "klassisch)"},
         {"", "ja", nullptr, "beantwortet die R\u00fcckfrage mit Ja (n\u00f6tig ohne Terminal)"},
         {"", "ersetzen", nullptr, "ersetzt eine vorhandene Datendatei des Jahres"},
         {"", "nur-namen", nullptr, "nur die Namen, ohne Markierung der Auswahl"},
@@ -170,14 +173,17 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "Vor der R\u00fcckfrage wird gepr\u00fcft, ob die Datendatei jedes Jahres vorhanden und\n"
          "lesbar ist. Ein Jahr, das scheitert, beendet den Lauf mit Status 1; die Jahre davor\n"
          "sind vollst\u00e4ndig geschrieben. Solange das Programmfenster l\u00e4uft, wird nichts\n"
-         "erstellt.",
-         {"einstellung", "ja"}},
+         "erstellt.\n"
+         "--ausgabeform w\u00e4hlt die klassischen Seiten (Rahmen, Tabellen, Druckseiten) oder die\n"
+         "modernen (HTML5 mit einem Stylesheet je Jahr, f\u00fcr Telefone und Bildschirmleser);\n"
+         "die Dateien der anderen Form im Ordner des Jahres werden entfernt.",
+         {"einstellung", "ja", "ausgabeform"}},
         {BefehlArt::Vorschau, "vorschau", "", 0, 0, "", "vorschau erwartet keine Argumente.",
          "schreibt die Vorschauseiten temp.html und tempk.html",
          "Schreibt die Vorschauseiten temp.html und tempk.html in den Ordner System, f\u00fcr die\n"
          "aktuelle oder die gespeicherte Einstellung NAME. Die Einstellungsdatei bleibt, wie sie\n"
-         "ist.",
-         {"einstellung"}},
+         "ist. --ausgabeform w\u00e4hlt die klassischen oder die modernen Vorschauseiten.",
+         {"einstellung", "ausgabeform"}},
         {BefehlArt::Importieren, "importieren", "DATEI", 1, 1,
          "importieren braucht die Datei des Jahrgangs (XML, Text oder ZIP).",
          "importieren erwartet genau eine Datei.",
@@ -425,7 +431,7 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     for (qsizetype i = 1; i < positionen.size(); ++i) {
         aufruf.argumente.push_back(S(positionen[i]));
     }
-    for (const char* name : {"programm-ordner", "ausgabe-ordner", "einstellung"}) {
+    for (const char* name : {"programm-ordner", "ausgabe-ordner", "einstellung", "ausgabeform"}) {
         if (parser.isSet(Q(name)) && parser.value(Q(name)).isEmpty()) {
             Benutzungsfehler("Die Option --" + std::string(name) + " braucht einen Wert.",
                              befehl->name);
@@ -443,6 +449,17 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     aufruf.ausgabeOrdner = ordner("ausgabe-ordner");
     if (parser.isSet(QStringLiteral("einstellung"))) {
         aufruf.einstellung = S(parser.value(QStringLiteral("einstellung")));
+    }
+    if (parser.isSet(QStringLiteral("ausgabeform"))) {
+        const std::string wert = S(parser.value(QStringLiteral("ausgabeform")));
+        aufruf.ausgabeform = AusgabeformAusName(wert);
+        if (!aufruf.ausgabeform) {
+            Benutzungsfehler("Unbekannte Ausgabeform \u00bb" + Sichtbar(wert) +
+                                 "\u00ab: m\u00f6glich sind klassisch und modern." +
+                                 Vorschlag(wert, {"klassisch", "modern"}),
+                             befehl->name);
+            return auswertung;
+        }
     }
     aufruf.ja = parser.isSet(QStringLiteral("ja"));
     aufruf.ersetzen = parser.isSet(QStringLiteral("ersetzen"));

@@ -3,6 +3,8 @@
 // The command line of vespera-cli: the table of commands and options, parsing with
 // QCommandLineParser, the help texts and the suggestion for a mistyped name.
 
+#include "generator/Ausgabeform.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,6 +46,7 @@ struct Aufruf {
     std::optional<std::filesystem::path> programmOrdner;
     std::optional<std::filesystem::path> ausgabeOrdner;
     std::optional<std::string> einstellung; // UTF-8
+    std::optional<Ausgabeform> ausgabeform; // --ausgabeform; none: the window's choice
     bool ja = false;
     bool ersetzen = false;
     bool nurNamen = false;

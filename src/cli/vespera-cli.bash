@@ -24,7 +24,7 @@ _vespera_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         w=${COMP_WORDS[i]}
         case $w in
-        --programm-ordner | --ausgabe-ordner | --einstellung)
+        --programm-ordner | --ausgabe-ordner | --einstellung | --ausgabeform)
             if [[ ${COMP_WORDS[i+1]} == "=" ]]; then ((i++)); fi
             [[ $w == --programm-ordner && $((i + 1)) -lt $COMP_CWORD ]] &&
                 ordner=(--programm-ordner "${COMP_WORDS[i+1]/#\~/$HOME}")
@@ -47,12 +47,16 @@ _vespera_cli()
         _vespera_cli_namen "$cur" "${ordner[@]}"
         return
         ;;
+    --ausgabeform)
+        IFS=' ' COMPREPLY=($(compgen -W "klassisch modern" -- "$cur"))
+        return
+        ;;
     esac
 
     local optionen=$global
     case $befehl in
-    erstellen) optionen+=" --einstellung --ja" ;;
-    vorschau) optionen+=" --einstellung" ;;
+    erstellen) optionen+=" --einstellung --ausgabeform --ja" ;;
+    vorschau) optionen+=" --einstellung --ausgabeform" ;;
     importieren) optionen+=" --ersetzen" ;;
     einstellungen) optionen+=" --nur-namen" ;;
     esac

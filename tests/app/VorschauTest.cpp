@@ -3,6 +3,9 @@
 
 #include "vorschau/Vorschauaktualisierung.h"
 
+#include "preview/Beispielseiten.h"
+#include "settings/Standardwerte.h"
+
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -251,6 +254,43 @@ private slots:
                                     .arg(stellen[i].x()).arg(stellen[i].y()).arg(gelesen[i], farben[i],
                                                                                   gelesen.join(QLatin1Char(' ')))));
         }
+    }
+
+    void moderneBeispiele_WerdenAmOrtErsetzt()
+    {
+        // The modern samples carry their style inline: an in-place update brings the new
+        // look without a reload, and their scroll-bar colours are mapped as well.
+        Einstellung e = Standardeinstellung();
+        Schreiben(Ordner().filePath(QStringLiteral("temp.html")),
+                  QString::fromLatin1(ModerneBeispielLosungBauen(e)));
+        Schreiben(Ordner().filePath(QStringLiteral("tempk.html")),
+                  QString::fromLatin1(ModerneBeispielKalenderBauen(e)));
+        QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
+        vorschau_->Neuladen();
+        QVERIFY(gezeigt.wait(20000));
+        const QString hintergrund = QStringLiteral(
+            "getComputedStyle(window.frames['%1'].document.body).backgroundColor");
+        QCOMPARE(Skript(hintergrund.arg(QLatin1String("Frame_Losung"))).toString(),
+                 QStringLiteral("rgb(255, 255, 255)"));
+        Skript(QStringLiteral("window.vespera_marke = 8;"));
+
+        e.Hintergrundfarbe = 59; // Ivory
+        e.SbGrundfarbe = 92;     // Navy
+        vorschau_->Zeigen(QString::fromLatin1(ModerneBeispielLosungBauen(e)),
+                          QString::fromLatin1(ModerneBeispielKalenderBauen(e)));
+        QVERIFY(gezeigt.wait(10000));
+        for (const char* rahmen : {"Frame_Losung", "Frame_Kalender"}) {
+            QCOMPARE(Skript(hintergrund.arg(QLatin1String(rahmen))).toString(),
+                     QStringLiteral("rgb(255, 255, 240)"));
+        }
+        QCOMPARE(Skript(QStringLiteral("window.frames['Frame_Losung'].document.querySelector('h1').textContent"))
+                     .toString(),
+                 QStringLiteral("Mittwoch, 2. Januar 2002"));
+        QCOMPARE(Skript(QStringLiteral("window.vespera_marke")).toInt(), 8);
+        QVERIFY(Skript(QStringLiteral("window.frames['Frame_Losung'].document."
+                                      "getElementById('vespera-rollbalken').textContent"))
+                    .toString()
+                    .contains(QStringLiteral("#000080")));
     }
 
     void ohneRahmen_FaelltAufNeuladenZurueck()

@@ -1,8 +1,9 @@
 #!/bin/bash
-# Installs the pinned playwright-core for the browser checks into the build folder:
+# Installs the pinned playwright-core, axe-core and html-validate for the browser checks
+# into the build folder:
 #   npm_einrichten.sh <ordner>
-# <ordner> holds copies of package.json, package-lock.json and seiten_test.mjs (the build
-# puts them there). Only the driver library comes from the registry; the browser is
+# <ordner> holds copies of package.json, package-lock.json and the check scripts (the
+# build puts them there). Only the libraries come from the registry; the browser is
 # Debian's chromium. `npm ci` installs exactly the locked version and runs again only
 # when the lock file changed.
 set -eu

@@ -95,6 +95,11 @@ fall 2 err "Das Jahr muss vierstellig sein, z. B. 2026 (nicht »abcd«)." erstel
 fall 2 err "(nicht »../x«)"                              erstellen ../x --ja
 fall 2 err "(nicht »20261«)"                             erstellen 2026 20261 --ja
 fall 2 err "Keine gespeicherte Einstellung heißt"        erstellen 2026 --ja --einstellung "Gibt es nicht"
+fall 2 err "Unbekannte Ausgabeform »neu«: möglich sind klassisch und modern." erstellen 2026 --ja --ausgabeform neu
+fall 2 err "Meinten Sie »modern«?"                       erstellen 2026 --ja --ausgabeform=moden
+fall 2 err "Die Option --ausgabeform braucht einen Wert (FORM)." erstellen 2026 --ausgabeform
+fall 2 err "Die Option --ausgabeform gibt es bei jahre nicht." jahre --ausgabeform modern
+ohne_ordner 0 out "[--ja] [--ausgabeform FORM]"          erstellen --help
 # Checked before the question: the data file, with its real path (nothing written).
 fall 1 err "Die Datendatei für 2031 ist nicht vorhanden."  erstellen 2031
 fall 1 err "$datei2031"                                  erstellen 2031 --ja

@@ -28,6 +28,26 @@ lauf() { # lauf ARGS... ; sets $rc, $out, $err
   out=$(cat "$t/out"); err=$(cat "$t/err")
 }
 zaehle_tage() { find "$t/aus/$1" -maxdepth 1 -name '[01][0-9][0-3][0-9].html' | wc -l; }
+# Every link and source of the pages in the output folder resolves to a file there (links
+# to the user's own pages and the Bible display, "../../…", lie outside it); sets
+# $geprueft to the number of links checked.
+verweise_pruefen() {
+  # One grep over all pages ("page:link" per line), each distinct link of a page once.
+  fehlend=0; geprueft=0
+  while IFS= read -r zeile; do
+    seite=${zeile%%:*}
+    ziel=${zeile#*:}
+    ziel=${ziel#*\"}; ziel=${ziel%\"}; ziel=${ziel%%#*}
+    [[ -z $ziel || $ziel == ../../* || $ziel == http* || $ziel == mailto:* || $ziel == javascript:* ]] && continue
+    geprueft=$((geprueft + 1))
+    if [[ ! -e "${seite%/*}/$ziel" ]]; then
+      echo "$seite -> $ziel fehlt"; fehlend=$((fehlend + 1))
+    fi
+  done < <(find "$t/aus" -name '*.html' -print0 |
+           xargs -0 grep -aoHE '(href|src)="[^"]*"|location.href="[^"]*"|open\("[^"]*"' | sort -u)
+  echo "$geprueft Verweise geprüft"
+  pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
+}
 
 case $fall in
 jahre)
@@ -156,21 +176,7 @@ links_pruefen)
   # (links to the user's own pages and the Bible display, "../../…", lie outside it).
   lauf erstellen 2026 --ja --einstellung "z.B.: Zeitung"
   pruefe "Lauf mit Druckformatseiten: 0" test $rc -eq 0
-  # One grep over all pages ("page:link" per line), each distinct link of a page once.
-  fehlend=0; geprueft=0
-  while IFS= read -r zeile; do
-    seite=${zeile%%:*}
-    ziel=${zeile#*:}
-    ziel=${ziel#*\"}; ziel=${ziel%\"}; ziel=${ziel%%#*}
-    [[ -z $ziel || $ziel == ../../* || $ziel == http* || $ziel == mailto:* || $ziel == javascript:* ]] && continue
-    geprueft=$((geprueft + 1))
-    if [[ ! -e "${seite%/*}/$ziel" ]]; then
-      echo "$seite -> $ziel fehlt"; fehlend=$((fehlend + 1))
-    fi
-  done < <(find "$t/aus" -name '*.html' -print0 |
-           xargs -0 grep -aoHE '(href|src)="[^"]*"|location.href="[^"]*"|open\("[^"]*"' | sort -u)
-  echo "$geprueft Verweise geprüft"
-  pruefe "alle Verweise lösen auf ($fehlend fehlen)" test $fehlend -eq 0
+  verweise_pruefen
   pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
   ;;
 packen)
@@ -327,6 +333,38 @@ defekte_einstellungsdatei)
   lauf einstellungen
   pruefe "beim zweiten Mal keine Meldung" test -z "$err"
   pruefe "die Kopie bleibt" cmp -s "$t/kaputt" "$t/prog/System/ilOptions4.dat.defekt"
+  ;;
+ausgabeform)
+  # The form: --ausgabeform, else the one chosen in the window, else klassisch. A run of
+  # one form removes the other form's files from the year folder.
+  export XDG_CONFIG_HOME=$t/konfig
+  klassische() { find "$t/aus/2026" -maxdepth 1 \( -name 'd[01]*.html' -o -name '*.gif' -o -name 'framesetnachladen*.js' \) | wc -l; }
+  lauf erstellen 2026 --ja --einstellung "z.B.: Zeitung"
+  pruefe "klassisch ohne Wahl: 0 (war $rc)" test $rc -eq 0
+  pruefe "365 Druckseiten und 5 Bilder" test "$(klassische)" -eq 370
+  pruefe "kein Stylesheet" test ! -e "$t/aus/2026/losungen.css"
+  lauf erstellen 2026 --ja --ausgabeform modern
+  pruefe "modern: 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "keine klassischen Dateien mehr ($(klassische))" test "$(klassische)" -eq 0
+  pruefe "365 Tagesseiten" test "$(zaehle_tage 2026)" -eq 365
+  pruefe "Stylesheet" test -s "$t/aus/2026/losungen.css"
+  pruefe "moderne Tagesseite" grep -q '^<html lang="de">$' "$t/aus/2026/0301.html"
+  pruefe "moderne Heute-Seite" grep -q '2026/kalender.html' "$t/aus/heute.html"
+  verweise_pruefen
+  pruefe "mindestens 365*4 Verweise" test $geprueft -ge 1460
+  # The window's choice is the default.
+  mkdir -p "$t/konfig/Vespera"
+  printf '[Ausgabe]\nForm=modern\n' >"$t/konfig/Vespera/Vespera.conf"
+  rm -rf "$t/aus/2026"
+  lauf erstellen 2026 --ja
+  pruefe "Wahl des Fensters: modern" test -s "$t/aus/2026/losungen.css"
+  lauf vorschau
+  pruefe "Vorschau modern" grep -q '<!DOCTYPE html>' "$t/prog/System/temp.html"
+  lauf erstellen 2026 --ja --ausgabeform=klassisch
+  pruefe "--ausgabeform gilt vor der Wahl" test ! -e "$t/aus/2026/losungen.css"
+  pruefe "klassische Seite" grep -q '^<html>' "$t/aus/2026/0301.html"
+  lauf vorschau --ausgabeform klassisch
+  pruefe "Vorschau klassisch" grep -q '^<html>' "$t/prog/System/temp.html"
   ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;

@@ -10,7 +10,8 @@ namespace {
 
 // The classic scroll bar's parts: face (thumb and buttons) with light edges top-left and
 // dark edges bottom-right, the track, and arrows on the buttons. A colour that is not
-// given falls back as in the classic browsers: face and track from the base colour.
+// given falls back as in the classic browsers: face and track from the base colour. The
+// modern pages' "scrollbar-color: THUMB TRACK" gives face and track.
 const char* const Funktion = R"js(function vesperaRollbalken(d) {
   var alt = d.getElementById('vespera-rollbalken');
   if (alt) alt.parentNode.removeChild(alt);
@@ -19,6 +20,9 @@ const char* const Funktion = R"js(function vesperaRollbalken(d) {
   for (var i = 0; i < stile.length; i++) text += stile[i].textContent;
   var f = {}, re = /scrollbar-([a-z0-9]+)-color\s*:\s*"?(#[0-9a-fA-F]{6})"?/g, m;
   while ((m = re.exec(text))) f[m[1]] = m[2];
+  // The modern pages name thumb and track in the standard property.
+  var sc = /scrollbar-color\s*:\s*(#[0-9a-fA-F]{6})\s+(#[0-9a-fA-F]{6})/.exec(text);
+  if (sc) { f.face = f.face || sc[1]; f.track = f.track || sc[2]; }
   if (!Object.keys(f).length) return;
   function heller(farbe) {
     var n = parseInt(farbe.substr(1), 16), r = n >> 16, g = (n >> 8) & 255, b = n & 255;

@@ -4,10 +4,13 @@
 #include "data/JahresdateiQuelle.h"
 #include "data/RtfDokument.h"
 #include "generator/Datumstexte.h"
+#include "generator/Formwechsel.h"
 #include "generator/HeuteSeite.h"
 #include "generator/Kalenderseite.h"
 #include "generator/Seitenbausteine.h"
 #include "generator/Tagesseite.h"
+#include "modern/Seiten.h"
+#include "modern/Stilvorlage.h"
 #include "settings/Einstellungsliste.h"
 #include "system/Dateien.h"
 #include "text/Text.h"
@@ -132,13 +135,34 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
            ". Die Seiten der Tage nach dem 31. Dezember wurden nicht geschrieben.";
 }
 
+// The modern page of day `n` of `seiten` from the text the reader has just left in
+// `dokument`; a day without text writes nothing, as in the classic form.
+void ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
+                                const std::chrono::year_month_day& datum,
+                                const fs::path& jahresordner, const RtfDokument& dokument,
+                                const Einstellung& e, Frontend& frontend, Schreibbilanz& bilanz)
+{
+    const auto teile = TagestextFuerSeite(dokument, frontend);
+    if (!teile) {
+        return;
+    }
+    using namespace std::chrono;
+    const sys_days tag{datum};
+    modern::Tagesangaben a;
+    a.DatumLang = DatumstitelLang(datum);
+    a.DatumKurz = DatumstitelKurz(datum);
+    a.Vortag = n > 1 ? HtmlDateiName(year_month_day{tag - days{1}}) : std::string();
+    a.Folgetag = n < seiten ? HtmlDateiName(year_month_day{tag + days{1}}) : std::string();
+    SeiteSchreiben(jahresordner / PfadAusCp1252(HtmlDateiName(datum)),
+                   modern::TagesseiteBauen(a, *teile, e), &bilanz);
+}
+
 } // namespace
 
 bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
                                Einstellungsliste& einstellungen, Frontend& frontend,
                                Ausgabeform form)
 {
-    (void)form; // the modern pages are not written yet
     // 1. Confirmation.
     const std::string frage = std::string("Eventuell schon vorhandene Daten f\xFCr das markierte "
                                           "Jahr werden \xFC" "berschrieben!") +
@@ -219,6 +243,11 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         }
         const sys_days tag = erster + days{n - 1};
         const year_month_day datum{tag};
+        if (form == Ausgabeform::Modern) {
+            ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, dokument, akt, frontend,
+                                       bilanz);
+            continue;
+        }
         TagesseitenArgumente a;
         a.Jahr = jahr;
         a.Tage = seiten;
@@ -232,11 +261,26 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         HtmlDateiZumTagErstellen(a, dokument, akt, frontend, &bilanz);
     }
 
-    // 9. Images, today page, calendar, script.
-    BilderKopieren(ordner.SystemPfad, jahresordner, akt.Pfeile, bilanz);
-    hHeuteSeiteErstellen(ordner.LosungPfad, &bilanz);
-    hKalenderZumJahrErstellen(jahr, seiten, jahresordner / KalenderseitenDatei, akt, &bilanz);
-    hScriptFramesetNachladen(jahresordner, akt, &bilanz);
+    // 9. What the other form left in the year folder goes; then the year's own files.
+    AndereFormEntfernen(jahresordner, form);
+    if (form == Ausgabeform::Modern) {
+        // The style sheet, the calendar and the today page.
+        SeiteSchreiben(jahresordner / modern::StilvorlageDatei, modern::StilvorlageBauen(akt),
+                       &bilanz);
+        SeiteSchreiben(jahresordner / KalenderseitenDatei,
+                       modern::KalenderseiteBauen(jahreszahl, akt), &bilanz);
+        SeiteSchreiben(ordner.LosungPfad / "heute.html", modern::HeuteSeiteBauen(jahreszahl),
+                       &bilanz);
+        // EINBETTUNG: the embed data of the modern form (today's watchword for other sites,
+        // the year's calendar file) are written here, counted in `bilanz`; their names join
+        // modern::NurModerneDatei so that a classic run removes them.
+    } else {
+        // Images, today page, calendar, script.
+        BilderKopieren(ordner.SystemPfad, jahresordner, akt.Pfeile, bilanz);
+        hHeuteSeiteErstellen(ordner.LosungPfad, &bilanz);
+        hKalenderZumJahrErstellen(jahr, seiten, jahresordner / KalenderseitenDatei, akt, &bilanz);
+        hScriptFramesetNachladen(jahresordner, akt, &bilanz);
+    }
 
     // 10. The end: a run in which any write failed is no success.
     frontend.Entsperren();

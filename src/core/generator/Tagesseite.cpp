@@ -241,15 +241,20 @@ std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const Tagestext
     return s.Nehmen();
 }
 
-void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& dokument,
-                              const Einstellung& e, Frontend& frontend, Schreibbilanz* bilanz)
+std::optional<TagestextTeile> TagestextFuerSeite(const RtfDokument& dokument, Frontend& frontend)
 {
     if (dokument.Text().size() <= 19) {
         frontend.Meldung("kein Losungstext vorhanden!", Symbol::Keins, Knoepfe::Ok,
                          ProgrammTitel);
-        return;
+        return std::nullopt;
     }
-    const auto teile = TagestextTeilen(dokument);
+    return TagestextTeilen(dokument);
+}
+
+void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& dokument,
+                              const Einstellung& e, Frontend& frontend, Schreibbilanz* bilanz)
+{
+    const auto teile = TagestextFuerSeite(dokument, frontend);
     if (!teile) {
         return;
     }

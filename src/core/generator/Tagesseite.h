@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace vespera {
@@ -38,6 +39,11 @@ std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile&
 // The print-format page, complete.
 std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,
                                   const Einstellung& e);
+
+// The day's texts from the text the reader has just left in `dokument`, as both forms
+// take them: a text of 19 characters or fewer shows "kein Losungstext vorhanden!" and
+// gives nothing, as does (silently) a text that cannot be divided.
+std::optional<TagestextTeile> TagestextFuerSeite(const RtfDokument& dokument, Frontend& frontend);
 
 // Writes the day's page (and its print page when Druckformatseiten is 1) from the text
 // the reader has just left in `dokument`. A text of 19 characters or fewer shows

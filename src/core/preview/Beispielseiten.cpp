@@ -2,6 +2,7 @@
 
 #include "data/BibelLinks.h"
 #include "generator/Seitenbausteine.h"
+#include "modern/Seiten.h"
 
 #include <cstdio>
 #include <string_view>
@@ -310,12 +311,43 @@ bool hBeispielKalenderAktualisieren(const Vorschau& vorschau, const Einstellung&
                           BeispielKalenderBauen(AktEinstellung));
 }
 
+std::string ModerneBeispielLosungBauen(const Einstellung& e)
+{
+    modern::Tagesangaben a;
+    a.DatumLang = "Mittwoch, 2. Januar 2002";
+    a.DatumKurz = kDatumKurz;
+    a.Vortag = "0101.html";
+    a.Folgetag = "0103.html";
+    TagestextTeile t;
+    t.Losung = kLosung;
+    t.LosungStelle = kLosungStelle;
+    t.Lehrtext = kLehrtext;
+    t.LehrtextStelle = kLehrtextStelle;
+    t.LosungFett = true;
+    t.LehrtextFett = true;
+    return modern::NurAscii(modern::TagesseiteBauen(a, t, e, modern::Seitenart::Beispiel));
+}
+
+std::string ModerneBeispielKalenderBauen(const Einstellung& e)
+{
+    return modern::NurAscii(modern::KalenderseiteBauen(2002, e, modern::Seitenart::Beispiel));
+}
+
 bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
                             Ausgabeform form)
 {
-    (void)form; // the modern samples are not built yet
-    const bool kalender = hBeispielKalenderAktualisieren(vorschau, AktEinstellung);
-    const bool losung = hBeispielLosungAktualisieren(vorschau, AktEinstellung);
+    if (form == Ausgabeform::Klassisch) {
+        const bool kalender = hBeispielKalenderAktualisieren(vorschau, AktEinstellung);
+        const bool losung = hBeispielLosungAktualisieren(vorschau, AktEinstellung);
+        return kalender && losung;
+    }
+    if (vorschau.AktualisierungGesperrt) {
+        return false;
+    }
+    const bool kalender = SeiteSchreiben(vorschau.SystemPfad / BeispielKalenderDatei,
+                                         ModerneBeispielKalenderBauen(AktEinstellung));
+    const bool losung = SeiteSchreiben(vorschau.SystemPfad / BeispielLosungDatei,
+                                       ModerneBeispielLosungBauen(AktEinstellung));
     return kalender && losung;
 }
 

@@ -24,6 +24,14 @@ std::string BeispielLosungBauen(const Einstellung& e);
 // The sample calendar, complete (Windows-1252, CR LF, ends in CR LF CR LF).
 std::string BeispielKalenderBauen(const Einstellung& e);
 
+// The modern samples: the same fixed day and January and February 2002, built by the
+// modern pages with their style inline and every link back to the page (the privacy
+// link keeps its target). Plain ASCII (characters above 127 as references), so the
+// window, which reads the samples as Windows-1252 for its in-place update, shows them
+// right; the style inline, so an in-place update needs no file beside them.
+std::string ModerneBeispielLosungBauen(const Einstellung& e);
+std::string ModerneBeispielKalenderBauen(const Einstellung& e);
+
 // What the preview writers need of the window.
 struct Vorschau {
     std::filesystem::path SystemPfad;

@@ -4,6 +4,7 @@
 #include "Seitenhilfen.h"
 
 #include "data/JahresdateiSchreiber.h"
+#include "generator/Formwechsel.h"
 #include "generator/Jahreslauf.h"
 #include "settings/Einstellungsliste.h"
 #include "system/Ordner.h"
@@ -504,6 +505,122 @@ TEST_F(Jahreslauf, fehlgeschlageneSchreibvorgaengeMachenDenLaufZumFehlschlag)
         EXPECT_NE(letzte.find(fall.anzahl), std::string::npos) << letzte;
         EXPECT_EQ(frontend.symbole.back(), Symbol::Fehler);
     }
+}
+
+// Both forms take the same steps: the same messages, lock and progress, and every day
+// of a leap year written.
+TEST_F(Jahreslauf, beideFormenLaufenGleichUndSchreibenJedenTag)
+{
+    DatendateiSchreiben(2028, 366);
+    std::vector<std::string> protokolle[2];
+    for (const Ausgabeform form : {Ausgabeform::Klassisch, Ausgabeform::Modern}) {
+        SCOPED_TRACE(AusgabeformName(form));
+        SkriptFrontend frontend;
+        EXPECT_TRUE(InternetLosungenErstellen(ordner, "2028", liste, frontend, form));
+        EXPECT_EQ(Tagesseiten("2028"), 366);
+        EXPECT_EQ(frontend.letzterWert, 366);
+        EXPECT_TRUE(fs::exists(Jahresordner("2028") / "kalender.html"));
+        EXPECT_TRUE(fs::exists(ordner.LosungPfad / "heute.html"));
+        EXPECT_FALSE(frontend.gesperrt);
+        protokolle[form == Ausgabeform::Modern] = frontend.Protokoll;
+    }
+    EXPECT_EQ(protokolle[0], protokolle[1]);
+    EXPECT_EQ(protokolle[1].back(), "Meldung:Internet-Losungen:Die Internet-Losungen wurden erstellt!");
+    const std::string seite = test::DateiLesen(Jahresordner("2028") / "0229.html");
+    EXPECT_EQ(seite.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(seite.find("<h1>Dienstag, 29. Februar 2028</h1>"), std::string::npos);
+    EXPECT_NE(seite.find("<a href=\"0228.html\" rel=\"prev\">"), std::string::npos);
+    EXPECT_NE(seite.find("<a href=\"0301.html\" rel=\"next\">"), std::string::npos);
+    EXPECT_EQ(test::DateiLesen(Jahresordner("2028") / "0101.html").find("rel=\"prev\""),
+              std::string::npos);
+    EXPECT_EQ(test::DateiLesen(Jahresordner("2028") / "1231.html").find("rel=\"next\""),
+              std::string::npos);
+    EXPECT_NE(test::DateiLesen(ordner.LosungPfad / "heute.html").find("2028/kalender.html"),
+              std::string::npos);
+    // Both runs recorded their entry; at the same start time the second replaced the first.
+    EXPECT_EQ(liste.List1().size(), 2u);
+    EXPECT_EQ(liste.Auswahl(), 0);
+}
+
+// A run of one form leaves none of the other form's files in the year folder; the
+// user's own files stay.
+TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
+{
+    DatendateiSchreiben(2025, 365);
+    const fs::path ziel = Jahresordner("2025");
+    fs::create_directories(ziel);
+    for (const char* eigene : {"eigene.html", "d12.html", "dabc1.html", "stil.css"}) {
+        test::DateiSchreiben(ziel / eigene, "eigen");
+    }
+    Einstellung& e = liste.AktEinstellung();
+    e.Druckformatseiten = 1;
+    e.FramesetNachladen = 1;
+    e.FramesetDatei = "../../index.html";
+    const auto klassischeDateien = [&] {
+        int n = 0;
+        for (const auto& eintrag : fs::directory_iterator(ziel)) {
+            n += NurKlassischeDatei(eintrag.path().filename().string());
+        }
+        return n;
+    };
+    {
+        SkriptFrontend frontend;
+        ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    }
+    // 365 print pages, five images, the frameset script.
+    EXPECT_EQ(klassischeDateien(), 365 + 5 + 1);
+    {
+        SkriptFrontend frontend;
+        ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend, Ausgabeform::Modern));
+    }
+    EXPECT_EQ(klassischeDateien(), 0);
+    EXPECT_TRUE(fs::exists(ziel / "losungen.css"));
+    EXPECT_EQ(Tagesseiten("2025"), 365);
+    EXPECT_EQ(test::DateiLesen(ziel / "kalender.html").rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_EQ(test::DateiLesen(ordner.LosungPfad / "heute.html").rfind("<!DOCTYPE html>", 0), 0u);
+    {
+        SkriptFrontend frontend;
+        ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    }
+    EXPECT_FALSE(fs::exists(ziel / "losungen.css"));
+    EXPECT_EQ(klassischeDateien(), 365 + 5 + 1);
+    EXPECT_EQ(test::DateiLesen(ordner.LosungPfad / "heute.html").rfind("<html>", 0), 0u);
+    for (const char* eigene : {"eigene.html", "d12.html", "dabc1.html", "stil.css"}) {
+        EXPECT_EQ(test::DateiLesen(ziel / eigene), "eigen") << eigene;
+    }
+}
+
+TEST(Formwechsel, nurKlassischeDateien)
+{
+    for (const char* name : {"d0101.html", "d1231.html", "xgoup001.gif", "xgprev009.gif",
+                             "xgdown001.gif", "xdruckformat.gif", "framesetnachladen.js",
+                             "framesetnachladenx.js"}) {
+        EXPECT_TRUE(NurKlassischeDatei(name)) << name;
+    }
+    for (const char* name : {"0101.html", "kalender.html", "heute.html", "d0101.htm",
+                             "d01011.html", "dx101.html", "losungen.css", "xgoup002.gif"}) {
+        EXPECT_FALSE(NurKlassischeDatei(name)) << name;
+    }
+}
+
+// A modern run in which a file cannot be written ends as a classic one does.
+TEST_F(Jahreslauf, modernerLaufZaehltFehlgeschlageneSchreibvorgaenge)
+{
+    DatendateiSchreiben(2025, 365);
+    fs::create_directories(Jahresordner("2025") / "0704.html" / "x");
+    fs::create_directories(Jahresordner("2025") / "kalender.html" / "x");
+    SkriptFrontend frontend;
+    const std::vector<std::string> listeVorher = liste.List1();
+    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend, Ausgabeform::Modern));
+    EXPECT_EQ(liste.List1(), listeVorher);
+    const std::string& letzte = frontend.Protokoll.back();
+    EXPECT_EQ(letzte.rfind("Meldung:" + kTitel + ":Die Internet-Losungen konnten nicht "
+                                                 "vollst\xE4ndig erstellt werden: 2 Dateien",
+                           0),
+              0u)
+        << letzte;
+    EXPECT_NE(letzte.find("0704.html\x93 kann nicht geschrieben werden"), std::string::npos) << letzte;
+    EXPECT_EQ(frontend.symbole.back(), Symbol::Fehler);
 }
 
 } // namespace

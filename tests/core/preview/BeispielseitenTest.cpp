@@ -371,5 +371,34 @@ TEST_F(BeispielDateien, fehlenderOrdnerWirdUebergangen)
     EXPECT_FALSE(fs::exists(fehlt.SystemPfad));
 }
 
+// The modern samples go into the same two files, plain ASCII with their style inline;
+// the lock holds them back as it does the classic ones.
+TEST_F(BeispielDateien, moderneBeispieleInDenselbenDateien)
+{
+    Einstellung e = Standardeinstellung();
+    e.DatenschutzLink = 1;
+    EXPECT_FALSE(BeispieleAktualisieren(Vorschau{ordner_, true}, e, Ausgabeform::Modern));
+    EXPECT_TRUE(fs::is_empty(ordner_));
+    ASSERT_TRUE(BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Modern));
+    for (const char* name : {"temp.html", "tempk.html"}) {
+        SCOPED_TRACE(name);
+        const std::string seite = DateiLesen(ordner_ / name);
+        EXPECT_EQ(seite.rfind("<!DOCTYPE html>\n<html lang=\"de\">", 0), 0u);
+        EXPECT_TRUE(std::all_of(seite.begin(), seite.end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 128; }));
+        EXPECT_NE(seite.find("<style>\n"), std::string::npos);
+        EXPECT_EQ(seite.find("<script"), std::string::npos);
+    }
+    EXPECT_EQ(DateiLesen(ordner_ / "temp.html"), ModerneBeispielLosungBauen(e));
+    EXPECT_NE(DateiLesen(ordner_ / "temp.html").find("<h1>Mittwoch, 2. Januar 2002</h1>"),
+              std::string::npos);
+    EXPECT_NE(DateiLesen(ordner_ / "temp.html").find("Wer sein Wort h&#228;lt"), std::string::npos);
+    EXPECT_NE(DateiLesen(ordner_ / "tempk.html").find("<h2 id=\"m2\" class=\"zeile2\">Februar</h2>"),
+              std::string::npos);
+    // The classic form writes the classic samples over them again.
+    ASSERT_TRUE(BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Klassisch));
+    EXPECT_EQ(DateiLesen(ordner_ / "temp.html"), BeispielLosungBauen(e));
+}
+
 } // namespace
 } // namespace vespera
