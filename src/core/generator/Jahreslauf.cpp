@@ -3,6 +3,7 @@
 #include "data/Jahresdatei.h"
 #include "data/JahresdateiQuelle.h"
 #include "data/RtfDokument.h"
+#include "einbettung/Einbettung.h"
 #include "generator/Datumstexte.h"
 #include "generator/Formwechsel.h"
 #include "generator/HeuteSeite.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <vector>
 #include <system_error>
 
 namespace vespera {
@@ -137,14 +139,18 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 
 // The modern page of day `n` of `seiten` from the text the reader has just left in
 // `dokument`; a day without text writes nothing, as in the classic form.
-void ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
-                                const std::chrono::year_month_day& datum,
-                                const fs::path& jahresordner, const RtfDokument& dokument,
-                                const Einstellung& e, Frontend& frontend, Schreibbilanz& bilanz)
+// Writes the modern day page; returns the day's texts as the page shows them (nothing
+// for a day without its texts), for the embed data.
+std::optional<TagestextTeile> ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
+                                                         const std::chrono::year_month_day& datum,
+                                                         const fs::path& jahresordner,
+                                                         const RtfDokument& dokument,
+                                                         const Einstellung& e, Frontend& frontend,
+                                                         Schreibbilanz& bilanz)
 {
-    const auto teile = TagestextFuerSeite(dokument, frontend);
+    auto teile = TagestextFuerSeite(dokument, frontend);
     if (!teile) {
-        return;
+        return std::nullopt;
     }
     using namespace std::chrono;
     const sys_days tag{datum};
@@ -155,6 +161,7 @@ void ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
     a.Folgetag = n < seiten ? HtmlDateiName(year_month_day{tag + days{1}}) : std::string();
     SeiteSchreiben(jahresordner / PfadAusCp1252(HtmlDateiName(datum)),
                    modern::TagesseiteBauen(a, *teile, e), &bilanz);
+    return teile;
 }
 
 } // namespace
@@ -234,6 +241,7 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     const sys_days erster = sys_days{year{jahreszahl} / January / 1};
     PufferQuelle quelle(datei->Bytes);
     RtfDokument dokument;
+    std::vector<Tageslosung> einbettung; // the modern form's days, for the embed data
     for (std::int32_t n = 1; n <= seiten; ++n) {
         frontend.Fortschritt(n);
         if (!DatensatzLesen(quelle, n, jahr, dokument)) {
@@ -244,8 +252,10 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         const sys_days tag = erster + days{n - 1};
         const year_month_day datum{tag};
         if (form == Ausgabeform::Modern) {
-            ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, dokument, akt, frontend,
-                                       bilanz);
+            if (auto teile = ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, dokument,
+                                                        akt, frontend, bilanz)) {
+                einbettung.push_back({datum, std::move(*teile)});
+            }
             continue;
         }
         TagesseitenArgumente a;
@@ -271,9 +281,8 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
                        modern::KalenderseiteBauen(jahreszahl, akt), &bilanz);
         SeiteSchreiben(ordner.LosungPfad / "heute.html", modern::HeuteSeiteBauen(jahreszahl),
                        &bilanz);
-        // EINBETTUNG: the embed data of the modern form (today's watchword for other sites,
-        // the year's calendar file) are written here, counted in `bilanz`; their names join
-        // modern::NurModerneDatei so that a classic run removes them.
+        // Today's watchword for other sites and the year's calendar file.
+        EinbettungSchreiben(ordner.LosungPfad, jahresordner, jahreszahl, einbettung, bilanz);
     } else {
         // Images, today page, calendar, script.
         BilderKopieren(ordner.SystemPfad, jahresordner, akt.Pfeile, bilanz);

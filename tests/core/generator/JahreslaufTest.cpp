@@ -575,6 +575,12 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
     }
     EXPECT_EQ(klassischeDateien(), 0);
     EXPECT_TRUE(fs::exists(ziel / "losungen.css"));
+    // The embed data: the script in the output root, one data script per day, the year's
+    // calendar file.
+    EXPECT_TRUE(fs::exists(ordner.LosungPfad / "losung-heute.js"));
+    EXPECT_TRUE(fs::exists(ziel / "losung-0101.js"));
+    EXPECT_TRUE(fs::exists(ziel / "losung-1231.js"));
+    EXPECT_EQ(test::DateiLesen(ziel / "losungen-2025.ics").rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_EQ(Tagesseiten("2025"), 365);
     EXPECT_EQ(test::DateiLesen(ziel / "kalender.html").rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_EQ(test::DateiLesen(ordner.LosungPfad / "heute.html").rfind("<!DOCTYPE html>", 0), 0u);
@@ -583,6 +589,8 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
         ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
     }
     EXPECT_FALSE(fs::exists(ziel / "losungen.css"));
+    EXPECT_FALSE(fs::exists(ziel / "losung-0101.js"));
+    EXPECT_FALSE(fs::exists(ziel / "losungen-2025.ics"));
     EXPECT_EQ(klassischeDateien(), 365 + 5 + 1);
     EXPECT_EQ(test::DateiLesen(ordner.LosungPfad / "heute.html").rfind("<html>", 0), 0u);
     for (const char* eigene : {"eigene.html", "d12.html", "dabc1.html", "stil.css"}) {
