@@ -1,6 +1,7 @@
 #include "modern/Palette.h"
 
 #include "colours/Farbtabelle.h"
+#include "colours/Kontrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,10 +58,11 @@ Rgb ZuRgb(Hsl h)
     return {kanal(r), kanal(g), kanal(b)};
 }
 
-double Linear(std::uint8_t kanal)
+// The colour as the colour table and the contrast rule hold it: red + 256 * green +
+// 65536 * blue.
+std::uint32_t Tabellenwert(Rgb farbe)
 {
-    const double c = kanal / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return farbe.R + 256u * farbe.G + 65536u * farbe.B;
 }
 
 // The colour's hue at the given lightness, with at most the given saturation.
@@ -115,13 +117,12 @@ Rgb Farbwert(int farbindex)
 
 double Leuchtdichte(Rgb farbe)
 {
-    return 0.2126 * Linear(farbe.R) + 0.7152 * Linear(farbe.G) + 0.0722 * Linear(farbe.B);
+    return RelativeLuminanz(Tabellenwert(farbe));
 }
 
 double Kontrast(Rgb a, Rgb b)
 {
-    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return Kontrastverhaeltnis(Tabellenwert(a), Tabellenwert(b));
 }
 
 Palette LookPalette(const Einstellung& e)
