@@ -46,8 +46,9 @@ protected:
     {
         std::random_device zufall;
         wurzel_ = fs::temp_directory_path() / ("vespera_cli_import_" + std::to_string(zufall()));
-        // No program folder yet: the command creates the System folder it writes into.
+        // An empty program folder: the command creates the System folder it writes into.
         fs::create_directories(wurzel_ / "quellen");
+        fs::create_directories(wurzel_ / "programm");
     }
     void TearDown() override
     {
