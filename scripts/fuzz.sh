@@ -26,6 +26,10 @@ if [[ ${1:-} =~ ^[0-9]+$ ]]; then
 fi
 [[ -z $ausfuehrungen_ziel && -z $sekunden ]] && sekunden=60
 bau=${VESPERA_FUZZ_BAU:-build-fuzz}
+# A smaller quarantine than ASan's 256 MB: a whole year allocates so much that fresh pages
+# for the quarantine cost a third of the time; a use after free within one input is
+# still caught.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=64}
 scripts/abhaengigkeiten.sh || exit 1
 CC=clang CXX=clang++ cmake -S . -B "$bau" -DVESPERA_NUR_KERN=ON -DVESPERA_MIT_IMPORT=ON \
   -DVESPERA_FUZZ=ON \
