@@ -5,12 +5,34 @@
 
 #include "LosungenImport.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace vespera::fuzz {
 
+// How many inputs gave a whole year, printed when the run ends: shows whether the
+// checks on a whole year's records were reached at all.
+struct Jahreszaehler {
+    unsigned long long Eingaben = 0;
+    unsigned long long GanzeJahre = 0;
+    ~Jahreszaehler()
+    {
+        std::fprintf(stderr, "Ganze Jahre: %llu von %llu Eingaben\n", GanzeJahre, Eingaben);
+    }
+};
+
+inline Jahreszaehler& Zaehler()
+{
+    static Jahreszaehler zaehler;
+    return zaehler;
+}
+
 inline void ErgebnisPruefen(const LosungenImport& import)
 {
+    ++Zaehler().Eingaben;
+    if (import.Fehler.empty() && !import.Tage.empty()) {
+        ++Zaehler().GanzeJahre;
+    }
     if (import.Fehler.empty()) {
         if (import.Tage.size() != 365 && import.Tage.size() != 366) {
             std::abort();
