@@ -8,14 +8,13 @@
 // Usage: seeds_erzeugen SEED_ORDNER   (the folder holding one folder per target)
 
 #include "../tests/import/Jahrgang.h"
+#include "../tests/import/Zipbau.h"
 #include "Archiv.h"
 #include "LosungenImport.h"
 #include "data/JahresdateiSchreiber.h"
 #include "settings/Einstellungsdatei.h"
 #include "settings/Einstellungsliste.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,38 +39,6 @@ void Schreiben(const fs::path& datei, const std::string& bytes)
         std::exit(1);
     }
     std::printf("%8zu  %s\n", bytes.size(), datei.c_str());
-}
-
-// A ZIP in memory; `packen` false stores the entries uncompressed, so that mutations of
-// the archive reach the texts directly. No times are set: the bytes are the same on
-// every run.
-std::string Zip(const std::vector<std::pair<std::string, std::string>>& eintraege, bool packen)
-{
-    std::string zip;
-    archive* a = archive_write_new();
-    archive_write_set_format_zip(a);
-    archive_write_set_format_option(a, "zip", "compression", packen ? "deflate" : "store");
-    archive_write_set_bytes_in_last_block(a, 1); // no padding to a whole block
-    archive_write_open(
-        a, &zip, nullptr,
-        [](archive*, void* daten, const void* puffer, size_t laenge) -> la_ssize_t {
-            static_cast<std::string*>(daten)->append(static_cast<const char*>(puffer), laenge);
-            return static_cast<la_ssize_t>(laenge);
-        },
-        nullptr);
-    for (const auto& [name, bytes] : eintraege) {
-        archive_entry* e = archive_entry_new();
-        archive_entry_set_pathname(e, name.c_str());
-        archive_entry_set_filetype(e, AE_IFREG);
-        archive_entry_set_perm(e, 0644);
-        archive_entry_set_size(e, static_cast<la_int64_t>(bytes.size()));
-        archive_write_header(a, e);
-        archive_write_data(a, bytes.data(), bytes.size());
-        archive_entry_free(e);
-    }
-    archive_write_close(a);
-    archive_write_free(a);
-    return zip;
 }
 
 void GanzesJahrVerlangen(const vespera::LosungenImport& import, std::size_t tage, const char* was)
@@ -130,8 +97,8 @@ int main(int argc, char** argv)
     Schreiben(ordner / "text_import_fuzz" / "jahr2025_latin9.txt", text2025);
 
     // Archives as downloaded: the XML packed in a folder; the text file stored unpacked.
-    const auto zipXml = Zip({{"Losungen Free 2024/Losungen Free 2024.xml", xml2024}}, true);
-    const auto zipText = Zip({{"Losungen Free 2025.txt", text2025}}, false);
+    const auto zipXml = ti::Zip({{"Losungen Free 2024/Losungen Free 2024.xml", xml2024}});
+    const auto zipText = ti::Zip({{"Losungen Free 2025.txt", text2025}}, {.packen = false});
     GanzesJahrVerlangen(vespera::LosungenAusZipLesen(zipXml), 366, "ZIP mit XML");
     GanzesJahrVerlangen(vespera::LosungenAusZipLesen(zipText), 365, "ZIP mit Text");
     Schreiben(ordner / "zip_import_fuzz" / "jahr2024_xml.zip", zipXml);

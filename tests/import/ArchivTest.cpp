@@ -151,7 +151,7 @@ TEST(ZipLesen, schlechteArchiveWerdenMitMeldungAbgelehnt)
               {"3.xml", std::string(19u << 20, ' ')}, {"4.xml", std::string(19u << 20, ' ')}}),
          "Die XML- und Textdateien des Archivs sind entpackt zusammen zu gro\xDF (mehr als 64 MB, "
          "zuletzt \x84" "4.xml\x93)"},
-        {"verschl\xC3\xBCsselt", Zip({{"Losungen 2024.xml", Xml(2024)}}, "geheim"),
+        {"verschl\xC3\xBCsselt", Zip({{"Losungen 2024.xml", Xml(2024)}}, {.kennwort = "geheim"}),
          "Der Eintrag \x84Losungen 2024.xml\x93 des Archivs ist verschl\xFCsselt"},
     };
     const fs::path vorher = fs::current_path();

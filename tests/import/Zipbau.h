@@ -11,17 +11,26 @@
 
 namespace vespera::testimport {
 
-// A ZIP built in memory with libarchive's writer: (name, bytes) per entry; with a
-// `kennwort` every entry is encrypted with it.
+// How Zip builds: with a `kennwort` every entry is encrypted with it; `packen` false
+// stores the entries uncompressed.
+struct Zipart {
+    const char* kennwort = nullptr;
+    bool packen = true;
+};
+
+// A ZIP built in memory with libarchive's writer: (name, bytes) per entry. No times are
+// set and the last block is not padded, so the bytes are the same on every run.
 inline std::string Zip(const std::vector<std::pair<std::string, std::string>>& eintraege,
-                       const char* kennwort = nullptr)
+                       Zipart art = {})
 {
     std::string zip;
     archive* a = archive_write_new();
     archive_write_set_format_zip(a);
-    if (kennwort) {
+    archive_write_set_format_option(a, "zip", "compression", art.packen ? "deflate" : "store");
+    archive_write_set_bytes_in_last_block(a, 1);
+    if (art.kennwort) {
         archive_write_set_options(a, "zip:encryption=zipcrypt");
-        archive_write_set_passphrase(a, kennwort);
+        archive_write_set_passphrase(a, art.kennwort);
     }
     archive_write_open(
         a, &zip, nullptr,
