@@ -1,0 +1,100 @@
+#pragma once
+
+// Upload of a year's web edition to the congregation's web space: SFTP, FTPS (explicit
+// TLS), FTP, WebDAV over HTTPS (davs://) or HTTP (dav://), on libcurl. No Qt: the window
+// and the command line share it. All texts are UTF-8. No password is ever written to a
+// file or put into a message.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vespera::webspace {
+
+enum class Protokoll { Sftp, Ftps, Ftp, Davs, Dav };
+
+// A parsed target address.
+struct Ziel {
+    Protokoll protokoll = Protokoll::Sftp;
+    std::string benutzer; // may be empty
+    std::string host;
+    int port = 0;         // 0: the protocol's default port
+    std::string pfad;     // remote folder; starts with '/', "/" when the address names none
+};
+
+// Parses "sftp://benutzer@host[:port]/pfad" and the same with ftps://, ftp://, davs://,
+// dav://. On a bad address: nothing, and `fehler` holds a German sentence.
+std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler);
+// The address of `ziel` written back in the form ZielLesen reads.
+std::string Adresse(const Ziel& ziel);
+// ftp:// and dav://: the password travels readable.
+bool Unverschluesselt(const Ziel& ziel);
+
+// The user's one target, kept in the user's folder (never the password).
+struct Einrichtung {
+    std::string adresse;
+    std::filesystem::path schluesseldatei; // SFTP private key; empty: password, or the default keys
+    std::string fingerabdruck;             // accepted "SHA256:…" of the host key (SFTP) or the certificate (TLS)
+    bool unverschluesseltErlaubt = false;  // the warning for ftp:// / dav:// was accepted
+};
+std::optional<Einrichtung> EinrichtungLesen(const std::filesystem::path& benutzerOrdner);
+bool EinrichtungSchreiben(const std::filesystem::path& benutzerOrdner, const Einrichtung& einrichtung);
+
+struct Zugang {
+    std::string passwort; // empty with a key file
+};
+
+enum class Ausgang {
+    Ok,
+    AdresseFalsch,
+    HostUnbekannt,
+    Verweigert,              // connection refused
+    AnmeldungFalsch,         // wrong user, password or key
+    HostschluesselUnbekannt, // SFTP: no key accepted yet; `fingerabdruck` shows the server's
+    HostschluesselGeaendert, // SFTP: the server's key differs from the accepted one
+    ZertifikatNichtVertraut, // TLS: not trusted by the system's authorities nor by an accepted fingerprint
+    UnverschluesseltNichtErlaubt,
+    ServerVoll,
+    Zeitueberschreitung,
+    Abgebrochen,
+    Fehler,
+};
+
+struct Ergebnis {
+    Ausgang ausgang = Ausgang::Ok;
+    std::string fingerabdruck; // what the server showed ("SHA256:…"), with the key and certificate outcomes
+    std::string detail;        // further text for Fehler (never the password)
+    int gesendet = 0;          // files that arrived
+    int unveraendert = 0;      // files left out as unchanged since the last upload
+};
+
+// The German sentence for the user.
+std::string Meldung(const Ergebnis& ergebnis);
+
+// Logs in and lists the target folder, changes nothing.
+Ergebnis VerbindungTesten(const Einrichtung& einrichtung, const Zugang& zugang);
+
+struct Fortschritt {
+    int dateien = 0, dateienGesamt = 0;
+    std::uint64_t bytes = 0, bytesGesamt = 0;
+    std::string datei; // the relative path being sent
+};
+// Called during an upload (from the uploading thread); false cancels.
+using Rueckmeldung = std::function<bool(const Fortschritt&)>;
+
+// The files of one year's upload in upload order: relative remote path ('/'-separated)
+// and local file. Day pages and images first, then the calendar, `heute.html` last.
+std::vector<std::pair<std::string, std::filesystem::path>>
+Hochladeliste(const std::filesystem::path& losungPfad, const std::string& jahr);
+
+// Uploads what changed since the last upload to this target and records what arrived in
+// the user's folder.
+Ergebnis Hochladen(const std::filesystem::path& benutzerOrdner, const Einrichtung& einrichtung,
+                   const Zugang& zugang, const std::filesystem::path& losungPfad,
+                   const std::string& jahr, const Rueckmeldung& rueckmeldung);
+
+} // namespace vespera::webspace
