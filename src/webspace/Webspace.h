@@ -97,4 +97,8 @@ Ergebnis Hochladen(const std::filesystem::path& benutzerOrdner, const Einrichtun
                    const Zugang& zugang, const std::filesystem::path& losungPfad,
                    const std::string& jahr, const Rueckmeldung& rueckmeldung);
 
+// Seconds a server may stay silent (connecting, or no byte moving) before the upload
+// counts as timed out; 60 unless set. For tests and slow lines.
+void ZeitgrenzeSetzen(int sekunden);
+
 } // namespace vespera::webspace

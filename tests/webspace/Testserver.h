@@ -1,0 +1,58 @@
+#pragma once
+
+// Real servers for the upload tests, on 127.0.0.1 at a free port, started as the
+// current user and ended by their process id: rclone for SFTP and WebDAV, pyftpdlib for
+// FTP and FTPS. Keys and certificates are made in the test's own folder.
+
+#include "webspace/Webspace.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace vespera::webspace::test {
+
+inline const std::string kBenutzer = "pfarramt";
+inline const std::string kPasswort = "Kirchturm 7!";
+
+// Runs a command line through the shell; its standard output (nothing on failure).
+std::string Ausgabe(const std::string& befehl);
+
+// A host key or certificate with its fingerprint as an independent tool shows it
+// (ssh-keygen, openssl).
+struct Ausweis {
+    std::filesystem::path schluessel, zertifikat; // zertifikat: the public key for SSH
+    std::string fingerabdruck;
+};
+Ausweis SshHostschluessel(const std::filesystem::path& ordner, const std::string& name);
+Ausweis TlsZertifikat(const std::filesystem::path& ordner, const std::string& name);
+
+class Testserver {
+public:
+    // `ausweis`: host key (SFTP) or certificate (FTPS, davs); `schluessel`: a file of
+    // authorized public keys (SFTP).
+    Testserver(Protokoll protokoll, std::filesystem::path wurzel, Ausweis ausweis,
+               std::filesystem::path protokollDatei, std::filesystem::path schluessel = {});
+    ~Testserver();
+    Testserver(const Testserver&) = delete;
+    Testserver& operator=(const Testserver&) = delete;
+
+    // Starts it (again, on the same port); false when it does not listen within 20 s.
+    bool Starten();
+    void Beenden();
+    int Port() const { return port_; }
+
+private:
+    Protokoll protokoll_;
+    std::filesystem::path wurzel_, protokollDatei_, schluessel_;
+    Ausweis ausweis_;
+    int port_;
+    pid_t pid_ = -1;
+};
+
+// A port on 127.0.0.1 that nothing listens on now.
+int FreierPort();
+
+} // namespace vespera::webspace::test
