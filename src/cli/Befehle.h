@@ -14,6 +14,8 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
+int Webspace(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
+int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf);
 
 // The shipped-file check of the start: false (the message written) when a file that
 // comes with the program is missing from the System folder in use.

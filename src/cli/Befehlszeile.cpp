@@ -145,6 +145,14 @@ const std::vector<Option>& AlleOptionen()
         {"", "ja", nullptr, "beantwortet die R\u00fcckfrage mit Ja (n\u00f6tig ohne Terminal)"},
         {"", "ersetzen", nullptr, "ersetzt eine vorhandene Datendatei des Jahres"},
         {"", "nur-namen", nullptr, "nur die Namen, ohne Markierung der Auswahl"},
+        {"", "fingerabdruck", "SHA256:...",
+         "vertraut dem Schl\u00fcssel (SFTP) oder Zertifikat (FTPS, davs) mit diesem "
+         "Fingerabdruck, ohne R\u00fcckfrage"},
+        {"", "schluessel", "DATEI",
+         "privater SSH-Schl\u00fcssel f\u00fcr SFTP statt des Passworts (Standard ohne Passwort: "
+         "~/.ssh/id_ed25519, ~/.ssh/id_rsa)"},
+        {"", "unverschluesselt", nullptr,
+         "erlaubt ftp:// und dav://, bei denen das Passwort lesbar \u00fcbertragen wird"},
     };
     return optionen;
 }
@@ -201,6 +209,31 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "aus dem Zielordner) in die ZIP-Datei DATEI.zip, so angeordnet, wie sie auf die\n"
          "Internetseite hochgeladen werden. Eine vorhandene Datei wird ersetzt; misslingt\n"
          "das Schreiben, bleibt sie, wie sie war.",
+         {}},
+        {BefehlArt::Webspace, "webspace", "[ADRESSE]", 0, 1, "",
+         "webspace erwartet h\u00f6chstens eine Adresse.",
+         "richtet das Ziel zum Hochladen ein oder zeigt es",
+         "Richtet das Ziel zum Hochladen ein: ADRESSE ist sftp://BENUTZER@SERVER[:PORT]/ORDNER\n"
+         "oder dasselbe mit ftps:// (FTP mit TLS), ftp://, davs:// (WebDAV \u00fcber HTTPS) oder\n"
+         "dav://. Ohne ADRESSE zeigt der Befehl das eingerichtete Ziel. Das Passwort wird\n"
+         "nirgends gespeichert; hochladen fragt danach oder nimmt VESPERA_PASSWORT.\n"
+         "Bei ftp:// und dav:// geht das Passwort lesbar \u00fcber das Netz: das muss auf dem\n"
+         "Terminal best\u00e4tigt oder mit --unverschluesselt erlaubt werden.",
+         {"fingerabdruck", "schluessel", "unverschluesselt"}},
+        {BefehlArt::Hochladen, "hochladen", "JAHR", 1, 1,
+         "hochladen braucht das Jahr, z. B.: hochladen 2026",
+         "hochladen erwartet genau ein Jahr.",
+         "l\u00e4dt die Internet-Losungen eines Jahres in den Webspace",
+         "L\u00e4dt die erstellten Internet-Losungen f\u00fcr JAHR (den Ordner JAHR, heute.html und,\n"
+         "in der modernen Form, losung-heute.js) in den mit webspace eingerichteten Ordner.\n"
+         "Nur Dateien, deren Inhalt sich seit dem letzten Hochladen zu diesem Ziel ge\u00e4ndert\n"
+         "hat, werden gesendet; jede unter einem vorl\u00e4ufigen Namen und dann umbenannt.\n"
+         "Ein abgebrochenes Hochladen macht beim n\u00e4chsten Mal dort weiter.\n"
+         "Das Passwort kommt aus VESPERA_PASSWORT oder wird auf dem Terminal erfragt.\n"
+         "Einen noch unbekannten Schl\u00fcssel oder ein nicht best\u00e4tigtes Zertifikat zeigt\n"
+         "der Befehl auf dem Terminal mit seinem Fingerabdruck und fragt; ohne Terminal\n"
+         "bricht er ab (siehe webspace --fingerabdruck). Ein ge\u00e4nderter Schl\u00fcssel\n"
+         "bricht immer ab.",
          {}},
         {BefehlArt::Hilfe, "help", "[BEFEHL]", 0, 1, "", "help erwartet h\u00f6chstens einen Befehl.",
          "zeigt die Hilfe zu einem Befehl",
@@ -431,7 +464,8 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     for (qsizetype i = 1; i < positionen.size(); ++i) {
         aufruf.argumente.push_back(S(positionen[i]));
     }
-    for (const char* name : {"programm-ordner", "ausgabe-ordner", "einstellung", "ausgabeform"}) {
+    for (const char* name : {"programm-ordner", "ausgabe-ordner", "einstellung", "ausgabeform",
+                             "fingerabdruck", "schluessel"}) {
         if (parser.isSet(Q(name)) && parser.value(Q(name)).isEmpty()) {
             Benutzungsfehler("Die Option --" + std::string(name) + " braucht einen Wert.",
                              befehl->name);
@@ -464,6 +498,11 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     aufruf.ja = parser.isSet(QStringLiteral("ja"));
     aufruf.ersetzen = parser.isSet(QStringLiteral("ersetzen"));
     aufruf.nurNamen = parser.isSet(QStringLiteral("nur-namen"));
+    if (parser.isSet(QStringLiteral("fingerabdruck"))) {
+        aufruf.fingerabdruck = S(parser.value(QStringLiteral("fingerabdruck")));
+    }
+    aufruf.schluessel = ordner("schluessel");
+    aufruf.unverschluesselt = parser.isSet(QStringLiteral("unverschluesselt"));
     auswertung.aufruf = std::move(aufruf);
     auswertung.status = ErfolgStatus;
     return auswertung;

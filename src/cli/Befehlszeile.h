@@ -20,7 +20,17 @@ struct Option {
     const char* hilfe;
 };
 
-enum class BefehlArt { Jahre, Einstellungen, Erstellen, Vorschau, Importieren, Packen, Hilfe };
+enum class BefehlArt {
+    Jahre,
+    Einstellungen,
+    Erstellen,
+    Vorschau,
+    Importieren,
+    Packen,
+    Webspace,
+    Hochladen,
+    Hilfe
+};
 
 struct Befehlsbeschreibung {
     BefehlArt art;
@@ -50,6 +60,9 @@ struct Aufruf {
     bool ja = false;
     bool ersetzen = false;
     bool nurNamen = false;
+    std::optional<std::string> fingerabdruck;           // --fingerabdruck
+    std::optional<std::filesystem::path> schluessel;    // --schluessel
+    bool unverschluesselt = false;                      // --unverschluesselt
 };
 
 // Either an Aufruf to carry out or an exit status (help, version and usage errors have

@@ -89,6 +89,8 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
     case BefehlArt::Vorschau: return VorschauSchreiben(arbeit, aufruf);
     case BefehlArt::Importieren: return Importieren(arbeit, aufruf);
     case BefehlArt::Packen: return Packen(arbeit, aufruf);
+    case BefehlArt::Webspace: return Webspace(arbeit, aufruf);
+    case BefehlArt::Hochladen: return Hochladen(arbeit, aufruf);
     case BefehlArt::Hilfe: break;
     }
     return ErfolgStatus;

@@ -1,0 +1,262 @@
+// webspace [ADRESSE]: the target of the upload; hochladen JAHR: the upload itself.
+#include "Befehle.h"
+
+#include "Ausgabe.h"
+
+#include "plattform/Arbeitsordner.h"
+#include "webspace/Webspace.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include <termios.h>
+#include <unistd.h>
+
+namespace vespera::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ws = vespera::webspace;
+
+fs::path Benutzer() { return plattform::BenutzerOrdner(plattform::DatenOrdnerStandard()); }
+
+bool Terminal() { return ::isatty(STDIN_FILENO) != 0 && ::isatty(STDERR_FILENO) != 0; }
+
+// A yes/no question on the terminal; only "j" or "ja" is yes.
+bool Frage(const std::string& frage)
+{
+    std::cerr << frage << " [j/N] " << std::flush;
+    std::string antwort;
+    if (!std::getline(std::cin, antwort)) {
+        return false;
+    }
+    return antwort == "j" || antwort == "J" || antwort == "ja" || antwort == "Ja";
+}
+
+// The password typed on the terminal, not shown.
+std::string PasswortLesen(const std::string& frage)
+{
+    std::cerr << frage << std::flush;
+    termios alt{};
+    const bool verdeckt = ::tcgetattr(STDIN_FILENO, &alt) == 0;
+    if (verdeckt) {
+        termios neu = alt;
+        neu.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &neu);
+    }
+    std::string passwort;
+    std::getline(std::cin, passwort);
+    if (verdeckt) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &alt);
+    }
+    std::cerr << "\n";
+    return passwort;
+}
+
+bool FingerabdruckGueltig(const std::string& text)
+{
+    // "SHA256:" and the 43 Base64 characters of 32 bytes, as ssh-keygen -l shows them.
+    return text.size() == 50 && text.starts_with("SHA256:") &&
+           text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", 7) ==
+               std::string::npos;
+}
+
+void Zeigen(const ws::Einrichtung& einrichtung)
+{
+    std::cout << "Adresse: " << Sichtbar(einrichtung.adresse) << "\n";
+    if (!einrichtung.schluesseldatei.empty()) {
+        std::cout << "Schl\u00fcsseldatei: " << Sichtbar(einrichtung.schluesseldatei.string()) << "\n";
+    }
+    std::cout << "Fingerabdruck: "
+              << (einrichtung.fingerabdruck.empty() ? "noch keiner best\u00e4tigt" : einrichtung.fingerabdruck)
+              << "\n";
+    std::string fehler;
+    const auto ziel = ws::ZielLesen(einrichtung.adresse, fehler);
+    if (ziel && ws::Unverschluesselt(*ziel)) {
+        std::cout << "Unverschl\u00fcsselt: "
+                  << (einrichtung.unverschluesseltErlaubt ? "erlaubt (das Passwort geht lesbar \u00fcber das Netz)"
+                                                          : "nicht erlaubt")
+                  << "\n";
+    }
+}
+
+} // namespace
+
+int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
+{
+    const fs::path benutzer = Benutzer();
+    if (aufruf.argumente.empty()) {
+        if (aufruf.fingerabdruck || aufruf.schluessel || aufruf.unverschluesselt) {
+            return Benutzungsfehler("Die Optionen gelten nur zusammen mit einer ADRESSE.", "webspace");
+        }
+        const auto einrichtung = ws::EinrichtungLesen(benutzer);
+        if (!einrichtung) {
+            Fehlermeldung("Es ist noch kein Webspace eingerichtet: vespera-cli webspace ADRESSE");
+            return AbbruchStatus;
+        }
+        Zeigen(*einrichtung);
+        return ErfolgStatus;
+    }
+    std::string fehler;
+    const auto ziel = ws::ZielLesen(aufruf.argumente[0], fehler);
+    if (!ziel) {
+        return Benutzungsfehler(fehler, "webspace");
+    }
+    if (aufruf.fingerabdruck && !FingerabdruckGueltig(*aufruf.fingerabdruck)) {
+        return Benutzungsfehler("Ein Fingerabdruck sieht so aus: SHA256: und 43 Zeichen (wie ssh-keygen -l "
+                                "ihn zeigt), nicht \u00bb" + Sichtbar(*aufruf.fingerabdruck) + "\u00ab.",
+                                "webspace");
+    }
+    if (aufruf.schluessel && ziel->protokoll != ws::Protokoll::Sftp) {
+        return Benutzungsfehler("Eine Schl\u00fcsseldatei gibt es nur bei sftp://.", "webspace");
+    }
+    ws::Einrichtung einrichtung;
+    einrichtung.adresse = ws::Adresse(*ziel);
+    const auto bisher = ws::EinrichtungLesen(benutzer);
+    // The same target keeps its accepted fingerprint and key file; a new one starts anew.
+    if (bisher && bisher->adresse == einrichtung.adresse) {
+        einrichtung = *bisher;
+    }
+    if (aufruf.fingerabdruck) {
+        einrichtung.fingerabdruck = *aufruf.fingerabdruck;
+    }
+    if (aufruf.schluessel) {
+        std::error_code fehlerCode;
+        if (!fs::is_regular_file(*aufruf.schluessel, fehlerCode)) {
+            Fehlermeldung("Die Schl\u00fcsseldatei \u201E" + Sichtbar(aufruf.schluessel->string()) +
+                          "\u201C gibt es nicht.");
+            return AbbruchStatus;
+        }
+        einrichtung.schluesseldatei = *aufruf.schluessel;
+    }
+    if (ws::Unverschluesselt(*ziel)) {
+        const std::string warnung = "Bei " + einrichtung.adresse.substr(0, einrichtung.adresse.find(':')) +
+                                    ":// geht das Passwort lesbar \u00fcber das Netz; jeder auf dem Weg kann "
+                                    "es mitlesen.";
+        if (aufruf.unverschluesselt) {
+            einrichtung.unverschluesseltErlaubt = true;
+        } else if (!einrichtung.unverschluesseltErlaubt) {
+            if (!Terminal()) {
+                Fehlermeldung(warnung + " Nur mit --unverschluesselt eingerichtet; besser sftp://, ftps:// "
+                                        "oder davs://.");
+                return AbbruchStatus;
+            }
+            std::cerr << "Warnung: " << warnung << "\n";
+            if (!Frage("Trotzdem verwenden?")) {
+                Fehlermeldung("Nichts eingerichtet.");
+                return AbbruchStatus;
+            }
+            einrichtung.unverschluesseltErlaubt = true;
+        }
+    } else {
+        einrichtung.unverschluesseltErlaubt = false;
+    }
+    if (!ws::EinrichtungSchreiben(benutzer, einrichtung)) {
+        Fehlermeldung("Das Ziel konnte nicht gespeichert werden (Ordner \u201E" +
+                      Sichtbar((benutzer / "Webspace").string()) + "\u201C).");
+        return AbbruchStatus;
+    }
+    Zeigen(einrichtung);
+    return ErfolgStatus;
+}
+
+int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
+{
+    const std::string& jahr = aufruf.argumente[0];
+    if (jahr.size() != 4 || jahr.find_first_not_of("0123456789") != std::string::npos || jahr == "0000") {
+        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht \u00bb" + Sichtbar(jahr) +
+                                    "\u00ab).",
+                                "hochladen");
+    }
+    const fs::path benutzer = Benutzer();
+    auto einrichtung = ws::EinrichtungLesen(benutzer);
+    if (!einrichtung) {
+        Fehlermeldung("Es ist noch kein Webspace eingerichtet: vespera-cli webspace ADRESSE");
+        return AbbruchStatus;
+    }
+    if (ws::Hochladeliste(arbeit.ordner.LosungPfad, jahr).empty()) {
+        Fehlermeldung("F\u00fcr " + jahr + " gibt es keine erstellten Internet-Losungen in \u201E" +
+                      Sichtbar(arbeit.ordner.LosungPfad.string()) + "\u201C (vespera-cli erstellen " + jahr + ").");
+        return AbbruchStatus;
+    }
+    std::string fehler;
+    const auto ziel = ws::ZielLesen(einrichtung->adresse, fehler);
+    const bool terminal = Terminal();
+    ws::Zugang zugang;
+    if (const char* passwort = std::getenv("VESPERA_PASSWORT")) {
+        zugang.passwort = passwort;
+    } else if (ziel && ziel->protokoll == ws::Protokoll::Sftp && !einrichtung->schluesseldatei.empty()) {
+        // A key file: its passphrase, if it has one, comes from VESPERA_PASSWORT.
+    } else if (terminal && ziel) {
+        zugang.passwort = PasswortLesen(ziel->protokoll == ws::Protokoll::Sftp
+                                            ? "Passwort f\u00fcr " + einrichtung->adresse +
+                                                  " (leer: Schl\u00fcssel aus ~/.ssh): "
+                                            : "Passwort f\u00fcr " + einrichtung->adresse + ": ");
+    } else if (ziel && ziel->protokoll != ws::Protokoll::Sftp) {
+        Fehlermeldung("Kein Passwort: VESPERA_PASSWORT setzen oder auf einem Terminal aufrufen.");
+        return AbbruchStatus;
+    }
+
+    const bool zeigen = ::isatty(STDERR_FILENO) != 0;
+    const ws::Rueckmeldung rueckmeldung = [&](const ws::Fortschritt& f) {
+        if (zeigen && !f.datei.empty()) {
+            std::cerr << "\r\033[K" << f.dateien + 1 << "/" << f.dateienGesamt << "  "
+                      << f.bytes / 1024 << "/" << f.bytesGesamt / 1024 << " KB  " << Sichtbar(f.datei)
+                      << std::flush;
+        }
+        return true;
+    };
+    ws::Ergebnis ergebnis =
+        ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad, jahr, rueckmeldung);
+    if (zeigen) {
+        std::cerr << "\r\033[K" << std::flush;
+    }
+    const bool unbekannt = ergebnis.ausgang == ws::Ausgang::HostschluesselUnbekannt ||
+                           (ergebnis.ausgang == ws::Ausgang::ZertifikatNichtVertraut &&
+                            einrichtung->fingerabdruck.empty());
+    if (unbekannt && !ergebnis.fingerabdruck.empty()) {
+        const bool schluessel = ergebnis.ausgang == ws::Ausgang::HostschluesselUnbekannt;
+        const std::string was = schluessel ? "Schl\u00fcssel" : "Zertifikat";
+        if (!terminal) {
+            Fehlermeldung(ws::Meldung(ergebnis) + "\nNichts hochgeladen. Stimmt der Fingerabdruck, ihm so "
+                          "vertrauen: vespera-cli webspace " + einrichtung->adresse + " --fingerabdruck " +
+                          ergebnis.fingerabdruck);
+            return AbbruchStatus;
+        }
+        std::cerr << "Der Server zeigt " << (schluessel ? "einen noch unbekannten Schl\u00fcssel"
+                                                          : "ein Zertifikat, dem keine bekannte Stelle vertraut")
+                  << ".\nFingerabdruck: " << ergebnis.fingerabdruck << "\n";
+        if (!Frage("Stimmt er mit dem \u00fcberein, den der Anbieter nennt, und soll diesem " + was +
+                   " vertraut werden?")) {
+            Fehlermeldung("Nichts hochgeladen: dem " + was + " wird nicht vertraut.");
+            return AbbruchStatus;
+        }
+        einrichtung->fingerabdruck = ergebnis.fingerabdruck;
+        if (!ws::EinrichtungSchreiben(benutzer, *einrichtung)) {
+            Fehlermeldung("Der Fingerabdruck konnte nicht gespeichert werden.");
+            return AbbruchStatus;
+        }
+        ergebnis = ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad, jahr, rueckmeldung);
+        if (zeigen) {
+            std::cerr << "\r\033[K" << std::flush;
+        }
+    }
+    if (ergebnis.ausgang != ws::Ausgang::Ok) {
+        std::string text = ws::Meldung(ergebnis);
+        if (ergebnis.ausgang == ws::Ausgang::HostschluesselGeaendert ||
+            ergebnis.ausgang == ws::Ausgang::ZertifikatNichtVertraut) {
+            text += "\nNur nach Best\u00e4tigung durch den Anbieter: vespera-cli webspace " + einrichtung->adresse +
+                    " --fingerabdruck " + (ergebnis.fingerabdruck.empty() ? "SHA256:..." : ergebnis.fingerabdruck);
+        } else if (ergebnis.ausgang == ws::Ausgang::UnverschluesseltNichtErlaubt) {
+            text += "\nErlauben: vespera-cli webspace " + einrichtung->adresse + " --unverschluesselt";
+        }
+        Fehlermeldung(text);
+        return AbbruchStatus;
+    }
+    std::cout << ws::Meldung(ergebnis) << "\n";
+    return ErfolgStatus;
+}
+
+} // namespace vespera::cli
