@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# vespera-cli webspace and hochladen against a real SFTP server (rclone on 127.0.0.1 at a
+# free port, its own host key, ended by its process id): a generated year in the modern
+# form arrives byte for byte; the unknown host key without a terminal; nothing twice;
+# a wrong password; a changed host key.
+# cli_webspace.sh PROGRAMMORDNER TESTORDNER
+set -uo pipefail
+bin=$1
+testbin=$2
+cli=$bin/vespera-cli
+for programm in rclone ssh-keygen; do
+  command -v $programm >/dev/null || { echo "FEHLGESCHLAGEN: $programm fehlt (scripts/pakete.txt)"; exit 1; }
+done
+
+t=$(mktemp -d)
+server=
+trap '[[ -n $server ]] && kill $server 2>/dev/null; rm -rf "$t"' EXIT
+mkdir -p "$t/prog/System" "$t/aus" "$t/daten" "$t/server"
+unset XDG_RUNTIME_DIR VESPERA_PASSWORT
+export XDG_DATA_HOME=$t/daten HOME=$t/heim
+cp "$bin"/System/*.gif "$bin"/System/*.html "$t/prog/System/"
+"$testbin/cli_jahresdatei" 2026 "$t/prog/System"
+
+fehler=0
+pruefe() { local was=$1; shift; if "$@"; then :; else echo "FEHLGESCHLAGEN: $was"; fehler=1; fi; }
+lauf() { # lauf ARGS... ; sets $rc, $out, $err
+  "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" "$@" >"$t/out" 2>"$t/err" </dev/null
+  rc=$?; out=$(cat "$t/out"); err=$(cat "$t/err")
+}
+port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+starten() { # starten HOSTSCHLUESSEL
+  rclone serve sftp "$t/server" --addr 127.0.0.1:$port --user gemeinde --pass 'Turm 3' --key "$1" \
+    --authorized-keys "$t/keine_schluessel" --config "$t/rclone.conf" >>"$t/server.log" 2>&1 &
+  server=$!
+  for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/$port) 2>/dev/null && return; sleep 0.1; done
+  echo "FEHLGESCHLAGEN: SFTP-Server startet nicht"; cat "$t/server.log"; exit 1
+}
+: >"$t/keine_schluessel"
+ssh-keygen -q -t ed25519 -N '' -f "$t/host" </dev/null
+ssh-keygen -q -t ed25519 -N '' -f "$t/host2" </dev/null
+fingerabdruck=$(ssh-keygen -lf "$t/host.pub" | cut -d' ' -f2)
+starten "$t/host"
+
+lauf erstellen 2026 --ja --ausgabeform modern
+pruefe "erstellen endet mit 0 ($err)" test $rc -eq 0
+
+lauf hochladen 2026
+pruefe "hochladen ohne Ziel endet mit 1" test $rc -eq 1
+pruefe "hochladen ohne Ziel nennt webspace ($err)" grep -q "vespera-cli webspace ADRESSE" <<<"$err"
+lauf webspace "ftp://gemeinde@127.0.0.1:$port/x"
+pruefe "ftp:// ohne Terminal und ohne --unverschluesselt endet mit 1" test $rc -eq 1
+pruefe "ftp:// warnt vor dem lesbaren Passwort ($err)" grep -q "lesbar" <<<"$err"
+lauf webspace "gopher://h/x"
+pruefe "falsche Adresse endet mit 2" test $rc -eq 2
+
+adresse="sftp://gemeinde@127.0.0.1:$port/www/losung"
+lauf webspace "$adresse"
+pruefe "webspace ADRESSE endet mit 0 ($err)" test $rc -eq 0
+export VESPERA_PASSWORT='Turm 3'
+lauf hochladen 2026
+pruefe "unbekannter Hostschlüssel ohne Terminal endet mit 1" test $rc -eq 1
+pruefe "nennt den Fingerabdruck und --fingerabdruck ($err)" grep -q -- "--fingerabdruck $fingerabdruck" <<<"$err"
+pruefe "nichts angekommen" test -z "$(find "$t/server" -type f)"
+
+lauf webspace "$adresse" --fingerabdruck "$fingerabdruck"
+lauf webspace
+pruefe "webspace zeigt Adresse und Fingerabdruck ($out)" grep -q "Fingerabdruck: $fingerabdruck" <<<"$out"
+lauf hochladen 2026
+pruefe "hochladen endet mit 0 ($err)" test $rc -eq 0
+pruefe "Jahr und Heute-Seite kommen Byte für Byte an" \
+  diff -r "$t/aus/2026" "$t/server/www/losung/2026"
+pruefe "heute.html angekommen" cmp -s "$t/aus/heute.html" "$t/server/www/losung/heute.html"
+pruefe "losung-heute.js angekommen" cmp -s "$t/aus/losung-heute.js" "$t/server/www/losung/losung-heute.js"
+pruefe "keine vorläufigen Namen bleiben" test -z "$(find "$t/server" -name '.vespera-hoch.*')"
+lauf hochladen 2026
+pruefe "zweites hochladen sendet nichts ($out)" grep -q "Nichts hochzuladen" <<<"$out"
+
+pruefe "das Passwort steht in keiner Datei" bash -c "! grep -rq 'Turm 3' '$t/daten'"
+VESPERA_PASSWORT=falsch lauf hochladen 2026
+echo "x" >>"$t/aus/2026/kalender.html"
+VESPERA_PASSWORT=falsch lauf hochladen 2026
+pruefe "falsches Passwort endet mit 1" test $rc -eq 1
+pruefe "falsches Passwort: Anmeldung abgelehnt ($err)" grep -q "Anmeldung wurde abgelehnt" <<<"$err"
+
+kill $server; wait $server 2>/dev/null
+starten "$t/host2"
+lauf hochladen 2026
+pruefe "geänderter Hostschlüssel endet mit 1" test $rc -eq 1
+pruefe "geänderter Hostschlüssel warnt ($err)" grep -q "WARNUNG: Der Schlüssel des Servers hat sich geändert" <<<"$err"
+pruefe "kalender.html nicht gesendet" bash -c "! cmp -s '$t/aus/2026/kalender.html' '$t/server/www/losung/2026/kalender.html'"
+
+kill $server; wait $server 2>/dev/null
+lauf hochladen 2026
+pruefe "gestoppter Server: Verbindung abgelehnt ($err)" grep -q "Verbindung abgelehnt" <<<"$err"
+server=
+exit $fehler
