@@ -6,7 +6,7 @@ _vespera_cli()
 {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD-1]}
-    local befehle="jahre einstellungen erstellen vorschau importieren packen help"
+    local befehle="jahre einstellungen erstellen vorschau importieren packen webspace hochladen help"
     local global="--programm-ordner --ausgabe-ordner --help --version"
     local befehl="" ordner=() i w
 
@@ -24,7 +24,7 @@ _vespera_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         w=${COMP_WORDS[i]}
         case $w in
-        --programm-ordner | --ausgabe-ordner | --einstellung | --ausgabeform)
+        --programm-ordner | --ausgabe-ordner | --einstellung | --ausgabeform | --fingerabdruck | --schluessel)
             if [[ ${COMP_WORDS[i+1]} == "=" ]]; then ((i++)); fi
             [[ $w == --programm-ordner && $((i + 1)) -lt $COMP_CWORD ]] &&
                 ordner=(--programm-ordner "${COMP_WORDS[i+1]/#\~/$HOME}")
@@ -51,6 +51,13 @@ _vespera_cli()
         IFS=' ' COMPREPLY=($(compgen -W "klassisch modern" -- "$cur"))
         return
         ;;
+    --schluessel)
+        COMPREPLY=($(compgen -f -- "$cur"))
+        return
+        ;;
+    --fingerabdruck)
+        return
+        ;;
     esac
 
     local optionen=$global
@@ -59,6 +66,7 @@ _vespera_cli()
     vorschau) optionen+=" --einstellung --ausgabeform" ;;
     importieren) optionen+=" --ersetzen" ;;
     einstellungen) optionen+=" --nur-namen" ;;
+    webspace) optionen+=" --fingerabdruck --schluessel --unverschluesselt" ;;
     esac
     if [[ $cur == -* ]]; then
         IFS=' ' COMPREPLY=($(compgen -W "$optionen" -- "$cur"))
@@ -71,6 +79,10 @@ _vespera_cli()
         COMPREPLY=($(compgen -W "$(vespera-cli "${ordner[@]}" jahre 2>/dev/null)" -- "$cur"))
         ;;
     importieren) COMPREPLY=($(compgen -f -- "$cur")) ;;
+    hochladen)
+        COMPREPLY=($(compgen -W "$(vespera-cli "${ordner[@]}" jahre 2>/dev/null)" -- "$cur"))
+        ;;
+    webspace) IFS=' ' COMPREPLY=($(compgen -W "sftp:// ftps:// davs:// ftp:// dav://" -- "$cur")) ;;
     packen)
         # The year first (one with a data file), then the ZIP file.
         local n=0
