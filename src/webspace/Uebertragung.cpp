@@ -180,6 +180,9 @@ public:
         }
         if (Dav(ziel.protokoll)) {
             curl_easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
+            // HTTP/1.1: a PUT that the server answers early (404 for a missing folder)
+            // broke the HTTP/2 stream under this libcurl; WebDAV needs nothing newer.
+            curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         }
         if (ziel.protokoll == Protokoll::Sftp) {
             curl_easy_setopt(c, CURLOPT_SSH_HOSTKEYFUNCTION, &Sitzung::Hostschluessel);
