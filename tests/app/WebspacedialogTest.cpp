@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -491,7 +492,12 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
                            "WebspaceTesten", "WebspaceHochladen", "WebspaceSpeichern", "WebspaceVergessen",
                            "WebspaceSchliessen"};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
-        QCOMPARE(d.C<QWidget>(folge[i - 1])->nextInFocusChain()->objectName(), QString::fromLatin1(folge[i]));
+        // The next control Tab reaches.
+        QWidget* naechster = d.C<QWidget>(folge[i - 1])->nextInFocusChain();
+        while (!(naechster->focusPolicy() & Qt::TabFocus)) {
+            naechster = naechster->nextInFocusChain();
+        }
+        QCOMPARE(naechster->objectName(), QString::fromLatin1(folge[i]));
     }
     for (const QPushButton* knopf : d.dialog->findChildren<QPushButton*>()) {
         QVERIFY2(!knopf->text().isEmpty() || !knopf->accessibleName().isEmpty(), qPrintable(knopf->objectName()));

@@ -666,6 +666,11 @@ void Hauptfenster::HochladenAnbieten(MeldungsAnfrage& anfrage)
     anfrage.knopftexte.emplace_back(QMessageBox::Save, QStringLiteral("Hochladen"));
 }
 
+Webspacedialog* Hauptfenster::OffenerWebspacedialog() const
+{
+    return webspace_.data();
+}
+
 void Hauptfenster::WebspaceOeffnen(const QString& jahr, bool sofort)
 {
     if (webspace_) {

@@ -112,7 +112,7 @@ public:
     // space dialog for `jahr` over the window, which takes no other run meanwhile.
     // `sofort` starts the upload at once when a target is set up.
     void WebspaceOeffnen(const QString& jahr, bool sofort);
-    Webspacedialog* OffenerWebspacedialog() const { return webspace_.data(); }
+    Webspacedialog* OffenerWebspacedialog() const;
     // The transfer library and the keyring the dialog works with; tests replace them.
     Webspacedienste WebspaceDienste = Webspacedienste::Echt();
 
