@@ -645,6 +645,10 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
     fenster->WebspaceDienste.schluesselLesen = [](const QString&) {
         return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::NichtGefunden, {}, {}};
     };
+    fenster->WebspaceDienste.schluesselSchreiben = [](const QString&, const QString&) {
+        return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::Ok, {}, {}};
+    };
+    fenster->WebspaceDienste.schluesselLoeschen = fenster->WebspaceDienste.schluesselLesen;
     fenster->WebspaceDienste.hochladen = [&](const fs::path&, const webspace::Einrichtung&, const webspace::Zugang&,
                                              const fs::path&, const std::string& j, const webspace::Rueckmeldung&) {
         hochgeladenesJahr = j;
