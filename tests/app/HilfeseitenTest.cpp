@@ -530,6 +530,9 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm_data()
     QTest::newRow("Als ZIP speichern") << 37 << zitat("Als ZIP speichern\x85");
     QTest::newRow("Ausgabeordner waehlen") << 37 << zitat("Ausgabeordner w\xE4hlen\x85");
     QTest::newRow("ZIP zum Hochladen") << 38 << zitat("Als ZIP speichern\x85");
+    QTest::newRow("Hochladen nach dem Lauf") << 6 << zitat("Hochladen");
+    QTest::newRow("Webspace") << 37 << zitat("Webspace\x85");
+    QTest::newRow("Webspace einrichten") << 38 << zitat("Verbindung testen");
 }
 
 void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()

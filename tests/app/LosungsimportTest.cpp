@@ -6,6 +6,7 @@
 #include "hauptfenster/Hauptfenster.h"
 #include "gemeinsam/Registerleiste.h"
 #include "hauptfenster/Losungsimport.h"
+#include "hochladen/Webspacedialog.h"
 #include "Fensterhilfen.h"
 #include "testseite/Testseite.h"
 
@@ -30,6 +31,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <atomic>
 #include <fstream>
 #include <optional>
 
@@ -612,6 +614,7 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen_data()
     QTest::newRow("Ordner \u00F6ffnen") << QMessageBox::Open << true;
     QTest::newRow("Ordner \u00F6ffnen ohne Dateimanager") << QMessageBox::Open << false;
     QTest::newRow("Testen") << QMessageBox::Apply << true;
+    QTest::newRow("Hochladen") << QMessageBox::Save << true;
 }
 
 void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
@@ -629,6 +632,31 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
         geoeffnet << ordner;
         return oeffnenGelingt;
     };
+    // "Hochladen" opens the web space dialog for the year and starts the upload to the
+    // target set up before.
+    std::atomic<int> hochgeladen{0};
+    std::string hochgeladenesJahr;
+    fenster->WebspaceDienste.einrichtungLesen = [](const fs::path&) {
+        return std::optional<webspace::Einrichtung>(webspace::Einrichtung{"sftp://anna@example.org/losung", {}, {}, false});
+    };
+    fenster->WebspaceDienste.zielLesen = [](const std::string&, std::string&) {
+        return std::optional<webspace::Ziel>(webspace::Ziel{});
+    };
+    fenster->WebspaceDienste.schluesselLesen = [](const QString&) {
+        return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::NichtGefunden, {}, {}};
+    };
+    fenster->WebspaceDienste.schluesselSchreiben = [](const QString&, const QString&) {
+        return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::Ok, {}, {}};
+    };
+    fenster->WebspaceDienste.schluesselLoeschen = fenster->WebspaceDienste.schluesselLesen;
+    fenster->WebspaceDienste.hochladen = [&](const fs::path&, const webspace::Einrichtung&, const webspace::Zugang&,
+                                             const fs::path&, const std::string& j, const webspace::Rueckmeldung&) {
+        hochgeladenesJahr = j;
+        ++hochgeladen;
+        return webspace::Ergebnis{webspace::Ausgang::Ok, {}, {}, 3, 0};
+    };
+    fenster->WebspaceDienste.meldung = [](const webspace::Ergebnis&) { return std::string("Hochgeladen."); };
+    fenster->WebspaceDienste.einrichtungSchreiben = [](const fs::path&, const webspace::Einrichtung&) { return true; };
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
     QVERIFY(meldungen.gesehen.size() >= 2);
@@ -638,10 +666,25 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
     QCOMPARE(erfolg.text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
     QCOMPARE(erfolg.symbol, QMessageBox::Information);
     QCOMPARE(erfolg.zusatz, QStringLiteral("Ordner: ") + pfad);
-    QCOMPARE(erfolg.knoepfe, QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply);
+    QCOMPARE(erfolg.knoepfe, QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply | QMessageBox::Save);
     const std::vector<std::pair<QMessageBox::StandardButton, QString>> knopftexte = {
-        {QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")}, {QMessageBox::Apply, QStringLiteral("Testen")}};
+        {QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
+        {QMessageBox::Apply, QStringLiteral("Testen")},
+        {QMessageBox::Save, QStringLiteral("Hochladen")}};
     QCOMPARE(erfolg.knopftexte, knopftexte);
+    if (antwort == QMessageBox::Save) {
+        Webspacedialog* dialog = fenster->OffenerWebspacedialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QVERIFY(Warten([&] { return meldungen.gesehen.size() >= 3; }));
+        QCOMPARE(hochgeladen.load(), 1);
+        QCOMPARE(hochgeladenesJahr, std::string("2024"));
+        QCOMPARE(meldungen.gesehen[2].text, QStringLiteral("Hochgeladen."));
+        dialog->reject();
+        QTRY_VERIFY(!fenster->OffenerWebspacedialog());
+        return;
+    }
 
     const bool oeffnen = antwort == QMessageBox::Open;
     QCOMPARE(geoeffnet, oeffnen ? QList<QUrl>{QUrl::fromLocalFile(Q(jahr))} : QList<QUrl>{});

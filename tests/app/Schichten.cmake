@@ -1,5 +1,5 @@
 # Checks that every include between the window's folders points down its layers:
-#   gemeinsam <- farbliste <- editor; gemeinsam <- testseite, hilfeseiten, vorschau;
+#   gemeinsam <- farbliste <- editor; gemeinsam <- testseite, hilfeseiten, vorschau, hochladen;
 #   all of them <- hauptfenster. Pages never include each other.
 # Run: cmake -DAPP=<src/app> -P Schichten.cmake
 cmake_minimum_required(VERSION 3.22)
@@ -9,8 +9,9 @@ set(erlaubt_editor gemeinsam farbliste editor)
 set(erlaubt_testseite gemeinsam testseite)
 set(erlaubt_hilfeseiten gemeinsam hilfeseiten)
 set(erlaubt_vorschau gemeinsam vorschau)
-set(erlaubt_hauptfenster gemeinsam farbliste editor testseite hilfeseiten vorschau hauptfenster)
-set(ordner gemeinsam farbliste editor testseite hilfeseiten vorschau hauptfenster)
+set(erlaubt_hochladen gemeinsam hochladen)
+set(erlaubt_hauptfenster gemeinsam farbliste editor testseite hilfeseiten vorschau hochladen hauptfenster)
+set(ordner gemeinsam farbliste editor testseite hilfeseiten vorschau hochladen hauptfenster)
 
 set(fehler "")
 file(GLOB_RECURSE dateien RELATIVE ${APP} ${APP}/*.h ${APP}/*.cpp)

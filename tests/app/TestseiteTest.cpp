@@ -7,6 +7,7 @@
 #include "gemeinsam/Registerleiste.h"
 #include "testseite/Testjahre.h"
 #include "testseite/Testseite.h"
+#include "hochladen/Webspacedialog.h"
 
 #include "system/Ordner.h"
 
@@ -160,6 +161,7 @@ private slots:
     void andereSeiteOben_rahmenseiteWirdNeuGeladen();
     void rahmenseiteOhneTitel_bleibtStehen();
     void befOrdner_oeffnetInternetOrdner();
+    void befWebspace_dialogFuerMarkiertesJahr();
 
 private:
     std::optional<Testumgebung> umgebung_;
@@ -574,6 +576,48 @@ void TestseiteTest::befOrdner_oeffnetInternetOrdner()
     QCOMPARE(geoeffnet.front(),
              QUrl::fromLocalFile(umgebung.DatenOrdner() + QStringLiteral("/Lumbra/Vespera/Internet")));
     QVERIFY(fs::is_directory(geoeffnet.front().toLocalFile().toStdString()));
+    QVERIFY(f.meldungen.gesehen.empty());
+}
+
+void TestseiteTest::befWebspace_dialogFuerMarkiertesJahr()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(JahrMitSeiten(umgebung, 2024));
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    // Nothing set up yet, no keyring.
+    Webspacedienste& dienste = f.fenster->WebspaceDienste;
+    dienste.einrichtungLesen = [](const fs::path&) { return std::optional<webspace::Einrichtung>(); };
+    dienste.schluesselLesen = [](const QString&) {
+        return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::NichtVerfuegbar, {}, {}};
+    };
+    f.fenster->RegisterEinrichten(2);
+    f.fenster->show();
+    QTRY_COMPARE(f.Control<QListWidget>("List3")->selectedItems().size(), 1);
+
+    // Below the explanation, above the ZIP button, beside the browser.
+    auto* knopf = f.Control<QPushButton>("BefWebspace");
+    QCOMPARE(knopf->text(), QStringLiteral("Webspace\u2026"));
+    QCOMPARE(knopf->accessibleName(), QStringLiteral("Webspace"));
+    QVERIFY(knopf->geometry().top() > f.Control<QLabel>("Label15")->geometry().bottom());
+    QVERIFY(knopf->geometry().bottom() < f.Control<QPushButton>("BefZip")->geometry().top());
+    QVERIFY(knopf->geometry().left() > f.Control<QWebEngineView>("WB2")->geometry().right());
+
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    Webspacedialog* dialog = f.fenster->OffenerWebspacedialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    // Over the window, which takes nothing else meanwhile.
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->parentWidget(), f.fenster.get());
+    QCOMPARE(Finden<QPushButton>(*dialog, "WebspaceHochladen")->accessibleName(),
+             QStringLiteral("Internet-Losungen 2024 hochladen"));
+    QVERIFY(dialog->OhneSchluesselbund() == false); // no address yet: the keyring was not asked
+    // Asked again, the open dialog comes to the front; there is only one.
+    f.fenster->WebspaceOeffnen(QStringLiteral("2024"), false);
+    QCOMPARE(f.fenster->findChildren<Webspacedialog*>().size(), 1);
+    dialog->reject();
+    QTRY_VERIFY(!f.fenster->OffenerWebspacedialog());
     QVERIFY(f.meldungen.gesehen.empty());
 }
 

@@ -37,7 +37,7 @@ pruefen "Version: $paketversion" gleich "$paketversion" "$(feld Version)"
 pruefen "Maintainer" gleich "Vespera-Team <vespera@example.org>" "$(feld Maintainer)"
 pruefen "Section und Description" test -n "$(feld Section)" -a -n "$(feld Description)"
 abhaengig=$(feld Depends)
-for paket in libc6 libqt6widgets6 libqt6webenginewidgets6 \
+for paket in libc6 libqt6widgets6 libqt6webenginewidgets6 libqt6keychain1 libsecret-1-0 \
              qt6-translations-l10n fonts-liberation2; do
   pruefen "Depends nennt $paket" grep -qE "(^|, )$paket( |,|$)" <<<"$abhaengig"
 done

@@ -4,6 +4,7 @@
 #include "editor/Kontrastwarnung.h"
 #include "hauptfenster/Losungsimport.h"
 #include "hilfeseiten/Hilfeseiten.h"
+#include "hochladen/Webspacedialog.h"
 #include "testseite/Testseite.h"
 #include "vorschau/Vorschauaktualisierung.h"
 
@@ -143,6 +144,8 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
 
 Hauptfenster::~Hauptfenster()
 {
+    // An upload still running is cancelled and waited for.
+    delete webspace_.data();
     // The pages use the window's looks and folders; they go before these do. The
     // editor's handlers write into the look.
     delete editor_;
@@ -224,6 +227,8 @@ void Hauptfenster::Aufbauen()
         }
     });
     connect(testseite_, &Testseite::AusgabeOrdnerGewaehlt, this, &Hauptfenster::AusgabeOrdnerSetzen);
+    connect(testseite_, &Testseite::WebspaceGewuenscht, this,
+            [this](const QString& jahr) { WebspaceOeffnen(jahr, false); });
     hilfeseiten_ = new Hilfeseiten(Umgebung(), hauptseiten_[2], hauptseiten_[3], this);
 
     import_ = new Losungsimport(Umgebung(), this);
@@ -644,12 +649,48 @@ void Hauptfenster::NachDemLauf(const std::string& jahr)
             anfrage.textWaehlbar = true;
             Umgebung().Melden(anfrage);
         }
+    } else if (laufAntwort_ == QMessageBox::Save) {
+        WebspaceOeffnen(ZuQString(jahr), true);
     } else if (laufAntwort_ == QMessageBox::Apply) {
         RegisterEinrichten(2);
         // The tab strip marks the page, as a click on its tab would.
         const QSignalBlocker sperre(hauptregister_);
         hauptregister_->Waehlen(2);
         testseite_->JahrZeigen(ZuQString(jahr));
+    }
+}
+
+void Hauptfenster::HochladenAnbieten(MeldungsAnfrage& anfrage)
+{
+    anfrage.knoepfe |= QMessageBox::Save;
+    anfrage.knopftexte.emplace_back(QMessageBox::Save, QStringLiteral("Hochladen"));
+}
+
+Webspacedialog* Hauptfenster::OffenerWebspacedialog() const
+{
+    return webspace_.data();
+}
+
+void Hauptfenster::WebspaceOeffnen(const QString& jahr, bool sofort)
+{
+    if (webspace_) {
+        webspace_->raise();
+        webspace_->activateWindow();
+        return;
+    }
+    Webspacedialog::Umgebung umgebung;
+    umgebung.meldung = meldung_;
+    umgebung.benutzerOrdner = plattform::BenutzerOrdner(plattform::DatenOrdnerStandard());
+    umgebung.losungPfad = ordner_.LosungPfad;
+    umgebung.jahr = jahr;
+    umgebung.dienste = WebspaceDienste;
+    umgebung.gedaechtnis = &webspacePasswoerter_;
+    webspace_ = new Webspacedialog(std::move(umgebung), this);
+    webspace_->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal: the window takes no run, import or close while the dialog is open.
+    webspace_->open();
+    if (sofort && webspace_->Eingerichtet()) {
+        webspace_->Hochladen();
     }
 }
 
@@ -728,6 +769,7 @@ Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe kn
         anfrage.knoepfe |= QMessageBox::Open | QMessageBox::Apply;
         anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
                               {QMessageBox::Apply, QStringLiteral("Testen")}};
+        HochladenAnbieten(anfrage);
     }
     const QMessageBox::StandardButton antwort = Umgebung().Melden(anfrage);
     if (erfolg) {
@@ -969,6 +1011,7 @@ void Hauptfenster::DehnungEinrichten()
         {"List3", NachRechts},
         {"BefOrdner", NachRechts},
         {"Label15", NachRechts},
+        {"BefWebspace", NachRechts | NachUnten},
         {"BefZip", NachRechts | NachUnten},
         {"BefAusgabeordner", NachRechts | NachUnten},
         // Terms and help: the texts grow, the help's buttons and contents stay at the right.

@@ -9,6 +9,7 @@
 #include "gemeinsam/Meldung.h"
 #include "gemeinsam/Platzierung.h"
 #include "gemeinsam/Seitenumgebung.h"
+#include "hochladen/Webspacedienste.h"
 
 #include "generator/Ausgabeform.h"
 #include "generator/Frontend.h"
@@ -21,6 +22,7 @@
 #include <QWidget>
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 #include <array>
@@ -48,6 +50,7 @@ class Losungsimport;
 class Registerleiste;
 class Testseite;
 class Vorschauaktualisierung;
+class Webspacedialog;
 
 // The folders the window works with, chosen at start by the platform layer.
 struct Startumgebung {
@@ -104,6 +107,14 @@ public:
 
     // The form chosen in "Ausgabeform:".
     Ausgabeform GewaehlteAusgabeform() const;
+
+    // "Webspace…" on the test page and "Hochladen" in a run's success message: the web
+    // space dialog for `jahr` over the window, which takes no other run meanwhile.
+    // `sofort` starts the upload at once when a target is set up.
+    void WebspaceOeffnen(const QString& jahr, bool sofort);
+    Webspacedialog* OffenerWebspacedialog() const;
+    // The transfer library and the keyring the dialog works with; tests replace them.
+    Webspacedienste WebspaceDienste = Webspacedienste::Echt();
 
     const Ordner& Ordnerpfade() const { return ordner_; }
     Einstellungsliste& Einstellungen() { return einstellungen_; }
@@ -165,6 +176,8 @@ private:
     void JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl = {});
     // What the success message of a run offers: the year's folder, the test page.
     void NachDemLauf(const std::string& jahr);
+    // The success message of a run also offers to upload the year ("Hochladen").
+    static void HochladenAnbieten(MeldungsAnfrage& anfrage);
     void AusgabeOrdnerSetzen(const std::filesystem::path& ordner);
     // "Ausgabeform:" changed: kept for the user, the previews rebuilt in the new form.
     void AusgabeformGewaehlt();
@@ -229,6 +242,11 @@ private:
     Einstellungseditor* editor_ = nullptr;
     Testseite* testseite_ = nullptr;
     Hilfeseiten* hilfeseiten_ = nullptr;
+
+    // The open web space dialog, and the passwords typed where no keyring answers, kept
+    // for the session.
+    QPointer<Webspacedialog> webspace_;
+    Passwortgedaechtnis webspacePasswoerter_;
 };
 
 } // namespace vespera

@@ -125,9 +125,20 @@ void Testseite::Aufbauen(QWidget* seite)
     erklaerung_->setObjectName(QStringLiteral("Label15"));
     erklaerung_->setWordWrap(true);
     erklaerung_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    umgebung_.platzierung.Platzieren(erklaerung_, 9000, 2160, 2655, 4455);
+    umgebung_.platzierung.Platzieren(erklaerung_, 9000, 2160, 2655, 3975);
 
     // At the foot of the right column, below the explanation.
+    webspaceKnopf_ = new QPushButton(QStringLiteral("Webspace\u2026"), seite);
+    webspaceKnopf_->setObjectName(QStringLiteral("BefWebspace"));
+    webspaceKnopf_->setAccessibleName(QStringLiteral("Webspace"));
+    webspaceKnopf_->setToolTip(QStringLiteral(
+        "Den Webspace einrichten und das markierte Jahr mit heute.html dorthin hochladen"));
+    umgebung_.platzierung.Platzieren(webspaceKnopf_, 9000, 6240, 2655, 375);
+    connect(webspaceKnopf_, &QPushButton::clicked, this, [this] {
+        const QListWidgetItem* jahr = AusgewaehltesJahr();
+        emit WebspaceGewuenscht(jahr ? jahr->text() : QString());
+    });
+
     zipKnopf_ = new QPushButton(QStringLiteral("Als ZIP speichern\u2026"), seite);
     zipKnopf_->setObjectName(QStringLiteral("BefZip"));
     zipKnopf_->setAccessibleName(QStringLiteral("Als ZIP speichern"));

@@ -73,6 +73,8 @@ public:
 signals:
     // The user chose `ordner` as the output root.
     void AusgabeOrdnerGewaehlt(const std::filesystem::path& ordner);
+    // "Webspace…": the web space dialog for the selected year (empty: none selected).
+    void WebspaceGewuenscht(const QString& jahr);
 
 private:
     void Aufbauen(QWidget* seite);
@@ -101,6 +103,7 @@ private:
     QPushButton* kalenderKnopf_ = nullptr;
     QListWidget* jahre_ = nullptr;
     QPushButton* ordnerKnopf_ = nullptr;
+    QPushButton* webspaceKnopf_ = nullptr;
     QPushButton* zipKnopf_ = nullptr;
     QPushButton* ausgabeKnopf_ = nullptr;
     QLabel* erklaerung_ = nullptr;

@@ -1,0 +1,123 @@
+#pragma once
+
+// "Webspace": the user's one upload target (address, password or SFTP key file), the
+// connection test and the upload of one year. The password goes into the desktop's
+// keyring, or, where none answers, stays in memory for the session; it is never written
+// to a file nor shown in a message. Test and upload run on a worker thread; the upload
+// shows its progress and can be cancelled; closing the dialog meanwhile cancels the upload
+// and waits for the worker to end.
+
+#include "hochladen/Webspacedienste.h"
+
+#include "gemeinsam/Meldung.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
+class QPushButton;
+class QThread;
+
+namespace vespera {
+
+class Webspacedialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Umgebung {
+        Meldungsfunktion meldung;
+        std::filesystem::path benutzerOrdner; // where the library keeps the setting
+        std::filesystem::path losungPfad;     // the output root of the runs
+        QString jahr;                         // the year "Hochladen" sends; empty: none
+        Webspacedienste dienste;
+        Passwortgedaechtnis* gedaechtnis = nullptr; // outlives the dialog
+    };
+
+    Webspacedialog(Umgebung umgebung, QWidget* eltern);
+    ~Webspacedialog() override;
+
+    // "Verbindung testen", "Hochladen", "Speichern" (false when the setting was not
+    // saved), "Fingerabdruck vergessen".
+    void VerbindungTesten();
+    void Hochladen();
+    bool Speichern();
+    void FingerabdruckVergessen();
+
+    // A target has been saved.
+    bool Eingerichtet() const { return !gespeichert_.adresse.empty(); }
+    // True while a test or an upload runs on the worker thread.
+    bool Laeuft() const { return faden_ != nullptr; }
+    // True when no keyring answered: the password is kept in memory only.
+    bool OhneSchluesselbund() const { return !schluesselbundDa_; }
+
+    // Asks for the key file (the folder to start in given); empty when cancelled. A file
+    // dialog; tests answer it.
+    std::function<QString(const QString& start)> SchluesseldateiWaehlen;
+
+signals:
+    // A test or an upload ended (after its message was answered).
+    void Beendet(const webspace::Ergebnis& ergebnis);
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void Aufbauen();
+    void Laden();
+    void AdresseGeaendert();
+    void SchluesselbundHinweis();
+    // The setting as the fields give it; the accepted fingerprint and the warning for
+    // unencrypted transfer count only for the address they were given for.
+    webspace::Einrichtung Aktuell() const;
+    webspace::Zugang AktuellerZugang() const;
+    // The address is sound and, for ftp:// and dav://, the user accepted the warning.
+    bool Pruefen();
+    bool EinrichtungSichern(const webspace::Einrichtung& einrichtung);
+    void PasswortSichern();
+    void Starten(std::function<webspace::Ergebnis()> arbeit, std::function<void(const webspace::Ergebnis&)> dann);
+    void Auswerten(const webspace::Ergebnis& ergebnis, const QString& titel, void (Webspacedialog::*nochmal)());
+    void FortschrittZeigen();
+    void KnoepfeSetzen();
+    QMessageBox::StandardButton Melden(const MeldungsAnfrage& anfrage);
+
+    Umgebung umgebung_;
+    webspace::Einrichtung gespeichert_; // as last read or saved
+    std::string unverschluesseltFuer_;  // the address whose warning was accepted, not yet saved
+    bool schluesselbundDa_ = true;
+
+    QThread* faden_ = nullptr;
+    std::atomic<bool> abbrechen_{false};
+    bool schliessenNachEnde_ = false;
+    // The newest progress of the worker, and whether the window still has to show it.
+    std::mutex fortschrittSperre_;
+    webspace::Fortschritt fortschritt_;
+    std::atomic<bool> fortschrittAusstehend_{false};
+
+    QLineEdit* adresse_ = nullptr;
+    QLineEdit* passwort_ = nullptr;
+    QLineEdit* schluesseldatei_ = nullptr;
+    QPushButton* durchsuchen_ = nullptr;
+    QLabel* schluesselLabel_ = nullptr;
+    QLabel* schluesselbundHinweis_ = nullptr;
+    QLabel* fingerabdruck_ = nullptr;
+    QLabel* ergebnis_ = nullptr;
+    QPushButton* testen_ = nullptr;
+    QPushButton* hochladen_ = nullptr;
+    QPushButton* speichern_ = nullptr;
+    QPushButton* vergessen_ = nullptr;
+    QPushButton* schliessen_ = nullptr;
+    QProgressDialog* fortschrittsdialog_ = nullptr;
+};
+
+} // namespace vespera

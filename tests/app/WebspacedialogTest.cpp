@@ -1,0 +1,575 @@
+// The web space dialog: what it saves (never the password), the keyring and its absence,
+// the fingerprint questions, the warning for unencrypted transfer, and the worker of an
+// upload with its progress, cancel and closing. The transfer library is replaced by
+// fakes; the desktop's keyring is the real one: unreachable here (no session bus), and
+// reachable in `schluesselbund_echt`, which schluesselbund_test.sh runs on a private
+// session bus with a keyring daemon of its own.
+
+#include "Fensterhilfen.h"
+#include "hochladen/Webspacedialog.h"
+
+#include "plattform/Arbeitsordner.h"
+#include "plattform/Schluesselbund.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+using namespace vespera;
+using namespace vespera::test;
+namespace fs = std::filesystem;
+using webspace::Ausgang;
+
+Q_DECLARE_METATYPE(webspace::Ausgang)
+
+namespace {
+
+const QString Passwort = QStringLiteral("Kennwort-x9Q7!zK\u00E4");
+
+fs::path Heim()
+{
+    return plattform::ZuPfad(qEnvironmentVariable("HOME"));
+}
+
+// The files under `ordner` whose bytes hold `text` (UTF-8 or UTF-16).
+QStringList DateienMit(const fs::path& ordner, const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QStringList treffer;
+    std::error_code fehler;
+    for (auto it = fs::recursive_directory_iterator(ordner, fehler); it != fs::recursive_directory_iterator();
+         it.increment(fehler)) {
+        if (!it->is_regular_file(fehler)) {
+            continue;
+        }
+        const QByteArray inhalt = QByteArray::fromStdString(DateiLesen(it->path()));
+        if (inhalt.contains(utf8) || inhalt.contains(utf16)) {
+            treffer << plattform::ZuQPfad(it->path());
+        }
+    }
+    return treffer;
+}
+
+// The transfer library as the tests need it: it keeps the setting in a file of the user
+// folder (all fields, as the real one would), reads addresses by their scheme, answers
+// connection tests from a script, and uploads until it is told to stop.
+struct Attrappe {
+    fs::path ordner = Heim() / ".local/share/Lumbra/Vespera";
+    std::optional<webspace::Einrichtung> gespeichert;
+    int geschrieben = 0;
+
+    std::mutex sperre;
+    std::deque<webspace::Ergebnis> antworten; // of the connection tests, in turn
+    std::vector<webspace::Einrichtung> getestet;
+    std::vector<webspace::Zugang> zugaenge;
+
+    std::atomic<bool> laedtHoch{false};
+    std::atomic<int> hochladungen{0};
+    std::atomic<int> abgebrochenBei{-1};
+    std::string jahr;
+    int dateien = 100000; // one millisecond each: only a cancel ends it in time
+
+    Webspacedienste Dienste()
+    {
+        Webspacedienste d = Webspacedienste::Echt(); // the real keyring
+        d.einrichtungLesen = [this](const fs::path&) { return gespeichert; };
+        d.einrichtungSchreiben = [this](const fs::path& benutzer, const webspace::Einrichtung& e) {
+            fs::create_directories(benutzer);
+            std::ofstream(benutzer / "webspace.conf") << e.adresse << '\n'
+                                                      << e.schluesseldatei.string() << '\n'
+                                                      << e.fingerabdruck << '\n'
+                                                      << e.unverschluesseltErlaubt << '\n';
+            gespeichert = e;
+            ++geschrieben;
+            return true;
+        };
+        d.zielLesen = [](const std::string& adresse, std::string& fehler) -> std::optional<webspace::Ziel> {
+            const std::pair<const char*, webspace::Protokoll> arten[] = {
+                {"sftp://", webspace::Protokoll::Sftp}, {"ftps://", webspace::Protokoll::Ftps},
+                {"ftp://", webspace::Protokoll::Ftp},   {"davs://", webspace::Protokoll::Davs},
+                {"dav://", webspace::Protokoll::Dav}};
+            for (const auto& [anfang, protokoll] : arten) {
+                if (adresse.rfind(anfang, 0) == 0) {
+                    webspace::Ziel ziel;
+                    ziel.protokoll = protokoll;
+                    return ziel;
+                }
+            }
+            fehler = "Unbekannte Adresse.";
+            return std::nullopt;
+        };
+        d.meldung = [](const webspace::Ergebnis& e) { return "Ausgang " + std::to_string(int(e.ausgang)); };
+        d.verbindungTesten = [this](const webspace::Einrichtung& e, const webspace::Zugang& z) {
+            const std::lock_guard<std::mutex> s(sperre);
+            getestet.push_back(e);
+            zugaenge.push_back(z);
+            if (antworten.empty()) {
+                return webspace::Ergebnis{Ausgang::Fehler, {}, "keine Antwort mehr", 0, 0};
+            }
+            const webspace::Ergebnis ergebnis = antworten.front();
+            antworten.pop_front();
+            return ergebnis;
+        };
+        d.hochladen = [this](const fs::path&, const webspace::Einrichtung&, const webspace::Zugang& z,
+                             const fs::path&, const std::string& j, const webspace::Rueckmeldung& rueckmeldung) {
+            laedtHoch = true;
+            {
+                const std::lock_guard<std::mutex> s(sperre);
+                jahr = j;
+                zugaenge.push_back(z);
+            }
+            ++hochladungen;
+            for (int i = 0; i < dateien; ++i) {
+                const webspace::Fortschritt f{i, dateien, std::uint64_t(i) * 2048, std::uint64_t(dateien) * 2048,
+                                              "2026/" + std::to_string(i) + ".html"};
+                if (!rueckmeldung(f)) {
+                    abgebrochenBei = i;
+                    laedtHoch = false;
+                    return webspace::Ergebnis{Ausgang::Abgebrochen, {}, {}, i, 0};
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            laedtHoch = false;
+            return webspace::Ergebnis{Ausgang::Ok, {}, {}, dateien, 0};
+        };
+        return d;
+    }
+};
+
+struct Dialog {
+    Attrappe& attrappe;
+    Meldungen meldungen;
+    std::unique_ptr<Webspacedialog> dialog;
+
+    Dialog(Attrappe& a, Passwortgedaechtnis* gedaechtnis, const QString& jahr = QStringLiteral("2026"),
+           Webspacedienste dienste = {})
+        : attrappe(a)
+    {
+        Webspacedialog::Umgebung u;
+        u.meldung = meldungen.Funktion();
+        u.benutzerOrdner = a.ordner;
+        u.losungPfad = Heim() / "losung";
+        u.jahr = jahr;
+        u.dienste = dienste.einrichtungLesen ? std::move(dienste) : a.Dienste();
+        u.gedaechtnis = gedaechtnis;
+        dialog = std::make_unique<Webspacedialog>(std::move(u), nullptr);
+        dialog->show();
+    }
+    template <class T>
+    T* C(const char* name) const
+    {
+        return Finden<T>(*dialog, name);
+    }
+    void Klicken(const char* knopf) const { QTest::mouseClick(C<QPushButton>(knopf), Qt::LeftButton); }
+    // Clicks `knopf` and waits for the test or upload it starts to end.
+    bool KlickenUndWarten(const char* knopf) const
+    {
+        QSignalSpy ende(dialog.get(), &Webspacedialog::Beendet);
+        Klicken(knopf);
+        return Warten([&] { return ende.count() > 0; });
+    }
+};
+
+webspace::Einrichtung Eingerichtet(const std::string& adresse, const std::string& fingerabdruck = {})
+{
+    webspace::Einrichtung e;
+    e.adresse = adresse;
+    e.fingerabdruck = fingerabdruck;
+    return e;
+}
+
+} // namespace
+
+class WebspacedialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void speichern_adresseUndSchluesseldateiNiePasswortInDateien();
+    void ohneSchluesselbund_fragtUndBehaeltImSpeicher();
+    void fingerabdruck_fragenVertrauenWarnen_data();
+    void fingerabdruck_fragenVertrauenWarnen();
+    void unverschluesselt_nurNachWarnung_data();
+    void unverschluesselt_nurNachWarnung();
+    void hochladen_fortschrittUndAbbrechen();
+    void schliessen_waehrendHochladen_brichtAbUndWartet();
+    void bedienung_namenKuerzelTabfolge();
+    void schluesselbund_echt();
+};
+
+void WebspacedialogTest::init()
+{
+    std::error_code fehler;
+    fs::remove_all(Heim() / ".local/share/Lumbra", fehler);
+}
+
+void WebspacedialogTest::speichern_adresseUndSchluesseldateiNiePasswortInDateien()
+{
+    Attrappe a;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    QString gefragtIn;
+    const QString schluessel = plattform::ZuQPfad(Heim() / ".ssh/id_ed25519");
+    d.dialog->SchluesseldateiWaehlen = [&](const QString& start) {
+        gefragtIn = start;
+        return schluessel;
+    };
+    // The key file belongs to SFTP only.
+    d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("ftps://anna@example.org/losung"));
+    QVERIFY(!d.C<QPushButton>("WebspaceDurchsuchen")->isEnabled());
+    QVERIFY(!d.C<QLineEdit>("WebspaceSchluesseldatei")->isEnabled());
+    d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org:2222/losung"));
+    QVERIFY(d.C<QPushButton>("WebspaceDurchsuchen")->isEnabled());
+    d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
+    d.Klicken("WebspaceDurchsuchen");
+    QCOMPARE(gefragtIn, plattform::ZuQPfad(Heim() / ".ssh"));
+    QCOMPARE(d.C<QLineEdit>("WebspaceSchluesseldatei")->text(), schluessel);
+    d.Klicken("WebspaceSpeichern");
+
+    QVERIFY(d.meldungen.gesehen.empty());
+    QCOMPARE(a.geschrieben, 1);
+    QCOMPARE(a.gespeichert->adresse, std::string("sftp://anna@example.org:2222/losung"));
+    QCOMPARE(a.gespeichert->schluesseldatei, Heim() / ".ssh/id_ed25519");
+    QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(), QStringLiteral("Die Einstellungen wurden gespeichert."));
+    // No keyring answers here: kept for the session only, and said so.
+    QVERIFY(d.dialog->OhneSchluesselbund());
+    QCOMPARE(gedaechtnis.value(QStringLiteral("sftp://anna@example.org:2222/losung")), Passwort);
+    QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().startsWith(QStringLiteral("Kein Schl\u00FCsselbund")));
+    // A connection test with it: the password reaches the library, not its messages.
+    a.antworten = {{Ausgang::AnmeldungFalsch, {}, {}, 0, 0}};
+    QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
+    QCOMPARE(a.zugaenge.back().passwort, Passwort.toStdString());
+    for (const MeldungsAnfrage& m : d.meldungen.gesehen) {
+        QVERIFY(!(m.text + m.zusatz + m.details).contains(Passwort));
+    }
+    d.dialog.reset();
+
+    // Nothing under the home folder holds the password; the setting itself is there.
+    QSettings().sync();
+    QVERIFY(fs::exists(a.ordner / "webspace.conf"));
+    QCOMPARE(DateienMit(Heim(), QStringLiteral("sftp://anna@example.org:2222/losung")).size(), 1);
+    QCOMPARE(DateienMit(Heim(), Passwort), QStringList());
+}
+
+void WebspacedialogTest::ohneSchluesselbund_fragtUndBehaeltImSpeicher()
+{
+    Attrappe a;
+    a.dateien = 3;
+    a.gespeichert = Eingerichtet("ftps://anna@example.org/losung");
+    Passwortgedaechtnis gedaechtnis;
+    {
+        Dialog d(a, &gedaechtnis);
+        QVERIFY(d.dialog->Eingerichtet());
+        QVERIFY(d.dialog->OhneSchluesselbund());
+        QVERIFY(d.C<QLineEdit>("WebspacePasswort")->text().isEmpty());
+        // Without a password nothing is sent: it is asked for.
+        d.Klicken("WebspaceHochladen");
+        QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+        QCOMPARE(d.meldungen.gesehen[0].text, QStringLiteral("Bitte geben Sie das Passwort f\u00FCr den Webspace ein."));
+        QCOMPARE(a.hochladungen.load(), 0);
+        d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
+        QVERIFY(d.KlickenUndWarten("WebspaceHochladen"));
+        QCOMPARE(a.hochladungen.load(), 1);
+        QCOMPARE(a.zugaenge.back().passwort, Passwort.toStdString());
+        QCOMPARE(a.jahr, std::string("2026"));
+        QCOMPARE(d.meldungen.gesehen.back().text, QStringLiteral("Ausgang 0"));
+    }
+    // The same session: the password comes back from memory.
+    {
+        Dialog d(a, &gedaechtnis);
+        QCOMPARE(d.C<QLineEdit>("WebspacePasswort")->text(), Passwort);
+    }
+    // The next session asks again.
+    Passwortgedaechtnis neu;
+    Dialog d(a, &neu);
+    QVERIFY(d.C<QLineEdit>("WebspacePasswort")->text().isEmpty());
+    QCOMPARE(DateienMit(Heim(), Passwort), QStringList());
+}
+
+void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen_data()
+{
+    QTest::addColumn<QString>("bisher");  // the fingerprint accepted before
+    QTest::addColumn<Ausgang>("ausgang"); // of the first connection
+    QTest::addColumn<int>("antwort");     // to the question, if one comes
+    QTest::addColumn<int>("verbindungen");
+    QTest::addColumn<QString>("danach"); // the fingerprint kept
+    QTest::newRow("neuer Hostschl\u00FCssel angenommen")
+        << QString() << Ausgang::HostschluesselUnbekannt << int(QMessageBox::Yes) << 2 << "SHA256:neu";
+    QTest::newRow("neuer Hostschl\u00FCssel abgelehnt")
+        << QString() << Ausgang::HostschluesselUnbekannt << int(QMessageBox::No) << 1 << QString();
+    QTest::newRow("Zertifikat angenommen")
+        << QString() << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2 << "SHA256:neu";
+    QTest::newRow("anderes Zertifikat als angenommen")
+        << "SHA256:alt" << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2 << "SHA256:neu";
+    QTest::newRow("Hostschl\u00FCssel ge\u00E4ndert")
+        << "SHA256:alt" << Ausgang::HostschluesselGeaendert << int(QMessageBox::Yes) << 1 << "SHA256:alt";
+}
+
+void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
+{
+    QFETCH(QString, bisher);
+    QFETCH(Ausgang, ausgang);
+    QFETCH(int, antwort);
+    QFETCH(int, verbindungen);
+    QFETCH(QString, danach);
+    Attrappe a;
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung", bisher.toStdString());
+    a.antworten = {{ausgang, "SHA256:neu", {}, 0, 0}, {Ausgang::Ok, {}, {}, 0, 0}};
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    d.meldungen.antworten = {QMessageBox::StandardButton(antwort)};
+    QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
+
+    QCOMPARE(int(a.getestet.size()), verbindungen);
+    QCOMPARE(QString::fromStdString(a.gespeichert->fingerabdruck), danach);
+    QVERIFY(!d.meldungen.gesehen.empty());
+    const MeldungsAnfrage& frage = d.meldungen.gesehen.front();
+    QVERIFY(frage.zusatz.contains(QStringLiteral("SHA256:neu")));
+    if (ausgang == Ausgang::HostschluesselGeaendert) {
+        // A warning only: nothing to accept it with.
+        QCOMPARE(frage.symbol, QMessageBox::Critical);
+        QCOMPARE(frage.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(frage.zusatz.contains(QStringLiteral("SHA256:alt")));
+        QCOMPARE(a.geschrieben, 0);
+        QVERIFY(d.C<QPushButton>("WebspaceVergessen")->isEnabled());
+        // Forgetting it on purpose lets the next connection ask anew.
+        d.Klicken("WebspaceVergessen");
+        QCOMPARE(a.gespeichert->fingerabdruck, std::string());
+        QVERIFY(!d.C<QPushButton>("WebspaceVergessen")->isEnabled());
+        return;
+    }
+    QCOMPARE(frage.symbol, QMessageBox::Question);
+    QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    if (verbindungen == 2) {
+        // The second connection carries the accepted fingerprint and succeeds.
+        QCOMPARE(a.getestet[1].fingerabdruck, std::string("SHA256:neu"));
+        QCOMPARE(d.meldungen.gesehen.size(), std::size_t(2));
+        QCOMPARE(d.meldungen.gesehen[1].text, QStringLiteral("Ausgang 0"));
+        QVERIFY(d.C<QLabel>("WebspaceFingerabdruck")->text().contains(QStringLiteral("SHA256:neu")));
+    } else {
+        QCOMPARE(a.geschrieben, 0);
+        QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+    }
+}
+
+void WebspacedialogTest::unverschluesselt_nurNachWarnung_data()
+{
+    QTest::addColumn<QString>("adresse");
+    QTest::addColumn<bool>("warnung");
+    QTest::addColumn<int>("antwort");
+    QTest::newRow("ftp abgelehnt") << "ftp://anna@example.org/losung" << true << int(QMessageBox::No);
+    QTest::newRow("ftp angenommen") << "ftp://anna@example.org/losung" << true << int(QMessageBox::Yes);
+    QTest::newRow("dav angenommen") << "dav://anna@example.org/losung" << true << int(QMessageBox::Yes);
+    QTest::newRow("ftps ohne Warnung") << "ftps://anna@example.org/losung" << false << int(QMessageBox::Ok);
+    QTest::newRow("davs ohne Warnung") << "davs://anna@example.org/losung" << false << int(QMessageBox::Ok);
+}
+
+void WebspacedialogTest::unverschluesselt_nurNachWarnung()
+{
+    QFETCH(QString, adresse);
+    QFETCH(bool, warnung);
+    QFETCH(int, antwort);
+    Attrappe a;
+    a.antworten = {{Ausgang::Ok, {}, {}, 0, 0}};
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    d.meldungen.antworten = {QMessageBox::StandardButton(antwort), QMessageBox::Ok};
+    d.C<QLineEdit>("WebspaceAdresse")->setText(adresse);
+    d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
+    QSignalSpy ende(d.dialog.get(), &Webspacedialog::Beendet);
+    d.Klicken("WebspaceTesten");
+    if (warnung) {
+        QCOMPARE(d.meldungen.gesehen.front().symbol, QMessageBox::Warning);
+        QVERIFY(d.meldungen.gesehen.front().text.contains(QStringLiteral("unverschl\u00FCsselt")));
+    }
+    if (antwort == QMessageBox::No) {
+        QVERIFY(!d.dialog->Laeuft());
+        QVERIFY(a.getestet.empty());
+        QCOMPARE(a.geschrieben, 0);
+        return;
+    }
+    QVERIFY(Warten([&] { return ende.count() > 0; }));
+    QCOMPARE(a.getestet.size(), std::size_t(1));
+    QCOMPARE(a.getestet[0].unverschluesseltErlaubt, warnung);
+    // A test that worked keeps the setting, with the accepted warning.
+    QCOMPARE(a.gespeichert->adresse, adresse.toStdString());
+    QCOMPARE(a.gespeichert->unverschluesseltErlaubt, warnung);
+    QCOMPARE(d.meldungen.gesehen.size(), std::size_t(warnung ? 2 : 1));
+}
+
+void WebspacedialogTest::hochladen_fortschrittUndAbbrechen()
+{
+    Attrappe a;
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung");
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    QSignalSpy ende(d.dialog.get(), &Webspacedialog::Beendet);
+    d.Klicken("WebspaceHochladen");
+    QVERIFY(d.dialog->Laeuft());
+    // Meanwhile nothing else starts.
+    for (const char* knopf : {"WebspaceTesten", "WebspaceHochladen", "WebspaceSpeichern"}) {
+        QVERIFY2(!d.C<QPushButton>(knopf)->isEnabled(), knopf);
+    }
+    auto* fortschritt = d.C<QProgressDialog>("WebspaceFortschritt");
+    QVERIFY(fortschritt);
+    QTRY_VERIFY(fortschritt->isVisible());
+    // Files and bytes, counted on.
+    QTRY_VERIFY(fortschritt->value() > 0);
+    QVERIFY(fortschritt->labelText().contains(QStringLiteral(" von 100000 (")));
+    QVERIFY(fortschritt->labelText().contains(QStringLiteral("2026/")));
+
+    auto* abbrechen = fortschritt->findChild<QPushButton*>();
+    QVERIFY(abbrechen);
+    QCOMPARE(abbrechen->text(), QStringLiteral("Abbrechen"));
+    QTest::mouseClick(abbrechen, Qt::LeftButton);
+    QVERIFY(Warten([&] { return ende.count() > 0; }));
+    QVERIFY(!a.laedtHoch);
+    QVERIFY(a.abgebrochenBei > 0 && a.abgebrochenBei < a.dateien);
+    QCOMPARE(ende.front().front().value<webspace::Ergebnis>().ausgang, Ausgang::Abgebrochen);
+    QCOMPARE(d.meldungen.gesehen.back().text, QStringLiteral("Ausgang %1").arg(int(Ausgang::Abgebrochen)));
+    QVERIFY(!d.dialog->Laeuft());
+    QVERIFY(!d.C<QProgressDialog>("WebspaceFortschritt"));
+    QVERIFY(d.C<QPushButton>("WebspaceHochladen")->isEnabled());
+}
+
+void WebspacedialogTest::schliessen_waehrendHochladen_brichtAbUndWartet()
+{
+    Attrappe a;
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung");
+    Passwortgedaechtnis gedaechtnis;
+    {
+        Dialog d(a, &gedaechtnis);
+        d.Klicken("WebspaceHochladen");
+        QTRY_VERIFY(a.laedtHoch);
+        // Closing cancels, and the dialog stays until the worker has ended.
+        d.dialog->close();
+        QVERIFY(d.dialog->isVisible() || !a.laedtHoch);
+        QTRY_VERIFY(!d.dialog->isVisible());
+        QVERIFY(!a.laedtHoch);
+        QVERIFY(a.abgebrochenBei >= 0);
+        QVERIFY(d.meldungen.gesehen.empty());
+    }
+    // A dialog destroyed during an upload returns only once the worker has ended.
+    a.abgebrochenBei = -1;
+    auto d = std::make_unique<Dialog>(a, &gedaechtnis);
+    d->Klicken("WebspaceHochladen");
+    QTRY_VERIFY(a.laedtHoch);
+    d.reset();
+    QVERIFY(!a.laedtHoch);
+    QVERIFY(a.abgebrochenBei >= 0);
+}
+
+void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
+{
+    Attrappe a;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    const char* felder[] = {"WebspaceAdresse", "WebspacePasswort", "WebspaceSchluesseldatei"};
+    const char* namen[] = {"Adresse", "Passwort", "Schl\u00FCsseldatei"};
+    for (std::size_t i = 0; i < std::size(felder); ++i) {
+        auto* feld = d.C<QLineEdit>(felder[i]);
+        QCOMPARE(feld->accessibleName(), QString::fromUtf8(namen[i]));
+        bool mitLabel = false;
+        for (const QLabel* label : d.dialog->findChildren<QLabel*>()) {
+            mitLabel = mitLabel || (label->buddy() == feld && label->text().contains(QLatin1Char('&')));
+        }
+        QVERIFY2(mitLabel, felder[i]);
+    }
+    QCOMPARE(d.C<QLineEdit>("WebspacePasswort")->echoMode(), QLineEdit::Password);
+    const char* folge[] = {"WebspaceAdresse", "WebspacePasswort", "WebspaceSchluesseldatei", "WebspaceDurchsuchen",
+                           "WebspaceTesten", "WebspaceHochladen", "WebspaceSpeichern", "WebspaceVergessen",
+                           "WebspaceSchliessen"};
+    for (std::size_t i = 1; i < std::size(folge); ++i) {
+        // The next control Tab reaches.
+        QWidget* naechster = d.C<QWidget>(folge[i - 1])->nextInFocusChain();
+        while (!(naechster->focusPolicy() & Qt::TabFocus)) {
+            naechster = naechster->nextInFocusChain();
+        }
+        QCOMPARE(naechster->objectName(), QString::fromLatin1(folge[i]));
+    }
+    for (const QPushButton* knopf : d.dialog->findChildren<QPushButton*>()) {
+        QVERIFY2(!knopf->text().isEmpty() || !knopf->accessibleName().isEmpty(), qPrintable(knopf->objectName()));
+    }
+    QCOMPARE(d.C<QPushButton>("WebspaceHochladen")->accessibleName(), QStringLiteral("Internet-Losungen 2026 hochladen"));
+    // Without a year there is nothing to upload.
+    Dialog ohne(a, &gedaechtnis, QString());
+    ohne.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
+    QVERIFY(!ohne.C<QPushButton>("WebspaceHochladen")->isEnabled());
+    QVERIFY(ohne.C<QPushButton>("WebspaceTesten")->isEnabled());
+}
+
+void WebspacedialogTest::schluesselbund_echt()
+{
+    if (qEnvironmentVariableIsEmpty("VESPERA_SCHLUESSELBUND_TEST")) {
+        QSKIP("runs on a private session bus with a keyring daemon (schluesselbund_test.sh)");
+    }
+    const QString adresse = QStringLiteral("sftp://anna@example.org/losung");
+    const QString schluessel = plattform::SchluesselbundSchluessel(adresse);
+    // The daemon may need a moment to take its name on the bus.
+    QVERIFY(Warten([&] {
+        return plattform::SchluesselbundLoeschen(schluessel).status == plattform::Schluesselbundstatus::Ok;
+    }, 10000));
+
+    Attrappe a;
+    {
+        Passwortgedaechtnis gedaechtnis;
+        Dialog d(a, &gedaechtnis);
+        QVERIFY(!d.dialog->OhneSchluesselbund());
+        d.C<QLineEdit>("WebspaceAdresse")->setText(adresse);
+        d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
+        d.Klicken("WebspaceSpeichern");
+        QVERIFY(!d.dialog->OhneSchluesselbund());
+        QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().contains(QStringLiteral("im Schl\u00FCsselbund")));
+    }
+    const plattform::Schluesselbundantwort gelesen = plattform::SchluesselbundLesen(schluessel);
+    QCOMPARE(gelesen.status, plattform::Schluesselbundstatus::Ok);
+    QCOMPARE(gelesen.passwort, Passwort);
+    // A new session gets it from the keyring; no file under the home folder holds it.
+    {
+        Passwortgedaechtnis neu;
+        Dialog d(a, &neu);
+        QCOMPARE(d.C<QLineEdit>("WebspacePasswort")->text(), Passwort);
+        QCOMPARE(DateienMit(Heim(), Passwort), QStringList());
+        // An emptied password (a key file instead) leaves the keyring.
+        d.C<QLineEdit>("WebspacePasswort")->clear();
+        d.Klicken("WebspaceSpeichern");
+    }
+    QCOMPARE(plattform::SchluesselbundLesen(schluessel).status, plattform::Schluesselbundstatus::NichtGefunden);
+}
+
+// A home folder of its own, so that every file the dialog could write lies below it; no
+// session bus, so that no keyring answers, unless the keyring script provides one.
+int main(int argc, char** argv)
+{
+    QTemporaryDir heim;
+    if (!heim.isValid()) {
+        return 1;
+    }
+    qputenv("HOME", QFile::encodeName(heim.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(heim.filePath(QStringLiteral(".local/share"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim.filePath(QStringLiteral(".config"))));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(heim.filePath(QStringLiteral(".cache"))));
+    if (qEnvironmentVariableIsEmpty("VESPERA_SCHLUESSELBUND_TEST")) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") +
+                                                              heim.filePath(QStringLiteral("kein-bus"))));
+    }
+    qRegisterMetaType<webspace::Ergebnis>();
+    PlattformVorbereiten(Browser::Ohne);
+    QApplication anwendung(argc, argv);
+    WebspacedialogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WebspacedialogTest.moc"
