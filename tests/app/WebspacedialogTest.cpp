@@ -206,6 +206,7 @@ private slots:
     void hochladen_fortschrittUndAbbrechen();
     void schliessen_waehrendHochladen_brichtAbUndWartet();
     void bedienung_namenKuerzelTabfolge();
+    void bedienung_texteGanzSichtbar();
     void schluesselbund_echt();
 };
 
@@ -469,6 +470,41 @@ void WebspacedialogTest::schliessen_waehrendHochladen_brichtAbUndWartet()
     d.reset();
     QVERIFY(!a.laedtHoch);
     QVERIFY(a.abgebrochenBei >= 0);
+}
+
+// The notes below the fields wrap onto several lines (a trusted fingerprint, a long
+// result): the dialog grows so that each shows whole instead of overlapping its neighbours.
+void WebspacedialogTest::bedienung_texteGanzSichtbar()
+{
+    Attrappe a;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
+    d.C<QLabel>("WebspaceFingerabdruck")->setText(
+        QStringLiteral("Vertrauter Fingerabdruck des Servers:\nSHA256:g/a3MS+RwjspaetND2HFccngSy1OPFMVeWNo+pGHAdE"));
+    d.C<QLabel>("WebspaceErgebnis")->setText(QString(QStringLiteral("Ein langer Satz mit vielen W\u00F6rtern. ")).repeated(12));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QList<const QWidget*> sichtbar;
+            for (const QLabel* label : d.dialog->findChildren<QLabel*>()) {
+                if (label->isVisible() && !label->text().isEmpty()) {
+                    sichtbar.append(label);
+                }
+            }
+            for (const QWidget* w : sichtbar) {
+                const int noetig = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
+                if (w->height() < noetig || w->geometry().bottom() >= d.dialog->height()) {
+                    return false;
+                }
+                for (const QWidget* anderes : sichtbar) {
+                    if (anderes != w && anderes->geometry().intersects(w->geometry())) {
+                        return false;
+                    }
+                }
+            }
+            return true;
+        }(),
+        2000);
 }
 
 void WebspacedialogTest::bedienung_namenKuerzelTabfolge()

@@ -150,7 +150,7 @@ void Webspacedialog::Aufbauen()
 
     fingerabdruck_ = new QLabel(this);
     fingerabdruck_->setObjectName(QStringLiteral("WebspaceFingerabdruck"));
-    fingerabdruck_->setWordWrap(true);
+    // The fingerprint is one long word: on a line of its own rather than broken inside it.
     fingerabdruck_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     raster->addWidget(fingerabdruck_, 4, 1, 1, 2);
 
@@ -264,7 +264,7 @@ void Webspacedialog::AdresseGeaendert()
     const webspace::Einrichtung e = Aktuell();
     fingerabdruck_->setText(e.fingerabdruck.empty()
                                 ? QString()
-                                : QStringLiteral("Vertrauter Fingerabdruck des Servers: %1").arg(Q(e.fingerabdruck)));
+                                : QStringLiteral("Vertrauter Fingerabdruck des Servers:\n%1").arg(Q(e.fingerabdruck)));
     SchluesselbundHinweis();
     KnoepfeSetzen();
 }
@@ -638,6 +638,19 @@ void Webspacedialog::reject()
         return;
     }
     QDialog::reject();
+}
+
+bool Webspacedialog::event(QEvent* ereignis)
+{
+    const bool ergebnis = QDialog::event(ereignis);
+    if (ereignis->type() == QEvent::LayoutRequest && layout() && layout()->hasHeightForWidth()) {
+        const int hoehe = layout()->totalHeightForWidth(width());
+        setMinimumHeight(hoehe);
+        if (height() < hoehe) {
+            resize(width(), hoehe);
+        }
+    }
+    return ergebnis;
 }
 
 void Webspacedialog::closeEvent(QCloseEvent* ereignis)

@@ -71,6 +71,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // A longer note or result wraps onto more lines: the dialog grows to show them whole.
+    bool event(QEvent* ereignis) override;
 
 private:
     void Aufbauen();
