@@ -123,6 +123,8 @@ private slots:
     void lauf_ohneJaAendertNichts();
     void lauf_ohneJahr_meldungUndFokus();
     void lauf_framesetOhneDatei_zeigtHyperlinkseite();
+    void lauf_erfolgKommtAusDemErgebnisNichtAusDemText_data();
+    void lauf_erfolgKommtAusDemErgebnisNichtAusDemText();
 
     void zweiteInstanz_endetSofort();
     void zweiteInstanz_zeigtLaufendesFenster();
@@ -613,7 +615,7 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
                                    Ausgabeform form) {
             laufJahre.push_back(jahr);
             laufFormen.push_back(form);
-            return false;
+            return Laufergebnis{};
         };
         if (!fenster->Starten()) {
             fenster.reset();
@@ -879,6 +881,71 @@ void FensterTest::lauf_framesetOhneDatei_zeigtHyperlinkseite()
     QCOMPARE(fenster->focusWidget(), Finden<QLineEdit>(*fenster, "TextFrameset"));
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "2025"));
     QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
+}
+
+void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText_data()
+{
+    QTest::addColumn<int>("ausgang");
+    QTest::addColumn<QString>("letzte");
+    QTest::newRow("Schreibfehler") << int(Laufergebnis::Ausgang::Schreibfehler)
+                                   << QStringLiteral("Die Internet-Losungen konnten nicht vollst\u00E4ndig "
+                                                     "erstellt werden: 3 Dateien konnten nicht geschrieben "
+                                                     "werden.\r\n\r\nDer erste Fehler: Platte voll.");
+    QTest::newRow("angehalten") << int(Laufergebnis::Ausgang::Angehalten)
+                                << QStringLiteral("Die Internet-Losungen wurden erstellt!");
+    QTest::newRow("erstellt") << int(Laufergebnis::Ausgang::Erstellt)
+                              << QStringLiteral("Die Internet-Losungen wurden erstellt!");
+}
+
+// Whether a run succeeded is what the run returns: a run that says the success text on
+// its way but ends in failed writes gets no success message, and one that says nothing
+// but was made gets it, with the folder and the way on to the test page.
+void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText()
+{
+    QFETCH(int, ausgang);
+    QFETCH(QString, letzte);
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    const auto art = static_cast<Laufergebnis::Ausgang>(ausgang);
+    // "Testen" chosen in every box that is not the run's own.
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Apply};
+    if (art != Laufergebnis::Ausgang::Erstellt) {
+        meldungen.antworten.push_front(QMessageBox::Ok);
+    }
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    fenster->LaufStarten = [&](const Ordner&, const std::string& jahr, Einstellungsliste&, Frontend& frontend,
+                               Ausgabeform) {
+        if (art != Laufergebnis::Ausgang::Erstellt) {
+            frontend.Meldung("Die Internet-Losungen wurden erstellt!", Symbol::Information, Knoepfe::Ok,
+                             "Internet-Losungen");
+        }
+        Laufergebnis e;
+        e.ausgang = art;
+        e.jahr = jahr;
+        e.fehlgeschlagen = 3;
+        e.ersterFehler = "Platte voll.";
+        e.datendateiTage = 366;
+        e.jahreslaenge = 366;
+        return e;
+    };
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
+
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1 + (art == Laufergebnis::Ausgang::Schreibfehler)));
+    const MeldungsAnfrage& ende = meldungen.gesehen.back();
+    QCOMPARE(ende.text, letzte);
+    const bool erstellt = art == Laufergebnis::Ausgang::Erstellt;
+    QCOMPARE(ende.symbol, art == Laufergebnis::Ausgang::Schreibfehler ? QMessageBox::Critical
+                                                                      : QMessageBox::Information);
+    QCOMPARE(bool(ende.knoepfe & QMessageBox::Apply), erstellt);
+    QCOMPARE(bool(ende.knoepfe & QMessageBox::Open), erstellt);
+    QCOMPARE(ende.zusatz.isEmpty(), !erstellt);
+    for (const MeldungsAnfrage& m : meldungen.gesehen) {
+        QCOMPARE(bool(m.knoepfe & QMessageBox::Apply), erstellt);
+    }
+    // "Testen" leads on to the test page only after a made year.
+    QCOMPARE(fenster->AktRegister(), erstellt ? 2 : 1);
 }
 
 namespace {

@@ -123,7 +123,7 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       OrdnerOeffnen([](const QUrl& ordner) { return QDesktopServices::openUrl(ordner); }),
       LaufStarten([](const Ordner& ordner, const std::string& jahr, Einstellungsliste& einstellungen,
-                     Frontend& frontend, Ausgabeform form) {
+                     Frontend& frontend, Ausgabeform form) -> Laufergebnis {
           return vespera::InternetLosungenErstellen(ordner, jahr, einstellungen, frontend, form);
       }),
       BeispieleSchreiben([](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
@@ -612,25 +612,60 @@ void Hauptfenster::InternetLosungenErstellen()
 {
     const QListWidgetItem* jahr = jahre_->currentItem();
     const std::string text = jahr && jahr->isSelected() ? ZuCp1252(jahr->text()) : std::string();
-    laufJahr_ = text;
-    laufAntwort_ = QMessageBox::NoButton;
-    laufAktiv_ = true;
     const std::string vorher = EinstellungsdateiBytes(InhaltAusListe(einstellungen_));
-    const bool erstellt = LaufStarten(ordner_, text, einstellungen_, *this, GewaehlteAusgabeform());
-    laufAktiv_ = false;
+    const Laufergebnis ergebnis = LaufStarten(ordner_, text, einstellungen_, *this, GewaehlteAusgabeform());
+    LaufAuswerten(ergebnis, EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher);
+}
+
+void Hauptfenster::LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu)
+{
+    QMessageBox::StandardButton antwort = QMessageBox::NoButton;
+    for (const Laufmeldung& meldung : LaufergebnisMeldungen(ergebnis, SystemOrdnerImFenster())) {
+        if (ergebnis.Erstellt() && meldung.art == Laufmeldung::Art::Ende) {
+            antwort = ErfolgMelden(meldung, ergebnis.jahr);
+        } else {
+            Meldung(meldung.text, meldung.symbol, Knoepfe::Ok, meldung.titel);
+        }
+    }
     // A run that got as far as its entry "für JAHR" has changed the list: on disk at once.
-    if (EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher) {
+    if (eintragNeu) {
         EinstellungenSichern();
     }
-    if (erstellt) {
-        NachDemLauf(text);
+    switch (ergebnis.grund) {
+    case Laufergebnis::Grund::Dateiname:
+        HyperlinkSeiteZeigen(ergebnis.feld);
+        break;
+    case Laufergebnis::Grund::KeinJahr:
+        JahreslisteFokussieren();
+        break;
+    case Laufergebnis::Grund::Datendatei:
+    case Laufergebnis::Grund::Keiner:
+        break;
+    }
+    if (ergebnis.Erstellt()) {
+        NachDemLauf(ergebnis.jahr, antwort);
     }
 }
 
-void Hauptfenster::NachDemLauf(const std::string& jahr)
+QMessageBox::StandardButton Hauptfenster::ErfolgMelden(const Laufmeldung& meldung, const std::string& jahr)
+{
+    // The success message says where the pages are and leads on to them.
+    MeldungsAnfrage anfrage;
+    anfrage.text = ZuQString(meldung.text);
+    anfrage.titel = ZuQString(meldung.titel);
+    anfrage.symbol = QMessageBox::Information;
+    anfrage.zusatz = QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(
+        plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(jahr))));
+    anfrage.knoepfe = QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply;
+    anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
+                          {QMessageBox::Apply, QStringLiteral("Testen")}};
+    return Umgebung().Melden(anfrage);
+}
+
+void Hauptfenster::NachDemLauf(const std::string& jahr, QMessageBox::StandardButton antwort)
 {
     const fs::path ordner = ordner_.LosungPfad / PfadAusCp1252(jahr);
-    if (laufAntwort_ == QMessageBox::Open) {
+    if (antwort == QMessageBox::Open) {
         if (!OrdnerOeffnen || !OrdnerOeffnen(QUrl::fromLocalFile(plattform::ZuQPfad(ordner)))) {
             // Nothing on this system opens folders: the path to copy instead.
             const QString pfad = QDir::toNativeSeparators(plattform::ZuQPfad(ordner));
@@ -644,7 +679,7 @@ void Hauptfenster::NachDemLauf(const std::string& jahr)
             anfrage.textWaehlbar = true;
             Umgebung().Melden(anfrage);
         }
-    } else if (laufAntwort_ == QMessageBox::Apply) {
+    } else if (antwort == QMessageBox::Apply) {
         RegisterEinrichten(2);
         // The tab strip marks the page, as a click on its tab would.
         const QSignalBlocker sperre(hauptregister_);
@@ -718,21 +753,7 @@ Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe kn
     anfrage.knoepfe = knoepfe == Knoepfe::Ok
                           ? QMessageBox::StandardButtons(QMessageBox::Ok)
                           : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    // The success message of a run from the window says where the pages are and leads
-    // on to them.
-    const bool erfolg = laufAktiv_ && symbol == Symbol::Information &&
-                        text == "Die Internet-Losungen wurden erstellt!";
-    if (erfolg) {
-        anfrage.zusatz = QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(
-            plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(laufJahr_))));
-        anfrage.knoepfe |= QMessageBox::Open | QMessageBox::Apply;
-        anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
-                              {QMessageBox::Apply, QStringLiteral("Testen")}};
-    }
     const QMessageBox::StandardButton antwort = Umgebung().Melden(anfrage);
-    if (erfolg) {
-        laufAntwort_ = antwort;
-    }
     switch (antwort) {
     case QMessageBox::Yes:
         return Antwort::Ja;

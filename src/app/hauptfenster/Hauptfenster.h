@@ -12,6 +12,7 @@
 
 #include "generator/Ausgabeform.h"
 #include "generator/Frontend.h"
+#include "generator/Jahreslauf.h"
 #include "preview/Beispielseiten.h"
 #include "settings/Einstellungsliste.h"
 #include "system/Ordner.h"
@@ -98,7 +99,8 @@ public:
 
     // The core's year run and the writer of the two samples, each given the form chosen
     // in "Ausgabeform:". Tests replace them to see what they get.
-    std::function<bool(const Ordner&, const std::string&, Einstellungsliste&, Frontend&, Ausgabeform)>
+    std::function<Laufergebnis(const Ordner&, const std::string&, Einstellungsliste&, Frontend&,
+                               Ausgabeform)>
         LaufStarten;
     std::function<bool(const Vorschau&, const Einstellung&, Ausgabeform)> BeispieleSchreiben;
 
@@ -114,8 +116,6 @@ public:
     // Frontend: what the year run asks of the window.
     Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
                     const std::string& titel) override;
-    void HyperlinkSeiteZeigen(vespera::HyperlinkFeld feld) override;
-    void JahreslisteFokussieren() override;
     void Sperren(int maximum) override;
     void Fortschritt(int wert) override;
     void Entsperren() override;
@@ -163,8 +163,17 @@ private:
     // The years with a data file, in the year list of page 1 and on the test page;
     // `auswahl` is selected when given and listed, else the selection stays if it can.
     void JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl = {});
+    // Tells the user how a run ended and does what its end asks of the window; the
+    // settings file is written when the run recorded its entry.
+    void LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu);
+    // The success message of a run: where the pages are, and the answer chosen in it.
+    QMessageBox::StandardButton ErfolgMelden(const Laufmeldung& meldung, const std::string& jahr);
     // What the success message of a run offers: the year's folder, the test page.
-    void NachDemLauf(const std::string& jahr);
+    void NachDemLauf(const std::string& jahr, QMessageBox::StandardButton antwort);
+    // A refused run's requests: the "Hyperlinks" page with the empty field focused, or
+    // the year list focused.
+    void HyperlinkSeiteZeigen(HyperlinkFeld feld);
+    void JahreslisteFokussieren();
     void AusgabeOrdnerSetzen(const std::filesystem::path& ordner);
     // "Ausgabeform:" changed: kept for the user, the previews rebuilt in the new form.
     void AusgabeformGewaehlt();
@@ -219,11 +228,6 @@ private:
     Kontrastwarnung* kontrastwarnung_ = nullptr;
     Losungsimport* import_ = nullptr;
     Jahresbeobachter* jahresbeobachter_ = nullptr;
-    // While a run from the window goes on: its year, and the button chosen in its
-    // success message.
-    std::string laufJahr_;
-    bool laufAktiv_ = false;
-    QMessageBox::StandardButton laufAntwort_ = QMessageBox::NoButton;
 
     // The pages above the window's own page 1.
     Einstellungseditor* editor_ = nullptr;
