@@ -2,6 +2,7 @@
 
 #include "editor/Einstellungseditor.h"
 #include "editor/Kontrastwarnung.h"
+#include "hauptfenster/Hintergrundlauf.h"
 #include "hauptfenster/Losungsimport.h"
 #include "hilfeseiten/Hilfeseiten.h"
 #include "testseite/Testseite.h"
@@ -243,6 +244,11 @@ void Hauptfenster::Aufbauen()
     rollbereich_->viewport()->installEventFilter(this);
     Tabfolge();
 
+    EinstellungenBeobachten();
+}
+
+void Hauptfenster::EinstellungenBeobachten()
+{
     einstellungen_.BeobachterSetzen({[this] { AktEinstellungUebernehmen(); },
                                      [this] { Liste1Fuellen(); }});
 }
@@ -472,9 +478,7 @@ bool Hauptfenster::Starten()
         const QSignalBlocker sperre(ausgabeform_);
         ausgabeform_->setCurrentIndex(plattform::AusgabeformLesen() == Ausgabeform::Modern ? 1 : 0);
     }
-    QCoreApplication::processEvents();
     BeispieleAktualisieren();
-    QCoreApplication::processEvents();
 
     RegisterEinrichten(1);
     RegisterEinrichtenEinst(1);
@@ -610,11 +614,42 @@ void Hauptfenster::StandardwerteWaehlen()
 
 void Hauptfenster::InternetLosungenErstellen()
 {
+    if (laufAktiv_) {
+        return; // one run at a time
+    }
     const QListWidgetItem* jahr = jahre_->currentItem();
     const std::string text = jahr && jahr->isSelected() ? ZuCp1252(jahr->text()) : std::string();
     const std::string vorher = EinstellungsdateiBytes(InhaltAusListe(einstellungen_));
-    const Laufergebnis ergebnis = LaufStarten(ordner_, text, einstellungen_, *this, GewaehlteAusgabeform());
-    LaufAuswerten(ergebnis, EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher);
+    const Ordner ordner = ordner_;
+    const Ausgabeform form = GewaehlteAusgabeform();
+
+    // The run goes on a worker thread with the looks; until it ends the window leaves them
+    // alone: input to the window is dropped (also before the run locks it, while it checks
+    // and reads the data file), and the editor and the list of saved looks hear of the
+    // run's entry only afterwards. Paints, moves and the window manager's requests go on.
+    laufAktiv_ = true;
+    qApp->installEventFilter(this);
+    einstellungen_.BeobachterSetzen({});
+    Laufziel ziel;
+    ziel.meldung = [this](const std::string& t, Symbol symbol, Knoepfe knoepfe, const std::string& titel) {
+        return Meldung(t, symbol, knoepfe, titel);
+    };
+    ziel.sperren = [this](int maximum) { Sperren(maximum); };
+    ziel.fortschritt = [this](int wert) { Fortschritt(wert); };
+    ziel.entsperren = [this] { Entsperren(); };
+    const Laufergebnis ergebnis = ImHintergrundLaufen(this, std::move(ziel), [&](Frontend& frontend) {
+        return LaufStarten(ordner, text, einstellungen_, frontend, form);
+    });
+    Entsperren();
+    EinstellungenBeobachten();
+    qApp->removeEventFilter(this);
+    laufAktiv_ = false;
+
+    const bool eintragNeu = EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher;
+    if (eintragNeu) {
+        Liste1Fuellen();
+    }
+    LaufAuswerten(ergebnis, eintragNeu);
 }
 
 void Hauptfenster::LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu)
@@ -788,13 +823,11 @@ void Hauptfenster::Sperren(int maximum)
     fortschritt_->setRange(0, maximum);
     fortschritt_->setValue(0);
     fortschritt_->show();
-    fortschritt_->repaint();
 }
 
 void Hauptfenster::Fortschritt(int wert)
 {
     fortschritt_->setValue(wert);
-    fortschritt_->repaint();
     emit FortschrittGezeigt(wert);
 }
 
@@ -811,17 +844,9 @@ void Hauptfenster::Entsperren()
     }
 }
 
-Zeitpunkt Hauptfenster::Jetzt()
-{
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    const QDate tag = jetzt.date();
-    const QTime zeit = jetzt.time();
-    return {tag.year(), tag.month(), tag.day(), zeit.hour(), zeit.minute(), zeit.second()};
-}
-
 void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 {
-    if (gesperrt_) {
+    if (gesperrt_ || laufAktiv_) {
         // A run is writing (a message of the run may be open): the window stays until the
         // run has ended, so the run's pages and entry are complete when the looks are saved.
         ereignis->ignore();
@@ -882,7 +907,7 @@ QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::str
 
 void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
 {
-    if (gesperrt_ || !gestartet_ || !ereignis->mimeData()->hasUrls()) {
+    if (gesperrt_ || laufAktiv_ || !gestartet_ || !ereignis->mimeData()->hasUrls()) {
         return;
     }
     for (const QUrl& adresse : ereignis->mimeData()->urls()) {
@@ -895,7 +920,7 @@ void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
 
 void Hauptfenster::dropEvent(QDropEvent* ereignis)
 {
-    if (gesperrt_ || !gestartet_) {
+    if (gesperrt_ || laufAktiv_ || !gestartet_) {
         return;
     }
     ereignis->acceptProposedAction();
@@ -1060,6 +1085,29 @@ void Hauptfenster::Einpassen()
 
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // During a run (filtering the whole application): the user's input to this window.
+    if (laufAktiv_ && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->window() == this) {
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            break;
+        }
+    }
     if (rollbereich_ && objekt == rollbereich_->viewport() && ereignis->type() == QEvent::Resize) {
         InhaltAnpassen();
     }

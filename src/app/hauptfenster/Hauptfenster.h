@@ -2,8 +2,8 @@
 
 // The main window: the four main pages, page 1 with the previews, the settings tab
 // strip, the saved looks, the year list and the run button. It owns the current look
-// and the saved looks for the program's lifetime and is the core's front end during a
-// year run.
+// and the saved looks for the program's lifetime and runs the year run on a worker
+// thread, serving its messages and progress on the GUI thread.
 
 #include "gemeinsam/Dehnung.h"
 #include "gemeinsam/Meldung.h"
@@ -56,7 +56,7 @@ struct Startumgebung {
 };
 
 
-class Hauptfenster : public QWidget, public Frontend {
+class Hauptfenster : public QWidget {
     Q_OBJECT
 public:
     explicit Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung = MeldungZeigen,
@@ -97,8 +97,9 @@ public:
     // could open it. Tests replace it.
     std::function<bool(const QUrl&)> OrdnerOeffnen;
 
-    // The core's year run and the writer of the two samples, each given the form chosen
-    // in "Ausgabeform:". Tests replace them to see what they get.
+    // The core's year run (called on the run's worker thread) and the writer of the two
+    // samples, each given the form chosen in "Ausgabeform:". Tests replace them to see
+    // what they get.
     std::function<Laufergebnis(const Ordner&, const std::string&, Einstellungsliste&, Frontend&,
                                Ausgabeform)>
         LaufStarten;
@@ -113,13 +114,14 @@ public:
     // loaded the looks.
     bool AktualisierungGesperrt() const;
 
-    // Frontend: what the year run asks of the window.
-    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
-                    const std::string& titel) override;
-    void Sperren(int maximum) override;
-    void Fortschritt(int wert) override;
-    void Entsperren() override;
-    Zeitpunkt Jetzt() override;
+    // What the year run asks of the window, carried out on the GUI thread: a message,
+    // the lock with its progress bar.
+    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe, const std::string& titel);
+    void Sperren(int maximum);
+    void Fortschritt(int wert);
+    void Entsperren();
+    // True from the click on the run button until the run's end has been dealt with.
+    bool LaufAktiv() const { return laufAktiv_; }
 
 signals:
     // Each progress value of a run, after the bar shows it.
@@ -140,6 +142,8 @@ protected:
 
 private:
     void Aufbauen();
+    // The editor and the list of saved looks follow the looks.
+    void EinstellungenBeobachten();
     // The message of a settings file that could not be written; `schliessen` offers to
     // try again or to close without it.
     QMessageBox::StandardButton SicherungFehlgeschlagen(const std::string& fehler, bool schliessen);
@@ -228,6 +232,8 @@ private:
     Kontrastwarnung* kontrastwarnung_ = nullptr;
     Losungsimport* import_ = nullptr;
     Jahresbeobachter* jahresbeobachter_ = nullptr;
+    // A year run is going on (its worker may hold the looks).
+    bool laufAktiv_ = false;
 
     // The pages above the window's own page 1.
     Einstellungseditor* editor_ = nullptr;
