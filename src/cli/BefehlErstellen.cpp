@@ -111,7 +111,9 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         // stays the same for the next year.
         KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr,
                                   ordner.SystemPfad);
-        if (!InternetLosungenErstellen(ordner, jahr, liste, frontend, form)) {
+        const Laufergebnis ergebnis = InternetLosungenErstellen(ordner, jahr, liste, frontend, form);
+        frontend.ErgebnisMelden(ergebnis);
+        if (!ergebnis.Erstellt()) {
             status = AbbruchStatus;
             break;
         }

@@ -112,8 +112,15 @@ Antwort KonsolenFrontend::Meldung(const std::string& text, Symbol symbol, Knoepf
     return Antwort::Ok;
 }
 
-void KonsolenFrontend::HyperlinkSeiteZeigen(HyperlinkFeld feld)
+void KonsolenFrontend::ErgebnisMelden(const Laufergebnis& ergebnis)
 {
+    for (const Laufmeldung& meldung : LaufergebnisMeldungen(ergebnis, SystemOrdnerImFenster())) {
+        Meldung(meldung.text, meldung.symbol, Knoepfe::Ok, meldung.titel);
+    }
+    if (ergebnis.grund != Laufergebnis::Grund::Dateiname) {
+        return;
+    }
+    const HyperlinkFeld feld = ergebnis.feld;
     const char* name = feld == HyperlinkFeld::Frameset     ? "Dateiname der Seite mit dem Frameset"
                        : feld == HyperlinkFeld::Startseite ? "Dateiname der Startseite"
                                                            : "Dateiname der Seite (Datenschutzerklärung)";

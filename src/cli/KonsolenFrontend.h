@@ -5,6 +5,7 @@
 // error while one is attached.
 
 #include "generator/Frontend.h"
+#include "generator/Jahreslauf.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -23,12 +24,14 @@ public:
 
     Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
                     const std::string& titel) override;
-    void HyperlinkSeiteZeigen(HyperlinkFeld feld) override;
-    void JahreslisteFokussieren() override {}
     void Sperren(int maximum) override;
     void Fortschritt(int wert) override;
     void Entsperren() override;
     Zeitpunkt Jetzt() override;
+
+    // Says how the run ended, as the window words it, and what to fill in where a file
+    // name of the "Hyperlinks" page was missing.
+    void ErgebnisMelden(const Laufergebnis& ergebnis);
 
     // Whether a question was refused because there was no terminal to ask.
     bool OhneTerminalAbgelehnt() const { return ohneTerminalAbgelehnt_; }

@@ -39,7 +39,13 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QWebEngineView>
+#include <QWindow>
+
+#include <functional>
+#include <future>
 
 #include <fstream>
 #include <unistd.h>
@@ -123,6 +129,10 @@ private slots:
     void lauf_ohneJaAendertNichts();
     void lauf_ohneJahr_meldungUndFokus();
     void lauf_framesetOhneDatei_zeigtHyperlinkseite();
+    void lauf_erfolgKommtAusDemErgebnisNichtAusDemText_data();
+    void lauf_imHintergrund_fensterBleibtLebendig();
+    void lauf_schliessenWaehrendDesLaufsWartetAufIhn();
+    void lauf_erfolgKommtAusDemErgebnisNichtAusDemText();
 
     void zweiteInstanz_endetSofort();
     void zweiteInstanz_zeigtLaufendesFenster();
@@ -613,7 +623,7 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
                                    Ausgabeform form) {
             laufJahre.push_back(jahr);
             laufFormen.push_back(form);
-            return false;
+            return Laufergebnis{};
         };
         if (!fenster->Starten()) {
             fenster.reset();
@@ -879,6 +889,194 @@ void FensterTest::lauf_framesetOhneDatei_zeigtHyperlinkseite()
     QCOMPARE(fenster->focusWidget(), Finden<QLineEdit>(*fenster, "TextFrameset"));
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "2025"));
     QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 23);
+}
+
+void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText_data()
+{
+    QTest::addColumn<int>("ausgang");
+    QTest::addColumn<QString>("letzte");
+    QTest::newRow("Schreibfehler") << int(Laufergebnis::Ausgang::Schreibfehler)
+                                   << QStringLiteral("Die Internet-Losungen konnten nicht vollst\u00E4ndig "
+                                                     "erstellt werden: 3 Dateien konnten nicht geschrieben "
+                                                     "werden.\r\n\r\nDer erste Fehler: Platte voll.");
+    QTest::newRow("angehalten") << int(Laufergebnis::Ausgang::Angehalten)
+                                << QStringLiteral("Die Internet-Losungen wurden erstellt!");
+    QTest::newRow("erstellt") << int(Laufergebnis::Ausgang::Erstellt)
+                              << QStringLiteral("Die Internet-Losungen wurden erstellt!");
+}
+
+// Whether a run succeeded is what the run returns: a run that says the success text on
+// its way but ends in failed writes gets no success message, and one that says nothing
+// but was made gets it, with the folder and the way on to the test page.
+void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText()
+{
+    QFETCH(int, ausgang);
+    QFETCH(QString, letzte);
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    const auto art = static_cast<Laufergebnis::Ausgang>(ausgang);
+    // "Testen" chosen in every box that is not the run's own.
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Apply};
+    if (art != Laufergebnis::Ausgang::Erstellt) {
+        meldungen.antworten.push_front(QMessageBox::Ok);
+    }
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    fenster->LaufStarten = [&](const Ordner&, const std::string& jahr, Einstellungsliste&, Frontend& frontend,
+                               Ausgabeform) {
+        if (art != Laufergebnis::Ausgang::Erstellt) {
+            frontend.Meldung("Die Internet-Losungen wurden erstellt!", Symbol::Information, Knoepfe::Ok,
+                             "Internet-Losungen");
+        }
+        Laufergebnis e;
+        e.ausgang = art;
+        e.jahr = jahr;
+        e.fehlgeschlagen = 3;
+        e.ersterFehler = "Platte voll.";
+        e.datendateiTage = 366;
+        e.jahreslaenge = 366;
+        return e;
+    };
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
+
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1 + (art == Laufergebnis::Ausgang::Schreibfehler)));
+    const MeldungsAnfrage& ende = meldungen.gesehen.back();
+    QCOMPARE(ende.text, letzte);
+    const bool erstellt = art == Laufergebnis::Ausgang::Erstellt;
+    QCOMPARE(ende.symbol, art == Laufergebnis::Ausgang::Schreibfehler ? QMessageBox::Critical
+                                                                      : QMessageBox::Information);
+    QCOMPARE(bool(ende.knoepfe & QMessageBox::Apply), erstellt);
+    QCOMPARE(bool(ende.knoepfe & QMessageBox::Open), erstellt);
+    QCOMPARE(ende.zusatz.isEmpty(), !erstellt);
+    for (const MeldungsAnfrage& m : meldungen.gesehen) {
+        QCOMPARE(bool(m.knoepfe & QMessageBox::Apply), erstellt);
+    }
+    // "Testen" leads on to the test page only after a made year.
+    QCOMPARE(fenster->AktRegister(), erstellt ? 2 : 1);
+}
+
+namespace {
+
+// Counts the paint events a widget gets while `zaehlen` says so.
+struct Malzaehler : QObject {
+    std::function<bool()> zaehlen;
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        anzahl += ereignis->type() == QEvent::Paint && zaehlen();
+        return false;
+    }
+};
+
+} // namespace
+
+// The run writes on a worker thread: the GUI thread serves its timers and paints the
+// progress bar meanwhile, input to the window goes nowhere until the run has ended, and
+// the run's front end calls reach the window on the GUI thread.
+void FensterTest::lauf_imHintergrund_fensterBleibtLebendig()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
+    fenster->Einstellungen().AktEinstellung().Hintergrundfarbe = 3;
+    const Einstellung geaendert = fenster->Einstellungen().AktEinstellung();
+    QVERIFY(!(geaendert == vorher));
+
+    // Before the real run, the worker waits for a timer of the GUI thread; that timer
+    // also clicks "Std." (which would reset the look the worker is reading).
+    auto getickt = std::make_shared<std::promise<void>>();
+    std::future<void> tick = getickt->get_future();
+    bool gewartet = false;
+    bool imFaden = false;
+    const auto echterLauf = fenster->LaufStarten;
+    fenster->LaufStarten = [&](const Ordner& o, const std::string& jahr, Einstellungsliste& l, Frontend& f,
+                               Ausgabeform form) {
+        imFaden = QThread::currentThread() != QCoreApplication::instance()->thread();
+        gewartet = tick.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        return echterLauf(o, jahr, l, f, form);
+    };
+    QTimer::singleShot(20, fenster.get(), [&] {
+        QTest::mouseClick(Finden<QPushButton>(*fenster, "Command6"), Qt::LeftButton);
+        getickt->set_value();
+    });
+    bool fortschrittImGuiFaden = true;
+    QObject::connect(fenster.get(), &Hauptfenster::FortschrittGezeigt, [&](int) {
+        fortschrittImGuiFaden = fortschrittImGuiFaden && QThread::currentThread() == fenster->thread();
+    });
+    Malzaehler maler;
+    auto* balken = Finden<QProgressBar>(*fenster, "Progress1");
+    maler.zaehlen = [&] { return fenster->LaufAktiv(); };
+    balken->installEventFilter(&maler);
+    // A timer of the GUI thread that ticks while the run writes.
+    int ticks = 0;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] { ticks += fenster->LaufAktiv() && balken->isVisible(); });
+    uhr.start(1);
+
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
+    uhr.stop();
+
+    QVERIFY(imFaden);
+    QVERIFY(gewartet);
+    QVERIFY(fortschrittImGuiFaden);
+    QVERIFY2(ticks > 0, "no timer of the GUI thread fired while the run wrote");
+    QVERIFY2(maler.anzahl > 0, "the progress bar was not painted while the run wrote");
+    QVERIFY(!fenster->LaufAktiv());
+    // The click on "Std." during the run went nowhere: the run's entry has the look of
+    // the click on the run button, and that look is still current.
+    QCOMPARE(fenster->Einstellungen().AktEinstellung(), geaendert);
+    QCOMPARE(meldungen.gesehen.back().text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
+    QVERIFY(fs::exists(umgebung.LosungPfad() / "2024" / "1231.html"));
+    // After the run the button works again.
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "Command6"), Qt::LeftButton);
+    QVERIFY(!(fenster->Einstellungen().AktEinstellung() == geaendert));
+}
+
+// Closing the window while the run writes (by the program or the window manager) is
+// refused; the run ends whole, its entry reaches the settings file, and the window
+// closes afterwards.
+void FensterTest::lauf_schliessenWaehrendDesLaufsWartetAufIhn()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2024));
+    Meldungen meldungen;
+    meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    int versuche = 0;
+    int abgelehnt = 0;
+    QTimer schliesser;
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        if (!fenster->LaufAktiv()) {
+            return;
+        }
+        ++versuche;
+        const bool geschlossen = versuche % 2 ? fenster->close() : fenster->windowHandle()->close();
+        abgelehnt += !geschlossen;
+    });
+    schliesser.start(1);
+    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
+    schliesser.stop();
+
+    QVERIFY(versuche > 1);
+    QCOMPARE(abgelehnt, versuche);
+    QVERIFY(fenster->isVisible());
+    QCOMPARE(meldungen.gesehen.back().text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
+    int tage = 0;
+    for (const auto& eintrag : fs::directory_iterator(umgebung.LosungPfad() / "2024")) {
+        const std::string name = eintrag.path().filename().string();
+        tage += name.size() == 9 && name.ends_with(".html") && name != "kalender.html";
+    }
+    QCOMPARE(tage, 366);
+    QVERIFY(fs::exists(umgebung.LosungPfad() / "heute.html"));
+    QVERIFY(AusgewaehlterName(*fenster).startsWith(QStringLiteral("f\u00FCr 2024: ")));
+    QVERIFY(fenster->close());
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / Einstellungsdatei), GespeicherteBytes(*fenster));
 }
 
 namespace {

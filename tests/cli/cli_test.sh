@@ -366,6 +366,37 @@ ausgabeform)
   lauf vorschau --ausgabeform klassisch
   pruefe "Vorschau klassisch" grep -q '^<html>' "$t/prog/System/temp.html"
   ;;
+ende_je_ausgang)
+  # Each end of a run as the terminal gets it, byte for byte, and its status.
+  frage=$'Internet-Losungen erstellen:\nEventuell schon vorhandene Daten für das markierte Jahr werden überschrieben!\n\nSollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?\n[j/n/a] j (--ja)\n'
+  gleich() { [[ $(cat "$t/err"; echo x) == "$1"x ]] || { echo "erwartet:"; printf '%s' "$1"; echo "bekommen:"; cat "$t/err"; false; }; }
+  # Files that cannot be written: the count and the first failure, no entry.
+  mkdir -p "$t/aus/2026/0704.html/x"
+  lauf erstellen 2026 --ja
+  pruefe "Schreibfehler: 1 (war $rc)" test $rc -eq 1
+  pruefe "Schreibfehler gemeldet" gleich "$frage"$'Fehler – Internet-Losungen erstellen:\nDie Internet-Losungen konnten nicht vollständig erstellt werden: 1 Datei konnte nicht geschrieben werden.\n\nDer erste Fehler: '"$(tail -1 "$t/err" | sed 's/^Der erste Fehler: //')"$'\n'
+  pruefe "erster Fehler nennt die Seite" grep -q "^Der erste Fehler: .*0704.html" "$t/err"
+  pruefe "nichts auf die Standardausgabe" test -z "$out"
+  pruefe "kein Laufeintrag" test ! -e "$t/prog/System/ilOptions4.dat"
+  rm -rf "$t/aus/2026"
+  # A record that cannot be read stops the run on its day; the data file named in the
+  # System folder in use.
+  "$testbin/cli_jahresdatei" 2026 "$t/prog/System" --ohne-index 100
+  lauf erstellen 2026 --ja
+  pruefe "angehalten: 1 (war $rc)" test $rc -eq 1
+  pruefe "Datendatei gemeldet" gleich "$frage"$'Internet-Losungen erstellen:\n'"$t/prog/System/Tägliche Losungen 2026 00.wwo"$'\nDie Datendatei für die Losungen ist nicht vorhanden oder beschädigt!\n\nDie Internet-Losungen konnten nicht erstellt werden.\n'
+  pruefe "99 Tagesseiten" test "$(zaehle_tage 2026)" -eq 99
+  pruefe "nichts auf die Standardausgabe" test -z "$out"
+  # (A look loaded from the settings file always names its files: the refusal for a
+  # missing file name cannot come up here.)
+  "$testbin/cli_jahresdatei" 2026 "$t/prog/System"
+  # Made: the success message, the folders on the standard output.
+  rm -rf "$t/aus/2026"
+  lauf erstellen 2026 --ja
+  pruefe "erstellt: 0 (war $rc)" test $rc -eq 0
+  pruefe "Erfolg gemeldet" gleich "$frage"$'Internet-Losungen:\nDie Internet-Losungen wurden erstellt!\n'
+  pruefe "Ordner genannt" test "$out" == "Die Internet-Losungen für 2026 liegen in $t/aus/2026/"$'\n'"Kalender: $t/aus/2026/kalender.html"$'\n'"Heute-Seite: $t/aus/heute.html"
+  ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;
 esac

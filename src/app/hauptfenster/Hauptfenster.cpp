@@ -2,6 +2,7 @@
 
 #include "editor/Einstellungseditor.h"
 #include "editor/Kontrastwarnung.h"
+#include "hauptfenster/Hintergrundlauf.h"
 #include "hauptfenster/Losungsimport.h"
 #include "hilfeseiten/Hilfeseiten.h"
 #include "hochladen/Webspacedialog.h"
@@ -124,7 +125,7 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       OrdnerOeffnen([](const QUrl& ordner) { return QDesktopServices::openUrl(ordner); }),
       LaufStarten([](const Ordner& ordner, const std::string& jahr, Einstellungsliste& einstellungen,
-                     Frontend& frontend, Ausgabeform form) {
+                     Frontend& frontend, Ausgabeform form) -> Laufergebnis {
           return vespera::InternetLosungenErstellen(ordner, jahr, einstellungen, frontend, form);
       }),
       BeispieleSchreiben([](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
@@ -248,6 +249,11 @@ void Hauptfenster::Aufbauen()
     rollbereich_->viewport()->installEventFilter(this);
     Tabfolge();
 
+    EinstellungenBeobachten();
+}
+
+void Hauptfenster::EinstellungenBeobachten()
+{
     einstellungen_.BeobachterSetzen({[this] { AktEinstellungUebernehmen(); },
                                      [this] { Liste1Fuellen(); }});
 }
@@ -477,9 +483,7 @@ bool Hauptfenster::Starten()
         const QSignalBlocker sperre(ausgabeform_);
         ausgabeform_->setCurrentIndex(plattform::AusgabeformLesen() == Ausgabeform::Modern ? 1 : 0);
     }
-    QCoreApplication::processEvents();
     BeispieleAktualisieren();
-    QCoreApplication::processEvents();
 
     RegisterEinrichten(1);
     RegisterEinrichtenEinst(1);
@@ -615,27 +619,94 @@ void Hauptfenster::StandardwerteWaehlen()
 
 void Hauptfenster::InternetLosungenErstellen()
 {
+    if (laufAktiv_) {
+        return; // one run at a time
+    }
     const QListWidgetItem* jahr = jahre_->currentItem();
     const std::string text = jahr && jahr->isSelected() ? ZuCp1252(jahr->text()) : std::string();
-    laufJahr_ = text;
-    laufAntwort_ = QMessageBox::NoButton;
-    laufAktiv_ = true;
     const std::string vorher = EinstellungsdateiBytes(InhaltAusListe(einstellungen_));
-    const bool erstellt = LaufStarten(ordner_, text, einstellungen_, *this, GewaehlteAusgabeform());
+    const Ordner ordner = ordner_;
+    const Ausgabeform form = GewaehlteAusgabeform();
+
+    // The run goes on a worker thread with the looks; until it ends the window leaves them
+    // alone: input to the window is dropped (also before the run locks it, while it checks
+    // and reads the data file), and the editor and the list of saved looks hear of the
+    // run's entry only afterwards. Paints, moves and the window manager's requests go on.
+    laufAktiv_ = true;
+    qApp->installEventFilter(this);
+    einstellungen_.BeobachterSetzen({});
+    Laufziel ziel;
+    ziel.meldung = [this](const std::string& t, Symbol symbol, Knoepfe knoepfe, const std::string& titel) {
+        return Meldung(t, symbol, knoepfe, titel);
+    };
+    ziel.sperren = [this](int maximum) { Sperren(maximum); };
+    ziel.fortschritt = [this](int wert) { Fortschritt(wert); };
+    ziel.entsperren = [this] { Entsperren(); };
+    const Laufergebnis ergebnis = ImHintergrundLaufen(this, std::move(ziel), [&](Frontend& frontend) {
+        return LaufStarten(ordner, text, einstellungen_, frontend, form);
+    });
+    Entsperren();
+    EinstellungenBeobachten();
+    qApp->removeEventFilter(this);
     laufAktiv_ = false;
+
+    const bool eintragNeu = EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher;
+    if (eintragNeu) {
+        Liste1Fuellen();
+    }
+    LaufAuswerten(ergebnis, eintragNeu);
+}
+
+void Hauptfenster::LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu)
+{
+    QMessageBox::StandardButton antwort = QMessageBox::NoButton;
+    for (const Laufmeldung& meldung : LaufergebnisMeldungen(ergebnis, SystemOrdnerImFenster())) {
+        if (ergebnis.Erstellt() && meldung.art == Laufmeldung::Art::Ende) {
+            antwort = ErfolgMelden(meldung, ergebnis.jahr);
+        } else {
+            Meldung(meldung.text, meldung.symbol, Knoepfe::Ok, meldung.titel);
+        }
+    }
     // A run that got as far as its entry "für JAHR" has changed the list: on disk at once.
-    if (EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher) {
+    if (eintragNeu) {
         EinstellungenSichern();
     }
-    if (erstellt) {
-        NachDemLauf(text);
+    switch (ergebnis.grund) {
+    case Laufergebnis::Grund::Dateiname:
+        HyperlinkSeiteZeigen(ergebnis.feld);
+        break;
+    case Laufergebnis::Grund::KeinJahr:
+        JahreslisteFokussieren();
+        break;
+    case Laufergebnis::Grund::Datendatei:
+    case Laufergebnis::Grund::Keiner:
+        break;
+    }
+    if (ergebnis.Erstellt()) {
+        NachDemLauf(ergebnis.jahr, antwort);
     }
 }
 
-void Hauptfenster::NachDemLauf(const std::string& jahr)
+QMessageBox::StandardButton Hauptfenster::ErfolgMelden(const Laufmeldung& meldung, const std::string& jahr)
+{
+    // The success message says where the pages are and leads on to them.
+    MeldungsAnfrage anfrage;
+    anfrage.text = ZuQString(meldung.text);
+    anfrage.titel = ZuQString(meldung.titel);
+    anfrage.symbol = QMessageBox::Information;
+    anfrage.zusatz = QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(
+        plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(jahr))));
+    anfrage.knoepfe = QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply;
+    anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
+                          {QMessageBox::Apply, QStringLiteral("Testen")}};
+    HochladenAnbieten(anfrage);
+    return Umgebung().Melden(anfrage);
+}
+
+void Hauptfenster::NachDemLauf(const std::string& jahr, QMessageBox::StandardButton antwort)
 {
     const fs::path ordner = ordner_.LosungPfad / PfadAusCp1252(jahr);
-    if (laufAntwort_ == QMessageBox::Open) {
+    if (antwort == QMessageBox::Open) {
         if (!OrdnerOeffnen || !OrdnerOeffnen(QUrl::fromLocalFile(plattform::ZuQPfad(ordner)))) {
             // Nothing on this system opens folders: the path to copy instead.
             const QString pfad = QDir::toNativeSeparators(plattform::ZuQPfad(ordner));
@@ -649,9 +720,9 @@ void Hauptfenster::NachDemLauf(const std::string& jahr)
             anfrage.textWaehlbar = true;
             Umgebung().Melden(anfrage);
         }
-    } else if (laufAntwort_ == QMessageBox::Save) {
+    } else if (antwort == QMessageBox::Save) {
         WebspaceOeffnen(ZuQString(jahr), true);
-    } else if (laufAntwort_ == QMessageBox::Apply) {
+    } else if (antwort == QMessageBox::Apply) {
         RegisterEinrichten(2);
         // The tab strip marks the page, as a click on its tab would.
         const QSignalBlocker sperre(hauptregister_);
@@ -759,22 +830,7 @@ Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe kn
     anfrage.knoepfe = knoepfe == Knoepfe::Ok
                           ? QMessageBox::StandardButtons(QMessageBox::Ok)
                           : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    // The success message of a run from the window says where the pages are and leads
-    // on to them.
-    const bool erfolg = laufAktiv_ && symbol == Symbol::Information &&
-                        text == "Die Internet-Losungen wurden erstellt!";
-    if (erfolg) {
-        anfrage.zusatz = QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(
-            plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(laufJahr_))));
-        anfrage.knoepfe |= QMessageBox::Open | QMessageBox::Apply;
-        anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
-                              {QMessageBox::Apply, QStringLiteral("Testen")}};
-        HochladenAnbieten(anfrage);
-    }
     const QMessageBox::StandardButton antwort = Umgebung().Melden(anfrage);
-    if (erfolg) {
-        laufAntwort_ = antwort;
-    }
     switch (antwort) {
     case QMessageBox::Yes:
         return Antwort::Ja;
@@ -809,13 +865,11 @@ void Hauptfenster::Sperren(int maximum)
     fortschritt_->setRange(0, maximum);
     fortschritt_->setValue(0);
     fortschritt_->show();
-    fortschritt_->repaint();
 }
 
 void Hauptfenster::Fortschritt(int wert)
 {
     fortschritt_->setValue(wert);
-    fortschritt_->repaint();
     emit FortschrittGezeigt(wert);
 }
 
@@ -832,17 +886,9 @@ void Hauptfenster::Entsperren()
     }
 }
 
-Zeitpunkt Hauptfenster::Jetzt()
-{
-    const QDateTime jetzt = QDateTime::currentDateTime();
-    const QDate tag = jetzt.date();
-    const QTime zeit = jetzt.time();
-    return {tag.year(), tag.month(), tag.day(), zeit.hour(), zeit.minute(), zeit.second()};
-}
-
 void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 {
-    if (gesperrt_) {
+    if (gesperrt_ || laufAktiv_) {
         // A run is writing (a message of the run may be open): the window stays until the
         // run has ended, so the run's pages and entry are complete when the looks are saved.
         ereignis->ignore();
@@ -903,7 +949,7 @@ QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::str
 
 void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
 {
-    if (gesperrt_ || !gestartet_ || !ereignis->mimeData()->hasUrls()) {
+    if (gesperrt_ || laufAktiv_ || !gestartet_ || !ereignis->mimeData()->hasUrls()) {
         return;
     }
     for (const QUrl& adresse : ereignis->mimeData()->urls()) {
@@ -916,7 +962,7 @@ void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
 
 void Hauptfenster::dropEvent(QDropEvent* ereignis)
 {
-    if (gesperrt_ || !gestartet_) {
+    if (gesperrt_ || laufAktiv_ || !gestartet_) {
         return;
     }
     ereignis->acceptProposedAction();
@@ -1082,6 +1128,29 @@ void Hauptfenster::Einpassen()
 
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // During a run (filtering the whole application): the user's input to this window.
+    if (laufAktiv_ && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->window() == this) {
+        switch (ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+            return true;
+        default:
+            break;
+        }
+    }
     if (rollbereich_ && objekt == rollbereich_->viewport() && ereignis->type() == QEvent::Resize) {
         InhaltAnpassen();
     }

@@ -2,8 +2,8 @@
 
 // The main window: the four main pages, page 1 with the previews, the settings tab
 // strip, the saved looks, the year list and the run button. It owns the current look
-// and the saved looks for the program's lifetime and is the core's front end during a
-// year run.
+// and the saved looks for the program's lifetime and runs the year run on a worker
+// thread, serving its messages and progress on the GUI thread.
 
 #include "gemeinsam/Dehnung.h"
 #include "gemeinsam/Meldung.h"
@@ -13,6 +13,7 @@
 
 #include "generator/Ausgabeform.h"
 #include "generator/Frontend.h"
+#include "generator/Jahreslauf.h"
 #include "preview/Beispielseiten.h"
 #include "settings/Einstellungsliste.h"
 #include "system/Ordner.h"
@@ -58,7 +59,7 @@ struct Startumgebung {
 };
 
 
-class Hauptfenster : public QWidget, public Frontend {
+class Hauptfenster : public QWidget {
     Q_OBJECT
 public:
     explicit Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung = MeldungZeigen,
@@ -99,9 +100,11 @@ public:
     // could open it. Tests replace it.
     std::function<bool(const QUrl&)> OrdnerOeffnen;
 
-    // The core's year run and the writer of the two samples, each given the form chosen
-    // in "Ausgabeform:". Tests replace them to see what they get.
-    std::function<bool(const Ordner&, const std::string&, Einstellungsliste&, Frontend&, Ausgabeform)>
+    // The core's year run (called on the run's worker thread) and the writer of the two
+    // samples, each given the form chosen in "Ausgabeform:". Tests replace them to see
+    // what they get.
+    std::function<Laufergebnis(const Ordner&, const std::string&, Einstellungsliste&, Frontend&,
+                               Ausgabeform)>
         LaufStarten;
     std::function<bool(const Vorschau&, const Einstellung&, Ausgabeform)> BeispieleSchreiben;
 
@@ -122,15 +125,14 @@ public:
     // loaded the looks.
     bool AktualisierungGesperrt() const;
 
-    // Frontend: what the year run asks of the window.
-    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
-                    const std::string& titel) override;
-    void HyperlinkSeiteZeigen(vespera::HyperlinkFeld feld) override;
-    void JahreslisteFokussieren() override;
-    void Sperren(int maximum) override;
-    void Fortschritt(int wert) override;
-    void Entsperren() override;
-    Zeitpunkt Jetzt() override;
+    // What the year run asks of the window, carried out on the GUI thread: a message,
+    // the lock with its progress bar.
+    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe, const std::string& titel);
+    void Sperren(int maximum);
+    void Fortschritt(int wert);
+    void Entsperren();
+    // True from the click on the run button until the run's end has been dealt with.
+    bool LaufAktiv() const { return laufAktiv_; }
 
 signals:
     // Each progress value of a run, after the bar shows it.
@@ -151,6 +153,8 @@ protected:
 
 private:
     void Aufbauen();
+    // The editor and the list of saved looks follow the looks.
+    void EinstellungenBeobachten();
     // The message of a settings file that could not be written; `schliessen` offers to
     // try again or to close without it.
     QMessageBox::StandardButton SicherungFehlgeschlagen(const std::string& fehler, bool schliessen);
@@ -174,10 +178,19 @@ private:
     // The years with a data file, in the year list of page 1 and on the test page;
     // `auswahl` is selected when given and listed, else the selection stays if it can.
     void JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl = {});
+    // Tells the user how a run ended and does what its end asks of the window; the
+    // settings file is written when the run recorded its entry.
+    void LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu);
+    // The success message of a run: where the pages are, and the answer chosen in it.
+    QMessageBox::StandardButton ErfolgMelden(const Laufmeldung& meldung, const std::string& jahr);
     // What the success message of a run offers: the year's folder, the test page.
-    void NachDemLauf(const std::string& jahr);
+    void NachDemLauf(const std::string& jahr, QMessageBox::StandardButton antwort);
     // The success message of a run also offers to upload the year ("Hochladen").
     static void HochladenAnbieten(MeldungsAnfrage& anfrage);
+    // A refused run's requests: the "Hyperlinks" page with the empty field focused, or
+    // the year list focused.
+    void HyperlinkSeiteZeigen(HyperlinkFeld feld);
+    void JahreslisteFokussieren();
     void AusgabeOrdnerSetzen(const std::filesystem::path& ordner);
     // "Ausgabeform:" changed: kept for the user, the previews rebuilt in the new form.
     void AusgabeformGewaehlt();
@@ -232,11 +245,8 @@ private:
     Kontrastwarnung* kontrastwarnung_ = nullptr;
     Losungsimport* import_ = nullptr;
     Jahresbeobachter* jahresbeobachter_ = nullptr;
-    // While a run from the window goes on: its year, and the button chosen in its
-    // success message.
-    std::string laufJahr_;
+    // A year run is going on (its worker may hold the looks).
     bool laufAktiv_ = false;
-    QMessageBox::StandardButton laufAntwort_ = QMessageBox::NoButton;
 
     // The pages above the window's own page 1.
     Einstellungseditor* editor_ = nullptr;

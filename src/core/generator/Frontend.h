@@ -1,7 +1,8 @@
 #pragma once
 
-// What the core needs from the window or the command line: messages, questions,
-// progress, locking, and the current time. All texts are Windows-1252.
+// What the year run needs from every front end while it runs: messages, questions,
+// progress, locking, and the current time. All texts are Windows-1252. How a run ended
+// is its return value (Laufergebnis), which each front end words and acts on.
 
 #include <string>
 
@@ -28,11 +29,6 @@ public:
     virtual Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
                             const std::string& titel) = 0;
 
-    // Shows the "Hyperlinks" settings page with the given file-name field focused.
-    virtual void HyperlinkSeiteZeigen(HyperlinkFeld feld) = 0;
-    // Puts the focus on the year list.
-    virtual void JahreslisteFokussieren() = 0;
-
     // Locks the window while a run writes; shows the progress bar 0..maximum.
     virtual void Sperren(int maximum) = 0;
     virtual void Fortschritt(int wert) = 0;
@@ -40,13 +36,6 @@ public:
 
     // Local wall-clock time.
     virtual Zeitpunkt Jetzt() = 0;
-
-    // A note the user may want to check after a run that still succeeded (text starts
-    // with "Hinweis:"). The window shows it as a message; a command line prints it.
-    virtual void Hinweis(const std::string& text)
-    {
-        Meldung(text, Symbol::Information, Knoepfe::Ok, "Internet-Losungen erstellen");
-    }
 };
 
 } // namespace vespera

@@ -40,13 +40,11 @@ void Hinweis(Frontend& frontend, const std::string& text)
     frontend.Meldung(text, Symbol::Information, Knoepfe::Ok, kTitel);
 }
 
-// The data file message; the program folder shows as "[Programmpfad]".
-std::string DatendateiMeldung(const std::string& jahr)
+// The data file message, the data file named in `systemOrdner`.
+std::string DatendateiMeldung(const std::string& jahr, const std::string& systemOrdner)
 {
     const char trenner = static_cast<char>(fs::path::preferred_separator);
-    std::string text = "[Programmpfad]";
-    text += trenner;
-    text += "System";
+    std::string text = systemOrdner;
     text += trenner;
     text += JahresdateiName(jahr);
     text += Zeilenende;
@@ -56,37 +54,43 @@ std::string DatendateiMeldung(const std::string& jahr)
     return text;
 }
 
-// The three file-name checks of the "Hyperlinks" page, in their order. True when all pass.
-bool DateinamenPruefen(const Einstellung& e, Frontend& frontend)
+// The three file-name checks of the "Hyperlinks" page, in their order: the first empty
+// field, or nothing when all pass.
+std::optional<HyperlinkFeld> LeeresDateinamenfeld(const Einstellung& e)
 {
     struct Pruefung {
         bool aktiv;
         const std::string& datei;
-        const char* meldung;
         HyperlinkFeld feld;
     };
     const Pruefung pruefungen[] = {
-        {e.FramesetNachladen == 1, e.FramesetDatei,
-         "Sie haben die Funktion 'Mein Frameset ggf. nachladen' aktiviert, aber keinen "
-         "Dateinamen eingegeben!",
-         HyperlinkFeld::Frameset},
-        {e.StartseiteLink == 1, e.StartseiteDatei,
-         "Sie haben die Funktion 'Hyperlink zu meiner Startseite einrichten' aktiviert, aber "
-         "keinen Dateinamen eingegeben!",
-         HyperlinkFeld::Startseite},
-        {e.DatenschutzLink == 1, e.DatenschutzDatei,
-         "Sie haben die Funktion 'Hyperlink zur Datenschutzerkl\xE4rung' aktiviert, aber "
-         "keinen Dateinamen eingegeben!",
-         HyperlinkFeld::Datenschutz},
+        {e.FramesetNachladen == 1, e.FramesetDatei, HyperlinkFeld::Frameset},
+        {e.StartseiteLink == 1, e.StartseiteDatei, HyperlinkFeld::Startseite},
+        {e.DatenschutzLink == 1, e.DatenschutzDatei, HyperlinkFeld::Datenschutz},
     };
     for (const auto& p : pruefungen) {
         if (p.aktiv && BlankTrimmen(p.datei).empty()) {
-            Hinweis(frontend, p.meldung);
-            frontend.HyperlinkSeiteZeigen(p.feld);
-            return false;
+            return p.feld;
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+// The message for an empty file-name field.
+const char* DateinamenMeldung(HyperlinkFeld feld)
+{
+    switch (feld) {
+    case HyperlinkFeld::Frameset:
+        return "Sie haben die Funktion 'Mein Frameset ggf. nachladen' aktiviert, aber keinen "
+               "Dateinamen eingegeben!";
+    case HyperlinkFeld::Startseite:
+        return "Sie haben die Funktion 'Hyperlink zu meiner Startseite einrichten' aktiviert, aber "
+               "keinen Dateinamen eingegeben!";
+    case HyperlinkFeld::Datenschutz:
+        break;
+    }
+    return "Sie haben die Funktion 'Hyperlink zur Datenschutzerkl\xE4rung' aktiviert, aber "
+           "keinen Dateinamen eingegeben!";
 }
 
 // Removes all nine images from the year folder, then copies the chosen arrow set and
@@ -117,15 +121,15 @@ void BilderKopieren(const fs::path& systemPfad, const fs::path& jahresordner, in
 }
 
 // The end of a run in which writes failed: how many, and the first failure.
-std::string SchreibfehlerMeldung(const Schreibbilanz& bilanz)
+std::string SchreibfehlerMeldung(int fehlgeschlagen, const std::string& ersterFehler)
 {
     std::string text = "Die Internet-Losungen konnten nicht vollst\xE4ndig erstellt werden: ";
-    text += bilanz.Fehlgeschlagen == 1
+    text += fehlgeschlagen == 1
                 ? std::string("1 Datei konnte nicht geschrieben werden.")
-                : std::to_string(bilanz.Fehlgeschlagen) + " Dateien konnten nicht geschrieben werden.";
+                : std::to_string(fehlgeschlagen) + " Dateien konnten nicht geschrieben werden.";
     text += Absatzende;
     text += "Der erste Fehler: ";
-    text += bilanz.ErsterFehler;
+    text += ersterFehler;
     return text;
 }
 
@@ -164,12 +168,71 @@ std::optional<TagestextTeile> ModerneTagesseiteSchreiben(std::int32_t n, std::in
     return teile;
 }
 
+Laufergebnis Abgelehnt(const std::string& jahr, Laufergebnis::Grund grund)
+{
+    Laufergebnis ergebnis;
+    ergebnis.ausgang = Laufergebnis::Ausgang::Abgelehnt;
+    ergebnis.grund = grund;
+    ergebnis.jahr = jahr;
+    return ergebnis;
+}
+
 } // namespace
 
-bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
-                               Einstellungsliste& einstellungen, Frontend& frontend,
-                               Ausgabeform form)
+std::string SystemOrdnerImFenster()
 {
+    return std::string("[Programmpfad]") + static_cast<char>(fs::path::preferred_separator) +
+           "System";
+}
+
+std::vector<Laufmeldung> LaufergebnisMeldungen(const Laufergebnis& ergebnis,
+                                               const std::string& systemOrdner)
+{
+    using Ausgang = Laufergebnis::Ausgang;
+    using Grund = Laufergebnis::Grund;
+    const auto ende = [](std::string text, Symbol symbol, std::string titel) {
+        return Laufmeldung{Laufmeldung::Art::Ende, std::move(text), symbol, std::move(titel)};
+    };
+    switch (ergebnis.ausgang) {
+    case Ausgang::Abgebrochen:
+    case Ausgang::Angehalten:
+        return {};
+    case Ausgang::Schreibfehler:
+        return {ende(SchreibfehlerMeldung(ergebnis.fehlgeschlagen, ergebnis.ersterFehler),
+                     Symbol::Fehler, kTitel)};
+    case Ausgang::Abgelehnt:
+        switch (ergebnis.grund) {
+        case Grund::Dateiname:
+            return {ende(DateinamenMeldung(ergebnis.feld), Symbol::Information, kTitel)};
+        case Grund::KeinJahr:
+            return {ende("Sie m\xFCssen in der Liste erst das Jahr ausw\xE4hlen, f\xFCr das die "
+                         "Internet-Losungen erstellt werden sollen!",
+                         Symbol::Information, kTitel)};
+        case Grund::Datendatei:
+        case Grund::Keiner:
+            break;
+        }
+        return {ende(DatendateiMeldung(ergebnis.jahr, systemOrdner), Symbol::Information, kTitel)};
+    case Ausgang::Erstellt:
+        break;
+    }
+    std::vector<Laufmeldung> meldungen;
+    if (ergebnis.datendateiTage > ergebnis.jahreslaenge) {
+        meldungen.push_back({Laufmeldung::Art::Hinweis,
+                             UeberzaehligeTageHinweis(ergebnis.jahr, ergebnis.datendateiTage,
+                                                      ergebnis.jahreslaenge),
+                             Symbol::Information, kTitel});
+    }
+    meldungen.push_back(
+        ende("Die Internet-Losungen wurden erstellt!", Symbol::Information, "Internet-Losungen"));
+    return meldungen;
+}
+
+Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
+                                       Einstellungsliste& einstellungen, Frontend& frontend,
+                                       Ausgabeform form)
+{
+    using Grund = Laufergebnis::Grund;
     // 1. Confirmation.
     const std::string frage = std::string("Eventuell schon vorhandene Daten f\xFCr das markierte "
                                           "Jahr werden \xFC" "berschrieben!") +
@@ -177,20 +240,21 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
                               "Sollen die Internet-Losungen f\xFCr das Jahr jetzt neu erstellt "
                               "werden?";
     if (frontend.Meldung(frage, Symbol::Frage, Knoepfe::JaNeinAbbrechen, kTitel) != Antwort::Ja) {
-        return false;
+        Laufergebnis abgebrochen;
+        abgebrochen.jahr = jahr;
+        return abgebrochen;
     }
 
     // 2. The file names of the "Hyperlinks" page.
-    if (!DateinamenPruefen(einstellungen.AktEinstellung(), frontend)) {
-        return false;
+    if (const auto feld = LeeresDateinamenfeld(einstellungen.AktEinstellung())) {
+        Laufergebnis ergebnis = Abgelehnt(jahr, Grund::Dateiname);
+        ergebnis.feld = *feld;
+        return ergebnis;
     }
 
     // 3. The year.
     if (jahr.empty()) {
-        Hinweis(frontend, "Sie m\xFCssen in der Liste erst das Jahr ausw\xE4hlen, f\xFCr das die "
-                          "Internet-Losungen erstellt werden sollen!");
-        frontend.JahreslisteFokussieren();
-        return false;
+        return Abgelehnt(jahr, Grund::KeinJahr);
     }
 
     // 4. The data file, read whole now: a file replaced during the run cannot reach it.
@@ -205,16 +269,14 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     // A day count outside 1..366 can only come from a damaged file: it would write pages
     // for dates of later years into this year's folder.
     if (!datei || tage < 1 || tage > 366 || jahreszahl <= 0) {
-        Hinweis(frontend, DatendateiMeldung(jahr));
-        return false;
+        return Abgelehnt(jahr, Grund::Datendatei);
     }
     // Pages are written only for the days of the year: a record past 31 December would
     // overwrite 1 January's page. A file that lacks days of its year is damaged.
     using namespace std::chrono;
     const int jahreslaenge = year{jahreszahl}.is_leap() ? 366 : 365;
     if (tage < jahreslaenge) {
-        Hinweis(frontend, DatendateiMeldung(jahr));
-        return false;
+        return Abgelehnt(jahr, Grund::Datendatei);
     }
     const std::int32_t seiten = std::min<std::int32_t>(tage, jahreslaenge);
 
@@ -245,9 +307,12 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     for (std::int32_t n = 1; n <= seiten; ++n) {
         frontend.Fortschritt(n);
         if (!DatensatzLesen(quelle, n, jahr, dokument)) {
-            Hinweis(frontend, DatendateiMeldung(jahr));
+            Hinweis(frontend, DatendateiMeldung(jahr, SystemOrdnerImFenster()));
             frontend.Entsperren();
-            return false;
+            Laufergebnis angehalten;
+            angehalten.ausgang = Laufergebnis::Ausgang::Angehalten;
+            angehalten.jahr = jahr;
+            return angehalten;
         }
         const sys_days tag = erster + days{n - 1};
         const year_month_day datum{tag};
@@ -293,17 +358,19 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
 
     // 10. The end: a run in which any write failed is no success.
     frontend.Entsperren();
+    Laufergebnis ergebnis;
+    ergebnis.jahr = jahr;
     if (bilanz.Fehlgeschlagen > 0) {
-        frontend.Meldung(SchreibfehlerMeldung(bilanz), Symbol::Fehler, Knoepfe::Ok, kTitel);
-        return false;
+        ergebnis.ausgang = Laufergebnis::Ausgang::Schreibfehler;
+        ergebnis.fehlgeschlagen = bilanz.Fehlgeschlagen;
+        ergebnis.ersterFehler = bilanz.ErsterFehler;
+        return ergebnis;
     }
     einstellungen.Laufeintrag(beginn, jahr);
-    if (tage > seiten) {
-        frontend.Hinweis(UeberzaehligeTageHinweis(jahr, tage, jahreslaenge));
-    }
-    frontend.Meldung("Die Internet-Losungen wurden erstellt!", Symbol::Information, Knoepfe::Ok,
-                     "Internet-Losungen");
-    return true;
+    ergebnis.ausgang = Laufergebnis::Ausgang::Erstellt;
+    ergebnis.datendateiTage = tage;
+    ergebnis.jahreslaenge = jahreslaenge;
+    return ergebnis;
 }
 
 } // namespace vespera

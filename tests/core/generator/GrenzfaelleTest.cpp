@@ -37,8 +37,6 @@ public:
         meldungen.push_back(text);
         return knoepfe == Knoepfe::JaNeinAbbrechen ? Antwort::Ja : Antwort::Ok;
     }
-    void HyperlinkSeiteZeigen(HyperlinkFeld) override {}
-    void JahreslisteFokussieren() override {}
     void Sperren(int) override {}
     void Fortschritt(int) override {}
     void Entsperren() override {}
@@ -108,7 +106,7 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
     const auto lauf = [](const Ordner& o) {
         Einstellungsliste liste;
         Protokollfrontend frontend;
-        EXPECT_FALSE(InternetLosungenErstellen(o, "2025", liste, frontend));
+        EXPECT_FALSE(test::LaufGemeldet(o, "2025", liste, frontend));
         return frontend.meldungen.empty() ? std::string() : frontend.meldungen.back();
     };
     const Grenzfall faelle[] = {
@@ -157,7 +155,7 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
          [&](const Ordner& o) {
              Einstellungsliste liste;
              Protokollfrontend frontend;
-             InternetLosungenErstellen(o, "2025", liste, frontend);
+             test::LaufGemeldet(o, "2025", liste, frontend);
              // Day 1's message; every day says the same, none writes a page.
              return frontend.meldungen.size() > 1 ? frontend.meldungen[1] : std::string();
          },

@@ -40,11 +40,11 @@ public:
         }
         return Antwort::Ok;
     }
-    void HyperlinkSeiteZeigen(HyperlinkFeld feld) override
+    void HyperlinkSeiteZeigen(HyperlinkFeld feld)
     {
         Protokoll.push_back("Hyperlinks:" + std::to_string(static_cast<int>(feld)));
     }
-    void JahreslisteFokussieren() override { Protokoll.push_back("Jahresliste"); }
+    void JahreslisteFokussieren() { Protokoll.push_back("Jahresliste"); }
     void Sperren(int maximum) override
     {
         gesperrt = true;
@@ -57,7 +57,7 @@ public:
             beiFortschritt(wert);
         }
     }
-    void Hinweis(const std::string& text) override { Protokoll.push_back("Hinweis:" + text); }
+    void Hinweis(const std::string& text) { Protokoll.push_back("Hinweis:" + text); }
     void Entsperren() override
     {
         gesperrt = false;
@@ -143,7 +143,7 @@ TEST_F(Jahreslauf, nurJaAendertEtwas)
     DatendateiSchreiben(2025, 365);
     for (Antwort antwort : {Antwort::Nein, Antwort::Abbrechen}) {
         SkriptFrontend frontend(antwort);
-        EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+        EXPECT_FALSE(test::LaufGemeldet(ordner, "2025", liste, frontend));
         EXPECT_EQ(frontend.Protokoll, std::vector<std::string>{"Meldung:" + kTitel + ":" + kFrage});
         EXPECT_EQ(frontend.symbole.front(), Symbol::Frage);
     }
@@ -192,7 +192,7 @@ TEST_F(Jahreslauf, dateinamenpruefungenHaltenVorDemJahrUndZeigenDieHyperlinkSeit
         fall.setzen(liste.AktEinstellung());
         SkriptFrontend frontend;
         // No year and no data file: the file-name check must come first.
-        EXPECT_FALSE(InternetLosungenErstellen(ordner, "", liste, frontend));
+        EXPECT_FALSE(test::LaufGemeldet(ordner, "", liste, frontend));
         ASSERT_EQ(frontend.Protokoll.size(), 3u);
         EXPECT_EQ(frontend.Protokoll[1], "Meldung:" + kTitel + ":" + fall.meldung);
         EXPECT_EQ(frontend.Protokoll[2], fall.seite);
@@ -204,7 +204,7 @@ TEST_F(Jahreslauf, dateinamenpruefungenHaltenVorDemJahrUndZeigenDieHyperlinkSeit
 TEST_F(Jahreslauf, ohneGewaehltesJahrGehtDerFokusAufDieJahresliste)
 {
     SkriptFrontend frontend;
-    EXPECT_FALSE(InternetLosungenErstellen(ordner, "", liste, frontend));
+    EXPECT_FALSE(test::LaufGemeldet(ordner, "", liste, frontend));
     ASSERT_EQ(frontend.Protokoll.size(), 3u);
     EXPECT_EQ(frontend.Protokoll[1],
               "Meldung:" + kTitel +
@@ -228,7 +228,7 @@ TEST_F(Jahreslauf, abgelehnteDatendateienZeigenDieDatendateimeldungUndSchreibenN
 
     for (const std::string jahr : {"2030", "2024"}) {
         SkriptFrontend frontend;
-        EXPECT_FALSE(InternetLosungenErstellen(ordner, jahr, liste, frontend));
+        EXPECT_FALSE(test::LaufGemeldet(ordner, jahr, liste, frontend));
         ASSERT_EQ(frontend.Protokoll.size(), 2u) << jahr;
         EXPECT_EQ(frontend.Protokoll[1], DatendateiMeldung(jahr));
         EXPECT_FALSE(fs::exists(Jahresordner(jahr)));
@@ -248,7 +248,7 @@ TEST_F(Jahreslauf, tageszahlAusserhalbEinesJahresGiltAlsBeschaedigt)
         }
         test::DateiSchreiben(datei, bytes);
         SkriptFrontend frontend;
-        EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend)) << tage;
+        EXPECT_FALSE(test::LaufGemeldet(ordner, "2025", liste, frontend)) << tage;
         ASSERT_EQ(frontend.Protokoll.size(), 2u) << tage;
         EXPECT_EQ(frontend.Protokoll[1], DatendateiMeldung("2025"));
         EXPECT_FALSE(fs::exists(Jahresordner("2025")));
@@ -261,7 +261,7 @@ TEST_F(Jahreslauf, gemeinUndSchaltjahrSchreibenJedenTagUndVermerkenDenLauf)
     DatendateiSchreiben(2028, 366);
     for (const auto& [jahr, tage] : {std::pair{"2025", 365}, std::pair{"2028", 366}}) {
         SkriptFrontend frontend;
-        EXPECT_TRUE(InternetLosungenErstellen(ordner, jahr, liste, frontend));
+        EXPECT_TRUE(test::LaufGemeldet(ordner, jahr, liste, frontend));
         EXPECT_EQ(Tagesseiten(jahr), tage);
         EXPECT_EQ(frontend.letzterWert, tage) << "progress stops at the last day";
         EXPECT_EQ(fs::exists(Jahresordner(jahr) / "0229.html"), tage == 366);
@@ -299,7 +299,7 @@ TEST_F(Jahreslauf, unlesbarerDatensatzBeendetDenLaufNachDenTagenDavor)
     test::DateiSchreiben(datei, bytes);
 
     SkriptFrontend frontend;
-    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    EXPECT_FALSE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     EXPECT_EQ(Tagesseiten("2025"), 99);
     EXPECT_FALSE(fs::exists(Jahresordner("2025") / "0410.html"));
     EXPECT_FALSE(fs::exists(Jahresordner("2025") / "kalender.html"));
@@ -321,7 +321,7 @@ TEST_F(Jahreslauf, weissePfeileErsetzenDenSchwarzenSatz)
 
     liste.AktEinstellung().Pfeile = 9;
     SkriptFrontend frontend;
-    ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    ASSERT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     for (const char* bild : {"xgdown", "xgnext", "xgoup", "xgprev"}) {
         EXPECT_EQ(test::DateiLesen(ziel / (std::string(bild) + "009.gif")),
                   "Bild " + std::string(bild) + "009.gif");
@@ -336,7 +336,7 @@ TEST_F(Jahreslauf, ueberzaehligeTageWerdenNichtGeschriebenUndAngemerkt)
 {
     DatendateiSchreiben(2025, 366);
     SkriptFrontend frontend;
-    EXPECT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    EXPECT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     EXPECT_EQ(Tagesseiten("2025"), 365);
     EXPECT_FALSE(fs::exists(Jahresordner("2025") / "0229.html"));
     const std::string neujahr = test::DateiLesen(Jahresordner("2025") / "0101.html");
@@ -359,7 +359,7 @@ TEST_F(Jahreslauf, fehlendeTageSindEineBeschaedigteDatendatei)
 {
     DatendateiSchreiben(2028, 365);
     SkriptFrontend frontend;
-    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2028", liste, frontend));
+    EXPECT_FALSE(test::LaufGemeldet(ordner, "2028", liste, frontend));
     ASSERT_EQ(frontend.Protokoll.size(), 2u);
     EXPECT_EQ(frontend.Protokoll[1], DatendateiMeldung("2028"));
     EXPECT_FALSE(fs::exists(Jahresordner("2028")));
@@ -385,7 +385,7 @@ TEST_F(Jahreslauf, ueberlangerDatensatzIstUnlesbar)
     }
     test::DateiSchreiben(ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025")), bytes);
     SkriptFrontend frontend;
-    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    EXPECT_FALSE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     EXPECT_EQ(Tagesseiten("2025"), 0);
     EXPECT_EQ(frontend.Protokoll[frontend.Protokoll.size() - 2], DatendateiMeldung("2025"));
 }
@@ -406,7 +406,7 @@ TEST_F(Jahreslauf, ersetzteDatendateiImLaufMischtKeineAusgaben)
                 ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025")), 2025, neu));
         }
     };
-    ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    ASSERT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     for (const char* seite : {"0101.html", "0410.html", "1231.html"}) {
         const std::string text = test::DateiLesen(Jahresordner("2025") / seite);
         EXPECT_NE(text.find("Beispiel der Losung"), std::string::npos) << seite;
@@ -431,7 +431,7 @@ TEST_F(Jahreslauf, anfuehrungszeichenUndStricheErgebenSeitenInReinemAscii)
     liste.AktEinstellung() = test::Kontrasteinstellung(); // print pages, Bible links, script
 
     SkriptFrontend frontend;
-    ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+    ASSERT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     int geprueft = 0;
     for (const auto& eintrag : fs::recursive_directory_iterator(ordner.LosungPfad)) {
         const auto endung = eintrag.path().extension();
@@ -492,7 +492,7 @@ TEST_F(Jahreslauf, fehlgeschlageneSchreibvorgaengeMachenDenLaufZumFehlschlag)
         fall.vorbereiten();
         SkriptFrontend frontend;
         const std::vector<std::string> listeVorher = liste.List1();
-        EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+        EXPECT_FALSE(test::LaufGemeldet(ordner, "2025", liste, frontend));
         EXPECT_FALSE(frontend.gesperrt);
         EXPECT_EQ(liste.List1(), listeVorher);
         const std::string& letzte = frontend.Protokoll.back();
@@ -516,7 +516,7 @@ TEST_F(Jahreslauf, beideFormenLaufenGleichUndSchreibenJedenTag)
     for (const Ausgabeform form : {Ausgabeform::Klassisch, Ausgabeform::Modern}) {
         SCOPED_TRACE(AusgabeformName(form));
         SkriptFrontend frontend;
-        EXPECT_TRUE(InternetLosungenErstellen(ordner, "2028", liste, frontend, form));
+        EXPECT_TRUE(test::LaufGemeldet(ordner, "2028", liste, frontend, form));
         EXPECT_EQ(Tagesseiten("2028"), 366);
         EXPECT_EQ(frontend.letzterWert, 366);
         EXPECT_TRUE(fs::exists(Jahresordner("2028") / "kalender.html"));
@@ -565,13 +565,13 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
     };
     {
         SkriptFrontend frontend;
-        ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+        ASSERT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     }
     // 365 print pages, five images, the frameset script.
     EXPECT_EQ(klassischeDateien(), 365 + 5 + 1);
     {
         SkriptFrontend frontend;
-        ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend, Ausgabeform::Modern));
+        ASSERT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend, Ausgabeform::Modern));
     }
     EXPECT_EQ(klassischeDateien(), 0);
     EXPECT_TRUE(fs::exists(ziel / "losungen.css"));
@@ -586,7 +586,7 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
     EXPECT_EQ(test::DateiLesen(ordner.LosungPfad / "heute.html").rfind("<!DOCTYPE html>", 0), 0u);
     {
         SkriptFrontend frontend;
-        ASSERT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend));
+        ASSERT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     }
     EXPECT_FALSE(fs::exists(ziel / "losungen.css"));
     EXPECT_FALSE(fs::exists(ziel / "losung-0101.js"));
@@ -619,7 +619,7 @@ TEST_F(Jahreslauf, modernerLaufZaehltFehlgeschlageneSchreibvorgaenge)
     fs::create_directories(Jahresordner("2025") / "kalender.html" / "x");
     SkriptFrontend frontend;
     const std::vector<std::string> listeVorher = liste.List1();
-    EXPECT_FALSE(InternetLosungenErstellen(ordner, "2025", liste, frontend, Ausgabeform::Modern));
+    EXPECT_FALSE(test::LaufGemeldet(ordner, "2025", liste, frontend, Ausgabeform::Modern));
     EXPECT_EQ(liste.List1(), listeVorher);
     const std::string& letzte = frontend.Protokoll.back();
     EXPECT_EQ(letzte.rfind("Meldung:" + kTitel + ":Die Internet-Losungen konnten nicht "
@@ -629,6 +629,148 @@ TEST_F(Jahreslauf, modernerLaufZaehltFehlgeschlageneSchreibvorgaenge)
         << letzte;
     EXPECT_NE(letzte.find("0704.html\x93 kann nicht geschrieben werden"), std::string::npos) << letzte;
     EXPECT_EQ(frontend.symbole.back(), Symbol::Fehler);
+}
+
+// The run returns how it ended and leaves the wording of that end to its caller: it
+// says nothing after the confirmation but a damaged record it stopped at.
+TEST_F(Jahreslauf, ergebnisNenntDenAusgangOhneIhnZuMelden)
+{
+    using Ausgang = Laufergebnis::Ausgang;
+    using Grund = Laufergebnis::Grund;
+    DatendateiSchreiben(2025, 366); // one day too many: made, with the count for the note
+    DatendateiSchreiben(2028, 365); // a day short: refused
+    struct Fall {
+        const char* name;
+        Antwort antwort;
+        std::string jahr;
+        std::function<void()> vorbereiten;
+        Ausgang ausgang;
+        Grund grund;
+        int fehlgeschlagen;
+        std::size_t meldungenNachDerFrage;
+    };
+    const Fall faelle[] = {
+        {"Nein", Antwort::Nein, "2025", [] {}, Ausgang::Abgebrochen, Grund::Keiner, 0, 0},
+        {"Dateiname", Antwort::Ja, "2025",
+         [&] {
+             liste.AktEinstellung().DatenschutzLink = 1;
+             liste.AktEinstellung().DatenschutzDatei = " ";
+         },
+         Ausgang::Abgelehnt, Grund::Dateiname, 0, 0},
+        {"kein Jahr", Antwort::Ja, "", [] {}, Ausgang::Abgelehnt, Grund::KeinJahr, 0, 0},
+        {"Datendatei", Antwort::Ja, "2028", [] {}, Ausgang::Abgelehnt, Grund::Datendatei, 0, 0},
+        {"Schreibfehler", Antwort::Ja, "2025",
+         [&] {
+             fs::create_directories(Jahresordner("2025") / "0704.html" / "x");
+             fs::create_directories(Jahresordner("2025") / "0705.html" / "x");
+         },
+         Ausgang::Schreibfehler, Grund::Keiner, 2, 0},
+        {"erstellt", Antwort::Ja, "2025", [] {}, Ausgang::Erstellt, Grund::Keiner, 0, 0},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        liste.AktEinstellung() = Standardeinstellung();
+        fs::remove_all(ordner.LosungPfad);
+        fall.vorbereiten();
+        SkriptFrontend frontend(fall.antwort);
+        const Laufergebnis e = InternetLosungenErstellen(ordner, fall.jahr, liste, frontend);
+        EXPECT_EQ(e.ausgang, fall.ausgang);
+        EXPECT_EQ(e.grund, fall.grund);
+        EXPECT_EQ(e.jahr, fall.jahr);
+        EXPECT_EQ(e.fehlgeschlagen, fall.fehlgeschlagen);
+        EXPECT_EQ(e.Erstellt(), fall.ausgang == Ausgang::Erstellt);
+        EXPECT_FALSE(frontend.gesperrt);
+        const auto meldungen = std::count_if(frontend.Protokoll.begin(), frontend.Protokoll.end(),
+                                             [](const std::string& p) { return p.starts_with("Meldung:"); });
+        EXPECT_EQ(static_cast<std::size_t>(meldungen), 1u + fall.meldungenNachDerFrage);
+    }
+    // The details each end carries.
+    {
+        liste.AktEinstellung().StartseiteLink = 1;
+        liste.AktEinstellung().StartseiteDatei = "";
+        SkriptFrontend frontend;
+        EXPECT_EQ(InternetLosungenErstellen(ordner, "2025", liste, frontend).feld,
+                  HyperlinkFeld::Startseite);
+        liste.AktEinstellung() = Standardeinstellung();
+    }
+    {
+        fs::remove_all(ordner.LosungPfad);
+        fs::create_directories(Jahresordner("2025") / "0301.html" / "x");
+        SkriptFrontend frontend;
+        const Laufergebnis e = InternetLosungenErstellen(ordner, "2025", liste, frontend);
+        EXPECT_NE(e.ersterFehler.find("0301.html"), std::string::npos) << e.ersterFehler;
+    }
+    {
+        fs::remove_all(ordner.LosungPfad);
+        SkriptFrontend frontend;
+        const Laufergebnis e = InternetLosungenErstellen(ordner, "2025", liste, frontend);
+        EXPECT_EQ(e.datendateiTage, 366);
+        EXPECT_EQ(e.jahreslaenge, 365);
+    }
+}
+
+// A record the run cannot read stops it: said by the run itself while it still holds
+// the window; its end then has nothing more to say.
+TEST_F(Jahreslauf, angehaltenerLaufMeldetSichSelbst)
+{
+    const fs::path datei = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025"));
+    std::string bytes = JahresdateiBauen(2025, Tage(365));
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[91 + 8 * 50 + i] = 0;
+    }
+    test::DateiSchreiben(datei, bytes);
+    SkriptFrontend frontend;
+    const Laufergebnis e = InternetLosungenErstellen(ordner, "2025", liste, frontend);
+    EXPECT_EQ(e.ausgang, Laufergebnis::Ausgang::Angehalten);
+    EXPECT_EQ(frontend.Protokoll[frontend.Protokoll.size() - 2], DatendateiMeldung("2025"));
+    EXPECT_TRUE(LaufergebnisMeldungen(e, SystemOrdnerImFenster()).empty());
+}
+
+// The texts of each end, as the window shows them; the folder of the data file as the
+// caller names it.
+TEST(Laufergebnis, meldungenJeAusgang)
+{
+    using Ausgang = Laufergebnis::Ausgang;
+    Laufergebnis e;
+    e.jahr = "2025";
+    EXPECT_TRUE(LaufergebnisMeldungen(e, "S").empty()) << "cancelled: nothing to say";
+
+    e.ausgang = Ausgang::Schreibfehler;
+    e.fehlgeschlagen = 1;
+    e.ersterFehler = "Erster.";
+    auto m = LaufergebnisMeldungen(e, "S");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text, "Die Internet-Losungen konnten nicht vollst\xE4ndig erstellt werden: 1 Datei "
+                         "konnte nicht geschrieben werden.\r\n\r\nDer erste Fehler: Erster.");
+    EXPECT_EQ(m[0].symbol, Symbol::Fehler);
+    EXPECT_EQ(m[0].titel, kTitel);
+    e.fehlgeschlagen = 12;
+    EXPECT_NE(LaufergebnisMeldungen(e, "S")[0].text.find(": 12 Dateien konnten nicht geschrieben"),
+              std::string::npos);
+
+    e.ausgang = Ausgang::Abgelehnt;
+    e.grund = Laufergebnis::Grund::Datendatei;
+    const char s = static_cast<char>(fs::path::preferred_separator);
+    m = LaufergebnisMeldungen(e, "/prog/System");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text.rfind(std::string("/prog/System") + s + "T\xE4gliche Losungen 2025 00.wwo\r\n", 0), 0u)
+        << m[0].text;
+
+    e.ausgang = Ausgang::Erstellt;
+    e.grund = Laufergebnis::Grund::Keiner;
+    e.datendateiTage = 365;
+    e.jahreslaenge = 365;
+    m = LaufergebnisMeldungen(e, "S");
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].art, Laufmeldung::Art::Ende);
+    EXPECT_EQ(m[0].text, "Die Internet-Losungen wurden erstellt!");
+    EXPECT_EQ(m[0].titel, "Internet-Losungen");
+    e.datendateiTage = 366;
+    m = LaufergebnisMeldungen(e, "S");
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].art, Laufmeldung::Art::Hinweis);
+    EXPECT_EQ(m[0].text.rfind("Hinweis: Die Datendatei f\xFCr 2025 enth\xE4lt 366 Tage", 0), 0u);
+    EXPECT_EQ(m[1].art, Laufmeldung::Art::Ende);
 }
 
 } // namespace

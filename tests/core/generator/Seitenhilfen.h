@@ -6,6 +6,7 @@
 
 #include "data/Tagestext.h"
 #include "generator/Frontend.h"
+#include "generator/Jahreslauf.h"
 #include "generator/Tagesseite.h"
 #include "settings/Einstellung.h"
 #include "settings/Standardwerte.h"
@@ -213,12 +214,41 @@ public:
         Meldungen.push_back({text, symbol, knoepfe, titel});
         return Antwort::Ok;
     }
-    void HyperlinkSeiteZeigen(HyperlinkFeld) override {}
-    void JahreslisteFokussieren() override {}
     void Sperren(int) override {}
     void Fortschritt(int) override {}
     void Entsperren() override {}
     Zeitpunkt Jetzt() override { return {}; }
 };
+
+// The year run as a front end uses it: the run, then its outcome worded through
+// `frontend` as the window words it (a note through frontend.Hinweis where it has one),
+// then the window's requests of a refusal (frontend.HyperlinkSeiteZeigen and
+// frontend.JahreslisteFokussieren where it has them). True when the year was made.
+template <class F>
+bool LaufGemeldet(const Ordner& ordner, const std::string& jahr, Einstellungsliste& liste,
+                  F& frontend, Ausgabeform form = Ausgabeform::Klassisch)
+{
+    const Laufergebnis ergebnis = InternetLosungenErstellen(ordner, jahr, liste, frontend, form);
+    for (const Laufmeldung& m : LaufergebnisMeldungen(ergebnis, SystemOrdnerImFenster())) {
+        if constexpr (requires { frontend.Hinweis(m.text); }) {
+            if (m.art == Laufmeldung::Art::Hinweis) {
+                frontend.Hinweis(m.text);
+                continue;
+            }
+        }
+        frontend.Meldung(m.text, m.symbol, Knoepfe::Ok, m.titel);
+    }
+    if (ergebnis.grund == Laufergebnis::Grund::Dateiname) {
+        if constexpr (requires { frontend.HyperlinkSeiteZeigen(ergebnis.feld); }) {
+            frontend.HyperlinkSeiteZeigen(ergebnis.feld);
+        }
+    }
+    if (ergebnis.grund == Laufergebnis::Grund::KeinJahr) {
+        if constexpr (requires { frontend.JahreslisteFokussieren(); }) {
+            frontend.JahreslisteFokussieren();
+        }
+    }
+    return ergebnis.Erstellt();
+}
 
 } // namespace vespera::test
