@@ -144,6 +144,7 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 std::optional<TagestextTeile> ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
                                                          const std::chrono::year_month_day& datum,
                                                          const fs::path& jahresordner,
+                                                         const Ordnerbestand& bestand,
                                                          const RtfDokument& dokument,
                                                          const Einstellung& e, Frontend& frontend,
                                                          Schreibbilanz& bilanz)
@@ -160,7 +161,7 @@ std::optional<TagestextTeile> ModerneTagesseiteSchreiben(std::int32_t n, std::in
     a.Vortag = n > 1 ? HtmlDateiName(year_month_day{tag - days{1}}) : std::string();
     a.Folgetag = n < seiten ? HtmlDateiName(year_month_day{tag + days{1}}) : std::string();
     SeiteSchreiben(jahresordner / PfadAusCp1252(HtmlDateiName(datum)),
-                   modern::TagesseiteBauen(a, *teile, e), &bilanz);
+                   modern::TagesseiteBauen(a, *teile, e), &bilanz, &bestand);
     return teile;
 }
 
@@ -234,7 +235,9 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
     }
     // What a killed earlier run left behind.
     VerwaisteTemporaerdateienEntfernen(ordner.LosungPfad);
-    VerwaisteTemporaerdateienEntfernen(jahresordner);
+    // The same listing tells the writers which pages are not there yet.
+    Ordnerbestand bestand;
+    VerwaisteTemporaerdateienEntfernen(jahresordner, bestand);
     Schreibbilanz bilanz;
 
     // 8. The days.
@@ -252,8 +255,8 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         const sys_days tag = erster + days{n - 1};
         const year_month_day datum{tag};
         if (form == Ausgabeform::Modern) {
-            if (auto teile = ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, dokument,
-                                                        akt, frontend, bilanz)) {
+            if (auto teile = ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, bestand,
+                                                        dokument, akt, frontend, bilanz)) {
                 einbettung.push_back({datum, std::move(*teile)});
             }
             continue;
@@ -268,6 +271,7 @@ bool InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
         a.HtmlDateiName = HtmlDateiName(datum);
         a.HtmlTagZurueck = HtmlDateiName(year_month_day{tag - days{1}});
         a.HtmlTagVor = HtmlDateiName(year_month_day{tag + days{1}});
+        a.Bestand = &bestand;
         HtmlDateiZumTagErstellen(a, dokument, akt, frontend, &bilanz);
     }
 

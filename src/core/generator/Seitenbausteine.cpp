@@ -306,16 +306,20 @@ std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
     return s.Nehmen();
 }
 
-void DateiLoeschen(const std::filesystem::path& datei)
+void DateiLoeschen(const std::filesystem::path& datei, const Ordnerbestand* bestand)
 {
+    if (bestand && bestand->Stand(datei) == Zielstand::Fehlt) {
+        return;
+    }
     std::error_code fehler;
     std::filesystem::remove(datei, fehler);
 }
 
 bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt,
-                    Schreibbilanz* bilanz)
+                    Schreibbilanz* bilanz, const Ordnerbestand* bestand)
 {
-    const Schreibergebnis ergebnis = DateiErsetzen(datei, inhalt, Sicherung::Ohne);
+    const Schreibergebnis ergebnis = DateiErsetzen(
+        datei, inhalt, Sicherung::Ohne, bestand ? bestand->Stand(datei) : Zielstand::Unbekannt);
     if (bilanz) {
         bilanz->Erfassen(ergebnis);
     }

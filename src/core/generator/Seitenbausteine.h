@@ -144,10 +144,13 @@ private:
 // Replaces the file by `inhalt` through the atomic replace (not flushed to disk: a run
 // makes pages again). A failed write leaves the old file, never a cut one, and is
 // counted in `bilanz` when one is given. Returns whether the file was written.
+// `bestand`, a listing of the file's folder, spares asking for the rights of a file
+// that is not there.
 bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt,
-                    Schreibbilanz* bilanz = nullptr);
+                    Schreibbilanz* bilanz = nullptr, const Ordnerbestand* bestand = nullptr);
 
-// Deletes a file when it exists; errors are ignored.
-void DateiLoeschen(const std::filesystem::path& datei);
+// Deletes a file when it exists; errors are ignored. Nothing is tried for a file that
+// `bestand`, a listing of its folder, knows to be missing.
+void DateiLoeschen(const std::filesystem::path& datei, const Ordnerbestand* bestand = nullptr);
 
 } // namespace vespera

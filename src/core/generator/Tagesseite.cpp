@@ -267,11 +267,11 @@ void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& 
     const auto seitenDatei = a.Pfad / PfadAusCp1252(a.HtmlDateiName);
     const auto druckDatei = a.Pfad / PfadAusCp1252("d" + a.HtmlDateiName);
     // The replace keeps the old page when the new one cannot be written.
-    SeiteSchreiben(seitenDatei, seite, bilanz);
+    SeiteSchreiben(seitenDatei, seite, bilanz, a.Bestand);
     if (e.Druckformatseiten == 1) {
-        SeiteSchreiben(druckDatei, druckseite, bilanz);
+        SeiteSchreiben(druckDatei, druckseite, bilanz, a.Bestand);
     } else {
-        DateiLoeschen(druckDatei);
+        DateiLoeschen(druckDatei, a.Bestand);
     }
 }
 
