@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Benchmark of a whole year run (366 days, print pages, Bible links, all scroll-bar
 # colours) as a vespera-cli process, against a plain C program that reads the same bytes
-# in one piece and writes them into the same files (open, write, close). Reports the
-# median wall time of each, their ratio, the start of vespera-cli alone (--version) and
-# the run's peak memory. Then the same year in the modern form (--ausgabeform modern):
+# in one piece and writes them into the same files (open, write, close), and against the
+# same program writing them crash-safe as the run must (per file a temporary file,
+# written, closed and renamed over the target). Reports the median wall time of each,
+# the run's ratio to both, the start of vespera-cli alone (--version) and the run's peak
+# memory. Then the same year in the modern form (--ausgabeform modern):
 # its median, its ratio to the classic run (goal: no slower) and the bytes of all its
 # files against the classic form's (goal: smaller). All programs run in turn in every
 # round, so a busy machine slows them alike. Needs a build: scripts/bauen.sh.
@@ -14,7 +16,7 @@ runden=${1:-15}
 bin=build/bin
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
-mkdir -p "$t/prog/System" "$t/aus" "$t/grenze"
+mkdir -p "$t/prog/System" "$t/aus" "$t/grenze" "$t/sicher"
 cp "$bin"/System/*.gif "$bin"/System/*.html "$t/prog/System/"
 "$bin/bench_lauf_vorbereiten" "$t/prog/System"
 cp "$t/prog/System/ilOptions4.dat" "$t/einstellungen.dat"
@@ -65,6 +67,8 @@ for _ in $(seq "$runden"); do
     erstellen 2028 --ja --einstellung Messung --ausgabeform klassisch
   rm -rf "$t/grenze" && mkdir -p "$t/grenze/2028"
   messen grenze "$bin/bench_lauf_grenze" "$t/paket" "$t/grenze"
+  rm -rf "$t/sicher" && mkdir -p "$t/sicher/2028"
+  messen sicher "$bin/bench_lauf_grenze" --sicher "$t/paket" "$t/sicher"
   messen start "$bin/vespera-cli" --version
   cp "$t/einstellungen.dat" "$t/prog/System/ilOptions4.dat"
   rm -rf "$t/aus" && mkdir -p "$t/aus"
@@ -86,9 +90,13 @@ spitze=$(/usr/bin/time -f %M "$bin/vespera-cli" --programm-ordner "$t/prog" --au
 echo "Jahreslauf 2028: $dateien Dateien, $bytes Bytes, $runden Runden"
 zeile "vespera-cli erstellen:" lauf
 zeile "Schreibgrenze (C):" grenze
+zeile "Sicher schreibend (C):" sicher
 zeile "Start (--version):" start
-printf 'Verh\u00e4ltnis:              %s (Wandzeit; Ziel: h\u00f6chstens 1.5)' "$(verhaeltnis w)"
+printf 'Verh\u00e4ltnis:              %s (Wandzeit)' "$(verhaeltnis w)"
 [[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c)"
+echo
+printf 'Zum sicheren Schreiben:  %s (Wandzeit; Ziel: h\u00f6chstens 1.5)' "$(verhaeltnis w lauf sicher)"
+[[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c lauf sicher)"
 echo
 echo "Spitzenspeicher:         $((spitze / 1024)) MB ($spitze kB; Ziel: unter 16 MB)"
 echo "Moderne Form 2028:       $dateien_modern Dateien, $bytes_modern Bytes" \

@@ -193,24 +193,33 @@ void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresor
     for (const Tageslosung* tag : auswahl) {
         namen.insert(TagesdatenDateiName(tag->Datum));
     }
+    // The same listing tells which data scripts are new: their writes need not ask for
+    // the rights of an old file.
+    std::set<std::string> vorhanden;
     std::error_code fehler;
     std::vector<fs::path> veraltet;
     for (fs::directory_iterator it(jahresordner, fehler), ende; !fehler && it != ende;
          it.increment(fehler)) {
-        const std::string name = it->path().filename().string();
+        std::string name = it->path().filename().string();
         if (KeinOrdner(*it) && NameMitZiffern(name, kDatenPraefix, kDatenEndung, 4) &&
             !namen.contains(name)) {
             veraltet.push_back(it->path());
+        } else {
+            vorhanden.insert(std::move(name));
         }
     }
+    const bool gelistet = !fehler;
     for (const auto& pfad : veraltet) {
         std::error_code egal;
         fs::remove(pfad, egal);
     }
 
     for (const Tageslosung* tag : auswahl) {
-        bilanz.Erfassen(DateiErsetzen(jahresordner / TagesdatenDateiName(tag->Datum),
-                                      TagesdatenBauen(*tag)));
+        const std::string name = TagesdatenDateiName(tag->Datum);
+        const Zielstand stand = gelistet && !vorhanden.contains(name) ? Zielstand::Fehlt
+                                                                      : Zielstand::Unbekannt;
+        bilanz.Erfassen(DateiErsetzen(jahresordner / name, TagesdatenBauen(*tag),
+                                      Sicherung::Ohne, stand));
     }
     bilanz.Erfassen(
         DateiErsetzen(jahresordner / KalenderdateiName(jahr), KalenderBauen(jahr, tage)));

@@ -148,6 +148,7 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 std::optional<TagestextTeile> ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
                                                          const std::chrono::year_month_day& datum,
                                                          const fs::path& jahresordner,
+                                                         const Ordnerbestand& bestand,
                                                          const RtfDokument& dokument,
                                                          const Einstellung& e, Frontend& frontend,
                                                          Schreibbilanz& bilanz)
@@ -164,7 +165,7 @@ std::optional<TagestextTeile> ModerneTagesseiteSchreiben(std::int32_t n, std::in
     a.Vortag = n > 1 ? HtmlDateiName(year_month_day{tag - days{1}}) : std::string();
     a.Folgetag = n < seiten ? HtmlDateiName(year_month_day{tag + days{1}}) : std::string();
     SeiteSchreiben(jahresordner / PfadAusCp1252(HtmlDateiName(datum)),
-                   modern::TagesseiteBauen(a, *teile, e), &bilanz);
+                   modern::TagesseiteBauen(a, *teile, e), &bilanz, &bestand);
     return teile;
 }
 
@@ -296,7 +297,9 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
     }
     // What a killed earlier run left behind.
     VerwaisteTemporaerdateienEntfernen(ordner.LosungPfad);
-    VerwaisteTemporaerdateienEntfernen(jahresordner);
+    // The same listing tells the writers which pages are not there yet.
+    Ordnerbestand bestand;
+    VerwaisteTemporaerdateienEntfernen(jahresordner, bestand);
     Schreibbilanz bilanz;
 
     // 8. The days.
@@ -317,8 +320,8 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
         const sys_days tag = erster + days{n - 1};
         const year_month_day datum{tag};
         if (form == Ausgabeform::Modern) {
-            if (auto teile = ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, dokument,
-                                                        akt, frontend, bilanz)) {
+            if (auto teile = ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, bestand,
+                                                        dokument, akt, frontend, bilanz)) {
                 einbettung.push_back({datum, std::move(*teile)});
             }
             continue;
@@ -333,6 +336,7 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
         a.HtmlDateiName = HtmlDateiName(datum);
         a.HtmlTagZurueck = HtmlDateiName(year_month_day{tag - days{1}});
         a.HtmlTagVor = HtmlDateiName(year_month_day{tag + days{1}});
+        a.Bestand = &bestand;
         HtmlDateiZumTagErstellen(a, dokument, akt, frontend, &bilanz);
     }
 

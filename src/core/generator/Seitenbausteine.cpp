@@ -38,6 +38,38 @@ constexpr std::array<std::string_view, 4> kSchriftlisten = {
     "Verdana,Arial,Helvetica,sans-serif",
 };
 
+struct Monat {
+    std::string_view Titel;
+    int Tage; // in a common year
+};
+
+constexpr std::array<Monat, 12> kMonate = {{
+    {"Januar", 31},
+    {"Februar", 28},
+    {"M&auml;rz", 31},
+    {"April", 30},
+    {"Mai", 31},
+    {"Juni", 30},
+    {"Juli", 31},
+    {"August", 31},
+    {"September", 30},
+    {"Oktober", 31},
+    {"November", 30},
+    {"Dezember", 31},
+}};
+
+// Month or day in two digits (1..31).
+std::string ZweiStellen(int zahl)
+{
+    return {static_cast<char>('0' + zahl / 10), static_cast<char>('0' + zahl % 10)};
+}
+
+// A colour as an attribute value: "#F0E68C" in quotes, in the sample calendar without.
+std::string Farbangabe(std::string_view hex, Kalenderart art)
+{
+    return art == Kalenderart::Beispiel ? std::string(hex) : "\"" + std::string(hex) + "\"";
+}
+
 // Arrow image: "xg" + kind + "001.gif" for black arrows (Pfeile 1), "009.gif" otherwise.
 std::string Pfeilbild(std::string_view art, int pfeile)
 {
@@ -287,10 +319,7 @@ std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
         s.Zeile(R1).Zeile(R2).Zeile(pfeilOhneAnf).Zeile(titelzelle("Datenschutz"));
         s.Zeile(R1);
         s.Zeile(R2).Zeile(N);
-        s.Zeile(textzelle, "Informationen zum ",
-                Link(e.DatenschutzDatei, Zielfenster(e.DatenschutzFenster),
-                     "Zu den Informationen", "Datenschutz"),
-                "</font></td>");
+        s.Zeile(textzelle, "Informationen zum ", DatenschutzLink(e), "</font></td>");
         s.Zeile(R1);
     }
     // The closing coloured row.
@@ -306,16 +335,182 @@ std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
     return s.Nehmen();
 }
 
-void DateiLoeschen(const std::filesystem::path& datei)
+std::string Koerperzeile(const Einstellung& e, bool ohneAnfuehrung)
 {
+    const Kalenderart art = ohneAnfuehrung ? Kalenderart::Beispiel : Kalenderart::Jahr;
+    const std::string link = Farbangabe(Hex(e.Hyperlinkfarbe), art);
+    return "<body bgcolor=" + Farbangabe(Hex(e.Hintergrundfarbe), art) +
+           " text=" + Farbangabe(Hex(e.Schriftfarbe), art) + " link=" + link + " alink=" + link +
+           " vlink=" + link + ">";
+}
+
+std::string DatenschutzLink(const Einstellung& e)
+{
+    return Link(e.DatenschutzDatei, Zielfenster(e.DatenschutzFenster), "Zu den Informationen",
+                "Datenschutz");
+}
+
+void TitelzeileOeffnen(Seitentext& s, std::string_view farbe, bool eingerueckt)
+{
+    const std::string_view t1 = eingerueckt ? "\t" : "";
+    const std::string_view t2 = eingerueckt ? "\t\t" : "";
+    s.Zeile("<tr>");
+    s.Zeile(t1, "<td bgcolor=\"", farbe, "\">");
+    s.Zeile(t2, "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
+    s.Zeile(t2, "<tr>");
+}
+
+void TitelzeileSchliessen(Seitentext& s, bool eingerueckt)
+{
+    const std::string_view t1 = eingerueckt ? "\t" : "";
+    const std::string_view t2 = eingerueckt ? "\t\t" : "";
+    s.Zeile(t2, "</tr>");
+    s.Zeile(t2, "</table>");
+    s.Zeile(t1, "</td>");
+    s.Zeile("</tr>");
+}
+
+void TitelzeileKalender(Seitentext& s, const Platzhalter& p, std::string_view jahr,
+                        std::string_view kalenderZiel, std::string_view druckZiel,
+                        bool eingerueckt)
+{
+    const std::string_view t1 = eingerueckt ? "\t" : "";
+    const std::string_view t2 = eingerueckt ? "\t\t" : "";
+    TitelzeileOeffnen(s, p.T1, eingerueckt);
+    s.Zeile(t2, "<td><a href=\"", kalenderZiel, "\" target=\"_self\" title=\"Zum Kalender ", jahr,
+            "\"><img src=\"", p.Up, "\" width=\"14\" height=\"10\" border=\"0\"></a><font face=",
+            p.F, p.S1, p.TF, ">&nbsp;Zum Kalender</font></td>");
+    if (!druckZiel.empty()) {
+        s.Zeile(t2, "<td>");
+        s.Zeile(t2, "<div align=\"right\">");
+        s.Zeile(t2, "<a  href=\"", druckZiel, "\" title=\"Texte im Druckformat anzeigen\">"
+                "<img src=\"xdruckformat.gif\" width=\"18\" height=\"12\" border=\"0\"></a></div>");
+        s.Zeile(t2, "</td>");
+    } else {
+        s.Zeile(t1, "<td>&nbsp;</td>");
+    }
+    TitelzeileSchliessen(s, eingerueckt);
+}
+
+void TagZurueckZelle(Seitentext& s, const Platzhalter& p, std::string_view ziel,
+                     bool eingerueckt)
+{
+    s.Zeile(eingerueckt ? "\t\t" : "", "<td><a href=\"", ziel,
+            "\" target=\"_self\" title=\"Zur Losung vom Vortag\"><img src=\"", p.Prev,
+            "\" width=\"10\" height=\"10\" border=\"0\"></a>&nbsp;<font face=", p.F, p.S1, p.TF,
+            ">&nbsp;Tag zur&uuml;ck</font></td>");
+}
+
+void Bibelzeile(Seitentext& s, const Platzhalter& p, std::string_view links)
+{
+    s.Zeile("<tr>");
+    s.Zeile("<td bgcolor=\"", p.T2, "\">", p.B);
+    s.Zeile("<p><font face=", p.F, p.S2, ">Bibeltextanzeige:&nbsp;&nbsp;");
+    s.Text(links);
+    s.Zeile(p.BZu, "</font></td>");
+    s.Zeile("</tr>").Leerzeile();
+}
+
+void KalenderTitelzeilen(Seitentext& s, const Einstellung& e, const Platzhalter& p,
+                         Kalenderart art)
+{
+    const bool beispiel = art == Kalenderart::Beispiel;
+    if (e.KalenderZeile1 == 1) {
+        const std::string t1 = Farbangabe(p.T1, art);
+        s.Zeile("\t\t\t<tr>");
+        s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", t1, ">", p.SP, "</td>");
+        s.Zeile("\t\t\t\t<td bgcolor=", t1, "><font face=", p.F, p.S1, p.TF,
+                "><b>Die Losungen&nbsp;&nbsp;</b> (weitere <a href=\"",
+                beispiel ? "#3" : "#info", "\" title=\"Zu den Informationen\">Infos</a> s.u.)"
+                "</font></td>");
+        s.Zeile("\t\t\t</tr>");
+    }
+    if (e.KalenderZeile2 == 1) {
+        const std::string t2 = Farbangabe(p.T2, art);
+        s.Zeile("\t\t\t<tr>");
+        s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", t2, ">", p.SP, "</td>");
+        s.Zeile("\t\t\t\t<td bgcolor=", t2, "><font size=\"-3\">&nbsp;</font></td>");
+        s.Zeile("\t\t\t</tr>");
+    }
+    if (e.KalenderZeile1 == 1 || e.KalenderZeile2 == 1) {
+        s.Zeile("\t\t\t<tr>");
+        if (beispiel) {
+            s.Zeile("\t\t\t\t<td width=\"16\"></td>");
+            s.Zeile("\t\t\t\t<td><font size=\"-3\">&nbsp;</font></td>");
+        } else {
+            s.Zeile("\t\t\t\t<td width=\"16\">&nbsp;</td>");
+            s.Zeile("\t\t\t\t<td><font size=\"-1\">&nbsp;</font></td>");
+        }
+        s.Zeile("\t\t\t</tr>");
+    }
+}
+
+void KalenderUeberschrift(Seitentext& s, const Platzhalter& p, std::string_view jahr,
+                          Kalenderart art)
+{
+    s.Zeile("\t\t\t\t<td><font face=", p.F, p.S1, "><b>Kalender ", jahr,
+            "</b>&nbsp;&nbsp;&nbsp;zur Losung von ",
+            art == Kalenderart::Beispiel
+                ? Link("#top", "", "Zur Tageslosung von heute", "heute")
+                : Link("../heute.html", "_self", "Zur Tageslosung von heute", "heute"),
+            "</font></td>");
+}
+
+void KalenderMonatsleiste(Seitentext& s, const Platzhalter& p)
+{
+    s.Zeile("\t\t\t\t<td><font face=", p.F, p.S2,
+            "><a href=\"#1\">[Januar]</a> <a href=\"#2\">[Februar]</a> "
+            "<a href=\"#3\">[M&auml;rz]</a> <a href=\"#4\">[April]</a> <a href=\"#5\">[Mai]</a> "
+            "<a href=\"#6\">[Juni]</a> <a href=\"#7\">[Juli]</a> <a href=\"#8\">[August]</a> "
+            "<a href=\"#9\">[September]</a> <a href=\"#10\">[Oktober]</a> "
+            "<a href=\"#11\">[November]</a> <a href=\"#12\">[Dezember]</a>"
+            "<br>&nbsp;<a name=\"1\"></a></font></td>");
+}
+
+void KalenderMonat(Seitentext& s, const Platzhalter& p, int monat, bool schaltjahr,
+                   Kalenderart art)
+{
+    const bool beispiel = art == Kalenderart::Beispiel;
+    const Monat& m = kMonate[static_cast<std::size_t>(monat - 1)];
+    const int tage = monat == 2 && schaltjahr ? 29 : m.Tage;
+    const std::string t2 = Farbangabe(p.T2, art);
+    s.Zeile("\t\t\t<tr>");
+    s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", t2,
+            "><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=\"", p.Up,
+            "\" width=\"14\" height=\"10\" border=\"0\"></a></td>");
+    s.Zeile("\t\t\t\t<td bgcolor=", t2, "><font face=", p.F, p.S1, p.TF, ">",
+            m.Titel, "</font></td>");
+    s.Zeile("\t\t\t</tr>");
+    s.Zeile("\t\t\t<tr>");
+    s.Zeile("\t\t\t\t<td width=\"16\"></td>");
+    s.Zeile("\t\t\t\t<td><font face=", p.F, p.S2, ">");
+    const std::string mm = ZweiStellen(monat);
+    for (int tag = 1; tag <= tage; ++tag) {
+        const std::string dd = ZweiStellen(tag);
+        const std::string_view blank = monat == 1 && tag <= 14 ? " " : "";
+        if (beispiel) {
+            s.Zeile("<a href=\"#top\" title=\"Zum Losungstext\">[", dd, "]</a>", blank);
+        } else {
+            s.Zeile("<a href=\"", mm, dd, ".html\" target=\"_self\" title=\"Zum Losungstext\">[",
+                    dd, "]</a>", blank);
+        }
+    }
+}
+
+void DateiLoeschen(const std::filesystem::path& datei, const Ordnerbestand* bestand)
+{
+    if (bestand && bestand->Stand(datei) == Zielstand::Fehlt) {
+        return;
+    }
     std::error_code fehler;
     std::filesystem::remove(datei, fehler);
 }
 
 bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt,
-                    Schreibbilanz* bilanz)
+                    Schreibbilanz* bilanz, const Ordnerbestand* bestand)
 {
-    const Schreibergebnis ergebnis = DateiErsetzen(datei, inhalt, Sicherung::Ohne);
+    const Schreibergebnis ergebnis = DateiErsetzen(
+        datei, inhalt, Sicherung::Ohne, bestand ? bestand->Stand(datei) : Zielstand::Unbekannt);
     if (bilanz) {
         bilanz->Erfassen(ergebnis);
     }

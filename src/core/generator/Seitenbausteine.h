@@ -141,13 +141,71 @@ private:
     std::string text_;
 };
 
+// ---- Pieces the pages share with their samples ----------------------------------------
+// The preview's sample pages show the same rows as the day page and the calendar; these
+// are written once for both. Where a sample differs (its links stay on the sample, the
+// sample day page is not indented, the sample calendar writes its colours without
+// quotes), the piece takes that as a parameter.
+
+// The <body> tag with the look's page colours: background, text and the three link
+// colours, in quotes, or without them (`ohneAnfuehrung`) as in the sample calendar.
+std::string Koerperzeile(const Einstellung& e, bool ohneAnfuehrung = false);
+
+// The privacy link of the day page's closing line and of the calendar's information:
+// <a href="DatenschutzDatei" target="..." title="Zu den Informationen">Datenschutz</a>.
+std::string DatenschutzLink(const Einstellung& e);
+
+// Opens a title line of the day page, a row in `farbe` holding a table of one row, and
+// closes it. `eingerueckt`: indented with tabs as in the page; the sample is not.
+void TitelzeileOeffnen(Seitentext& s, std::string_view farbe, bool eingerueckt);
+void TitelzeileSchliessen(Seitentext& s, bool eingerueckt);
+
+// The first title line: the link to the calendar `kalenderZiel` (title "Zum Kalender "
+// + jahr) and, when `druckZiel` is not empty, the print button leading there; else an
+// empty cell.
+void TitelzeileKalender(Seitentext& s, const Platzhalter& p, std::string_view jahr,
+                        std::string_view kalenderZiel, std::string_view druckZiel,
+                        bool eingerueckt);
+
+// The second title line's cell that leads to the previous day's page `ziel`.
+void TagZurueckZelle(Seitentext& s, const Platzhalter& p, std::string_view ziel,
+                     bool eingerueckt);
+
+// The row of Bible links under a text: its caption, then `links` (each ending in CR LF;
+// the caption stays when there are none), then an empty line.
+void Bibelzeile(Seitentext& s, const Platzhalter& p, std::string_view links);
+
+// The calendar's title rows as KalenderZeile1 and KalenderZeile2 ask for them, and the
+// spacer row under them. The sample's info link leads to its anchor "3" (the end of its
+// two months) and its spacer row is a little lower.
+void KalenderTitelzeilen(Seitentext& s, const Einstellung& e, const Platzhalter& p,
+                         Kalenderart art);
+
+// The calendar's heading cell: "Kalender " + jahr and the link to today's page (in the
+// sample: to the top).
+void KalenderUeberschrift(Seitentext& s, const Platzhalter& p, std::string_view jahr,
+                          Kalenderart art);
+
+// The cell of links to the twelve months; it sets the anchor of January.
+void KalenderMonatsleiste(Seitentext& s, const Platzhalter& p);
+
+// Month `monat` (1..12; February with 29 days in a `schaltjahr`): from <tr> the row of
+// its name with the arrow to the top, then the row of its day links ("[01]" ...;
+// January's first fourteen followed by a blank), leaving that row's cell open. The links
+// lead to the day pages ("0301.html"), in the sample to the top.
+void KalenderMonat(Seitentext& s, const Platzhalter& p, int monat, bool schaltjahr,
+                   Kalenderart art);
+
 // Replaces the file by `inhalt` through the atomic replace (not flushed to disk: a run
 // makes pages again). A failed write leaves the old file, never a cut one, and is
 // counted in `bilanz` when one is given. Returns whether the file was written.
+// `bestand`, a listing of the file's folder, spares asking for the rights of a file
+// that is not there.
 bool SeiteSchreiben(const std::filesystem::path& datei, std::string_view inhalt,
-                    Schreibbilanz* bilanz = nullptr);
+                    Schreibbilanz* bilanz = nullptr, const Ordnerbestand* bestand = nullptr);
 
-// Deletes a file when it exists; errors are ignored.
-void DateiLoeschen(const std::filesystem::path& datei);
+// Deletes a file when it exists; errors are ignored. Nothing is tried for a file that
+// `bestand`, a listing of its folder, knows to be missing.
+void DateiLoeschen(const std::filesystem::path& datei, const Ordnerbestand* bestand = nullptr);
 
 } // namespace vespera

@@ -14,9 +14,7 @@ std::string Linkzeile(const TagesseitenArgumente& a, const Einstellung& e)
     std::string z = "Weitere <a href=\"kalender.html#info\" target=\"_self\" "
                     "title=\"Zu den Informationen\">Informationen</a>";
     if (e.DatenschutzLink == 1) {
-        z += " &nbsp;&middot;&nbsp; <a href=\"" + e.DatenschutzDatei + "\" target=\"" +
-             std::string(Zielfenster(e.DatenschutzFenster)) +
-             "\" title=\"Zu den Informationen\">Datenschutz</a>\r\n";
+        z += " &nbsp;&middot;&nbsp; " + DatenschutzLink(e) + "\r\n";
     }
     if (e.ZeileZumKalender == 0) {
         z += "\r\n\t &nbsp;&middot;&nbsp; zum <a href=\"kalender.html\" target=\"_self\" "
@@ -38,45 +36,12 @@ std::string Linkzeile(const TagesseitenArgumente& a, const Einstellung& e)
     return z;
 }
 
-// The table's first title line: calendar link and print button.
-void TitelzeileKalender(Seitentext& s, const TagesseitenArgumente& a, const Einstellung& e,
-                        const Platzhalter& p)
-{
-    s.Zeile("<tr>");
-    s.Zeile("\t<td bgcolor=\"", p.T1, "\">");
-    s.Zeile("\t\t<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
-    s.Zeile("\t\t<tr>");
-    s.Zeile("\t\t<td><a href=\"kalender.html\" target=\"_self\" title=\"Zum Kalender ", a.Jahr,
-            "\"><img src=\"", p.Up, "\" width=\"14\" height=\"10\" border=\"0\"></a><font face=",
-            p.F, p.S1, p.TF, ">&nbsp;Zum Kalender</font></td>");
-    if (e.Druckformatseiten == 1) {
-        s.Zeile("\t\t<td>");
-        s.Zeile("\t\t<div align=\"right\">");
-        s.Zeile("\t\t<a  href=\"javascript:druckformat()\" title=\"Texte im Druckformat "
-                "anzeigen\"><img src=\"xdruckformat.gif\" width=\"18\" height=\"12\" "
-                "border=\"0\"></a></div>");
-        s.Zeile("\t\t</td>");
-    } else {
-        s.Zeile("\t<td>&nbsp;</td>");
-    }
-    s.Zeile("\t\t</tr>");
-    s.Zeile("\t\t</table>");
-    s.Zeile("\t</td>");
-    s.Zeile("</tr>").Leerzeile();
-}
-
 // The second title line: previous and next day.
 void TitelzeileTage(Seitentext& s, const TagesseitenArgumente& a, const Platzhalter& p)
 {
-    s.Zeile("<tr>");
-    s.Zeile("\t<td bgcolor=\"", p.T2, "\">");
-    s.Zeile("\t\t<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
-    s.Zeile("\t\t<tr>");
+    TitelzeileOeffnen(s, p.T2, true);
     if (a.DatensatzID >= 2) {
-        s.Zeile("\t\t<td><a href=\"", a.HtmlTagZurueck,
-                "\" target=\"_self\" title=\"Zur Losung vom Vortag\"><img src=\"", p.Prev,
-                "\" width=\"10\" height=\"10\" border=\"0\"></a>&nbsp;<font face=", p.F, p.S1,
-                p.TF, ">&nbsp;Tag zur&uuml;ck</font></td>");
+        TagZurueckZelle(s, p, a.HtmlTagZurueck, true);
     } else {
         s.Zeile("\t\t<td>&nbsp;</td>");
     }
@@ -90,10 +55,8 @@ void TitelzeileTage(Seitentext& s, const TagesseitenArgumente& a, const Platzhal
     } else {
         s.Zeile("\t\t<td>&nbsp;</td>");
     }
-    s.Zeile("\t\t</tr>");
-    s.Zeile("\t\t</table>");
-    s.Zeile("\t</td>");
-    s.Zeile("</tr>").Leerzeile();
+    TitelzeileSchliessen(s, true);
+    s.Leerzeile();
 }
 
 // Losung or Lehrtext with its reference.
@@ -103,18 +66,6 @@ void Textzeile(Seitentext& s, const std::string& html, const std::string& stelle
     s.Zeile("<tr>");
     s.Zeile("\t<td>", p.A, "<p><font face=", p.F, p.S1, " color=\"", Hex(e.Schriftfarbe), "\">");
     s.Zeile("\t", html, "<br>", SonderzeichenErsetzen(stelle), "</font></p>", p.AZu, "</td>");
-    s.Zeile("</tr>").Leerzeile();
-}
-
-// A row of Bible links under a text; the caption stays when the list is empty.
-void Bibelzeile(Seitentext& s, const std::string& stelle, BibelListe liste,
-                const Einstellung& e, const Platzhalter& p)
-{
-    s.Zeile("<tr>");
-    s.Zeile("<td bgcolor=\"", p.T2, "\">", p.B);
-    s.Zeile("<p><font face=", p.F, p.S2, ">Bibeltextanzeige:&nbsp;&nbsp;");
-    s.Text(BibelLinksErstellen(stelle, liste, e));
-    s.Zeile(p.BZu, "</font></td>");
     s.Zeile("</tr>").Leerzeile();
 }
 
@@ -164,16 +115,16 @@ std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile&
     }
     s.Text(p.Stil);
     s.Zeile("</head>").Leerzeile();
-    s.Zeile("<body bgcolor=\"", Hex(e.Hintergrundfarbe), "\" text=\"", Hex(e.Schriftfarbe),
-            "\" link=\"", Hex(e.Hyperlinkfarbe), "\" alink=\"", Hex(e.Hyperlinkfarbe),
-            "\" vlink=\"", Hex(e.Hyperlinkfarbe), "\">");
+    s.Zeile(Koerperzeile(e));
     if (e.FramesetNachladen == 1) {
         s.Zeile("\t<script src=\"framesetnachladen.js\" language=\"JavaScript\"></script>")
             .Leerzeile();
     }
     s.Zeile("<table border=\"0\" cellpadding=\"2\" cellspacing=\"2\" width=\"100%\">");
     if (e.ZeileZumKalender == 1) {
-        TitelzeileKalender(s, a, e, p);
+        TitelzeileKalender(s, p, a.Jahr, "kalender.html",
+                           e.Druckformatseiten == 1 ? "javascript:druckformat()" : "", true);
+        s.Leerzeile();
     }
     if (e.ZeileTagZurueck == 1) {
         TitelzeileTage(s, a, p);
@@ -189,14 +140,14 @@ std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile&
     }
     Textzeile(s, TextzeileHtml(t.Losung, t.LosungFett), t.LosungStelle, e, p);
     if (e.BibelLinks == 1) {
-        Bibelzeile(s, t.LosungStelle, BibelListe::Losung, e, p);
+        Bibelzeile(s, p, BibelLinksErstellen(t.LosungStelle, BibelListe::Losung, e));
     }
     if (e.LeerzeileVorLehrtext == 1) {
         Leerzeile(s);
     }
     Textzeile(s, TextzeileHtml(t.Lehrtext, t.LehrtextFett), t.LehrtextStelle, e, p);
     if (e.BibelLinks == 1) {
-        Bibelzeile(s, t.LehrtextStelle, BibelListe::Lehrtext, e, p);
+        Bibelzeile(s, p, BibelLinksErstellen(t.LehrtextStelle, BibelListe::Lehrtext, e));
     }
     if (e.LeerzeileNachLehrtext == 1) {
         Leerzeile(s);
@@ -267,11 +218,11 @@ void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& 
     const auto seitenDatei = a.Pfad / PfadAusCp1252(a.HtmlDateiName);
     const auto druckDatei = a.Pfad / PfadAusCp1252("d" + a.HtmlDateiName);
     // The replace keeps the old page when the new one cannot be written.
-    SeiteSchreiben(seitenDatei, seite, bilanz);
+    SeiteSchreiben(seitenDatei, seite, bilanz, a.Bestand);
     if (e.Druckformatseiten == 1) {
-        SeiteSchreiben(druckDatei, druckseite, bilanz);
+        SeiteSchreiben(druckDatei, druckseite, bilanz, a.Bestand);
     } else {
-        DateiLoeschen(druckDatei);
+        DateiLoeschen(druckDatei, a.Bestand);
     }
 }
 

@@ -26,6 +26,7 @@ struct TagesseitenArgumente {
     std::string HtmlDateiName;       // "0301.html"
     std::string HtmlTagZurueck;      // previous day, "0229.html"
     std::string HtmlTagVor;          // next day, "0302.html"
+    const Ordnerbestand* Bestand = nullptr; // a listing of Pfad from the run's start, or none
 };
 
 // The Losung or Lehrtext line as HTML: bold from the start when the line begins bold,
@@ -50,7 +51,7 @@ std::optional<TagestextTeile> TagestextFuerSeite(const RtfDokument& dokument, Fr
 // "kein Losungstext vorhanden!" and writes nothing; a text that cannot be divided writes
 // nothing silently. Otherwise the page replaces the old one (kept when the write fails);
 // a run without print pages deletes an old print page. Failed writes are counted in
-// `bilanz`.
+// `bilanz`. With a.Bestand, files it knows to be missing are neither asked for nor deleted.
 void HtmlDateiZumTagErstellen(const TagesseitenArgumente& a, const RtfDokument& dokument,
                               const Einstellung& e, Frontend& frontend,
                               Schreibbilanz* bilanz = nullptr);

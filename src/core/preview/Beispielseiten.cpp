@@ -4,7 +4,6 @@
 #include "generator/Seitenbausteine.h"
 #include "modern/Seiten.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace vespera {
@@ -26,14 +25,11 @@ constexpr std::string_view kTrenner = " &nbsp;&middot;&nbsp; ";
 // The row of Bible links under a text. In the sample each link leads back to the page.
 void BibelZeile(Seitentext& s, const Einstellung& e, const Platzhalter& p, BibelListe liste)
 {
-    s.Zeile("<tr>");
-    s.Zeile("<td bgcolor=\"", Hex(e.Titel2Hintergrund), "\">", p.B);
-    s.Zeile("<p><font face=", p.F, p.S2, ">Bibeltextanzeige:&nbsp;&nbsp;");
+    std::string links;
     for (const auto* uebersetzung : BibelUebersetzungenFuerListe(e, liste)) {
-        s.Text(BibelLink(BeispielLosungDatei, "_self", uebersetzung->Anzeigename()));
+        links += BibelLink(BeispielLosungDatei, "_self", uebersetzung->Anzeigename());
     }
-    s.Zeile(p.BZu, "</font></td>");
-    s.Zeile("</tr>").Leerzeile();
+    Bibelzeile(s, p, links);
 }
 
 void Leerzeile(Seitentext& s)
@@ -61,9 +57,7 @@ std::string Linkzeile(const Einstellung& e)
     if (e.DatenschutzLink == 1) {
         // The only link of the sample that keeps its real target.
         z += kTrenner;
-        z += "<a href=\"" + e.DatenschutzDatei + "\" target=\"" +
-             std::string(Zielfenster(e.DatenschutzFenster)) +
-             "\" title=\"Zu den Informationen\">Datenschutz</a>\r\n";
+        z += DatenschutzLink(e) + "\r\n";
     }
     if (e.ZeileZumKalender == 0) {
         z += "\r\n";
@@ -89,40 +83,11 @@ std::string Linkzeile(const Einstellung& e)
     return z;
 }
 
-std::string Zweistellig(int zahl)
-{
-    char text[4];
-    std::snprintf(text, sizeof text, "%02d", zahl);
-    return text;
-}
-
-// Title row and day links of one sample month. The lines after the day links differ
-// between the two months, so the caller writes them.
-void Monatsanfang(Seitentext& s, const Platzhalter& p, std::string_view name, int tage,
-                  bool blankBisVierzehn)
-{
-    s.Zeile("\t\t\t<tr>");
-    s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", p.T2,
-            "><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=\"", p.Up,
-            "\" width=\"14\" height=\"10\" border=\"0\"></a></td>");
-    s.Zeile("\t\t\t\t<td bgcolor=", p.T2, "><font face=", p.F, p.S1, p.TF, ">", name,
-            "</font></td>");
-    s.Zeile("\t\t\t</tr>");
-    s.Zeile("\t\t\t<tr>");
-    s.Zeile("\t\t\t\t<td width=\"16\"></td>");
-    s.Zeile("\t\t\t\t<td><font face=", p.F, p.S2, ">");
-    for (int tag = 1; tag <= tage; ++tag) {
-        s.Zeile("<a href=\"#top\" title=\"Zum Losungstext\">[", Zweistellig(tag), "]</a>",
-                blankBisVierzehn && tag <= 14 ? " " : "");
-    }
-}
-
 } // namespace
 
 std::string BeispielLosungBauen(const Einstellung& e)
 {
     const Platzhalter p(e);
-    const std::string_view link = Hex(e.Hyperlinkfarbe);
     Seitentext s;
     s.Reservieren(6000);
 
@@ -132,46 +97,27 @@ std::string BeispielLosungBauen(const Einstellung& e)
     s.Zeile("<title>Losung vom ", kDatumKurz, "</title>");
     s.Text(p.Stil);
     s.Zeile("</head>").Leerzeile();
-    s.Zeile("<body bgcolor=\"", Hex(e.Hintergrundfarbe), "\" text=\"", Hex(e.Schriftfarbe),
-            "\" link=\"", link, "\" alink=\"", link, "\" vlink=\"", link, "\">");
+    s.Zeile(Koerperzeile(e));
     s.Zeile("<table border=\"0\" cellpadding=\"2\" cellspacing=\"2\" width=\"100%\">");
 
+    // The title lines as the day page has them, not indented; every link stays in the
+    // sample.
     if (e.ZeileZumKalender == 1) {
-        s.Zeile("<tr>");
-        s.Zeile("<td bgcolor=\"", Hex(e.Titel1Hintergrund), "\">");
-        s.Zeile("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
-        s.Zeile("<tr>");
-        s.Zeile("<td><a href=\"temp.html\" target=\"_self\" title=\"Zum Kalender ", kJahr,
-                "\"><img src=\"", p.Up, "\" width=\"14\" height=\"10\" border=\"0\"></a>"
-                "<font face=", p.F, p.S1, p.TF, ">&nbsp;Zum Kalender</font></td>");
-        if (e.Druckformatseiten == 1) {
-            s.Zeile("<td>");
-            s.Zeile("<div align=\"right\">");
-            s.Zeile("<a  href=\"temp.html\" title=\"Texte im Druckformat anzeigen\">"
-                    "<img src=\"xdruckformat.gif\" width=\"18\" height=\"12\" border=\"0\">"
-                    "</a></div>");
-            s.Zeile("</td>");
-        } else {
-            s.Zeile("<td>&nbsp;</td>");
-        }
-        s.Zeile("</tr>").Zeile("</table>").Zeile("</td>").Zeile("</tr>");
+        TitelzeileKalender(s, p, kJahr, "temp.html", e.Druckformatseiten == 1 ? "temp.html" : "",
+                           false);
     }
-
     if (e.ZeileTagZurueck == 1) {
-        // The sample has no first or last day: both day links are always there.
-        s.Zeile("<tr>");
-        s.Zeile("<td bgcolor=\"", Hex(e.Titel2Hintergrund), "\">");
-        s.Zeile("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
-        s.Zeile("<tr>");
-        s.Zeile("<td><a href=\"temp.html\" target=\"_self\" title=\"Zur Losung vom Vortag\">"
-                "<img src=\"", p.Prev, "\" width=\"10\" height=\"10\" border=\"0\"></a>&nbsp;"
-                "<font face=", p.F, p.S1, p.TF, ">&nbsp;Tag zur&uuml;ck</font></td>");
+        // The sample has no first or last day: both day links are always there. Its
+        // "Tag vor" cell orders the font's attributes otherwise than the day page.
+        TitelzeileOeffnen(s, p.T2, false);
+        TagZurueckZelle(s, p, "temp.html", false);
         s.Zeile("<td>");
         s.Zeile("<div align=\"right\">");
         s.Zeile("<font", p.S1, p.TF, " face=", p.F, ">Tag vor&nbsp;&nbsp;</font>"
                 "<a href=\"temp.html\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">"
                 "<img src=\"", p.Next, "\" width=\"10\" height=\"10\" border=\"0\"></a></div>");
-        s.Zeile("</td>").Zeile("</tr>").Zeile("</table>").Zeile("</td>").Zeile("</tr>");
+        s.Zeile("</td>");
+        TitelzeileSchliessen(s, false);
     }
 
     s.Zeile("<tr>");
@@ -214,7 +160,6 @@ std::string BeispielLosungBauen(const Einstellung& e)
 std::string BeispielKalenderBauen(const Einstellung& e)
 {
     const Platzhalter p(e);
-    const std::string_view link = Hex(e.Hyperlinkfarbe);
     Seitentext s;
     s.Reservieren(12000);
 
@@ -227,57 +172,28 @@ std::string BeispielKalenderBauen(const Einstellung& e)
             kJahr, "\">");
     s.Text(p.Stil);
     s.Zeile("\t</head>").Leerzeile();
-    // The sample writes the body's colours without quotes.
-    s.Zeile("\t<body bgcolor=", Hex(e.Hintergrundfarbe), " text=", Hex(e.Schriftfarbe),
-            " link=", link, " alink=", link, " vlink=", link, ">");
+    // The sample writes its colours without quotes.
+    s.Zeile("\t", Koerperzeile(e, true));
     s.Zeile("\t\t<a name=\"top\"></a>");
     s.Zeile("\t\t<table border=\"0\" cellpadding=\"2\" cellspacing=\"2\" width=\"100%\">");
-
-    if (e.KalenderZeile1 == 1) {
-        s.Zeile("\t\t\t<tr>");
-        s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", p.T1, ">", p.SP, "</td>");
-        s.Zeile("\t\t\t\t<td bgcolor=", p.T1, "><font face=", p.F, p.S1, p.TF,
-                "><b>Die Losungen&nbsp;&nbsp;</b> (weitere <a href=\"#3\" "
-                "title=\"Zu den Informationen\">Infos</a> s.u.)</font></td>");
-        s.Zeile("\t\t\t</tr>");
-    }
-    if (e.KalenderZeile2 == 1) {
-        s.Zeile("\t\t\t<tr>");
-        s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", p.T2, ">", p.SP, "</td>");
-        s.Zeile("\t\t\t\t<td bgcolor=", p.T2, "><font size=\"-3\">&nbsp;</font></td>");
-        s.Zeile("\t\t\t</tr>");
-    }
-    if (e.KalenderZeile1 == 1 || e.KalenderZeile2 == 1) {
-        s.Zeile("\t\t\t<tr>");
-        s.Zeile("\t\t\t\t<td width=\"16\"></td>");
-        s.Zeile("\t\t\t\t<td><font size=\"-3\">&nbsp;</font></td>");
-        s.Zeile("\t\t\t</tr>");
-    }
+    KalenderTitelzeilen(s, e, p, Kalenderart::Beispiel);
 
     s.Zeile("\t\t\t<tr>");
     s.Zeile("\t\t\t\t<td width=\"16\"></td>");
-    s.Zeile("\t\t\t\t<td><font face=", p.F, p.S1, "><b>Kalender ", kJahr,
-            "</b>&nbsp;&nbsp;&nbsp;zur Losung von <a href=\"#top\" "
-            "title=\"Zur Tageslosung von heute\">heute</a></font></td>");
+    KalenderUeberschrift(s, p, kJahr, Kalenderart::Beispiel);
     s.Zeile("\t\t\t</tr>");
     // The month index keeps all twelve months, though only two follow.
     s.Zeile("\t\t\t<tr>");
     s.Zeile("\t\t\t\t<td width=\"16\"></td>");
-    s.Zeile("\t\t\t\t<td><font face=", p.F, p.S2,
-            "><a href=\"#1\">[Januar]</a> <a href=\"#2\">[Februar]</a> "
-            "<a href=\"#3\">[M&auml;rz]</a> <a href=\"#4\">[April]</a> <a href=\"#5\">[Mai]</a> "
-            "<a href=\"#6\">[Juni]</a> <a href=\"#7\">[Juli]</a> <a href=\"#8\">[August]</a> "
-            "<a href=\"#9\">[September]</a> <a href=\"#10\">[Oktober]</a> "
-            "<a href=\"#11\">[November]</a> <a href=\"#12\">[Dezember]</a>"
-            "<br>&nbsp;<a name=\"1\"></a></font></td>");
+    KalenderMonatsleiste(s, p);
     s.Zeile("\t\t\t</tr>");
 
-    Monatsanfang(s, p, "Januar", 31, true);
+    KalenderMonat(s, p, 1, false, Kalenderart::Beispiel);
     s.Zeile("\t\t\t\t\t\t<br>").Leerzeile();
     s.Zeile("\t\t\t\t\t\t&nbsp;<a name=\"2\"></a></font></td>");
     s.Zeile("\t\t\t</tr>");
 
-    Monatsanfang(s, p, "Februar", 28, false);
+    KalenderMonat(s, p, 2, false, Kalenderart::Beispiel);
     s.Leerzeile();
     s.Zeile("\t\t\t\t\t\t<br>").Leerzeile();
     s.Zeile("\t\t\t\t\t\t&nbsp;<a name=\"3\"></a></font></td>");

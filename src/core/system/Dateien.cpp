@@ -2,9 +2,11 @@
 
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
@@ -99,6 +101,113 @@ mode_t NeueRechte(const fs::path& ziel)
         return info.st_mode & 0777;
     }
     return static_cast<mode_t>(0666) & ~Umask();
+}
+
+// The six letters or digits that make a temporary file's name fresh, from a generator
+// per thread seeded once from the system's randomness (one call, not one per file).
+void Zufallsendung(char* ende)
+{
+    static constexpr std::string_view kZeichen =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 zufall = [] {
+        std::random_device quelle;
+        std::seed_seq saat{quelle(), quelle(), quelle(), quelle()};
+        return std::mt19937_64(saat);
+    }();
+    std::uint64_t wert = zufall();
+    for (int i = 0; i < 6; ++i) {
+        ende[i] = kZeichen[wert % kZeichen.size()];
+        wert /= kZeichen.size();
+    }
+}
+
+// Creates the temporary file for `ziel` in `ordner` as mkstemp would, but with `rechte`
+// (less the umask): the name TemporaerPraefix + the target's name + "." + six random
+// letters or digits, opened with O_CREAT|O_EXCL, so that an existing file or a link of
+// that name is never opened (another name is tried). Sets `pfad`; -1 with errno on failure.
+int TemporaerdateiAnlegen(const fs::path& ordner, const fs::path& ziel, mode_t rechte,
+                          std::string& pfad)
+{
+    pfad = (ordner / (std::string(TemporaerPraefix) + ziel.filename().string() + ".XXXXXX"))
+               .string();
+    char* ende = pfad.data() + pfad.size() - 6;
+    constexpr int kVersuche = 100;
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        Zufallsendung(ende);
+        const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              rechte);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes the new file through `schreiber` (bool(int fd, std::string& fehler)) and renames
+// it over `ziel`; the one replace behind DateiErsetzen and DateiErsetzenDurch.
+template <class Schreiber>
+Schreibergebnis Ersetzen(const fs::path& ziel, Schreiber&& schreiber, Sicherung sicherung,
+                         Zielstand stand)
+{
+    Schreibergebnis ergebnis;
+    const auto scheitern = [&](int nummer) {
+        ergebnis.Ok = false;
+        ergebnis.Fehler = "Die Datei " + Name(ziel) + " kann nicht geschrieben werden: " +
+                          SystemfehlerText(nummer);
+        return ergebnis;
+    };
+    const fs::path ordner = Ordner(ziel);
+    // A target known to be missing: the file is created with the rights of any new file
+    // (0666 less the umask), which is what it would get below, without asking for the
+    // old rights and setting them. Else created readable for its owner only, as mkstemp
+    // does, until it has the rights of the old file.
+    const bool fehlt = stand == Zielstand::Fehlt;
+    std::string temp;
+    const int fd = TemporaerdateiAnlegen(ordner, ziel, fehlt ? 0666 : 0600, temp);
+    if (fd < 0) {
+        return scheitern(errno);
+    }
+    Deskriptor d(fd);
+    const auto aufgeben = [&](int nummer) {
+        d.Schliessen();
+        ::unlink(temp.c_str());
+        return scheitern(nummer);
+    };
+    if (!fehlt && ::fchmod(fd, NeueRechte(ziel)) != 0) {
+        return aufgeben(errno);
+    }
+    errno = 0;
+    std::string meldung;
+    if (!schreiber(fd, meldung)) {
+        if (!meldung.empty()) {
+            d.Schliessen();
+            ::unlink(temp.c_str());
+            ergebnis.Fehler = std::move(meldung);
+            return ergebnis;
+        }
+        return aufgeben(errno != 0 ? errno : EIO);
+    }
+    if (sicherung == Sicherung::AufPlatte && ::fsync(fd) != 0) {
+        return aufgeben(errno);
+    }
+    if (!d.Schliessen()) {
+        const int nummer = errno;
+        ::unlink(temp.c_str());
+        return scheitern(nummer);
+    }
+    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
+        const int nummer = errno;
+        ::unlink(temp.c_str());
+        return scheitern(nummer);
+    }
+    // The new name is only durable once the folder is; the file itself is in place
+    // already, so a failure here does not undo the replace.
+    if (sicherung == Sicherung::AufPlatte) {
+        OrdnerSichern(ordner);
+    }
+    ergebnis.Ok = true;
+    return ergebnis;
 }
 
 } // namespace
@@ -212,83 +321,28 @@ bool Dateisenke::Schreiben(int datei, std::string_view bytes)
     return true;
 }
 
-Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sicherung sicherung)
+Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sicherung sicherung,
+                              Zielstand stand)
 {
     Dateisenke senke;
-    return DateiErsetzen(ziel, bytes, sicherung, senke);
+    return Ersetzen(
+        ziel, [&](int datei, std::string&) { return senke.Schreiben(datei, bytes); }, sicherung,
+        stand);
 }
 
 Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sicherung sicherung,
                               Schreibsenke& senke)
 {
-    return DateiErsetzenDurch(
-        ziel, [&](int datei, std::string&) { return senke.Schreiben(datei, bytes); }, sicherung);
+    return Ersetzen(
+        ziel, [&](int datei, std::string&) { return senke.Schreiben(datei, bytes); }, sicherung,
+        Zielstand::Unbekannt);
 }
 
 Schreibergebnis DateiErsetzenDurch(const fs::path& ziel,
                                    const std::function<bool(int datei, std::string& fehler)>& schreiber,
                                    Sicherung sicherung)
 {
-    Schreibergebnis ergebnis;
-    const auto scheitern = [&](int nummer) {
-        ergebnis.Ok = false;
-        ergebnis.Fehler = "Die Datei " + Name(ziel) + " kann nicht geschrieben werden: " +
-                          SystemfehlerText(nummer);
-        return ergebnis;
-    };
-    const fs::path ordner = Ordner(ziel);
-    // mkstemp creates the file with O_CREAT|O_EXCL under a fresh name: a planted file or
-    // link of that name makes it try another name, never write through it.
-    std::string muster = (ordner / (std::string(TemporaerPraefix) + ziel.filename().string() +
-                                    ".XXXXXX"))
-                             .string();
-    const int fd = ::mkstemp(muster.data());
-    if (fd < 0) {
-        return scheitern(errno);
-    }
-    const fs::path temp = muster;
-    Deskriptor d(fd);
-    const auto aufgeben = [&](int nummer) {
-        d.Schliessen();
-        ::unlink(temp.c_str());
-        return scheitern(nummer);
-    };
-    // mkstemp makes the file readable for its owner only; the new file gets the rights
-    // of the old one, or those of any new file of the user.
-    if (::fchmod(fd, NeueRechte(ziel)) != 0) {
-        return aufgeben(errno);
-    }
-    errno = 0;
-    std::string meldung;
-    if (!schreiber(fd, meldung)) {
-        if (!meldung.empty()) {
-            d.Schliessen();
-            ::unlink(temp.c_str());
-            ergebnis.Fehler = std::move(meldung);
-            return ergebnis;
-        }
-        return aufgeben(errno != 0 ? errno : EIO);
-    }
-    if (sicherung == Sicherung::AufPlatte && ::fsync(fd) != 0) {
-        return aufgeben(errno);
-    }
-    if (!d.Schliessen()) {
-        const int nummer = errno;
-        ::unlink(temp.c_str());
-        return scheitern(nummer);
-    }
-    if (::rename(temp.c_str(), ziel.c_str()) != 0) {
-        const int nummer = errno;
-        ::unlink(temp.c_str());
-        return scheitern(nummer);
-    }
-    // The new name is only durable once the folder is; the file itself is in place
-    // already, so a failure here does not undo the replace.
-    if (sicherung == Sicherung::AufPlatte) {
-        OrdnerSichern(ordner);
-    }
-    ergebnis.Ok = true;
-    return ergebnis;
+    return Ersetzen(ziel, schreiber, sicherung, Zielstand::Unbekannt);
 }
 
 bool IstTemporaerdateiName(std::string_view name)
@@ -313,6 +367,14 @@ bool IstTemporaerdateiName(std::string_view name)
 
 std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner, std::chrono::seconds mindestalter)
 {
+    Ordnerbestand bestand;
+    return VerwaisteTemporaerdateienEntfernen(ordner, bestand, mindestalter);
+}
+
+std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner, Ordnerbestand& bestand,
+                                               std::chrono::seconds mindestalter)
+{
+    bestand = Ordnerbestand();
     const auto grenze = fs::file_time_type::clock::now() - mindestalter;
     std::size_t entfernt = 0;
     std::error_code fehler;
@@ -320,24 +382,59 @@ std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner, std::chro
     if (fehler) {
         return 0;
     }
-    for (; it != fs::directory_iterator(); it.increment(fehler)) {
-        if (fehler) {
-            break;
+    std::vector<std::string> namen;
+    for (; !fehler && it != fs::directory_iterator(); it.increment(fehler)) {
+        std::string name = it->path().filename().native();
+        if (IstTemporaerdateiName(name)) {
+            std::error_code e;
+            if (it->symlink_status(e).type() == fs::file_type::regular) {
+                const auto zeit = fs::last_write_time(it->path(), e);
+                if (!e && zeit <= grenze && fs::remove(it->path(), e)) {
+                    ++entfernt;
+                    continue;
+                }
+            }
         }
-        const std::string name = it->path().filename().string();
-        if (!IstTemporaerdateiName(name)) {
-            continue;
-        }
-        std::error_code e;
-        if (it->symlink_status(e).type() != fs::file_type::regular) {
-            continue;
-        }
-        const auto zeit = fs::last_write_time(it->path(), e);
-        if (!e && zeit <= grenze && fs::remove(it->path(), e)) {
-            ++entfernt;
-        }
+        namen.push_back(std::move(name));
+    }
+    if (!fehler) {
+        std::sort(namen.begin(), namen.end());
+        bestand.ordner_ = ordner;
+        bestand.namen_ = std::move(namen);
+        bestand.gelistet_ = true;
     }
     return entfernt;
+}
+
+Ordnerbestand::Ordnerbestand(const fs::path& ordner)
+{
+    std::error_code fehler;
+    fs::directory_iterator it(ordner, fehler);
+    for (; !fehler && it != fs::directory_iterator(); it.increment(fehler)) {
+        namen_.push_back(it->path().filename().native());
+    }
+    if (fehler) {
+        namen_.clear();
+        return;
+    }
+    std::sort(namen_.begin(), namen_.end());
+    ordner_ = ordner;
+    gelistet_ = true;
+}
+
+Zielstand Ordnerbestand::Stand(const fs::path& ziel) const
+{
+    if (!gelistet_ || ziel.parent_path().native() != ordner_.native()) {
+        return Zielstand::Unbekannt;
+    }
+    const fs::path datei = ziel.filename();
+    const std::string& name = datei.native();
+    // "." and ".." are no names a file can be written to.
+    if (name.empty() || name == "." || name == "..") {
+        return Zielstand::Unbekannt;
+    }
+    return std::binary_search(namen_.begin(), namen_.end(), name) ? Zielstand::Unbekannt
+                                                                    : Zielstand::Fehlt;
 }
 
 } // namespace vespera

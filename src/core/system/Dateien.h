@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vespera {
 
@@ -82,12 +83,22 @@ struct Schreibbilanz {
 // a killed process can be found.
 inline constexpr std::string_view TemporaerPraefix = ".vespera-neu.";
 
+// What a writer knows of its target before the replace.
+enum class Zielstand {
+    Unbekannt, // the file system is asked: an existing file's rights go to the new one
+    Fehlt,     // known not to exist (from a listing of its folder): the new file gets the
+               // rights of any new file of the user without a call to find the old ones
+};
+
 // Replaces `ziel` by `bytes`: creates a temporary file with a fresh name in the same
 // folder (exclusively, never through a link), writes it, with Sicherung::AufPlatte
 // flushes it to disk, renames it over `ziel` and then flushes the folder. On any failure
-// the temporary file is removed and `ziel` stays as it was.
+// the temporary file is removed and `ziel` stays as it was. The new file keeps the
+// rights of the old one; with Zielstand::Fehlt it gets those of any new file, which a
+// file that appeared since the listing gets too (it is replaced all the same).
 Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
-                              Sicherung sicherung = Sicherung::Ohne);
+                              Sicherung sicherung = Sicherung::Ohne,
+                              Zielstand stand = Zielstand::Unbekannt);
 Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_view bytes,
                               Sicherung sicherung, Schreibsenke& senke);
 
@@ -111,6 +122,37 @@ bool IstTemporaerdateiName(std::string_view name);
 // at least `mindestalter` ago. Returns how many were removed. Front ends call it at start
 // for the folders they write.
 std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner,
+                                               std::chrono::seconds mindestalter = TemporaerMindestalter);
+
+// The names in one folder, learnt from one listing of it (names only: no call per file),
+// so that a writer of many files into the folder need not ask per file whether its
+// target exists. A snapshot: the writer's own files and any a later run made are not in
+// it, which costs them only the rights of the old file (see Zielstand::Fehlt).
+class Ordnerbestand {
+public:
+    // Knows nothing: every target is Zielstand::Unbekannt.
+    Ordnerbestand() = default;
+    // Lists `ordner`; a folder that cannot be listed whole gives a bestand that knows
+    // nothing.
+    explicit Ordnerbestand(const std::filesystem::path& ordner);
+
+    // Zielstand::Fehlt when `ziel` names an entry of the listed folder (the folder's path
+    // as it was given, then the name) that was not in it; Zielstand::Unbekannt for any
+    // other path and for names that were there.
+    Zielstand Stand(const std::filesystem::path& ziel) const;
+
+private:
+    friend std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path&,
+                                                          Ordnerbestand&, std::chrono::seconds);
+    std::filesystem::path ordner_;
+    bool gelistet_ = false;
+    std::vector<std::string> namen_; // sorted
+};
+
+// The same removal, and the folder's listing (without the removed files) in `bestand`:
+// one listing of the folder serves both.
+std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner,
+                                               Ordnerbestand& bestand,
                                                std::chrono::seconds mindestalter = TemporaerMindestalter);
 
 // German text for a system error number, for messages ("Der Datenträger ist voll.").

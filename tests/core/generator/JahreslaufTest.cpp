@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace vespera {
 namespace {
 
@@ -540,6 +542,44 @@ TEST_F(Jahreslauf, beideFormenLaufenGleichUndSchreibenJedenTag)
     // Both runs recorded their entry; at the same start time the second replaced the first.
     EXPECT_EQ(liste.List1().size(), 2u);
     EXPECT_EQ(liste.Auswahl(), 0);
+}
+
+// A run over an earlier edition keeps the rights the user gave its files, gives new
+// files the rights of any new file and removes print pages no longer asked for: the
+// run's listing of the year folder changes none of that.
+TEST_F(Jahreslauf, wiederholterLaufBehaeltDieRechteVorhandenerDateien)
+{
+    DatendateiSchreiben(2028, 366);
+    const fs::path ziel = Jahresordner("2028");
+    const mode_t alteMaske = umask(022);
+    const auto rechte = [](const fs::path& datei) {
+        struct stat info {};
+        return stat(datei.c_str(), &info) == 0 ? info.st_mode & 07777 : 0u;
+    };
+    for (const Ausgabeform form : {Ausgabeform::Klassisch, Ausgabeform::Modern}) {
+        SCOPED_TRACE(AusgabeformName(form));
+        fs::remove_all(ziel);
+        fs::create_directories(ziel);
+        const char* alt[] = {"0101.html", "1231.html", "d0101.html", "losung-0101.js"};
+        for (const char* name : alt) {
+            test::DateiSchreiben(ziel / name, "alt");
+            fs::permissions(ziel / name, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        SkriptFrontend frontend;
+        EXPECT_TRUE(InternetLosungenErstellen(ordner, "2028", liste, frontend, form));
+        EXPECT_EQ(rechte(ziel / "0101.html"), 0600u);
+        EXPECT_EQ(rechte(ziel / "1231.html"), 0600u);
+        EXPECT_EQ(rechte(ziel / "0102.html"), 0644u);
+        EXPECT_NE(test::DateiLesen(ziel / "0101.html"), "alt");
+        EXPECT_FALSE(fs::exists(ziel / "d0101.html"));
+        EXPECT_FALSE(fs::exists(ziel / "d0102.html"));
+        if (form == Ausgabeform::Modern) {
+            EXPECT_EQ(rechte(ziel / "losung-0101.js"), 0600u);
+            EXPECT_EQ(rechte(ziel / "losung-0102.js"), 0644u);
+            EXPECT_NE(test::DateiLesen(ziel / "losung-0101.js"), "alt");
+        }
+    }
+    umask(alteMaske);
 }
 
 // A run of one form leaves none of the other form's files in the year folder; the

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -153,21 +155,151 @@ TEST(DateiErsetzen, unmoeglicheZieleMeldenFehler)
 }
 
 // A link planted where a temporary file might be created is never written through, and
-// a link at the target is replaced, not followed.
+// a link at the target is replaced, not followed; also when a stale listing calls the
+// target missing.
 TEST(DateiErsetzen, folgtKeinerVerknuepfung)
 {
-    Testordner ordner;
-    const fs::path fremd = ordner.Pfad() / "fremd.txt";
-    test::DateiSchreiben(fremd, "fremd");
-    const fs::path ziel = ordner.Pfad() / "ilOptions4.dat";
-    for (const char* name : {"ilOptions4.dat.neu", ".vespera-neu.ilOptions4.dat.XXXXXX"}) {
-        fs::create_symlink(fremd, ordner.Pfad() / name);
+    for (const Zielstand stand : {Zielstand::Unbekannt, Zielstand::Fehlt}) {
+        Testordner ordner;
+        const fs::path fremd = ordner.Pfad() / "fremd.txt";
+        test::DateiSchreiben(fremd, "fremd");
+        const fs::path ziel = ordner.Pfad() / "ilOptions4.dat";
+        for (const char* name : {"ilOptions4.dat.neu", ".vespera-neu.ilOptions4.dat.XXXXXX"}) {
+            fs::create_symlink(fremd, ordner.Pfad() / name);
+        }
+        fs::create_symlink(fremd, ziel);
+        ASSERT_TRUE(DateiErsetzen(ziel, "neu", Sicherung::AufPlatte, stand));
+        EXPECT_EQ(test::DateiLesen(fremd), "fremd");
+        EXPECT_FALSE(fs::is_symlink(ziel));
+        EXPECT_EQ(test::DateiLesen(ziel), "neu");
     }
-    fs::create_symlink(fremd, ziel);
-    ASSERT_TRUE(DateiErsetzen(ziel, "neu", Sicherung::AufPlatte));
-    EXPECT_EQ(test::DateiLesen(fremd), "fremd");
-    EXPECT_FALSE(fs::is_symlink(ziel));
-    EXPECT_EQ(test::DateiLesen(ziel), "neu");
+}
+
+// Sets the process's umask for one test and restores it.
+class Umask {
+public:
+    explicit Umask(mode_t maske) : alt_(umask(maske)) {}
+    ~Umask() { umask(alt_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t alt_;
+};
+
+// Records the name of the temporary file the bytes go to.
+class NamensSenke : public Schreibsenke {
+public:
+    bool Schreiben(int datei, std::string_view bytes) override
+    {
+        Namen.push_back(fs::read_symlink("/proc/self/fd/" + std::to_string(datei)).filename());
+        return senke_.Schreiben(datei, bytes);
+    }
+    std::vector<std::string> Namen;
+
+private:
+    Dateisenke senke_;
+};
+
+// An existing file's rights go to the new one, also those the umask would take away; a
+// new file gets the rights of any new file, whether its absence is known or asked for. A
+// file that a stale listing calls missing is replaced all the same, with a new file's
+// rights.
+TEST(DateiErsetzen, rechteDerAltenOderEinerNeuenDatei)
+{
+    const Umask maske(022);
+    struct Fall {
+        const char* name;
+        int alteRechte; // -1: no old file
+        Zielstand stand;
+        unsigned rechte;
+    };
+    const Fall faelle[] = {
+        {"gruppe.html", 0664, Zielstand::Unbekannt, 0664},
+        {"privat.html", 0600, Zielstand::Unbekannt, 0600},
+        {"neu.html", -1, Zielstand::Unbekannt, 0644},
+        {"bekannt-neu.html", -1, Zielstand::Fehlt, 0644},
+        {"veraltet.html", 0600, Zielstand::Fehlt, 0644},
+    };
+    Testordner ordner;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const fs::path ziel = ordner.Pfad() / f.name;
+        if (f.alteRechte >= 0) {
+            test::DateiSchreiben(ziel, "alt");
+            ASSERT_EQ(chmod(ziel.c_str(), static_cast<mode_t>(f.alteRechte)), 0);
+        }
+        ASSERT_TRUE(DateiErsetzen(ziel, "neu", Sicherung::Ohne, f.stand));
+        EXPECT_EQ(test::DateiLesen(ziel), "neu");
+        struct stat info {};
+        ASSERT_EQ(stat(ziel.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, f.rechte);
+    }
+    EXPECT_EQ(Eintraege(ordner.Pfad()), std::size(faelle));
+}
+
+// The temporary files have the form the clean-up looks for, each a fresh name.
+TEST(DateiErsetzen, temporaerdateienHabenDieFormDerAufraeumung)
+{
+    Testordner ordner;
+    NamensSenke senke;
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(DateiErsetzen(ordner.Pfad() / "0101.html", "x", Sicherung::Ohne, senke));
+    }
+    ASSERT_EQ(senke.Namen.size(), 20u);
+    for (const auto& name : senke.Namen) {
+        EXPECT_TRUE(IstTemporaerdateiName(name)) << name;
+        EXPECT_EQ(name.rfind(".vespera-neu.0101.html.", 0), 0u) << name;
+    }
+    std::sort(senke.Namen.begin(), senke.Namen.end());
+    EXPECT_EQ(std::unique(senke.Namen.begin(), senke.Namen.end()), senke.Namen.end());
+    EXPECT_EQ(Eintraege(ordner.Pfad()), 1u);
+}
+
+// A listing knows a name as missing only in its own folder, and only when it could list
+// the folder whole; the clean-up's listing leaves out what it removed.
+TEST(Ordnerbestand, kenntFehlendeNamenNurImEigenenOrdner)
+{
+    Testordner ordner;
+    const fs::path p = ordner.Pfad();
+    test::DateiSchreiben(p / "0101.html", "seite");
+    fs::create_directory(p / "unter");
+    test::DateiSchreiben(p / ".vespera-neu.0102.html.a1B2c3", "halb");
+    fs::last_write_time(p / ".vespera-neu.0102.html.a1B2c3",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    test::DateiSchreiben(p / ".vespera-neu.0103.html.a1B2c3", "halb, frisch");
+
+    Ordnerbestand aufgeraeumt;
+    EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p, aufgeraeumt), 1u);
+    const Ordnerbestand gelistet(p);
+    struct Fall {
+        fs::path ziel;
+        Zielstand stand;
+        Zielstand nachAufraeumen;
+    };
+    const Fall faelle[] = {
+        {p / "0101.html", Zielstand::Unbekannt, Zielstand::Unbekannt},
+        {p / "unter", Zielstand::Unbekannt, Zielstand::Unbekannt},
+        {p / "0104.html", Zielstand::Fehlt, Zielstand::Fehlt},
+        {p / ".vespera-neu.0102.html.a1B2c3", Zielstand::Fehlt, Zielstand::Fehlt},
+        {p / ".vespera-neu.0103.html.a1B2c3", Zielstand::Unbekannt, Zielstand::Unbekannt},
+        {p / "unter" / "0104.html", Zielstand::Unbekannt, Zielstand::Unbekannt}, // another folder
+        {fs::path("0104.html"), Zielstand::Unbekannt, Zielstand::Unbekannt},
+        {p / "..", Zielstand::Unbekannt, Zielstand::Unbekannt},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.ziel.string());
+        EXPECT_EQ(gelistet.Stand(f.ziel), f.stand);
+        EXPECT_EQ(aufgeraeumt.Stand(f.ziel), f.nachAufraeumen);
+        EXPECT_EQ(Ordnerbestand().Stand(f.ziel), Zielstand::Unbekannt);
+    }
+    // A folder that cannot be listed tells nothing.
+    Ordnerbestand fehlt;
+    EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p / "fehlt", fehlt), 0u);
+    for (const Ordnerbestand& b : {fehlt, Ordnerbestand(p / "fehlt"), Ordnerbestand(p / "0101.html")}) {
+        EXPECT_EQ(b.Stand(p / "fehlt" / "0101.html"), Zielstand::Unbekannt);
+        EXPECT_EQ(b.Stand(p / "0101.html" / "x"), Zielstand::Unbekannt);
+    }
 }
 
 TEST(VerwaisteTemporaerdateien, nurDieEigenenGewoehnlichenDateienVerschwinden)
