@@ -566,7 +566,7 @@ TEST_F(Jahreslauf, wiederholterLaufBehaeltDieRechteVorhandenerDateien)
             fs::permissions(ziel / name, fs::perms::owner_read | fs::perms::owner_write);
         }
         SkriptFrontend frontend;
-        EXPECT_TRUE(InternetLosungenErstellen(ordner, "2028", liste, frontend, form));
+        EXPECT_TRUE(InternetLosungenErstellen(ordner, "2028", liste, frontend, form).Erstellt());
         EXPECT_EQ(rechte(ziel / "0101.html"), 0600u);
         EXPECT_EQ(rechte(ziel / "1231.html"), 0600u);
         EXPECT_EQ(rechte(ziel / "0102.html"), 0644u);
