@@ -10,6 +10,18 @@
 
 namespace vespera::cli {
 
+std::string MeldungAlsUtf8(std::string_view cp1252)
+{
+    std::string ohneCr;
+    ohneCr.reserve(cp1252.size());
+    for (char c : cp1252) {
+        if (c != '\r') {
+            ohneCr += c;
+        }
+    }
+    return Cp1252ZuUtf8(ohneCr);
+}
+
 void Ausgeben(std::ostream& strom, std::string_view cp1252) { strom << Cp1252ZuUtf8(cp1252); }
 
 std::string Sichtbar(std::string_view utf8)

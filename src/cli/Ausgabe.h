@@ -19,6 +19,10 @@ inline constexpr int ErfolgStatus = 0;
 inline constexpr int AbbruchStatus = 1;   // run refused or stopped
 inline constexpr int BenutzungStatus = 2; // usage error
 
+// A message of the core (Windows-1252, CR LF between lines) as the terminal shows it:
+// UTF-8 with LF.
+std::string MeldungAlsUtf8(std::string_view cp1252);
+
 // Windows-1252 text as UTF-8.
 void Ausgeben(std::ostream& strom, std::string_view cp1252);
 

@@ -44,13 +44,13 @@ std::string DatendateiFehler(const fs::path& systemPfad, const std::string& jahr
     } else {
         const auto tage = JahresdateiPruefen(systemPfad, jahr);
         if (!tage || *tage < 1 || *tage > 366) {
-            grund = "ist besch\u00e4digt (keine g\u00fcltige Datendatei dieses Jahres).";
+            grund = "ist beschädigt (keine gültige Datendatei dieses Jahres).";
         }
     }
     if (grund.empty()) {
         return {};
     }
-    return "Die Datendatei f\u00fcr " + jahr + " " + grund + "\n  " + datei.string() +
+    return "Die Datendatei für " + jahr + " " + grund + "\n  " + datei.string() +
            "\nDie Internet-Losungen konnten nicht erstellt werden.";
 }
 
@@ -64,8 +64,8 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     const Ordner& ordner = arbeit.ordner;
     for (const auto& jahr : aufruf.argumente) {
         if (!Vierstellig(jahr)) {
-            return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht \u00bb" +
-                                        Sichtbar(jahr) + "\u00ab).",
+            return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht »" +
+                                        Sichtbar(jahr) + "«).",
                                     "erstellen");
         }
     }
@@ -85,10 +85,10 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     if (!sperre.Nehmen()) {
         // Named where the system tells it: the window ("vespera") or another run.
         const QString halter = sperre.Halter();
-        Fehlermeldung("Vespera l\u00e4uft bereits (" +
+        Fehlermeldung("Vespera läuft bereits (" +
                       (halter.isEmpty() ? std::string("Fenster oder ein anderer Lauf")
                                         : halter.toStdString()) +
-                      "). Bitte das Programm zuerst schlie\u00dfen.");
+                      "). Bitte das Programm zuerst schließen.");
         return AbbruchStatus;
     }
 
@@ -118,7 +118,7 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
             break;
         }
         const fs::path jahresordner = ordner.LosungPfad / PfadAusCp1252(jahr);
-        std::cout << "Die Internet-Losungen f\u00fcr " << jahr << " liegen in "
+        std::cout << "Die Internet-Losungen für " << jahr << " liegen in "
                   << Sichtbar(jahresordner.string()) << "/\n"
                   << "Kalender: " << Sichtbar((jahresordner / "kalender.html").string()) << "\n";
     }
@@ -129,7 +129,7 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         // The run's entries would be lost without a word: said, and the run counts as failed.
         const Schreibergebnis gesichert = EinstellungSpeichernErgebnis(ordner.SystemPfad, liste);
         if (!gesichert.Ok) {
-            Fehlermeldung(Cp1252ZuUtf8("Die Einstellungen konnten nicht gespeichert werden. " + gesichert.Fehler));
+            Fehlermeldung(MeldungAlsUtf8("Die Einstellungen konnten nicht gespeichert werden. " + gesichert.Fehler));
             status = AbbruchStatus;
         }
     }

@@ -36,7 +36,7 @@ int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     const fs::path ziel = ordner.SystemPfad / PfadAusCp1252(name);
     std::error_code fehler;
     if (!aufruf.ersetzen && fs::exists(fs::symlink_status(ziel, fehler))) {
-        std::cerr << "Die Datendatei f\u00fcr " << jahr << " ist schon vorhanden: " << ziel.string()
+        std::cerr << "Die Datendatei für " << jahr << " ist schon vorhanden: " << ziel.string()
                   << "\nMit --ersetzen wird sie durch die importierte ersetzt.\n";
         return AbbruchStatus;
     }

@@ -20,8 +20,8 @@ int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     const std::string& jahr = aufruf.argumente[0];
     if (jahr.size() != 4 || jahr.find_first_not_of("0123456789") != std::string::npos ||
         jahr == "0000") {
-        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht \u00bb" +
-                                    Sichtbar(jahr) + "\u00ab).",
+        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht »" +
+                                    Sichtbar(jahr) + "«).",
                                 "packen");
     }
     const fs::path ziel(aufruf.argumente[1]);
@@ -33,7 +33,7 @@ int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     }
     std::cout << "Jahr " << jahr << " gepackt nach " << Sichtbar(ziel.string()) << "\n";
     for (const std::string& name : uebersprungen) {
-        std::cout << "Nicht gepackt (keine gew\u00F6hnliche Datei): " << Sichtbar(name) << "\n";
+        std::cout << "Nicht gepackt (keine gewöhnliche Datei): " << Sichtbar(name) << "\n";
     }
     return ErfolgStatus;
 }

@@ -67,16 +67,16 @@ void Zeigen(const ws::Einrichtung& einrichtung)
 {
     std::cout << "Adresse: " << Sichtbar(einrichtung.adresse) << "\n";
     if (!einrichtung.schluesseldatei.empty()) {
-        std::cout << "Schl\u00fcsseldatei: " << Sichtbar(einrichtung.schluesseldatei.string()) << "\n";
+        std::cout << "Schlüsseldatei: " << Sichtbar(einrichtung.schluesseldatei.string()) << "\n";
     }
     std::cout << "Fingerabdruck: "
-              << (einrichtung.fingerabdruck.empty() ? "noch keiner best\u00e4tigt" : einrichtung.fingerabdruck)
+              << (einrichtung.fingerabdruck.empty() ? "noch keiner bestätigt" : einrichtung.fingerabdruck)
               << "\n";
     std::string fehler;
     const auto ziel = ws::ZielLesen(einrichtung.adresse, fehler);
     if (ziel && ws::Unverschluesselt(*ziel)) {
-        std::cout << "Unverschl\u00fcsselt: "
-                  << (einrichtung.unverschluesseltErlaubt ? "erlaubt (das Passwort geht lesbar \u00fcber das Netz)"
+        std::cout << "Unverschlüsselt: "
+                  << (einrichtung.unverschluesseltErlaubt ? "erlaubt (das Passwort geht lesbar über das Netz)"
                                                           : "nicht erlaubt")
                   << "\n";
     }
@@ -106,11 +106,11 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
     }
     if (aufruf.fingerabdruck && !FingerabdruckGueltig(*aufruf.fingerabdruck)) {
         return Benutzungsfehler("Ein Fingerabdruck sieht so aus: SHA256: und 43 Zeichen (wie ssh-keygen -l "
-                                "ihn zeigt), nicht \u00bb" + Sichtbar(*aufruf.fingerabdruck) + "\u00ab.",
+                                "ihn zeigt), nicht »" + Sichtbar(*aufruf.fingerabdruck) + "«.",
                                 "webspace");
     }
     if (aufruf.schluessel && ziel->protokoll != ws::Protokoll::Sftp) {
-        return Benutzungsfehler("Eine Schl\u00fcsseldatei gibt es nur bei sftp://.", "webspace");
+        return Benutzungsfehler("Eine Schlüsseldatei gibt es nur bei sftp://.", "webspace");
     }
     ws::Einrichtung einrichtung;
     einrichtung.adresse = ws::Adresse(*ziel);
@@ -125,15 +125,15 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
     if (aufruf.schluessel) {
         std::error_code fehlerCode;
         if (!fs::is_regular_file(*aufruf.schluessel, fehlerCode)) {
-            Fehlermeldung("Die Schl\u00fcsseldatei \u201E" + Sichtbar(aufruf.schluessel->string()) +
-                          "\u201C gibt es nicht.");
+            Fehlermeldung("Die Schlüsseldatei „" + Sichtbar(aufruf.schluessel->string()) +
+                          "“ gibt es nicht.");
             return AbbruchStatus;
         }
         einrichtung.schluesseldatei = *aufruf.schluessel;
     }
     if (ws::Unverschluesselt(*ziel)) {
         const std::string warnung = "Bei " + einrichtung.adresse.substr(0, einrichtung.adresse.find(':')) +
-                                    ":// geht das Passwort lesbar \u00fcber das Netz; jeder auf dem Weg kann "
+                                    ":// geht das Passwort lesbar über das Netz; jeder auf dem Weg kann "
                                     "es mitlesen.";
         if (aufruf.unverschluesselt) {
             einrichtung.unverschluesseltErlaubt = true;
@@ -154,8 +154,8 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
         einrichtung.unverschluesseltErlaubt = false;
     }
     if (!ws::EinrichtungSchreiben(benutzer, einrichtung)) {
-        Fehlermeldung("Das Ziel konnte nicht gespeichert werden (Ordner \u201E" +
-                      Sichtbar((benutzer / "Webspace").string()) + "\u201C).");
+        Fehlermeldung("Das Ziel konnte nicht gespeichert werden (Ordner „" +
+                      Sichtbar((benutzer / "Webspace").string()) + "“).");
         return AbbruchStatus;
     }
     Zeigen(einrichtung);
@@ -166,8 +166,8 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
     const std::string& jahr = aufruf.argumente[0];
     if (jahr.size() != 4 || jahr.find_first_not_of("0123456789") != std::string::npos || jahr == "0000") {
-        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht \u00bb" + Sichtbar(jahr) +
-                                    "\u00ab).",
+        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht »" + Sichtbar(jahr) +
+                                    "«).",
                                 "hochladen");
     }
     const fs::path benutzer = Benutzer();
@@ -177,8 +177,8 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         return AbbruchStatus;
     }
     if (ws::Hochladeliste(arbeit.ordner.LosungPfad, jahr).empty()) {
-        Fehlermeldung("F\u00fcr " + jahr + " gibt es keine erstellten Internet-Losungen in \u201E" +
-                      Sichtbar(arbeit.ordner.LosungPfad.string()) + "\u201C (vespera-cli erstellen " + jahr + ").");
+        Fehlermeldung("Für " + jahr + " gibt es keine erstellten Internet-Losungen in „" +
+                      Sichtbar(arbeit.ordner.LosungPfad.string()) + "“ (vespera-cli erstellen " + jahr + ").");
         return AbbruchStatus;
     }
     std::string fehler;
@@ -191,9 +191,9 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         // A key file: its passphrase, if it has one, comes from VESPERA_PASSWORT.
     } else if (terminal && ziel) {
         zugang.passwort = PasswortLesen(ziel->protokoll == ws::Protokoll::Sftp
-                                            ? "Passwort f\u00fcr " + einrichtung->adresse +
-                                                  " (leer: Schl\u00fcssel aus ~/.ssh): "
-                                            : "Passwort f\u00fcr " + einrichtung->adresse + ": ");
+                                            ? "Passwort für " + einrichtung->adresse +
+                                                  " (leer: Schlüssel aus ~/.ssh): "
+                                            : "Passwort für " + einrichtung->adresse + ": ");
     } else if (ziel && ziel->protokoll != ws::Protokoll::Sftp) {
         Fehlermeldung("Kein Passwort: VESPERA_PASSWORT setzen oder auf einem Terminal aufrufen.");
         return AbbruchStatus;
@@ -218,17 +218,17 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
                             einrichtung->fingerabdruck.empty());
     if (unbekannt && !ergebnis.fingerabdruck.empty()) {
         const bool schluessel = ergebnis.ausgang == ws::Ausgang::HostschluesselUnbekannt;
-        const std::string was = schluessel ? "Schl\u00fcssel" : "Zertifikat";
+        const std::string was = schluessel ? "Schlüssel" : "Zertifikat";
         if (!terminal) {
             Fehlermeldung(ws::Meldung(ergebnis) + "\nNichts hochgeladen. Stimmt der Fingerabdruck, ihm so "
                           "vertrauen: vespera-cli webspace " + einrichtung->adresse + " --fingerabdruck " +
                           ergebnis.fingerabdruck);
             return AbbruchStatus;
         }
-        std::cerr << "Der Server zeigt " << (schluessel ? "einen noch unbekannten Schl\u00fcssel"
+        std::cerr << "Der Server zeigt " << (schluessel ? "einen noch unbekannten Schlüssel"
                                                           : "ein Zertifikat, dem keine bekannte Stelle vertraut")
                   << ".\nFingerabdruck: " << ergebnis.fingerabdruck << "\n";
-        if (!Frage("Stimmt er mit dem \u00fcberein, den der Anbieter nennt, und soll diesem " + was +
+        if (!Frage("Stimmt er mit dem überein, den der Anbieter nennt, und soll diesem " + was +
                    " vertraut werden?")) {
             Fehlermeldung("Nichts hochgeladen: dem " + was + " wird nicht vertraut.");
             return AbbruchStatus;
@@ -247,7 +247,7 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         std::string text = ws::Meldung(ergebnis);
         if (ergebnis.ausgang == ws::Ausgang::HostschluesselGeaendert ||
             ergebnis.ausgang == ws::Ausgang::ZertifikatNichtVertraut) {
-            text += "\nNur nach Best\u00e4tigung durch den Anbieter: vespera-cli webspace " + einrichtung->adresse +
+            text += "\nNur nach Bestätigung durch den Anbieter: vespera-cli webspace " + einrichtung->adresse +
                     " --fingerabdruck " + (ergebnis.fingerabdruck.empty() ? "SHA256:..." : ergebnis.fingerabdruck);
         } else if (ergebnis.ausgang == ws::Ausgang::UnverschluesseltNichtErlaubt) {
             text += "\nErlauben: vespera-cli webspace " + einrichtung->adresse + " --unverschluesselt";

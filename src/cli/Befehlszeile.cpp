@@ -96,7 +96,7 @@ void OptionenAuflisten(std::ostringstream& aus, const std::vector<const Option*>
 std::string Vorschlag(std::string_view eingabe, const std::vector<std::string>& namen)
 {
     const auto name = AehnlichsterName(eingabe, namen);
-    return name ? " Meinten Sie \u00bb" + *name + "\u00ab?" : std::string();
+    return name ? " Meinten Sie »" + *name + "«?" : std::string();
 }
 
 std::vector<std::string> Befehlsnamen()
@@ -131,28 +131,28 @@ const std::vector<Option>& AlleOptionen()
 {
     static const std::vector<Option> optionen = {
         {"", "programm-ordner", "ORDNER",
-         "Programmordner; sein Ordner System enth\u00e4lt die Datendateien und die "
+         "Programmordner; sein Ordner System enthält die Datendateien und die "
          "Einstellungen (Standard: der Ordner des Programms)"},
         {"", "ausgabe-ordner", "ORDNER",
-         "Zielordner der Internet-Losungen (Standard: der im Programmfenster gew\u00e4hlte, "
+         "Zielordner der Internet-Losungen (Standard: der im Programmfenster gewählte, "
          "sonst ~/.local/share/Lumbra/Vespera/Internet/losung)"},
         {"h", "help", nullptr, "zeigt die Hilfe"},
         {"V", "version", nullptr, "zeigt die Versionsnummer"},
         {"", "einstellung", "NAME", "verwendet die gespeicherte Einstellung NAME"},
         {"", "ausgabeform", "FORM",
-         "klassisch oder modern (Standard: die im Programmfenster gew\u00e4hlte, sonst "
+         "klassisch oder modern (Standard: die im Programmfenster gewählte, sonst "
          "klassisch)"},
-        {"", "ja", nullptr, "beantwortet die R\u00fcckfrage mit Ja (n\u00f6tig ohne Terminal)"},
+        {"", "ja", nullptr, "beantwortet die Rückfrage mit Ja (nötig ohne Terminal)"},
         {"", "ersetzen", nullptr, "ersetzt eine vorhandene Datendatei des Jahres"},
         {"", "nur-namen", nullptr, "nur die Namen, ohne Markierung der Auswahl"},
         {"", "fingerabdruck", "SHA256:...",
-         "vertraut dem Schl\u00fcssel (SFTP) oder Zertifikat (FTPS, davs) mit diesem "
-         "Fingerabdruck, ohne R\u00fcckfrage"},
+         "vertraut dem Schlüssel (SFTP) oder Zertifikat (FTPS, davs) mit diesem "
+         "Fingerabdruck, ohne Rückfrage"},
         {"", "schluessel", "DATEI",
-         "privater SSH-Schl\u00fcssel f\u00fcr SFTP statt des Passworts (Standard ohne Passwort: "
+         "privater SSH-Schlüssel für SFTP statt des Passworts (Standard ohne Passwort: "
          "~/.ssh/id_ed25519, ~/.ssh/id_rsa)"},
         {"", "unverschluesselt", nullptr,
-         "erlaubt ftp:// und dav://, bei denen das Passwort lesbar \u00fcbertragen wird"},
+         "erlaubt ftp:// und dav://, bei denen das Passwort lesbar übertragen wird"},
     };
     return optionen;
 }
@@ -161,43 +161,43 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
 {
     static const std::vector<Befehlsbeschreibung> befehle = {
         {BefehlArt::Jahre, "jahre", "", 0, 0, "", "jahre erwartet keine Argumente.",
-         "listet die Jahre, f\u00fcr die eine Datendatei vorhanden ist",
-         "Listet die Jahre, f\u00fcr die eine Datendatei im Ordner System vorhanden ist,\n"
+         "listet die Jahre, für die eine Datendatei vorhanden ist",
+         "Listet die Jahre, für die eine Datendatei im Ordner System vorhanden ist,\n"
          "eines je Zeile.",
          {}},
         {BefehlArt::Einstellungen, "einstellungen", "", 0, 0, "",
          "einstellungen erwartet keine Argumente.",
-         "listet die gespeicherten Einstellungen (* = ausgew\u00e4hlt)",
+         "listet die gespeicherten Einstellungen (* = ausgewählt)",
          "Listet die gespeicherten Einstellungen in der Reihenfolge der Liste des Programms;\n"
-         "* markiert die ausgew\u00e4hlte. Steuerzeichen in Namen werden sichtbar geschrieben\n"
+         "* markiert die ausgewählte. Steuerzeichen in Namen werden sichtbar geschrieben\n"
          "(\\e, \\r, \\n, \\x00, \\u0090 ...).",
          {"nur-namen"}},
         {BefehlArt::Erstellen, "erstellen", "JAHR...", 1, -1,
          "erstellen braucht ein Jahr, z. B.: erstellen 2026", "",
          "erstellt die Internet-Losungen eines oder mehrerer Jahre",
-         "Erstellt die Internet-Losungen f\u00fcr jedes JAHR (vierstellig) nacheinander, mit der\n"
+         "Erstellt die Internet-Losungen für jedes JAHR (vierstellig) nacheinander, mit der\n"
          "aktuellen oder der gespeicherten Einstellung NAME, und vermerkt die verwendete\n"
-         "Einstellung je Jahr als \u00bbf\u00fcr JAHR: ...\u00ab in der Einstellungsdatei.\n"
-         "Vor der R\u00fcckfrage wird gepr\u00fcft, ob die Datendatei jedes Jahres vorhanden und\n"
+         "Einstellung je Jahr als »für JAHR: ...« in der Einstellungsdatei.\n"
+         "Vor der Rückfrage wird geprüft, ob die Datendatei jedes Jahres vorhanden und\n"
          "lesbar ist. Ein Jahr, das scheitert, beendet den Lauf mit Status 1; die Jahre davor\n"
-         "sind vollst\u00e4ndig geschrieben. Solange das Programmfenster l\u00e4uft, wird nichts\n"
+         "sind vollständig geschrieben. Solange das Programmfenster läuft, wird nichts\n"
          "erstellt.\n"
-         "--ausgabeform w\u00e4hlt die klassischen Seiten (Rahmen, Tabellen, Druckseiten) oder die\n"
-         "modernen (HTML5 mit einem Stylesheet je Jahr, f\u00fcr Telefone und Bildschirmleser);\n"
+         "--ausgabeform wählt die klassischen Seiten (Rahmen, Tabellen, Druckseiten) oder die\n"
+         "modernen (HTML5 mit einem Stylesheet je Jahr, für Telefone und Bildschirmleser);\n"
          "die Dateien der anderen Form im Ordner des Jahres werden entfernt.",
          {"einstellung", "ja", "ausgabeform"}},
         {BefehlArt::Vorschau, "vorschau", "", 0, 0, "", "vorschau erwartet keine Argumente.",
          "schreibt die Vorschauseiten temp.html und tempk.html",
-         "Schreibt die Vorschauseiten temp.html und tempk.html in den Ordner System, f\u00fcr die\n"
+         "Schreibt die Vorschauseiten temp.html und tempk.html in den Ordner System, für die\n"
          "aktuelle oder die gespeicherte Einstellung NAME. Die Einstellungsdatei bleibt, wie sie\n"
-         "ist. --ausgabeform w\u00e4hlt die klassischen oder die modernen Vorschauseiten.",
+         "ist. --ausgabeform wählt die klassischen oder die modernen Vorschauseiten.",
          {"einstellung", "ausgabeform"}},
         {BefehlArt::Importieren, "importieren", "DATEI", 1, 1,
          "importieren braucht die Datei des Jahrgangs (XML, Text oder ZIP).",
          "importieren erwartet genau eine Datei.",
          "liest die Losungen eines Jahres aus der Datei des Herausgebers",
          "Liest die Losungen eines Jahres aus der Datei des Herausgebers (XML, Text mit\n"
-         "Tabulatoren oder das ZIP-Archiv, das sie enth\u00e4lt) und schreibt daraus die\n"
+         "Tabulatoren oder das ZIP-Archiv, das sie enthält) und schreibt daraus die\n"
          "Datendatei des Jahres in den Ordner System.\n"
          "Eine vorhandene Datendatei wird nur mit --ersetzen ersetzt.",
          {"ersetzen"}},
@@ -205,37 +205,37 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "packen braucht das Jahr und die ZIP-Datei, z. B.: packen 2026 losungen.zip",
          "packen erwartet ein Jahr und eine ZIP-Datei.",
          "packt die Internet-Losungen eines Jahres als ZIP zum Hochladen",
-         "Packt die erstellten Internet-Losungen f\u00fcr JAHR (den Ordner JAHR und heute.html\n"
+         "Packt die erstellten Internet-Losungen für JAHR (den Ordner JAHR und heute.html\n"
          "aus dem Zielordner) in die ZIP-Datei DATEI.zip, so angeordnet, wie sie auf die\n"
          "Internetseite hochgeladen werden. Eine vorhandene Datei wird ersetzt; misslingt\n"
          "das Schreiben, bleibt sie, wie sie war.",
          {}},
         {BefehlArt::Webspace, "webspace", "[ADRESSE]", 0, 1, "",
-         "webspace erwartet h\u00f6chstens eine Adresse.",
+         "webspace erwartet höchstens eine Adresse.",
          "richtet das Ziel zum Hochladen ein oder zeigt es",
          "Richtet das Ziel zum Hochladen ein: ADRESSE ist sftp://BENUTZER@SERVER[:PORT]/ORDNER\n"
-         "oder dasselbe mit ftps:// (FTP mit TLS), ftp://, davs:// (WebDAV \u00fcber HTTPS) oder\n"
+         "oder dasselbe mit ftps:// (FTP mit TLS), ftp://, davs:// (WebDAV über HTTPS) oder\n"
          "dav://. Ohne ADRESSE zeigt der Befehl das eingerichtete Ziel. Das Passwort wird\n"
          "nirgends gespeichert; hochladen fragt danach oder nimmt VESPERA_PASSWORT.\n"
-         "Bei ftp:// und dav:// geht das Passwort lesbar \u00fcber das Netz: das muss auf dem\n"
-         "Terminal best\u00e4tigt oder mit --unverschluesselt erlaubt werden.",
+         "Bei ftp:// und dav:// geht das Passwort lesbar über das Netz: das muss auf dem\n"
+         "Terminal bestätigt oder mit --unverschluesselt erlaubt werden.",
          {"fingerabdruck", "schluessel", "unverschluesselt"}},
         {BefehlArt::Hochladen, "hochladen", "JAHR", 1, 1,
          "hochladen braucht das Jahr, z. B.: hochladen 2026",
          "hochladen erwartet genau ein Jahr.",
-         "l\u00e4dt die Internet-Losungen eines Jahres in den Webspace",
-         "L\u00e4dt die erstellten Internet-Losungen f\u00fcr JAHR (den Ordner JAHR, heute.html und,\n"
+         "lädt die Internet-Losungen eines Jahres in den Webspace",
+         "Lädt die erstellten Internet-Losungen für JAHR (den Ordner JAHR, heute.html und,\n"
          "in der modernen Form, losung-heute.js) in den mit webspace eingerichteten Ordner.\n"
-         "Nur Dateien, deren Inhalt sich seit dem letzten Hochladen zu diesem Ziel ge\u00e4ndert\n"
-         "hat, werden gesendet; jede unter einem vorl\u00e4ufigen Namen und dann umbenannt.\n"
-         "Ein abgebrochenes Hochladen macht beim n\u00e4chsten Mal dort weiter.\n"
+         "Nur Dateien, deren Inhalt sich seit dem letzten Hochladen zu diesem Ziel geändert\n"
+         "hat, werden gesendet; jede unter einem vorläufigen Namen und dann umbenannt.\n"
+         "Ein abgebrochenes Hochladen macht beim nächsten Mal dort weiter.\n"
          "Das Passwort kommt aus VESPERA_PASSWORT oder wird auf dem Terminal erfragt.\n"
-         "Einen noch unbekannten Schl\u00fcssel oder ein nicht best\u00e4tigtes Zertifikat zeigt\n"
+         "Einen noch unbekannten Schlüssel oder ein nicht bestätigtes Zertifikat zeigt\n"
          "der Befehl auf dem Terminal mit seinem Fingerabdruck und fragt; ohne Terminal\n"
-         "bricht er ab (siehe webspace --fingerabdruck). Ein ge\u00e4nderter Schl\u00fcssel\n"
+         "bricht er ab (siehe webspace --fingerabdruck). Ein geänderter Schlüssel\n"
          "bricht immer ab.",
          {}},
-        {BefehlArt::Hilfe, "help", "[BEFEHL]", 0, 1, "", "help erwartet h\u00f6chstens einen Befehl.",
+        {BefehlArt::Hilfe, "help", "[BEFEHL]", 0, 1, "", "help erwartet höchstens einen Befehl.",
          "zeigt die Hilfe zu einem Befehl",
          "Zeigt die Hilfe zu BEFEHL, ohne BEFEHL die allgemeine Hilfe.", {}},
     };
@@ -374,7 +374,7 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
         const QStringList unbekannt = parser.unknownOptionNames();
         if (!unbekannt.isEmpty()) {
             const std::string name = MitStrichen(unbekannt.front());
-            const std::string bei = hilfeBefehl.empty() ? "" : " f\u00fcr " + hilfeBefehl;
+            const std::string bei = hilfeBefehl.empty() ? "" : " für " + hilfeBefehl;
             Benutzungsfehler("Unbekannte Option" + bei + ": " + name + "." +
                                  Vorschlag(name, Optionsnamen(befehl)),
                              hilfeBefehl);
@@ -419,7 +419,7 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     }
     if (!befehl) {
         const std::string name = Sichtbar(S(positionen.front()));
-        auswertung.status = Benutzungsfehler("Unbekannter Befehl \u00bb" + name + "\u00ab." +
+        auswertung.status = Benutzungsfehler("Unbekannter Befehl »" + name + "«." +
                                              Vorschlag(name, Befehlsnamen()));
         return auswertung;
     }
@@ -432,7 +432,7 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
             std::cout << BefehlsHilfe(*gefragt);
         } else {
             const std::string name = Sichtbar(S(positionen[1]));
-            auswertung.status = Benutzungsfehler("Unbekannter Befehl \u00bb" + name + "\u00ab." +
+            auswertung.status = Benutzungsfehler("Unbekannter Befehl »" + name + "«." +
                                                  Vorschlag(name, Befehlsnamen()));
         }
         return auswertung;
@@ -488,8 +488,8 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
         const std::string wert = S(parser.value(QStringLiteral("ausgabeform")));
         aufruf.ausgabeform = AusgabeformAusName(wert);
         if (!aufruf.ausgabeform) {
-            Benutzungsfehler("Unbekannte Ausgabeform \u00bb" + Sichtbar(wert) +
-                                 "\u00ab: m\u00f6glich sind klassisch und modern." +
+            Benutzungsfehler("Unbekannte Ausgabeform »" + Sichtbar(wert) +
+                                 "«: möglich sind klassisch und modern." +
                                  Vorschlag(wert, {"klassisch", "modern"}),
                              befehl->name);
             return auswertung;

@@ -18,7 +18,7 @@ bool EinstellungWaehlen(Einstellungsliste& liste, const std::string& nameUtf8)
             return true;
         }
     }
-    Fehlermeldung("Keine gespeicherte Einstellung hei\u00dft \"" + Sichtbar(nameUtf8) +
+    Fehlermeldung("Keine gespeicherte Einstellung heißt \"" + Sichtbar(nameUtf8) +
                   "\". Vorhanden sind:");
     for (const auto& eintrag : eintraege) {
         std::cerr << "  " << SichtbarAusCp1252(SichtbarerName(eintrag)) << "\n";

@@ -1,5 +1,7 @@
 #include "KonsolenFrontend.h"
 
+#include "Ausgabe.h"
+
 #include "generator/Datumstexte.h"
 #include "text/Text.h"
 
@@ -36,19 +38,12 @@ KonsolenFrontend::KonsolenFrontend(bool immerJa, bool fragenMoeglich, bool forts
 {
 }
 
-// Message texts use CR LF between lines; a terminal wants LF. The window's messages
+// The core's message as the terminal shows it (MeldungAlsUtf8). The window's messages
 // write the program folder as "[Programmpfad]"; on the command line the real System
 // folder in use is named.
 std::string KonsolenFrontend::FuerTerminal(const std::string& cp1252) const
 {
-    std::string text;
-    text.reserve(cp1252.size());
-    for (char c : cp1252) {
-        if (c != '\r') {
-            text += c;
-        }
-    }
-    std::string utf8 = Cp1252ZuUtf8(text);
+    std::string utf8 = MeldungAlsUtf8(cp1252);
     const std::string platzhalter = "[Programmpfad]/System/";
     const std::string pfad = systemPfad_.string() + "/";
     for (auto pos = utf8.find(platzhalter); pos != std::string::npos;

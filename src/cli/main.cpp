@@ -26,13 +26,7 @@ bool MitgelieferteDateienPruefen(const Ordner& ordner)
     std::string text = StartpruefungsMeldung(*fehlt, '/');
     const auto zeilenende = text.find(Zeilenende);
     text.replace(0, zeilenende, PfadZuCp1252(ordner.SystemPfad / PfadAusCp1252(*fehlt)));
-    std::string zeilen;
-    for (char c : text) {
-        if (c != '\r') {
-            zeilen += c;
-        }
-    }
-    Fehlermeldung(Cp1252ZuUtf8(zeilen));
+    Fehlermeldung(MeldungAlsUtf8(text));
     return false;
 }
 
@@ -60,8 +54,8 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
     // A program folder given by hand must exist: nothing is created in a mistyped one.
     std::error_code fehler;
     if (aufruf.programmOrdner && !fs::is_directory(*aufruf.programmOrdner, fehler)) {
-        Fehlermeldung("Den Programmordner \u201E" + Sichtbar(aufruf.programmOrdner->string()) +
-                      "\u201C gibt es nicht (--programm-ordner).");
+        Fehlermeldung("Den Programmordner „" + Sichtbar(aufruf.programmOrdner->string()) +
+                      "“ gibt es nicht (--programm-ordner).");
         return AbbruchStatus;
     }
     // --ausgabe-ordner, else the output root chosen in the window, else the default.

@@ -69,7 +69,7 @@ bool Kopieren(const fs::path& quelle, const fs::path& ziel)
 
 QString OrdnerFehler(const fs::path& ordner)
 {
-    return QStringLiteral("Der Benutzerordner \u00bb%1\u00ab kann nicht angelegt oder nicht "
+    return QStringLiteral("Der Benutzerordner »%1« kann nicht angelegt oder nicht "
                           "beschrieben werden.\nDort legt Vespera die Einstellungen, die "
                           "Vorschau und die eingelesenen Losungen ab.")
         .arg(QDir::toNativeSeparators(ZuQPfad(ordner)));
@@ -247,8 +247,8 @@ QString BenutzerSystemEinrichten(const fs::path& programmSystem, const fs::path&
         }
         if (lieferung.gemeldet != neu && hinweise) {
             hinweise->append(
-                QStringLiteral("Die Datei \u201E%1\u201C in Ihrem Ordner wurde ge\u00E4ndert und bleibt, wie sie "
-                               "ist. Die neue Fassung des Programms liegt daneben: \u201E%2\u201C.")
+                QStringLiteral("Die Datei „%1“ in Ihrem Ordner wurde geändert und bleibt, wie sie "
+                               "ist. Die neue Fassung des Programms liegt daneben: „%2“.")
                     .arg(QDir::toNativeSeparators(ZuQPfad(vorhanden)),
                          QDir::toNativeSeparators(ZuQPfad(daneben))));
         }

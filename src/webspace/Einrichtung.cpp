@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kKopf = "# Vespera: Ziel zum Hochladen (ohne Passwort)";
-constexpr const char* kStandKopf = "# Vespera: hochgeladene Dateien (SHA-256 Pfad) f\u00fcr ";
+constexpr const char* kStandKopf = "# Vespera: hochgeladene Dateien (SHA-256 Pfad) für ";
 constexpr std::uint64_t kHoechstgroesse = 16u << 20;
 
 fs::path EinrichtungsDatei(const fs::path& benutzerOrdner)

@@ -23,59 +23,59 @@ std::string Meldung(const Ergebnis& ergebnis)
         }
         if (ergebnis.gesendet == 0) {
             return "Nichts hochzuladen: alle " + Dateien(ergebnis.unveraendert) +
-                   " sind seit dem letzten Hochladen unver\u00e4ndert.";
+                   " sind seit dem letzten Hochladen unverändert.";
         }
         return Dateien(ergebnis.gesendet) + " hochgeladen, " + Dateien(ergebnis.unveraendert) +
-               " unver\u00e4ndert.";
+               " unverändert.";
     case Ausgang::AdresseFalsch:
-        text = "Die Adresse des Webspace ist ung\u00fcltig.";
+        text = "Die Adresse des Webspace ist ungültig.";
         break;
     case Ausgang::HostUnbekannt:
         text = "Den Server gibt es nicht (sein Name wurde nicht gefunden). Bitte die Adresse "
-               "pr\u00fcfen.";
+               "prüfen.";
         break;
     case Ausgang::Verweigert:
-        text = "Der Server hat die Verbindung abgelehnt. L\u00e4uft er, und stimmen Adresse und "
+        text = "Der Server hat die Verbindung abgelehnt. Läuft er, und stimmen Adresse und "
                "Port?";
         break;
     case Ausgang::AnmeldungFalsch:
-        text = "Die Anmeldung wurde abgelehnt: Benutzername, Passwort oder Schl\u00fcssel "
+        text = "Die Anmeldung wurde abgelehnt: Benutzername, Passwort oder Schlüssel "
                "stimmen nicht.";
         break;
     case Ausgang::HostschluesselUnbekannt:
-        text = "Der Schl\u00fcssel des Servers ist noch nicht best\u00e4tigt. Sein Fingerabdruck: " +
+        text = "Der Schlüssel des Servers ist noch nicht bestätigt. Sein Fingerabdruck: " +
                ergebnis.fingerabdruck +
-               ". Bitte beim Anbieter des Webspace pr\u00fcfen, ob er stimmt.";
+               ". Bitte beim Anbieter des Webspace prüfen, ob er stimmt.";
         break;
     case Ausgang::HostschluesselGeaendert:
-        text = "WARNUNG: Der Schl\u00fcssel des Servers hat sich ge\u00e4ndert (jetzt " +
+        text = "WARNUNG: Der Schlüssel des Servers hat sich geändert (jetzt " +
                ergebnis.fingerabdruck +
                "). Das kann ein Angriff sein; es wurde nichts hochgeladen. Nur wenn der "
-               "Anbieter des Webspace den neuen Schl\u00fcssel best\u00e4tigt, darf er "
-               "\u00fcbernommen werden.";
+               "Anbieter des Webspace den neuen Schlüssel bestätigt, darf er "
+               "übernommen werden.";
         break;
     case Ausgang::ZertifikatNichtVertraut:
         text = "Dem Zertifikat des Servers wird nicht vertraut: keine bekannte Stelle hat es "
-               "best\u00e4tigt, oder es ist nicht das best\u00e4tigte." +
+               "bestätigt, oder es ist nicht das bestätigte." +
                (ergebnis.fingerabdruck.empty()
                     ? std::string()
                     : " Sein Fingerabdruck: " + ergebnis.fingerabdruck + ".");
         break;
     case Ausgang::UnverschluesseltNichtErlaubt:
-        text = "Bei ftp:// und dav:// geht das Passwort lesbar \u00fcber das Netz. Das muss "
-               "erst ausdr\u00fccklich erlaubt werden; besser sind sftp://, ftps:// oder davs://.";
+        text = "Bei ftp:// und dav:// geht das Passwort lesbar über das Netz. Das muss "
+               "erst ausdrücklich erlaubt werden; besser sind sftp://, ftps:// oder davs://.";
         break;
     case Ausgang::ServerVoll:
         text = "Auf dem Webspace ist kein Platz mehr frei.";
         break;
     case Ausgang::Zeitueberschreitung:
-        text = "Der Server antwortet nicht (Zeit\u00fcberschreitung).";
+        text = "Der Server antwortet nicht (Zeitüberschreitung).";
         break;
     case Ausgang::Abgebrochen:
         text = "Das Hochladen wurde abgebrochen.";
         break;
     case Ausgang::Fehler:
-        text = "Die \u00dcbertragung ist fehlgeschlagen.";
+        text = "Die Übertragung ist fehlgeschlagen.";
         break;
     }
     if (!ergebnis.detail.empty()) {
@@ -83,7 +83,7 @@ std::string Meldung(const Ergebnis& ergebnis)
     }
     if (ergebnis.gesendet > 0) {
         text += " " + Dateien(ergebnis.gesendet) +
-                " sind angekommen; das n\u00e4chste Hochladen macht dort weiter.";
+                " sind angekommen; das nächste Hochladen macht dort weiter.";
     }
     return text;
 }

@@ -255,7 +255,7 @@ public:
     {
         std::unique_ptr<std::FILE, Dateifreigabe> ein(std::fopen(datei.c_str(), "rb"));
         if (!ein) {
-            return {Ausgang::Fehler, {}, "Die Datei \u201E" + datei.string() + "\u201C ist nicht lesbar.", 0, 0};
+            return {Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
         }
         const std::string ziel = Verbinden(ziel_.pfad, relativ);
         const auto schnitt = ziel.rfind('/');
@@ -309,8 +309,8 @@ private:
 
     std::string OrdnerFehlt() const
     {
-        return "Den Ordner \u201E" + ziel_.pfad +
-               "\u201C gibt es auf dem Server noch nicht; beim Hochladen wird er angelegt.";
+        return "Den Ordner „" + ziel_.pfad +
+               "“ gibt es auf dem Server noch nicht; beim Hochladen wird er angelegt.";
     }
 
     void Zuruecksetzen()
@@ -391,8 +391,8 @@ private:
             if (code != CURLE_OK || (status >= 300 && status != 405)) {
                 Ergebnis ergebnis = Einordnen(code, status);
                 if (ergebnis.ausgang == Ausgang::Ok) {
-                    ergebnis = {Ausgang::Fehler, {}, "Der Ordner \u201E" + pfad +
-                                "\u201C lie\u00df sich nicht anlegen (HTTP " + std::to_string(status) + ").", 0, 0};
+                    ergebnis = {Ausgang::Fehler, {}, "Der Ordner „" + pfad +
+                                "“ ließ sich nicht anlegen (HTTP " + std::to_string(status) + ").", 0, 0};
                 }
                 return ergebnis;
             }
@@ -595,8 +595,8 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
     const auto liste = Hochladeliste(losungPfad, jahr);
     if (liste.empty()) {
         return {Ausgang::Fehler, {},
-                "F\u00fcr " + jahr + " gibt es keine erstellten Internet-Losungen in \u201E" +
-                    losungPfad.string() + "\u201C.",
+                "Für " + jahr + " gibt es keine erstellten Internet-Losungen in „" +
+                    losungPfad.string() + "“.",
                 0, 0};
     }
     // What changed since the last upload to this target, by content.
@@ -615,7 +615,7 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
         std::error_code fehler;
         const auto groesse = fs::file_size(datei, fehler);
         if (!summe || fehler) {
-            return {Ausgang::Fehler, {}, "Die Datei \u201E" + datei.string() + "\u201C ist nicht lesbar.", 0, 0};
+            return {Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
         }
         if (stand.Pruefsumme(relativ) == *summe) {
             ++ergebnis.unveraendert;

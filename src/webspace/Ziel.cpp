@@ -71,8 +71,8 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
         return std::nullopt;
     }
     if (HatSteuerzeichen(adresse) || adresse.find_first_of(" ?#") != std::string::npos) {
-        fehler = "Die Adresse darf keine Leer- oder Steuerzeichen und weder \u00bb?\u00ab noch "
-                 "\u00bb#\u00ab enthalten.";
+        fehler = "Die Adresse darf keine Leer- oder Steuerzeichen und weder »?« noch "
+                 "»#« enthalten.";
         return std::nullopt;
     }
     Ziel ziel;
@@ -86,7 +86,7 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
     if (at != std::string_view::npos) {
         const auto benutzer = Entschluesseln(autoritaet.substr(0, at));
         if (!benutzer || benutzer->find(':') != std::string::npos) {
-            fehler = benutzer ? "Das Passwort geh\u00f6rt nicht in die Adresse."
+            fehler = benutzer ? "Das Passwort gehört nicht in die Adresse."
                               : "Der Benutzername in der Adresse ist falsch kodiert.";
             return std::nullopt;
         }
@@ -97,7 +97,7 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
     if (!autoritaet.empty() && autoritaet.front() == '[') {
         const auto zu = autoritaet.find(']');
         if (zu == std::string_view::npos) {
-            fehler = "Die IPv6-Adresse des Servers ist nicht geschlossen (\u00bb]\u00ab fehlt).";
+            fehler = "Die IPv6-Adresse des Servers ist nicht geschlossen (»]« fehlt).";
             return std::nullopt;
         }
         ziel.host = std::string(autoritaet.substr(0, zu + 1));
@@ -148,7 +148,7 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
         }
         const std::string teil = entschluesselt->substr(anfang, ende - anfang);
         if (teil == "..") {
-            fehler = "Der Ordner in der Adresse darf kein \u00bb..\u00ab enthalten.";
+            fehler = "Der Ordner in der Adresse darf kein »..« enthalten.";
             return std::nullopt;
         }
         if (!teil.empty() && teil != ".") {

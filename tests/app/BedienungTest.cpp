@@ -370,8 +370,8 @@ void BedienungTest::laufeintrag_ganzLesbar()
     fenster->Einstellungen().Laufeintrag(Zeitpunkt{2026, 12, 13, 13, 1, 5}, "2026");
     fenster->Einstellungen().Laufeintrag(Zeitpunkt{2026, 12, 13, 13, 1, 47}, "2026");
     auto* liste = Finden<QListWidget>(*fenster, "List1");
-    QCOMPARE(liste->item(0)->text(), QStringLiteral("f\u00FCr 2026: 13.12.2026 13:01:05"));
-    QCOMPARE(liste->item(1)->text(), QStringLiteral("f\u00FCr 2026: 13.12.2026 13:01:47"));
+    QCOMPARE(liste->item(0)->text(), QStringLiteral("für 2026: 13.12.2026 13:01:05"));
+    QCOMPARE(liste->item(1)->text(), QStringLiteral("für 2026: 13.12.2026 13:01:47"));
     QCoreApplication::processEvents();
     for (int i = 0; i < liste->count(); ++i) {
         const QListWidgetItem* eintrag = liste->item(i);
@@ -667,7 +667,7 @@ void BedienungTest::beschriftungen_fuehrenZumControl()
         {"Label20", "NetFarben5", u"Hintergrundfarbe"},
         {"Label5", "ListSchriftLosung", u"Schriftfamilie"},
         {"Label3", "NetFarben3", u"Hintergrundfarbe 1. Zeile"},
-        {"Label24", "TextDatenschutz", u"Hyperlink zur Datenschutzerkl\u00E4rung: Dateiname der Seite"},
+        {"Label24", "TextDatenschutz", u"Hyperlink zur Datenschutzerklärung: Dateiname der Seite"},
         {"Label11", "Combo1", u"Hyperlink zu meiner Startseite einrichten: Fensterart"},
         {"Label19_0", "SbFarben1_0", u"Grundfarbe"},
         {"baLabel2", "baTextQuelle", u"Quelle der Bibeltexte"},
@@ -785,7 +785,7 @@ void BedienungTest::dialoge_deutsch()
         eintraege << Vorlesetext(aktion->text()).section(QLatin1Char('\t'), 0, 0);
     }
     QVERIFY2(eintraege.contains(QStringLiteral("Kopieren")), qPrintable(eintraege.join(QLatin1Char('|'))));
-    QVERIFY2(eintraege.contains(QStringLiteral("Alles ausw\u00E4hlen")), qPrintable(eintraege.join(QLatin1Char('|'))));
+    QVERIFY2(eintraege.contains(QStringLiteral("Alles auswählen")), qPrintable(eintraege.join(QLatin1Char('|'))));
     QWebEnginePage seite;
     QCOMPARE(Vorlesetext(seite.action(QWebEnginePage::Copy)->text()), QStringLiteral("Kopieren"));
 }

@@ -467,7 +467,7 @@ void EditorTest::anfangszustand_listenUndGesperrteControls()
     }
     QCOMPARE(fenster.findChild<QCheckBox*>(QStringLiteral("baCheckBibel_2"))->text(), QStringLiteral("UE"));
     QCOMPARE(fenster.findChild<QCheckBox*>(QStringLiteral("baCheckBibel_9"))->toolTip(),
-             QStringLiteral("Das lebendige Buch (Hoffnung f\u00FCr alle - nur NT!)"));
+             QStringLiteral("Das lebendige Buch (Hoffnung für alle - nur NT!)"));
     QVERIFY(fenster.findChild<QWidget*>(QStringLiteral("SbFarben1_2"))->isHidden());
     QVERIFY(fenster.findChild<QWidget*>(QStringLiteral("Label19_2"))->isHidden());
 
@@ -501,19 +501,19 @@ void EditorTest::beschriftungUndTooltip_data()
     const QString keinText;
 
     zeile("Label20", 1, QStringLiteral("Hintergrundfarbe:"),
-          QStringLiteral("Hintergrundfarbe f\u00FCr alle Seiten (au\u00DFer f\u00FCr Titelzeilen)"));
+          QStringLiteral("Hintergrundfarbe für alle Seiten (außer für Titelzeilen)"));
     zeile("Label18", 1, QStringLiteral("Schriftfarbe:"),
-          QStringLiteral("Schriftfarbe f\u00FCr alle Texte in allen Seiten (au\u00DFer in Titelzeilen)"));
+          QStringLiteral("Schriftfarbe für alle Texte in allen Seiten (außer in Titelzeilen)"));
     zeile("Label5", 1, QStringLiteral("Schriftfamilie:"),
-          QStringLiteral("Schriftart f\u00FCr alle Texte in allen Seiten"));
+          QStringLiteral("Schriftart für alle Texte in allen Seiten"));
     zeile("ListSchriftLosung", 1, keinText, QStringLiteral("Einsetzbare Schriftartfamilien"));
-    zeile("Check6", 1, QStringLiteral("Schrift gro\u00DF"),
-          QStringLiteral("Schrift vergr\u00F6\u00DFern f\u00FCr alle Texte in allen Seiten"));
+    zeile("Check6", 1, QStringLiteral("Schrift groß"),
+          QStringLiteral("Schrift vergrößern für alle Texte in allen Seiten"));
     zeile("Label7", 1, QStringLiteral("Textausrichtung:"),
-          QStringLiteral("Textausrichtung f\u00FCr den Losungs- und Lehrtext"));
-    zeile("Option1_0", 1, keinText, QStringLiteral("Losungs- und Lehrtext linksb\u00FCndig"));
+          QStringLiteral("Textausrichtung für den Losungs- und Lehrtext"));
+    zeile("Option1_0", 1, keinText, QStringLiteral("Losungs- und Lehrtext linksbündig"));
     zeile("Option1_1", 1, keinText, QStringLiteral("Losungs- und Lehrtext zentriert"));
-    zeile("Option1_2", 1, keinText, QStringLiteral("Losungs- und Lehrtext rechtsb\u00FCndig"));
+    zeile("Option1_2", 1, keinText, QStringLiteral("Losungs- und Lehrtext rechtsbündig"));
     zeile("Check4", 1, QStringLiteral("Mit Leerzeile vor Losung"),
           QStringLiteral("Leerzeile vor dem Losungstext ein-/ausblenden"));
     zeile("Check5", 1, QStringLiteral("Mit Leerzeile vor Lehrtext"),
@@ -522,42 +522,42 @@ void EditorTest::beschriftungUndTooltip_data()
           QStringLiteral("Leerzeile nach dem Lehrtext ein-/ausblenden"));
 
     zeile("Label3", 2, QStringLiteral("Hintergrundfarbe 1. Zeile:"),
-          QStringLiteral("Hintergrundfarbe f\u00FCr die 1. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"));
+          QStringLiteral("Hintergrundfarbe für die 1. Titelzeile (für Losungs- und Kalenderseite)"));
     zeile("Label4", 2, QStringLiteral("Hintergrundfarbe 2. Zeile:"),
-          QStringLiteral("Hintergrundfarbe f\u00FCr die 2. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"));
+          QStringLiteral("Hintergrundfarbe für die 2. Titelzeile (für Losungs- und Kalenderseite)"));
     zeile("Label8", 2, QStringLiteral("Schriftfarbe:"),
-          QStringLiteral("Schriftfarbe f\u00FCr alle Titelzeilen (f\u00FCr Losungs- und Kalenderseite)"));
+          QStringLiteral("Schriftfarbe für alle Titelzeilen (für Losungs- und Kalenderseite)"));
     zeile("Label9", 2, QStringLiteral("Titelzeilen in Losungsseite:"), QStringLiteral("Betrifft nur die Losungsseiten"));
     zeile("Check7", 2, QStringLiteral("Mit Zeile \"Zum Kalender\""),
           QStringLiteral("1.Titelzeile in der Losungsseite ein-/ausblenden"));
     zeile("Check1", 2, QStringLiteral("Mit Druckformatseiten"),
-          QStringLiteral("In die 1.Titelzeile Druckersymbol einf\u00FCgen und Zusatzseiten f\u00FCr "
+          QStringLiteral("In die 1.Titelzeile Druckersymbol einfügen und Zusatzseiten für "
                          "Druckformatanzeige erstellen"));
-    zeile("Check8", 2, QStringLiteral("Mit Zeile \"Tag zur\u00FCck\""),
+    zeile("Check8", 2, QStringLiteral("Mit Zeile \"Tag zurück\""),
           QStringLiteral("2.Titelzeile in der Losungsseite ein-/ausblenden"));
     zeile("Label10", 2, QStringLiteral("Titelzeilen im Kalender:"), QStringLiteral("Betrifft nur die Kalenderseite"));
     zeile("Check10", 2, QStringLiteral("Mit 1. Zeile"), QStringLiteral("1. Titelzeile in der Kalenderseite ein-/ausblenden"));
     zeile("Check11", 2, QStringLiteral("Mit 2. Zeile"), QStringLiteral("2. Titelzeile in der Kalenderseite ein-/ausblenden"));
     zeile("Option3_0", 2, QStringLiteral("Pfeile schwarz"),
-          QStringLiteral("Navigationspfeile in schwarzer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
-    zeile("Option3_1", 2, QStringLiteral("wei\u00DF"),
-          QStringLiteral("Navigationspfeile in wei\u00DFer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
+          QStringLiteral("Navigationspfeile in schwarzer Farbe (für Losungs- und Kalenderseite)"));
+    zeile("Option3_1", 2, QStringLiteral("weiß"),
+          QStringLiteral("Navigationspfeile in weißer Farbe (für Losungs- und Kalenderseite)"));
 
     zeile("Label1", 3, QStringLiteral("Hyperlinkfarbe:"),
-          QStringLiteral("Schriftfarbe f\u00FCr die Hyperlinks auf allen Seiten"));
+          QStringLiteral("Schriftfarbe für die Hyperlinks auf allen Seiten"));
     zeile("Label21", 3, QStringLiteral("Textausrichtung:"),
-          QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks am unteren Rand der Losungsseite"));
-    zeile("Option2_0", 3, keinText, QStringLiteral("Zeile linksb\u00FCndig"));
+          QStringLiteral("Textausrichtung für die Zeile mit den Hyperlinks am unteren Rand der Losungsseite"));
+    zeile("Option2_0", 3, keinText, QStringLiteral("Zeile linksbündig"));
     zeile("Option2_1", 3, keinText, QStringLiteral("Zeile zentriert"));
-    zeile("Option2_2", 3, keinText, QStringLiteral("Zeile rechtsb\u00FCndig"));
-    zeile("Check12", 3, QStringLiteral("Hyperlink zur Datenschutzerkl\u00E4rung:"),
-          QStringLiteral("Hyperlink zur Seite mit der Datenschutzerkl\u00E4rung hinzuf\u00FCgen"));
+    zeile("Option2_2", 3, keinText, QStringLiteral("Zeile rechtsbündig"));
+    zeile("Check12", 3, QStringLiteral("Hyperlink zur Datenschutzerklärung:"),
+          QStringLiteral("Hyperlink zur Seite mit der Datenschutzerklärung hinzufügen"));
     zeile("Label24", 3, QStringLiteral("Dateiname der Seite:"), dateiname(QStringLiteral("../../datenschutz.html")));
     zeile("TextDatenschutz", 3, keinText, QString());
     zeile("Label19_9", 3, QStringLiteral("Fensterart:"), hilfe, true);
     zeile("Combo2", 3, keinText, hilfe, true);
     zeile("Check3", 3, QStringLiteral("Hyperlink zu meiner Startseite einrichten:"),
-          QStringLiteral("Hyperlink auf die eigene Startseite hinzuf\u00FCgen"));
+          QStringLiteral("Hyperlink auf die eigene Startseite hinzufügen"));
     zeile("Label23", 3, QStringLiteral("Dateiname der Startseite:"), dateiname(QStringLiteral("../../index.html")));
     zeile("TextStartseite", 3, keinText, QString());
     zeile("Label11", 3, QStringLiteral("Fensterart:"), hilfe, true);
@@ -567,8 +567,8 @@ void EditorTest::beschriftungUndTooltip_data()
           dateiname(QStringLiteral("../../index.html")));
     zeile("TextFrameset", 3, keinText, QString());
 
-    zeile("Label19_0", 4, QStringLiteral("Grundfarbe:"), QStringLiteral("Grundfarbe f\u00FCr die Scrollbar"));
-    zeile("Label19_1", 4, QStringLiteral("Pfeilfarbe:"), QStringLiteral("Pfeilfarbe f\u00FCr die Scrollbar"));
+    zeile("Label19_0", 4, QStringLiteral("Grundfarbe:"), QStringLiteral("Grundfarbe für die Scrollbar"));
+    zeile("Label19_1", 4, QStringLiteral("Pfeilfarbe:"), QStringLiteral("Pfeilfarbe für die Scrollbar"));
     zeile("BefAlleStd", 4, QStringLiteral("Alle Std"), QStringLiteral("Alle Scrollbar-Farblisten auf Standardwerte setzen"));
     zeile("Label19_3", 4, QStringLiteral("Hintergrund:"),
           QStringLiteral("Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)"));
@@ -578,20 +578,20 @@ void EditorTest::beschriftungUndTooltip_data()
     zeile("Label19_5", 4, QStringLiteral("3D-Linie 4:"), QStringLiteral("Farbe der rechten 3D-Linie"), true);
 
     zeile("baCheck1", 5, QStringLiteral("Mit Hyperlinks zur Bibeltextanzeige"),
-          QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzuf\u00FCgen"));
+          QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzufügen"));
     zeile("baLabel1", 5, QStringLiteral("Textausrichtung:"),
-          QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks zur Bibeltextanzeige"));
-    zeile("baOption1_0", 5, keinText, QStringLiteral("Zeile linksb\u00FCndig"));
+          QStringLiteral("Textausrichtung für die Zeile mit den Hyperlinks zur Bibeltextanzeige"));
+    zeile("baOption1_0", 5, keinText, QStringLiteral("Zeile linksbündig"));
     zeile("baOption1_1", 5, keinText, QStringLiteral("Zeile zentriert"));
-    zeile("baOption1_2", 5, keinText, QStringLiteral("Zeile rechtsb\u00FCndig"));
+    zeile("baOption1_2", 5, keinText, QStringLiteral("Zeile rechtsbündig"));
     zeile("baLabel2", 5, QStringLiteral("Quelle: (ohne Datenordner)"), hilfe);
     zeile("baLabel3", 5, QStringLiteral("Fensterart:"), hilfe, true);
     zeile("baCombo1", 5, keinText, hilfe, true);
-    zeile("baLabel4", 5, QStringLiteral("Angabe der Bibel\u00FCbersetzung:"),
-          QStringLiteral("Info zu verf\u00FCgbaren Bibeltexten bei "));
+    zeile("baLabel4", 5, QStringLiteral("Angabe der Bibelübersetzung:"),
+          QStringLiteral("Info zu verfügbaren Bibeltexten bei "));
     zeile("baCheckBibel_2", 5, QStringLiteral("UE"), QStringLiteral("Unrevidierte Elberfelder"));
     zeile("baCheckBibel_9", 5, QStringLiteral("LB"),
-          QStringLiteral("Das lebendige Buch (Hoffnung f\u00FCr alle - nur NT!)"));
+          QStringLiteral("Das lebendige Buch (Hoffnung für alle - nur NT!)"));
 }
 
 void EditorTest::beschriftungUndTooltip()
@@ -643,14 +643,14 @@ void EditorTest::fachwoerter_tooltipErklaert_data()
     }
     QTest::newRow("Check2") << QStringList{QStringLiteral("Frameset"), QStringLiteral("Suchmaschine"),
                                            QStringLiteral("gegebenenfalls")};
-    const QString kante = QStringLiteral("Kanten um Schieber und Pfeilkn\u00F6pfe");
-    QTest::newRow("Label19_6") << QStringList{kante, QStringLiteral("\u00E4u\u00DFere helle Kante oben und links")};
+    const QString kante = QStringLiteral("Kanten um Schieber und Pfeilknöpfe");
+    QTest::newRow("Label19_6") << QStringList{kante, QStringLiteral("äußere helle Kante oben und links")};
     QTest::newRow("Label19_7") << QStringList{kante, QStringLiteral("innere helle Kante oben und links")};
     QTest::newRow("Label19_4") << QStringList{kante, QStringLiteral("innere dunkle Kante unten und rechts")};
-    QTest::newRow("Label19_5") << QStringList{kante, QStringLiteral("\u00E4u\u00DFere dunkle Kante unten und rechts")};
+    QTest::newRow("Label19_5") << QStringList{kante, QStringLiteral("äußere dunkle Kante unten und rechts")};
     QTest::newRow("baCheckBibel_2") << QStringList{QStringLiteral("Elberfelder")};
-    QTest::newRow("baCheckBibel_9") << QStringList{QStringLiteral("Hoffnung f\u00FCr alle")};
-    QTest::newRow("Command6") << QStringList{QStringLiteral("Standardwerte zur\u00FCcksetzen")};
+    QTest::newRow("baCheckBibel_9") << QStringList{QStringLiteral("Hoffnung für alle")};
+    QTest::newRow("Command6") << QStringList{QStringLiteral("Standardwerte zurücksetzen")};
     QTest::newRow("Command7") << QStringList{QStringLiteral("Beispielseiten aktualisieren")};
 }
 
@@ -825,8 +825,8 @@ void EditorTest::ohneVorschau_speichertUndHebtAuswahlAuf_data()
     QTest::newRow("TextDatenschutz")
         << QStringLiteral("TextDatenschutz") << QStringLiteral(" a b ")
         << QStringList{QString(), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("a b"), QStringLiteral("a b")};
-    QTest::newRow("TextStartseite") << QStringLiteral("TextStartseite") << QStringLiteral("\u00E4 ")
-                                    << QStringList{QStringLiteral("\u00E4"), QStringLiteral("\u00E4")};
+    QTest::newRow("TextStartseite") << QStringLiteral("TextStartseite") << QStringLiteral("ä ")
+                                    << QStringList{QStringLiteral("ä"), QStringLiteral("ä")};
     QTest::newRow("TextFrameset") << QStringLiteral("TextFrameset") << QStringLiteral("x.")
                                   << QStringList{QStringLiteral("x"), QStringLiteral("x.")};
     QTest::newRow("baTextQuelle") << QStringLiteral("baTextQuelle") << QStringLiteral(" q")
@@ -939,10 +939,10 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
     auto* warnung = w.Control<Kontrastwarnung>(QStringLiteral("LabelKontrast"));
     auto* vorschau = w.Control<QWidget>(QStringLiteral("WB1"));
     QVERIFY(warnung && vorschau);
-    const QString dunkleSchrift = QStringLiteral("Schriftfarbe auf Hintergrundfarbe: Kontrast 3,9:1 \u2013 empfohlen sind mindestens 4,5:1");
-    const QString weisseLinks = QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 1,0:1 \u2013 empfohlen sind mindestens 4,5:1");
-    const QString titelZeile1 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 1. Zeile: Kontrast 1,0:1 \u2013 empfohlen sind mindestens 4,5:1");
-    const QString titelZeile2 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 1,1:1 \u2013 empfohlen sind mindestens 4,5:1");
+    const QString dunkleSchrift = QStringLiteral("Schriftfarbe auf Hintergrundfarbe: Kontrast 3,9:1 – empfohlen sind mindestens 4,5:1");
+    const QString weisseLinks = QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 1,0:1 – empfohlen sind mindestens 4,5:1");
+    const QString titelZeile1 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 1. Zeile: Kontrast 1,0:1 – empfohlen sind mindestens 4,5:1");
+    const QString titelZeile2 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 1,1:1 – empfohlen sind mindestens 4,5:1");
 
     // "z.B.: Lemon" has enough contrast everywhere: no warning.
     QVERIFY(warnung->isHidden());
@@ -994,7 +994,7 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
 
     // A chosen look shows its own pairs, or none.
     QVERIFY(w.Waehlen("z.B.: Schwarz Neon"));
-    QCOMPARE(warnung->text(), QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 \u2013 empfohlen sind mindestens 4,5:1"));
+    QCOMPARE(warnung->text(), QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 – empfohlen sind mindestens 4,5:1"));
     QVERIFY(warnung->isVisible());
     QVERIFY(w.Waehlen("z.B.: Lemon"));
     QVERIFY(warnung->isHidden());
@@ -1125,7 +1125,7 @@ void EditorTest::speichern_neuerName()
     QString vorschlag = QStringLiteral("unberuehrt");
     Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
         vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
-        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("  Mein Gr\u00FCn "));
+        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("  Mein Grün "));
         QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
     };
 
@@ -1137,7 +1137,7 @@ void EditorTest::speichern_neuerName()
     QCOMPARE(w.Liste().HoechsterSlot(), 24);
     const std::string name = Voll("Mein Gr\xFCn");
     QCOMPARE(w.Liste().AusgewaehlterText(), name);
-    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->currentItem()->text(), QStringLiteral("Mein Gr\u00FCn"));
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->currentItem()->text(), QStringLiteral("Mein Grün"));
     // Sorted among the examples ("M" after "z.B.: ..." would be wrong).
     QCOMPARE(w.Liste().Auswahl(), 0);
     Einstellung erwartet = vorher;
@@ -1188,7 +1188,7 @@ void EditorTest::speichern_ueberschreiben()
     QCOMPARE(w.meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& frage = w.meldungen.gesehen.front();
     QCOMPARE(frage.text, QStringLiteral("Es ist bereits eine Einstellung unter diesem Namen gespeichert!\r\n\r\n"
-                                        "Soll die Einstellung \u00FCberschrieben werden?"));
+                                        "Soll die Einstellung überschrieben werden?"));
     QCOMPARE(frage.titel, QStringLiteral("Einstellung speichern"));
     QCOMPARE(frage.symbol, QMessageBox::Question);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -1262,7 +1262,7 @@ void EditorTest::speichern_laufeintrag_schlaegtSichtbarenNamenVor()
     const std::string lauf = w.Liste().Laufeintrag({2026, 12, 13, 9, 5, 7}, "2025");
     const Einstellung laufLook = w.Slot(lauf);
     QCOMPARE(w.Liste().Auswahl(), 0);
-    const QString sichtbar = QStringLiteral("f\u00FCr 2025: 13.12.2026 09:05:07");
+    const QString sichtbar = QStringLiteral("für 2025: 13.12.2026 09:05:07");
     QString vorschlag;
     Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
         vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
@@ -1306,8 +1306,8 @@ void EditorTest::loeschen_fragtZuerst()
 
     QCOMPARE(w.meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& frage = w.meldungen.gesehen.front();
-    QCOMPARE(frage.text, QStringLiteral("Soll die markierte Einstellung wirklich gel\u00F6scht werden?"));
-    QCOMPARE(frage.titel, QStringLiteral("Einstellung l\u00F6schen"));
+    QCOMPARE(frage.text, QStringLiteral("Soll die markierte Einstellung wirklich gelöscht werden?"));
+    QCOMPARE(frage.titel, QStringLiteral("Einstellung löschen"));
     QCOMPARE(frage.symbol, QMessageBox::Question);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 

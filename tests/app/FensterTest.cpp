@@ -80,8 +80,8 @@ bool VorschauGeladen(QSignalSpy& spy)
 }
 
 const QString kBestaetigung = QStringLiteral(
-    "Eventuell schon vorhandene Daten f\u00FCr das markierte Jahr werden \u00FCberschrieben!"
-    "\r\n\r\nSollen die Internet-Losungen f\u00FCr das Jahr jetzt neu erstellt werden?");
+    "Eventuell schon vorhandene Daten für das markierte Jahr werden überschrieben!"
+    "\r\n\r\nSollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?");
 
 // The settings file as closing the window would write it now.
 std::string GespeicherteBytes(Hauptfenster& fenster)
@@ -318,8 +318,8 @@ void FensterTest::start_fehlendeDatei_meldungOhneEinstellungsdatei()
     const MeldungsAnfrage& meldung = meldungen.gesehen.front();
     QCOMPARE(meldung.text,
              QStringLiteral("[Programmpfad]/System/xgoup001.gif\r\n"
-                            "Die Datei ist besch\u00E4digt oder nicht vorhanden!\r\n\r\n"
-                            "Sie k\u00F6nnen das Problem nur durch eine Neuinstallation des "
+                            "Die Datei ist beschädigt oder nicht vorhanden!\r\n\r\n"
+                            "Sie können das Problem nur durch eine Neuinstallation des "
                             "Programms beheben."));
     QCOMPARE(meldung.symbol, QMessageBox::Critical);
     QCOMPARE(meldung.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -801,7 +801,7 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QCOMPARE(Finden<QListWidget>(*fenster, "List1")->count(), 24);
     QCOMPARE(Finden<QListWidget>(*fenster, "List1")->currentRow(), 0);
     const QString eintrag = AusgewaehlterName(*fenster);
-    QVERIFY2(eintrag.startsWith(QStringLiteral("f\u00FCr 2024: ")), qPrintable(eintrag));
+    QVERIFY2(eintrag.startsWith(QStringLiteral("für 2024: ")), qPrintable(eintrag));
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
     QVERIFY(!fenster->Einstellungen().LaufAktiv());
     // The entry is on disk at once, not only when the window closes.
@@ -856,7 +856,7 @@ void FensterTest::lauf_ohneJahr_meldungUndFokus()
 
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
     QCOMPARE(meldungen.gesehen[1].text,
-             QStringLiteral("Sie m\u00FCssen in der Liste erst das Jahr ausw\u00E4hlen, f\u00FCr das "
+             QStringLiteral("Sie müssen in der Liste erst das Jahr auswählen, für das "
                             "die Internet-Losungen erstellt werden sollen!"));
     QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Information);
     QCOMPARE(meldungen.gesehen[1].titel, QStringLiteral("Internet-Losungen erstellen"));
@@ -896,7 +896,7 @@ void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText_data()
     QTest::addColumn<int>("ausgang");
     QTest::addColumn<QString>("letzte");
     QTest::newRow("Schreibfehler") << int(Laufergebnis::Ausgang::Schreibfehler)
-                                   << QStringLiteral("Die Internet-Losungen konnten nicht vollst\u00E4ndig "
+                                   << QStringLiteral("Die Internet-Losungen konnten nicht vollständig "
                                                      "erstellt werden: 3 Dateien konnten nicht geschrieben "
                                                      "werden.\r\n\r\nDer erste Fehler: Platte voll.");
     QTest::newRow("angehalten") << int(Laufergebnis::Ausgang::Angehalten)
@@ -1074,7 +1074,7 @@ void FensterTest::lauf_schliessenWaehrendDesLaufsWartetAufIhn()
     }
     QCOMPARE(tage, 366);
     QVERIFY(fs::exists(umgebung.LosungPfad() / "heute.html"));
-    QVERIFY(AusgewaehlterName(*fenster).startsWith(QStringLiteral("f\u00FCr 2024: ")));
+    QVERIFY(AusgewaehlterName(*fenster).startsWith(QStringLiteral("für 2024: ")));
     QVERIFY(fenster->close());
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / Einstellungsdatei), GespeicherteBytes(*fenster));
 }
@@ -1157,7 +1157,7 @@ void FensterTest::start_ordnerVonAnderemProgrammBelegt_sagtWer()
 
     QProcess start;
     QVERIFY(programm.Starten(start));
-    const QString erwartet = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner \u201E%1\u201C wird gerade "
+    const QString erwartet = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner „%1“ wird gerade "
                                             "von einem anderen Programm benutzt (")
                                  .arg(QDir::toNativeSeparators(QString::fromStdString(umgebung.SystemPfad().string())));
     QString gesagt;
@@ -1292,7 +1292,7 @@ void FensterTest::einstellungen_sicherungFehlgeschlagen_data()
     QTest::addColumn<QMessageBox::StandardButton>("antwort");
     QTest::addColumn<bool>("geschlossen");
     QTest::newRow("Abbrechen: das Fenster bleibt") << QMessageBox::Cancel << false;
-    QTest::newRow("Trotzdem schlie\u00DFen") << QMessageBox::Discard << true;
+    QTest::newRow("Trotzdem schließen") << QMessageBox::Discard << true;
 }
 
 void FensterTest::einstellungen_sicherungFehlgeschlagen()

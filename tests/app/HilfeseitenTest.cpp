@@ -272,7 +272,7 @@ void HilfeseitenTest::seiten_steuerelementeMitTexten()
     QCOMPARE(g.Control<QPushButton>("Command5")->text(), QStringLiteral("Drucken"));
     QCOMPARE(g.Control<QLabel>("Label17")->text(), QStringLiteral("Inhalt:"));
     QCOMPARE(g.Control<QLabel>("Label17")->toolTip(),
-             QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gew\u00FCnschte Thema"));
+             QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gewünschte Thema"));
     QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte3"));
     QCOMPARE(g.Control<RtfFeld>("RtfHilfe")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
     QCOMPARE(g.Control<QTreeWidget>("TreeView1")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
@@ -900,8 +900,8 @@ void HilfeseitenTest::zugang_namenUndDeutschesKontextmenue()
             }
         }
         QVERIFY2(texte.contains(QStringLiteral("Kopieren")), qPrintable(texte.join(u'|')));
-        QVERIFY2(texte.contains(QStringLiteral("Alles ausw\u00E4hlen")), qPrintable(texte.join(u'|')));
-        for (const QString& verboten : {QStringLiteral("Ausschneiden"), QStringLiteral("Einf\u00FCgen"),
+        QVERIFY2(texte.contains(QStringLiteral("Alles auswählen")), qPrintable(texte.join(u'|')));
+        for (const QString& verboten : {QStringLiteral("Ausschneiden"), QStringLiteral("Einfügen"),
                                         QStringLiteral("Copy"), QStringLiteral("Select All")}) {
             QVERIFY2(!texte.contains(verboten), qPrintable(texte.join(u'|')));
         }

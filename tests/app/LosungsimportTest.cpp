@@ -187,7 +187,7 @@ void LosungsimportTest::meldung_zusatzDetailsUndKnopftexte()
     anfrage.zusatz = QStringLiteral("Ordner: /x/2024");
     anfrage.details = QStringLiteral("a\nb");
     anfrage.knoepfe = QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply;
-    anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
+    anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner öffnen")},
                           {QMessageBox::Apply, QStringLiteral("Testen")}};
     anfrage.textWaehlbar = true;
     QMessageBox box;
@@ -196,7 +196,7 @@ void LosungsimportTest::meldung_zusatzDetailsUndKnopftexte()
     QCOMPARE(box.windowTitle(), anfrage.titel);
     QCOMPARE(box.informativeText(), anfrage.zusatz);
     QCOMPARE(box.detailedText(), anfrage.details);
-    QCOMPARE(box.button(QMessageBox::Open)->text(), QStringLiteral("Ordner \u00F6ffnen"));
+    QCOMPARE(box.button(QMessageBox::Open)->text(), QStringLiteral("Ordner öffnen"));
     QCOMPARE(box.button(QMessageBox::Apply)->text(), QStringLiteral("Testen"));
     QCOMPARE(box.escapeButton(), box.button(QMessageBox::Ok));
     QVERIFY(box.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
@@ -224,7 +224,7 @@ void LosungsimportTest::import_ueberDateiwahl_jahrErscheintAusgewaehlt()
 
     auto* knopf = Finden<QPushButton>(*fenster, "BefImportieren");
     QVERIFY(knopf);
-    QCOMPARE(knopf->text(), QStringLiteral("Losungen importieren\u2026"));
+    QCOMPARE(knopf->text(), QStringLiteral("Losungen importieren…"));
     QVERIFY(!knopf->accessibleName().isEmpty());
     QTest::mouseClick(knopf, Qt::LeftButton);
 
@@ -234,7 +234,7 @@ void LosungsimportTest::import_ueberDateiwahl_jahrErscheintAusgewaehlt()
     QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Information);
-    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen f\u00FCr 2031 wurden importiert."));
+    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen für 2031 wurden importiert."));
     QCOMPARE(meldungen.gesehen[0].titel, QStringLiteral("Losungen importieren"));
 
     // The button does not cover anything of page 1.
@@ -286,7 +286,7 @@ void LosungsimportTest::ersetzen_frageJaOderNein()
 
     QVERIFY(!meldungen.gesehen.empty());
     QCOMPARE(meldungen.gesehen[0].text,
-             QStringLiteral("Die Losungen f\u00FCr 2031 sind schon vorhanden. Sollen sie ersetzt werden?"));
+             QStringLiteral("Die Losungen für 2031 sind schon vorhanden. Sollen sie ersetzt werden?"));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Question);
     QCOMPARE(meldungen.gesehen[0].knoepfe, QMessageBox::Yes | QMessageBox::No);
     const std::string jetzt = DateiLesen(Datendatei(umgebung, 2031));
@@ -326,7 +326,7 @@ void LosungsimportTest::kaputteDatei_meldungMitAllenFehlernInDenDetails()
     };
     std::ofstream(Quelle("brief.txt"), std::ios::binary) << "Lieber Bruder,\r\nanbei die Texte.\r\n";
     const Fall faelle[] = {
-        {"unvollst\u00E4ndiges Jahr", XmlSchreiben(Quelle("Losungen 2031.xml"), 2031, tage), 3},
+        {"unvollständiges Jahr", XmlSchreiben(Quelle("Losungen 2031.xml"), 2031, tage), 3},
         {"keine Losungen", Quelle("brief.txt"), 1},
         {"fehlende Datei", Quelle("gibt es nicht.xml"), 1},
         {"Ordner statt Datei", Quelle("ordner.xml"), 1},
@@ -338,7 +338,7 @@ void LosungsimportTest::kaputteDatei_meldungMitAllenFehlernInDenDetails()
         QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
         const MeldungsAnfrage& m = meldungen.gesehen[0];
         QCOMPARE(m.symbol, QMessageBox::Critical);
-        QCOMPARE(m.text, QStringLiteral("Die Datei \u201E%1\u201C wurde nicht importiert.")
+        QCOMPARE(m.text, QStringLiteral("Die Datei „%1“ wurde nicht importiert.")
                              .arg(Q(fall.datei.filename())));
         QVERIFY2(!m.zusatz.isEmpty(), fall.name);
         // The first problem in the box, the full list behind "Details".
@@ -364,7 +364,7 @@ void LosungsimportTest::hinweise_alsWarnungNachErfolg()
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& m = meldungen.gesehen[0];
     QCOMPARE(m.symbol, QMessageBox::Warning);
-    QCOMPARE(m.text, QStringLiteral("Die Losungen f\u00FCr 2031 wurden importiert."));
+    QCOMPARE(m.text, QStringLiteral("Die Losungen für 2031 wurden importiert."));
     QVERIFY2(m.zusatz.startsWith(QStringLiteral("Hinweis: ")), qPrintable(m.zusatz));
     QVERIFY2(m.zusatz.contains(QStringLiteral("Unbekanntes Buch 3,4")), qPrintable(m.zusatz));
     QCOMPARE(m.details.count(QStringLiteral("Hinweis: ")), 2);
@@ -392,7 +392,7 @@ void LosungsimportTest::schreibfehler_meldungUndNichtsGeaendert()
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
     QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Critical);
     QCOMPARE(meldungen.gesehen[1].text,
-             QStringLiteral("Die Losungen f\u00FCr 2031 konnten nicht gespeichert werden."));
+             QStringLiteral("Die Losungen für 2031 konnten nicht gespeichert werden."));
     QVERIFY(!meldungen.gesehen[1].zusatz.isEmpty());
     QVERIFY(fs::is_directory(ziel));
     QCOMPARE(DateiLesen(ziel / "drin"), std::string("x"));
@@ -483,7 +483,7 @@ void LosungsimportTest::zip_desVerlagsNimmtDieXmlDatei()
     import->DateiWaehlen = [&] { return Q(zip); };
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefImportieren"), Qt::LeftButton);
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
-    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen f\u00FCr 2031 wurden importiert."));
+    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen für 2031 wurden importiert."));
     QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
     const std::string ausZip = DateiLesen(Datendatei(umgebung, 2031));
 
@@ -522,15 +522,15 @@ void LosungsimportTest::zip_schlechteArchiveMitMeldung()
          QStringLiteral("Die Datei ist kein lesbares ZIP-Archiv")},
         {"abgeschnitten", gut.substr(0, gut.size() / 2), {}},
         {"Bombe", testimport::Zip({{"Losungen 2025.xml", std::string(30u * 1024u * 1024u, ' ')}}),
-         QStringLiteral("Der Eintrag \u201ELosungen 2025.xml\u201C des Archivs ist entpackt zu gro\u00DF")},
+         QStringLiteral("Der Eintrag „Losungen 2025.xml“ des Archivs ist entpackt zu groß")},
         {"keine XML", testimport::Zip({{"Anleitung.pdf", "%PDF"}, {"bild.png", "PNG"}}),
-         QStringLiteral("Das Archiv enth\u00E4lt weder eine XML-Datei noch eine Textdatei (.txt), nur "
-                        "\u201EAnleitung.pdf\u201C, \u201Ebild.png\u201C.")},
+         QStringLiteral("Das Archiv enthält weder eine XML-Datei noch eine Textdatei (.txt), nur "
+                        "„Anleitung.pdf“, „bild.png“.")},
         {"zwei Jahre", testimport::Zip({{"a/2025.xml", Xml(2025)}, {"b/2026.xml", Xml(2026)}}),
-         QStringLiteral("Das Archiv enth\u00E4lt die Losungen mehrerer Jahre (2025 in \u201Ea/2025.xml\u201C, "
-                        "2026 in \u201Eb/2026.xml\u201C)")},
+         QStringLiteral("Das Archiv enthält die Losungen mehrerer Jahre (2025 in „a/2025.xml“, "
+                        "2026 in „b/2026.xml“)")},
         {"Pfad nach oben", testimport::Zip({{"../../weg.xml", "<FreeXml/>"}}),
-         QStringLiteral("Im Archiv: \u201E../../weg.xml\u201C")},
+         QStringLiteral("Im Archiv: „../../weg.xml“")},
     };
     for (const Fall& fall : faelle) {
         meldungen.gesehen.clear();
@@ -539,7 +539,7 @@ void LosungsimportTest::zip_schlechteArchiveMitMeldung()
         QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
         const MeldungsAnfrage& m = meldungen.gesehen[0];
         QCOMPARE(m.symbol, QMessageBox::Critical);
-        QCOMPARE(m.text, QStringLiteral("Die Datei \u201ELosungen 2025.zip\u201C wurde nicht importiert."));
+        QCOMPARE(m.text, QStringLiteral("Die Datei „Losungen 2025.zip“ wurde nicht importiert."));
         QVERIFY2(!m.zusatz.isEmpty() && m.zusatz.startsWith(fall.meldung), qPrintable(QString::fromUtf8(fall.name) + QStringLiteral(": ") + m.zusatz));
         QVERIFY(m.details.startsWith(m.zusatz));
         // Nothing written, the old year and the list as they were.
@@ -568,7 +568,7 @@ void LosungsimportTest::zip_jahrAlsZipGenauDieDateien()
     auto* seite = fenster->findChild<Testseite*>();
     auto* knopf = Finden<QPushButton>(*fenster, "BefZip");
     QVERIFY(knopf && knopf->isEnabled());
-    QCOMPARE(knopf->text(), QStringLiteral("Als ZIP speichern\u2026"));
+    QCOMPARE(knopf->text(), QStringLiteral("Als ZIP speichern…"));
     const fs::path ziel = Quelle("hochladen.zip");
     QString vorschlag;
     seite->ZipZielWaehlen = [&](const QString& v) {
@@ -595,7 +595,7 @@ void LosungsimportTest::zip_jahrAlsZipGenauDieDateien()
     QTest::mouseClick(knopf, Qt::LeftButton);
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Critical);
-    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Das ZIP-Archiv f\u00FCr 2024 wurde nicht gespeichert."));
+    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Das ZIP-Archiv für 2024 wurde nicht gespeichert."));
     QVERIFY(!meldungen.gesehen[0].zusatz.isEmpty());
     QVERIFY(!fs::exists(fehlt.parent_path()));
 
@@ -611,8 +611,8 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen_data()
     QTest::addColumn<QMessageBox::StandardButton>("antwort");
     QTest::addColumn<bool>("oeffnenGelingt");
     QTest::newRow("OK") << QMessageBox::Ok << true;
-    QTest::newRow("Ordner \u00F6ffnen") << QMessageBox::Open << true;
-    QTest::newRow("Ordner \u00F6ffnen ohne Dateimanager") << QMessageBox::Open << false;
+    QTest::newRow("Ordner öffnen") << QMessageBox::Open << true;
+    QTest::newRow("Ordner öffnen ohne Dateimanager") << QMessageBox::Open << false;
     QTest::newRow("Testen") << QMessageBox::Apply << true;
     QTest::newRow("Hochladen") << QMessageBox::Save << true;
 }
@@ -668,7 +668,7 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
     QCOMPARE(erfolg.zusatz, QStringLiteral("Ordner: ") + pfad);
     QCOMPARE(erfolg.knoepfe, QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply | QMessageBox::Save);
     const std::vector<std::pair<QMessageBox::StandardButton, QString>> knopftexte = {
-        {QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
+        {QMessageBox::Open, QStringLiteral("Ordner öffnen")},
         {QMessageBox::Apply, QStringLiteral("Testen")},
         {QMessageBox::Save, QStringLiteral("Hochladen")}};
     QCOMPARE(erfolg.knopftexte, knopftexte);

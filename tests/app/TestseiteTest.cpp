@@ -279,13 +279,13 @@ void TestseiteTest::start_seiteUndRahmenseite()
     QCOMPARE(f.Control<QPushButton>("BefOrdner")->text(), QStringLiteral("Datenordner zeigen"));
     QCOMPARE(f.Control<QLabel>("Label15")->text(),
              QStringLiteral("Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen "
-                            "m\u00F6chten. Bet\u00E4tigen Sie danach eine der beiden Schaltfl\u00E4chen "
+                            "möchten. Betätigen Sie danach eine der beiden Schaltflächen "
                             "(auch zur Aktualisierung der Anzeige).\r\n\r\n"
                             "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur "
-                            "Startseite k\u00F6nnen hier nicht getestet werden. \r\n\r\n"
-                            "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der "
+                            "Startseite können hier nicht getestet werden. \r\n\r\n"
+                            "Über die Schaltfläche 'Datenordner zeigen' wird der "
                             "Dateimanager gestartet und der Ordner mit den erzeugten "
-                            "Datenjahrg\u00E4ngen angezeigt. "));
+                            "Datenjahrgängen angezeigt. "));
     QVERIFY(f.Control<QLabel>("Label15")->wordWrap());
     QCOMPARE(seite.TestAnzeige(), 0);
 
@@ -597,7 +597,7 @@ void TestseiteTest::befWebspace_dialogFuerMarkiertesJahr()
 
     // Below the explanation, above the ZIP button, beside the browser.
     auto* knopf = f.Control<QPushButton>("BefWebspace");
-    QCOMPARE(knopf->text(), QStringLiteral("Webspace\u2026"));
+    QCOMPARE(knopf->text(), QStringLiteral("Webspace…"));
     QCOMPARE(knopf->accessibleName(), QStringLiteral("Webspace"));
     QVERIFY(knopf->geometry().top() > f.Control<QLabel>("Label15")->geometry().bottom());
     QVERIFY(knopf->geometry().bottom() < f.Control<QPushButton>("BefZip")->geometry().top());

@@ -36,7 +36,7 @@ Q_DECLARE_METATYPE(webspace::Ausgang)
 
 namespace {
 
-const QString Passwort = QStringLiteral("Kennwort-x9Q7!zK\u00E4");
+const QString Passwort = QStringLiteral("Kennwort-x9Q7!zKä");
 
 fs::path Heim()
 {
@@ -247,7 +247,7 @@ void WebspacedialogTest::speichern_adresseUndSchluesseldateiNiePasswortInDateien
     // No keyring answers here: kept for the session only, and said so.
     QVERIFY(d.dialog->OhneSchluesselbund());
     QCOMPARE(gedaechtnis.value(QStringLiteral("sftp://anna@example.org:2222/losung")), Passwort);
-    QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().startsWith(QStringLiteral("Kein Schl\u00FCsselbund")));
+    QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().startsWith(QStringLiteral("Kein Schlüsselbund")));
     // A connection test with it: the password reaches the library, not its messages.
     a.antworten = {{Ausgang::AnmeldungFalsch, {}, {}, 0, 0}};
     QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
@@ -278,7 +278,7 @@ void WebspacedialogTest::ohneSchluesselbund_fragtUndBehaeltImSpeicher()
         // Without a password nothing is sent: it is asked for.
         d.Klicken("WebspaceHochladen");
         QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
-        QCOMPARE(d.meldungen.gesehen[0].text, QStringLiteral("Bitte geben Sie das Passwort f\u00FCr den Webspace ein."));
+        QCOMPARE(d.meldungen.gesehen[0].text, QStringLiteral("Bitte geben Sie das Passwort für den Webspace ein."));
         QCOMPARE(a.hochladungen.load(), 0);
         d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
         QVERIFY(d.KlickenUndWarten("WebspaceHochladen"));
@@ -306,15 +306,15 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen_data()
     QTest::addColumn<int>("antwort");     // to the question, if one comes
     QTest::addColumn<int>("verbindungen");
     QTest::addColumn<QString>("danach"); // the fingerprint kept
-    QTest::newRow("neuer Hostschl\u00FCssel angenommen")
+    QTest::newRow("neuer Hostschlüssel angenommen")
         << QString() << Ausgang::HostschluesselUnbekannt << int(QMessageBox::Yes) << 2 << "SHA256:neu";
-    QTest::newRow("neuer Hostschl\u00FCssel abgelehnt")
+    QTest::newRow("neuer Hostschlüssel abgelehnt")
         << QString() << Ausgang::HostschluesselUnbekannt << int(QMessageBox::No) << 1 << QString();
     QTest::newRow("Zertifikat angenommen")
         << QString() << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2 << "SHA256:neu";
     QTest::newRow("anderes Zertifikat als angenommen")
         << "SHA256:alt" << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2 << "SHA256:neu";
-    QTest::newRow("Hostschl\u00FCssel ge\u00E4ndert")
+    QTest::newRow("Hostschlüssel geändert")
         << "SHA256:alt" << Ausgang::HostschluesselGeaendert << int(QMessageBox::Yes) << 1 << "SHA256:alt";
 }
 
@@ -393,7 +393,7 @@ void WebspacedialogTest::unverschluesselt_nurNachWarnung()
     d.Klicken("WebspaceTesten");
     if (warnung) {
         QCOMPARE(d.meldungen.gesehen.front().symbol, QMessageBox::Warning);
-        QVERIFY(d.meldungen.gesehen.front().text.contains(QStringLiteral("unverschl\u00FCsselt")));
+        QVERIFY(d.meldungen.gesehen.front().text.contains(QStringLiteral("unverschlüsselt")));
     }
     if (antwort == QMessageBox::No) {
         QVERIFY(!d.dialog->Laeuft());
@@ -482,7 +482,7 @@ void WebspacedialogTest::bedienung_texteGanzSichtbar()
     d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
     d.C<QLabel>("WebspaceFingerabdruck")->setText(
         QStringLiteral("Vertrauter Fingerabdruck des Servers:\nSHA256:g/a3MS+RwjspaetND2HFccngSy1OPFMVeWNo+pGHAdE"));
-    d.C<QLabel>("WebspaceErgebnis")->setText(QString(QStringLiteral("Ein langer Satz mit vielen W\u00F6rtern. ")).repeated(12));
+    d.C<QLabel>("WebspaceErgebnis")->setText(QString(QStringLiteral("Ein langer Satz mit vielen Wörtern. ")).repeated(12));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             QList<const QWidget*> sichtbar;
@@ -513,7 +513,7 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
     const char* felder[] = {"WebspaceAdresse", "WebspacePasswort", "WebspaceSchluesseldatei"};
-    const char* namen[] = {"Adresse", "Passwort", "Schl\u00FCsseldatei"};
+    const char* namen[] = {"Adresse", "Passwort", "Schlüsseldatei"};
     for (std::size_t i = 0; i < std::size(felder); ++i) {
         auto* feld = d.C<QLineEdit>(felder[i]);
         QCOMPARE(feld->accessibleName(), QString::fromUtf8(namen[i]));
@@ -567,7 +567,7 @@ void WebspacedialogTest::schluesselbund_echt()
         d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
         d.Klicken("WebspaceSpeichern");
         QVERIFY(!d.dialog->OhneSchluesselbund());
-        QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().contains(QStringLiteral("im Schl\u00FCsselbund")));
+        QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().contains(QStringLiteral("im Schlüsselbund")));
     }
     const plattform::Schluesselbundantwort gelesen = plattform::SchluesselbundLesen(schluessel);
     QCOMPARE(gelesen.status, plattform::Schluesselbundstatus::Ok);

@@ -51,7 +51,7 @@ zeile_vervollst() {
 }
 vervollstaendigen() { zeile_vervollst "$*" "$@"; }
 pruefe "Befehle angeboten" test "$(vervollstaendigen vespera-cli "" | sort | tr '\n' ' ')" = \
-  "einstellungen erstellen help importieren jahre packen vorschau "
+  "einstellungen erstellen help hochladen importieren jahre packen vorschau webspace "
 pruefe "Befehl nach Präfix" test "$(vervollstaendigen vespera-cli er)" = "erstellen"
 pruefe "Befehl nach globaler Option" test "$(vervollstaendigen vespera-cli --programm-ordner /x e | sort | tr '\n' ' ')" = "einstellungen erstellen "
 pruefe "Optionen von erstellen" grep -qx -- "--einstellung" <(vervollstaendigen vespera-cli erstellen --)
@@ -59,6 +59,7 @@ pruefe "keine fremde Option" test -z "$(vervollstaendigen vespera-cli erstellen 
 # The years and names the installed program gives for its own folder ...
 pruefe "Jahre mit Datendatei" test "$(vervollstaendigen vespera-cli erstellen 20 | tr '\n' ' ')" = "2026 2027 "
 pruefe "packen: erst das Jahr" test "$(vervollstaendigen vespera-cli packen 20 | tr '\n' ' ')" = "2026 2027 "
+pruefe "hochladen: das Jahr" test "$(vervollstaendigen vespera-cli hochladen 20 | tr '\n' ' ')" = "2026 2027 "
 pruefe "packen: dann die Datei" grep -qxF "$t/prefix" <(vervollstaendigen vespera-cli packen 2026 "$t/pre")
 pruefe "Namen der Einstellungen" grep -qxF 'z.B.:\ Lemon' <(vervollstaendigen vespera-cli erstellen --einstellung z)
 # bash splits "z.B.:\ Le" into "z.B.", ":" and "\ Le": only the last word is replaced.

@@ -306,7 +306,7 @@ TEST_P(Server, JahrKommtGanzAnDannNurGeaendertes)
     // Two files with new content (one of the same size) and one new file: those three
     // go, over the old ones.
     server_->Starten();
-    Schreiben(Ausgabe_() / "2026" / "0317.html", "neu am 17. M\u00e4rz");
+    Schreiben(Ausgabe_() / "2026" / "0317.html", "neu am 17. März");
     std::string kalender = Lesen(Ausgabe_() / "2026" / "kalender.html");
     kalender[100] = static_cast<char>(kalender[100] ^ 1);
     Schreiben(Ausgabe_() / "2026" / "kalender.html", kalender);

@@ -127,7 +127,7 @@ void EinstellungSpeichernDialog::BefOKClick()
         MeldungsAnfrage anfrage;
         anfrage.text = QStringLiteral("Es ist bereits eine Einstellung unter diesem Namen gespeichert!") +
                        ZuQString(std::string(Absatzende)) +
-                       QStringLiteral("Soll die Einstellung \u00FCberschrieben werden?");
+                       QStringLiteral("Soll die Einstellung überschrieben werden?");
         anfrage.titel = QStringLiteral("Einstellung speichern");
         anfrage.symbol = QMessageBox::Question;
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;

@@ -54,7 +54,7 @@ void ZurueckknopfBenennen(QWidget* liste)
 {
     for (QPushButton* knopf : liste->findChildren<QPushButton*>()) {
         if (knopf->accessibleName().isEmpty()) {
-            knopf->setAccessibleName(QStringLiteral("Zur gew\u00E4hlten Farbe: ") + liste->accessibleName());
+            knopf->setAccessibleName(QStringLiteral("Zur gewählten Farbe: ") + liste->accessibleName());
         }
     }
 }
@@ -97,13 +97,13 @@ QString Fensterarthinweis(std::size_t anzahl)
 {
     const char16_t* const bedeutung[] = {
         u"im ganzen Browserfenster (ein Frameset wird verlassen)",
-        u"im \u00FCbergeordneten Rahmen",
+        u"im übergeordneten Rahmen",
         u"im selben Fenster bzw. Rahmen wie die Losungen",
         u"in einem neuen Fenster oder Tab",
-        u"im Rahmen \u201EFrameBibel\u201C Ihres eigenen Framesets",
+        u"im Rahmen „FrameBibel“ Ihres eigenen Framesets",
     };
     static_assert(std::size(bedeutung) == Zielfensterliste.size());
-    QString text = QStringLiteral("Wo sich die Seite des Hyperlinks \u00F6ffnet:\n");
+    QString text = QStringLiteral("Wo sich die Seite des Hyperlinks öffnet:\n");
     for (std::size_t i = 0; i < anzahl && i < Zielfensterliste.size(); ++i) {
         text += QString::fromLatin1(Zielfensterliste[i].data(), static_cast<int>(Zielfensterliste[i].size())) +
                 QStringLiteral(": ") + QString::fromUtf16(bedeutung[i]) + QLatin1Char('\n');
@@ -148,14 +148,14 @@ void Einstellungseditor::Seite1Aufbauen()
     hintergrundfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, hintergrundfarbeLabel_, QStringLiteral("Label20"), QStringLiteral("NetFarben5"),
         QStringLiteral("&Hintergrundfarbe:"),
-        QStringLiteral("Hintergrundfarbe f\u00FCr alle Seiten (au\u00DFer f\u00FCr Titelzeilen)"), 120, 1740);
+        QStringLiteral("Hintergrundfarbe für alle Seiten (außer für Titelzeilen)"), 120, 1740);
     schriftfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, schriftfarbeLabel_, QStringLiteral("Label18"), QStringLiteral("NetFarben6"),
         QStringLiteral("&Schriftfarbe:"),
-        QStringLiteral("Schriftfarbe f\u00FCr alle Texte in allen Seiten (au\u00DFer in Titelzeilen)"), 1950, 1740);
+        QStringLiteral("Schriftfarbe für alle Texte in allen Seiten (außer in Titelzeilen)"), 1950, 1740);
 
     schriftfamilieLabel_ = Beschriftung(seite, QStringLiteral("Label5"), QStringLiteral("Schrift&familie:"),
-                           QStringLiteral("Schriftart f\u00FCr alle Texte in allen Seiten"));
+                           QStringLiteral("Schriftart für alle Texte in allen Seiten"));
     umgebung_.platzierung.Platzieren(schriftfamilieLabel_, 3780, 45, 1560, kZeile);
     // A sorted list; each item carries its Schriftfamilie code. One font is always marked.
     schriftfamilie_ = new Auswahlliste(seite);
@@ -174,18 +174,18 @@ void Einstellungseditor::Seite1Aufbauen()
     umgebung_.platzierung.Platzieren(schriftfamilie_, 3780, kListeOben, 1560, 930);
     Benennen(schriftfamilieLabel_, schriftfamilie_);
 
-    schriftGross_ = Kasten(seite, QStringLiteral("Check6"), QStringLiteral("Schrift gro\u00DF"),
-                     QStringLiteral("Schrift vergr\u00F6\u00DFern f\u00FCr alle Texte in allen Seiten"));
+    schriftGross_ = Kasten(seite, QStringLiteral("Check6"), QStringLiteral("Schrift groß"),
+                     QStringLiteral("Schrift vergrößern für alle Texte in allen Seiten"));
     umgebung_.platzierung.Platzieren(schriftGross_, 3780, 1305, 1560, kKasten);
 
     textausrichtungLabel_ = Beschriftung(seite, QStringLiteral("Label7"), QStringLiteral("&Textausrichtung:"),
-                           QStringLiteral("Textausrichtung f\u00FCr den Losungs- und Lehrtext"));
+                           QStringLiteral("Textausrichtung für den Losungs- und Lehrtext"));
     umgebung_.platzierung.Platzieren(textausrichtungLabel_, 3780, 1680, 1560, kZeile);
     textausrichtung_ = AusrichtungsknoepfeAnlegen(
         seite, QStringLiteral("Option1"),
-        {QStringLiteral("Losungs- und Lehrtext linksb\u00FCndig"),
+        {QStringLiteral("Losungs- und Lehrtext linksbündig"),
          QStringLiteral("Losungs- und Lehrtext zentriert"),
-         QStringLiteral("Losungs- und Lehrtext rechtsb\u00FCndig")});
+         QStringLiteral("Losungs- und Lehrtext rechtsbündig")});
     for (int i = 0; i < 3; ++i) {
         umgebung_.platzierung.Platzieren(textausrichtung_->button(i), 3780 + i * kKnopfAbstand, 1920, kKnopf, kKnopf);
     }
@@ -210,17 +210,17 @@ void Einstellungseditor::Seite2Aufbauen()
     titel1Hintergrund_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, titel1HintergrundLabel_, QStringLiteral("Label3"), QStringLiteral("NetFarben3"),
         QStringLiteral("&Hintergrundfarbe 1. Zeile:"),
-        QStringLiteral("Hintergrundfarbe f\u00FCr die 1. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
+        QStringLiteral("Hintergrundfarbe für die 1. Titelzeile (für Losungs- und Kalenderseite)"),
         120, 1740, 2);
     titel2Hintergrund_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, titel2HintergrundLabel_, QStringLiteral("Label4"), QStringLiteral("NetFarben4"),
         QStringLiteral("Hintergrundfarbe &2. Zeile:"),
-        QStringLiteral("Hintergrundfarbe f\u00FCr die 2. Titelzeile (f\u00FCr Losungs- und Kalenderseite)"),
+        QStringLiteral("Hintergrundfarbe für die 2. Titelzeile (für Losungs- und Kalenderseite)"),
         1950, 1740, 2);
     titelSchriftfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, titelSchriftfarbeLabel_, QStringLiteral("Label8"), QStringLiteral("NetFarben7"),
         QStringLiteral("&Schriftfarbe:"),
-        QStringLiteral("Schriftfarbe f\u00FCr alle Titelzeilen (f\u00FCr Losungs- und Kalenderseite)"), 3780,
+        QStringLiteral("Schriftfarbe für alle Titelzeilen (für Losungs- und Kalenderseite)"), 3780,
         1740, 2);
 
     constexpr int rechts = 5625;
@@ -234,11 +234,11 @@ void Einstellungseditor::Seite2Aufbauen()
     titelzeilenLabel_->setBuddy(zeileZumKalender_);
     // Print pages need title line 1: enabled only while "Zum Kalender" is ticked.
     druckformatseiten_ = Kasten(seite, QStringLiteral("Check1"), QStringLiteral("Mit Druckformatseiten"),
-                     QStringLiteral("In die 1.Titelzeile Druckersymbol einf\u00FCgen und Zusatzseiten f\u00FCr "
+                     QStringLiteral("In die 1.Titelzeile Druckersymbol einfügen und Zusatzseiten für "
                                     "Druckformatanzeige erstellen"));
     druckformatseiten_->setEnabled(false);
     umgebung_.platzierung.Platzieren(druckformatseiten_, rechts + 240, kListeOben + 255, breite - 240, kKasten);
-    zeileTagZurueck_ = Kasten(seite, QStringLiteral("Check8"), QStringLiteral("Mit Zeile \"Tag zur\u00FCck\""),
+    zeileTagZurueck_ = Kasten(seite, QStringLiteral("Check8"), QStringLiteral("Mit Zeile \"Tag zurück\""),
                      QStringLiteral("2.Titelzeile in der Losungsseite ein-/ausblenden"));
     umgebung_.platzierung.Platzieren(zeileTagZurueck_, rechts, kListeOben + 510, breite, kKasten);
 
@@ -257,12 +257,12 @@ void Einstellungseditor::Seite2Aufbauen()
     pfeilfarbe_->setExclusive(true);
     auto* schwarz = new QRadioButton(QStringLiteral("Pfeile schwarz"), seite);
     schwarz->setObjectName(QStringLiteral("Option3_0"));
-    schwarz->setToolTip(QStringLiteral("Navigationspfeile in schwarzer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
+    schwarz->setToolTip(QStringLiteral("Navigationspfeile in schwarzer Farbe (für Losungs- und Kalenderseite)"));
     pfeilfarbe_->addButton(schwarz, 0);
     umgebung_.platzierung.Platzieren(schwarz, rechts, 2010, 1440, kKasten);
-    auto* weiss = new QRadioButton(QStringLiteral("wei\u00DF"), seite);
+    auto* weiss = new QRadioButton(QStringLiteral("weiß"), seite);
     weiss->setObjectName(QStringLiteral("Option3_1"));
-    weiss->setToolTip(QStringLiteral("Navigationspfeile in wei\u00DFer Farbe (f\u00FCr Losungs- und Kalenderseite)"));
+    weiss->setToolTip(QStringLiteral("Navigationspfeile in weißer Farbe (für Losungs- und Kalenderseite)"));
     pfeilfarbe_->addButton(weiss, 1);
     umgebung_.platzierung.Platzieren(weiss, rechts + 1500, 2010, breite - 1500, kKasten);
 }
@@ -274,16 +274,16 @@ void Einstellungseditor::Seite3Aufbauen()
     hyperlinkfarbe_ = FarblisteMitBeschriftung(
         umgebung_.platzierung, seite, hyperlinkfarbeLabel_, QStringLiteral("Label1"), QStringLiteral("NetFarben1"),
         QStringLiteral("H&yperlinkfarbe:"),
-        QStringLiteral("Schriftfarbe f\u00FCr die Hyperlinks auf allen Seiten"), 120, 1800);
+        QStringLiteral("Schriftfarbe für die Hyperlinks auf allen Seiten"), 120, 1800);
 
     linkausrichtungLabel_ = Beschriftung(seite, QStringLiteral("Label21"), QStringLiteral("&Textausrichtung:"),
-                            QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks am unteren "
+                            QStringLiteral("Textausrichtung für die Zeile mit den Hyperlinks am unteren "
                                            "Rand der Losungsseite"));
     umgebung_.platzierung.Platzieren(linkausrichtungLabel_, 2040, 45, 1440, kZeile);
     linkausrichtung_ = AusrichtungsknoepfeAnlegen(seite, QStringLiteral("Option2"),
-                                          {QStringLiteral("Zeile linksb\u00FCndig"),
+                                          {QStringLiteral("Zeile linksbündig"),
                                            QStringLiteral("Zeile zentriert"),
-                                           QStringLiteral("Zeile rechtsb\u00FCndig")});
+                                           QStringLiteral("Zeile rechtsbündig")});
     for (int i = 0; i < 3; ++i) {
         umgebung_.platzierung.Platzieren(linkausrichtung_->button(i), 2040 + i * kKnopfAbstand, kListeOben, kKnopf, kKnopf);
     }
@@ -316,8 +316,8 @@ void Einstellungseditor::Seite3Aufbauen()
         }
     };
 
-    datenschutzLink_ = Kasten(seite, QStringLiteral("Check12"), QStringLiteral("Hyperlink zur Datenschutzerkl\u00E4rung:"),
-                      QStringLiteral("Hyperlink zur Seite mit der Datenschutzerkl\u00E4rung hinzuf\u00FCgen"));
+    datenschutzLink_ = Kasten(seite, QStringLiteral("Check12"), QStringLiteral("Hyperlink zur Datenschutzerklärung:"),
+                      QStringLiteral("Hyperlink zur Seite mit der Datenschutzerklärung hinzufügen"));
     datenschutzDateiLabel_ = Beschriftung(seite, QStringLiteral("Label24"), QStringLiteral("&Dateiname der Seite:"),
                             Dateinamenhinweis(QStringLiteral("../../datenschutz.html")));
     datenschutzDatei_ = Textfeld(seite, QStringLiteral("TextDatenschutz"));
@@ -327,7 +327,7 @@ void Einstellungseditor::Seite3Aufbauen()
     gruppe(0, datenschutzLink_, datenschutzDateiLabel_, datenschutzDatei_, datenschutzFensterLabel_, datenschutzFenster_);
 
     startseiteLink_ = Kasten(seite, QStringLiteral("Check3"), QStringLiteral("Hyperlink zu meiner Startseite einrichten:"),
-                     QStringLiteral("Hyperlink auf die eigene Startseite hinzuf\u00FCgen"));
+                     QStringLiteral("Hyperlink auf die eigene Startseite hinzufügen"));
     startseiteDateiLabel_ = Beschriftung(seite, QStringLiteral("Label23"), QStringLiteral("Dateiname der St&artseite:"),
                             Dateinamenhinweis(QStringLiteral("../../index.html")));
     startseiteDatei_ = Textfeld(seite, QStringLiteral("TextStartseite"));
@@ -338,7 +338,7 @@ void Einstellungseditor::Seite3Aufbauen()
 
     framesetNachladen_ = Kasten(seite, QStringLiteral("Check2"), QStringLiteral("Mein Frameset ggf. nachladen:"),
                      QStringLiteral("Zeigen Sie die Losungen in einem Rahmen (Frame) Ihrer Homepage,\n"
-                                    "l\u00E4dt eine Losungsseite, die ein Besucher allein aufruft (etwa \u00FCber\n"
+                                    "lädt eine Losungsseite, die ein Besucher allein aufruft (etwa über\n"
                                     "eine Suchmaschine), gegebenenfalls Ihre Seite mit dem Frameset nach,\n"
                                     "damit er Ihre ganze Homepage sieht.\n"
                                     "(lesen Sie dazu die Hilfe)"));
@@ -362,20 +362,20 @@ void Einstellungseditor::Seite4Aufbauen()
     // From left to right: base colour, arrow colour, (the button), track, 3D lines 1 to 4.
     // The face colour has a list of its own that never shows.
     const Liste listen[] = {
-        {0, u"Gr&undfarbe:", u"Grundfarbe f\u00FCr die Scrollbar", 120},
-        {1, u"&Pfeilfarbe:", u"Pfeilfarbe f\u00FCr die Scrollbar", 1110},
+        {0, u"Gr&undfarbe:", u"Grundfarbe für die Scrollbar", 120},
+        {1, u"&Pfeilfarbe:", u"Pfeilfarbe für die Scrollbar", 1110},
         {3, u"&Hintergrund:", u"Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)", 2985},
-        {6, u"3D-Linie &1:", u"Farbe der linken 3D-Linie", 3975, u"die \u00E4u\u00DFere helle Kante oben und links"},
+        {6, u"3D-Linie &1:", u"Farbe der linken 3D-Linie", 3975, u"die äußere helle Kante oben und links"},
         {7, u"3D-Linie &2:", u"Farbe der zweiten 3D-Linie von Links", 4965, u"die innere helle Kante oben und links"},
         {4, u"3D-Linie &3:", u"Farbe der zweiten 3D-Linie von Rechts", 5955, u"die innere dunkle Kante unten und rechts"},
-        {5, u"3D-Linie &4:", u"Farbe der rechten 3D-Linie", 6945, u"die \u00E4u\u00DFere dunkle Kante unten und rechts"},
+        {5, u"3D-Linie &4:", u"Farbe der rechten 3D-Linie", 6945, u"die äußere dunkle Kante unten und rechts"},
         {2, u"Face:", u"", 2100},
     };
     for (const Liste& l : listen) {
         const auto i = static_cast<std::size_t>(l.index);
         QString tooltip = QString::fromUtf16(l.tooltip);
         if (l.kante) {
-            tooltip += QStringLiteral("\n3D-Linien sind die schmalen Kanten um Schieber und Pfeilkn\u00F6pfe\n"
+            tooltip += QStringLiteral("\n3D-Linien sind die schmalen Kanten um Schieber und Pfeilknöpfe\n"
                                       "der Scrollbar, die sie plastisch wirken lassen.\nDiese ist ") +
                        QString::fromUtf16(l.kante) + QLatin1Char('.');
         }
@@ -405,17 +405,17 @@ void Einstellungseditor::Seite5Aufbauen()
     QWidget* seite = seiten_[4];
 
     bibelLinks_ = Kasten(seite, QStringLiteral("baCheck1"), QStringLiteral("Mit Hyperlinks zur Bibeltextanzeige"),
-                       QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzuf\u00FCgen"));
+                       QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzufügen"));
     umgebung_.platzierung.Platzieren(bibelLinks_, 120, 45, 4000, kKasten);
 
     bibelAusrichtungLabel_ = Beschriftung(seite, QStringLiteral("baLabel1"), QStringLiteral("&Textausrichtung:"),
-                             QStringLiteral("Textausrichtung f\u00FCr die Zeile mit den Hyperlinks zur "
+                             QStringLiteral("Textausrichtung für die Zeile mit den Hyperlinks zur "
                                             "Bibeltextanzeige"));
     umgebung_.platzierung.Platzieren(bibelAusrichtungLabel_, 360, 390, 1800, kZeile);
     bibelAusrichtung_ = AusrichtungsknoepfeAnlegen(seite, QStringLiteral("baOption1"),
-                                            {QStringLiteral("Zeile linksb\u00FCndig"),
+                                            {QStringLiteral("Zeile linksbündig"),
                                              QStringLiteral("Zeile zentriert"),
-                                             QStringLiteral("Zeile rechtsb\u00FCndig")});
+                                             QStringLiteral("Zeile rechtsbündig")});
     for (int i = 0; i < 3; ++i) {
         umgebung_.platzierung.Platzieren(bibelAusrichtung_->button(i), 360 + i * kKnopfAbstand, 630, kKnopf, kKnopf);
     }
@@ -437,8 +437,8 @@ void Einstellungseditor::Seite5Aufbauen()
     Benennen(bibelFensterLabel_, bibelFenster_);
     bibelFenster_->setAccessibleName(QStringLiteral("Fensterart der Bibeltextanzeige"));
 
-    uebersetzungenLabel_ = Beschriftung(seite, QStringLiteral("baLabel4"), QStringLiteral("Angabe der &Bibel\u00FCbersetzung:"),
-                             QStringLiteral("Info zu verf\u00FCgbaren Bibeltexten bei ") +
+    uebersetzungenLabel_ = Beschriftung(seite, QStringLiteral("baLabel4"), QStringLiteral("Angabe der &Bibelübersetzung:"),
+                             QStringLiteral("Info zu verfügbaren Bibeltexten bei ") +
                                  ZuQString(std::string(impressum::HerstellerWebadresse)));
     umgebung_.platzierung.Platzieren(uebersetzungenLabel_, 3720, 390, 3000, kZeile);
     // Only the offered translations show, one under the other.

@@ -38,8 +38,8 @@ void Einstellungseditor::EinstellungLoeschen()
         return;
     }
     MeldungsAnfrage anfrage;
-    anfrage.text = QStringLiteral("Soll die markierte Einstellung wirklich gel\u00F6scht werden?");
-    anfrage.titel = QStringLiteral("Einstellung l\u00F6schen");
+    anfrage.text = QStringLiteral("Soll die markierte Einstellung wirklich gelöscht werden?");
+    anfrage.titel = QStringLiteral("Einstellung löschen");
     anfrage.symbol = QMessageBox::Question;
     anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     if (umgebung_.Melden(anfrage) != QMessageBox::Yes) {

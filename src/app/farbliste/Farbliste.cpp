@@ -1,4 +1,5 @@
 #include "farbliste/Farbliste.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "farbliste/Farblistenzugang.h"
 #include "farbliste/Listenbild.h"
@@ -29,12 +30,7 @@ int ZeilenhoeheZuSchrift(const QFont& schrift)
 {
     const QFontMetricsF masse(schrift);
     return Farblistenlogik::ZeilenhoeheZuTexthoehe(
-        masse.size(Qt::TextSingleLine, QStringLiteral("\u00C4g")).height());
-}
-
-QString AlsQString(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
+        masse.size(Qt::TextSingleLine, QStringLiteral("Äg")).height());
 }
 
 // The right edge of the widest row: its text's left edge, the text, one pixel to spare.
@@ -44,7 +40,7 @@ int BreitesteZeileMessen(const Farblistenlogik& logik, const QFont& schrift)
     int breitest = 0;
     for (int index = logik.KleinsterIndex(); index <= Farblistenlogik::GroessterIndex; ++index) {
         breitest = std::max(breitest, logik.TextLinks(index) +
-                                          masse.horizontalAdvance(AlsQString(logik.Zeilentext(index))) + 1);
+                                          masse.horizontalAdvance(ZuQString(logik.Zeilentext(index))) + 1);
     }
     return breitest;
 }
@@ -112,7 +108,7 @@ Farbliste::Farbliste(Farblistenart art, QWidget* eltern)
             SetColorindex(*index);
         }
     };
-    bildP2_->TooltipBei = [this](double y) { return AlsQString(logik_.Tooltip(y)); };
+    bildP2_->TooltipBei = [this](double y) { return ZuQString(logik_.Tooltip(y)); };
     bildP2_->Taste = [this](QKeyEvent* ereignis) { return TasteGedrueckt(ereignis); };
     bildP2_->FokusErhalten = [this] { ZugangMelden(true); };
     bildP2_->Rad = [this](QWheelEvent* ereignis) { wheelEvent(ereignis); };

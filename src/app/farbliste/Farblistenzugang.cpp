@@ -1,4 +1,5 @@
 #include "farbliste/Farblistenzugang.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "farbliste/Farbliste.h"
 #include "farbliste/Listenbild.h"
@@ -15,11 +16,6 @@
 namespace vespera {
 
 namespace {
-
-QString AlsQString(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
-}
 
 Farbliste* ListeVon(QWidget* bild)
 {
@@ -54,9 +50,9 @@ public:
         const Farblistenlogik& logik = liste_->Logik();
         switch (art) {
         case QAccessible::Name:
-            return AlsQString(logik.Eintragstext(index_));
+            return ZuQString(logik.Eintragstext(index_));
         case QAccessible::Description:
-            return AlsQString(logik.Tooltip(logik.ZeileOben(index_)));
+            return ZuQString(logik.Tooltip(logik.ZeileOben(index_)));
         default:
             return {};
         }
@@ -123,7 +119,7 @@ public:
         case QAccessible::Value:
         case QAccessible::Description:
             // The chosen colour, also when the reader asks the list itself.
-            return AlsQString(liste->Logik().Eintragstext(liste->Colorindex()));
+            return ZuQString(liste->Logik().Eintragstext(liste->Colorindex()));
         default:
             return QAccessibleWidget::text(art);
         }

@@ -1,4 +1,5 @@
 #include "farbliste/Listenbild.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "colours/Farbtabelle.h"
 #include "text/Text.h"
@@ -55,7 +56,7 @@ void Listenbild::Malen(const Farblistenlogik& logik, const QFont& schrift, int b
         }
         const QRect zeile(logik.TextLinks(index), logik.ZeileOben(index), breite, h);
         maler.drawText(zeile, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                       QString::fromStdString(Cp1252ZuUtf8(logik.Zeilentext(index))));
+                       ZuQString(logik.Zeilentext(index)));
     }
     update();
 }

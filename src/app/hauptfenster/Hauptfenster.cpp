@@ -265,7 +265,7 @@ void Hauptfenster::Seite1Aufbauen()
     losungVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Losungs-Seite:"), seite);
     losungVorschauLabel_->setObjectName(QStringLiteral("Label2"));
     Platzieren(losungVorschauLabel_, 0, 105, 5400, 240);
-    kalenderVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Kalender-Seite:  (Daten nicht vollst\u00E4ndig)"),
+    kalenderVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Kalender-Seite:  (Daten nicht vollständig)"),
                           seite);
     kalenderVorschauLabel_->setObjectName(QStringLiteral("Label12"));
     kalenderVorschauLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -330,7 +330,7 @@ void Hauptfenster::Seite1Aufbauen()
 
     standard_ = new QPushButton(QStringLiteral("Std."), seite);
     standard_->setObjectName(QStringLiteral("Command6"));
-    standard_->setToolTip(QStringLiteral("Alle Einstellungen auf Standardwerte zur\u00FCcksetzen"));
+    standard_->setToolTip(QStringLiteral("Alle Einstellungen auf Standardwerte zurücksetzen"));
     standard_->setAccessibleName(QStringLiteral("Standardwerte"));
     Platzieren(standard_, 10920, 4560, 735, 375);
     connect(standard_, &QPushButton::clicked, this, &Hauptfenster::StandardwerteWaehlen);
@@ -345,8 +345,8 @@ void Hauptfenster::Seite1Aufbauen()
     loeschen_ = new QPushButton(seite);
     loeschen_->setObjectName(QStringLiteral("BefLoeschen"));
     loeschen_->setIcon(LoeschenBild());
-    loeschen_->setToolTip(QStringLiteral("Markierte Einstellung aus der Liste l\u00F6schen"));
-    loeschen_->setAccessibleName(QStringLiteral("Markierte Einstellung l\u00F6schen"));
+    loeschen_->setToolTip(QStringLiteral("Markierte Einstellung aus der Liste löschen"));
+    loeschen_->setAccessibleName(QStringLiteral("Markierte Einstellung löschen"));
     Platzieren(loeschen_, 10920, 5760, 735, 435);
 
     speichern_ = new QPushButton(seite);
@@ -358,7 +358,7 @@ void Hauptfenster::Seite1Aufbauen()
 
     jahre_ = new QListWidget(seite);
     jahre_->setObjectName(QStringLiteral("List2"));
-    jahre_->setToolTip(QStringLiteral("Liste aller Jahre, f\u00FCr die Losungsdaten vorhanden sind"));
+    jahre_->setToolTip(QStringLiteral("Liste aller Jahre, für die Losungsdaten vorhanden sind"));
     jahre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     jahre_->setAccessibleName(QStringLiteral("Jahr"));
     Platzieren(jahre_, 10920, 6840, 735, 705);
@@ -371,19 +371,19 @@ void Hauptfenster::Seite1Aufbauen()
     Platzieren(fortschritt_, 8280, 6960, 2535, 210);
     fortschritt_->hide();
 
-    erstellen_ = new QPushButton(QStringLiteral("Internet-Losungen erstellen f\u00FCr:"), seite);
+    erstellen_ = new QPushButton(QStringLiteral("Internet-Losungen erstellen für:"), seite);
     erstellen_->setObjectName(QStringLiteral("BefErstellen"));
-    erstellen_->setToolTip(QStringLiteral("Internet-Losungen f\u00FCr das ausgew\u00E4hlte Jahr erstellen"));
+    erstellen_->setToolTip(QStringLiteral("Internet-Losungen für das ausgewählte Jahr erstellen"));
     Platzieren(erstellen_, 8280, 7200, 2535, 375);
     connect(erstellen_, &QPushButton::clicked, this, &Hauptfenster::InternetLosungenErstellen);
 
     // In the strip between the saved looks and the progress bar, beside the year list: the
     // import, and below it the form of the pages the run writes.
-    importieren_ = new QPushButton(QStringLiteral("Losungen importieren\u2026"), seite);
+    importieren_ = new QPushButton(QStringLiteral("Losungen importieren…"), seite);
     importieren_->setObjectName(QStringLiteral("BefImportieren"));
     importieren_->setAccessibleName(QStringLiteral("Losungen importieren"));
     importieren_->setToolTip(QStringLiteral(
-        "Losungen eines neuen Jahres aus dem Download des Verlags (ZIP, XML oder Text) \u00FCbernehmen"));
+        "Losungen eines neuen Jahres aus dem Download des Verlags (ZIP, XML oder Text) übernehmen"));
     Platzieren(importieren_, 8280, 6345, 2535, 285);
 
     ausgabeformLabel_ = new QLabel(QStringLiteral("Ausgabef&orm:"), seite);
@@ -396,8 +396,8 @@ void Hauptfenster::Seite1Aufbauen()
     const QString formHinweis = QStringLiteral(
         "Welche Seiten ein Lauf schreibt:\n"
         "Klassisch: die bisherigen Seiten mit Rahmen und Tabellen\n"
-        "Modern: Seiten f\u00FCr Smartphone und Bildschirmleser, auch in dunkler Darstellung\n"
-        "Die Wahl gilt f\u00FCr Ihr Benutzerkonto; die Vorschau zeigt die gew\u00E4hlte Form.");
+        "Modern: Seiten für Smartphone und Bildschirmleser, auch in dunkler Darstellung\n"
+        "Die Wahl gilt für Ihr Benutzerkonto; die Vorschau zeigt die gewählte Form.");
     ausgabeformLabel_->setToolTip(formHinweis);
     ausgabeform_->setToolTip(formHinweis);
     Benennen(ausgabeformLabel_, ausgabeform_);
@@ -697,7 +697,7 @@ QMessageBox::StandardButton Hauptfenster::ErfolgMelden(const Laufmeldung& meldun
     anfrage.zusatz = QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(
         plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(jahr))));
     anfrage.knoepfe = QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply;
-    anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner \u00F6ffnen")},
+    anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner öffnen")},
                           {QMessageBox::Apply, QStringLiteral("Testen")}};
     HochladenAnbieten(anfrage);
     return Umgebung().Melden(anfrage);
@@ -714,7 +714,7 @@ void Hauptfenster::NachDemLauf(const std::string& jahr, QMessageBox::StandardBut
             anfrage.symbol = QMessageBox::Information;
             anfrage.titel = QStringLiteral("Internet-Losungen");
             anfrage.text = QStringLiteral(
-                "Der Ordner konnte nicht ge\u00F6ffnet werden. Die Internet-Losungen liegen hier:\n\n%1")
+                "Der Ordner konnte nicht geöffnet werden. Die Internet-Losungen liegen hier:\n\n%1")
                                .arg(pfad);
             anfrage.details = pfad;
             anfrage.textWaehlbar = true;
@@ -796,7 +796,7 @@ void Hauptfenster::AusgabeOrdnerSetzen(const fs::path& ordner)
         MeldungsAnfrage anfrage;
         anfrage.symbol = QMessageBox::Critical;
         anfrage.titel = QStringLiteral("Ausgabeordner");
-        anfrage.text = QStringLiteral("In den Ordner \u201E%1\u201C kann nicht geschrieben werden. "
+        anfrage.text = QStringLiteral("In den Ordner „%1“ kann nicht geschrieben werden. "
                                       "Der bisherige Ausgabeordner bleibt.")
                            .arg(QDir::toNativeSeparators(pfad));
         Umgebung().Melden(anfrage);
@@ -937,10 +937,10 @@ QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::str
                        .arg(ZuQString(fehler));
     if (schliessen) {
         anfrage.text += QStringLiteral("\n\nOhne Sicherung gehen die in dieser Sitzung gespeicherten "
-                                       "Einstellungen beim Schlie\u00DFen verloren.");
+                                       "Einstellungen beim Schließen verloren.");
         anfrage.knoepfe = QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel;
         anfrage.knopftexte = {{QMessageBox::Retry, QStringLiteral("Erneut versuchen")},
-                              {QMessageBox::Discard, QStringLiteral("Trotzdem schlie\u00DFen")}};
+                              {QMessageBox::Discard, QStringLiteral("Trotzdem schließen")}};
     } else {
         anfrage.knoepfe = QMessageBox::Ok;
     }

@@ -63,11 +63,11 @@ bool Losungsimport::DateiImportieren(const QString& datei)
     if (!import.Gueltig()) {
         QStringList fehler = Zeilen(import.Fehler);
         if (fehler.isEmpty()) {
-            fehler << QStringLiteral("Die Datei enth\u00E4lt keine Losungen.");
+            fehler << QStringLiteral("Die Datei enthält keine Losungen.");
         }
         // The first problem in the box, all of them behind "Details".
         Melden(QMessageBox::Critical,
-               QStringLiteral("Die Datei \u201E%1\u201C wurde nicht importiert.").arg(name),
+               QStringLiteral("Die Datei „%1“ wurde nicht importiert.").arg(name),
                fehler.front(), fehler.join(QLatin1Char('\n')));
         return false;
     }
@@ -78,7 +78,7 @@ bool Losungsimport::DateiImportieren(const QString& datei)
     std::error_code fehler;
     if (fs::exists(fs::symlink_status(ziel, fehler)) &&
         Melden(QMessageBox::Question,
-               QStringLiteral("Die Losungen f\u00FCr %1 sind schon vorhanden. Sollen sie ersetzt werden?")
+               QStringLiteral("Die Losungen für %1 sind schon vorhanden. Sollen sie ersetzt werden?")
                    .arg(qjahr),
                {}, {}, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return false;
@@ -88,14 +88,14 @@ bool Losungsimport::DateiImportieren(const QString& datei)
     if (!JahresdateiSchreiben(ziel, import.Jahr, import.Tage, &schreibfehler)) {
         // The old file, if any, is left as it was.
         Melden(QMessageBox::Critical,
-               QStringLiteral("Die Losungen f\u00FCr %1 konnten nicht gespeichert werden.").arg(qjahr),
+               QStringLiteral("Die Losungen für %1 konnten nicht gespeichert werden.").arg(qjahr),
                schreibfehler.empty() ? QDir::toNativeSeparators(plattform::ZuQPfad(ziel))
                                      : ZuQString(schreibfehler));
         return false;
     }
     emit Importiert(qjahr);
 
-    const QString erfolg = QStringLiteral("Die Losungen f\u00FCr %1 wurden importiert.").arg(qjahr);
+    const QString erfolg = QStringLiteral("Die Losungen für %1 wurden importiert.").arg(qjahr);
     if (import.Hinweise.empty()) {
         Melden(QMessageBox::Information, erfolg);
     } else {

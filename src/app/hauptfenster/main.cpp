@@ -75,7 +75,7 @@ int main(int argc, char** argv)
         // the folder. Said, on the screen and the terminal, rather than ending unseen.
         const QString halter = sperre.Halter();
         vespera::MeldungsAnfrage anfrage;
-        anfrage.text = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner \u201E%1\u201C wird gerade von "
+        anfrage.text = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner „%1“ wird gerade von "
                                       "einem anderen Programm benutzt%2.\n\nWarten Sie, bis es fertig ist, "
                                       "und starten Sie Vespera dann noch einmal.")
                            .arg(QDir::toNativeSeparators(vespera::plattform::ZuQPfad(ordner.SystemPfad)),

@@ -92,7 +92,7 @@ void Hilfeseiten::HilfeseiteAufbauen(QWidget* seite)
     inhaltLabel_ = new QLabel(QStringLiteral("Inhalt:"), seite);
     inhaltLabel_->setObjectName(QStringLiteral("Label17"));
     inhaltLabel_->setToolTip(
-        QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gew\u00FCnschte Thema"));
+        QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gewünschte Thema"));
     umgebung_.platzierung.Platzieren(inhaltLabel_, kLinks, 1395, kBreite, 240);
 
     themen_ = new QTreeWidget(seite);

@@ -1,4 +1,5 @@
 #include "hilfeseiten/RtfFeld.h"
+#include "gemeinsam/Textumwandlung.h"
 
 #include "hilfe/HilfeDateien.h"
 #include "hilfe/Textpositionen.h"
@@ -16,11 +17,6 @@
 namespace vespera {
 
 namespace {
-
-QString Zeichenfolge(std::string_view cp1252)
-{
-    return QString::fromStdString(Cp1252ZuUtf8(cp1252));
-}
 
 // Twips are 1/1440 inch; the document measures in pixels of 96 per inch, which printing
 // scales to the printer.
@@ -111,7 +107,7 @@ void RtfFeld::DokumentAufbauen()
                     c = ' ';
                 }
             }
-            cursor.insertText(Zeichenfolge(stueck), ZeichenformatZu(dokument_, anfang));
+            cursor.insertText(ZuQString(stueck), ZeichenformatZu(dokument_, anfang));
         }
     };
     for (std::size_t i = 0; i < text_.size(); ++i) {
@@ -141,7 +137,7 @@ void RtfFeld::ZeichenErsetzen(std::size_t offset, char zeichen)
     cursor.setPosition(static_cast<int>(DokumentPosition(text_, offset)));
     cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
     // The cursor's format is the replaced character's.
-    cursor.insertText(Zeichenfolge(std::string(1, zeichen)));
+    cursor.insertText(ZuQString(std::string(1, zeichen)));
     text_[offset] = zeichen;
 }
 

@@ -71,7 +71,7 @@ Webspacedialog::Webspacedialog(Umgebung umgebung, QWidget* eltern)
     : QDialog(eltern), umgebung_(std::move(umgebung))
 {
     SchluesseldateiWaehlen = [this](const QString& start) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Schl\u00FCsseldatei w\u00E4hlen"), start,
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Schlüsseldatei wählen"), start,
                                             QStringLiteral("Alle Dateien (*)"), nullptr,
                                             QFileDialog::DontResolveSymlinks);
     };
@@ -114,21 +114,21 @@ void Webspacedialog::Aufbauen()
     passwort_->setObjectName(QStringLiteral("WebspacePasswort"));
     passwort_->setEchoMode(QLineEdit::Password);
     Benennen(passwortLabel, passwort_);
-    passwort_->setToolTip(QStringLiteral("Bei SFTP mit Schl\u00FCsseldatei leer lassen."));
+    passwort_->setToolTip(QStringLiteral("Bei SFTP mit Schlüsseldatei leer lassen."));
     raster->addWidget(passwortLabel, 1, 0);
     raster->addWidget(passwort_, 1, 1, 1, 2);
 
-    schluesselLabel_ = new QLabel(QStringLiteral("Schl\u00FC&sseldatei:"), this);
+    schluesselLabel_ = new QLabel(QStringLiteral("Schlü&sseldatei:"), this);
     schluesseldatei_ = new QLineEdit(this);
     schluesseldatei_->setObjectName(QStringLiteral("WebspaceSchluesseldatei"));
     schluesseldatei_->setPlaceholderText(QStringLiteral("Standard: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa"));
     Benennen(schluesselLabel_, schluesseldatei_);
     schluesseldatei_->setToolTip(QStringLiteral(
-        "Nur f\u00FCr SFTP: der private Schl\u00FCssel. Leer: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa, "
+        "Nur für SFTP: der private Schlüssel. Leer: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa, "
         "sonst das Passwort."));
-    durchsuchen_ = new QPushButton(QStringLiteral("&Durchsuchen\u2026"), this);
+    durchsuchen_ = new QPushButton(QStringLiteral("&Durchsuchen…"), this);
     durchsuchen_->setObjectName(QStringLiteral("WebspaceDurchsuchen"));
-    durchsuchen_->setAccessibleName(QStringLiteral("Schl\u00FCsseldatei w\u00E4hlen"));
+    durchsuchen_->setAccessibleName(QStringLiteral("Schlüsseldatei wählen"));
     connect(durchsuchen_, &QPushButton::clicked, this, [this] {
         QString start = schluesseldatei_->text().trimmed();
         if (start.isEmpty()) {
@@ -172,16 +172,16 @@ void Webspacedialog::Aufbauen()
                                       : QStringLiteral("Internet-Losungen %1 hochladen").arg(umgebung_.jahr));
     if (umgebung_.jahr.isEmpty()) {
         hochladen_->setToolTip(QStringLiteral("Markieren Sie zuerst ein erstelltes Jahr auf der Seite "
-                                              "\u201EInternet-Losungen testen\u201C."));
+                                              "„Internet-Losungen testen“."));
     }
     speichern_ = new QPushButton(QStringLiteral("&Speichern"), this);
     speichern_->setObjectName(QStringLiteral("WebspaceSpeichern"));
     vergessen_ = new QPushButton(QStringLiteral("&Fingerabdruck vergessen"), this);
     vergessen_->setObjectName(QStringLiteral("WebspaceVergessen"));
     vergessen_->setToolTip(QStringLiteral(
-        "Nur wenn Ihr Anbieter best\u00E4tigt, dass sich der Schl\u00FCssel oder das Zertifikat des "
-        "Servers ge\u00E4ndert hat."));
-    schliessen_ = new QPushButton(QStringLiteral("Schlie\u00DFen"), this);
+        "Nur wenn Ihr Anbieter bestätigt, dass sich der Schlüssel oder das Zertifikat des "
+        "Servers geändert hat."));
+    schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);
     schliessen_->setObjectName(QStringLiteral("WebspaceSchliessen"));
     connect(testen_, &QPushButton::clicked, this, &Webspacedialog::VerbindungTesten);
     connect(hochladen_, &QPushButton::clicked, this, &Webspacedialog::Hochladen);
@@ -273,8 +273,8 @@ void Webspacedialog::SchluesselbundHinweis()
 {
     schluesselbundHinweis_->setText(
         schluesselbundDa_
-            ? QStringLiteral("Das Passwort wird im Schl\u00FCsselbund des Desktops gespeichert, nie in einer Datei.")
-            : QStringLiteral("Kein Schl\u00FCsselbund erreichbar: Das Passwort wird nur bis zum Ende des "
+            ? QStringLiteral("Das Passwort wird im Schlüsselbund des Desktops gespeichert, nie in einer Datei.")
+            : QStringLiteral("Kein Schlüsselbund erreichbar: Das Passwort wird nur bis zum Ende des "
                              "Programms behalten und danach neu erfragt."));
 }
 
@@ -338,13 +338,13 @@ bool Webspacedialog::Pruefen()
     if (webspace::Unverschluesselt(*ziel) && !e.unverschluesseltErlaubt) {
         MeldungsAnfrage anfrage;
         anfrage.symbol = QMessageBox::Warning;
-        anfrage.titel = QStringLiteral("Unverschl\u00FCsselte Verbindung");
+        anfrage.titel = QStringLiteral("Unverschlüsselte Verbindung");
         anfrage.text = QStringLiteral(
-            "Mit ftp:// und dav:// werden Passwort und Dateien unverschl\u00FCsselt \u00FCbertragen: Wer die "
-            "Verbindung mitlesen kann, kann das Passwort lesen und die Seiten ver\u00E4ndern.");
+            "Mit ftp:// und dav:// werden Passwort und Dateien unverschlüsselt übertragen: Wer die "
+            "Verbindung mitlesen kann, kann das Passwort lesen und die Seiten verändern.");
         anfrage.zusatz = QStringLiteral(
             "Bietet Ihr Anbieter sftp://, ftps:// oder davs:// an, nehmen Sie besser eine dieser Adressen.\n\n"
-            "Trotzdem unverschl\u00FCsselt verbinden?");
+            "Trotzdem unverschlüsselt verbinden?");
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No;
         if (Melden(anfrage) != QMessageBox::Yes) {
             return false;
@@ -362,7 +362,7 @@ bool Webspacedialog::EinrichtungSichern(const webspace::Einrichtung& einrichtung
         MeldungsAnfrage anfrage;
         anfrage.symbol = QMessageBox::Critical;
         anfrage.titel = QStringLiteral("Webspace");
-        anfrage.text = QStringLiteral("Die Einstellungen f\u00FCr den Webspace konnten nicht gespeichert werden.");
+        anfrage.text = QStringLiteral("Die Einstellungen für den Webspace konnten nicht gespeichert werden.");
         anfrage.zusatz = QStringLiteral("Ordner: %1")
                              .arg(QDir::toNativeSeparators(plattform::ZuQPfad(umgebung_.benutzerOrdner)));
         Melden(anfrage);
@@ -432,7 +432,7 @@ void Webspacedialog::FingerabdruckVergessen()
     }
     e.fingerabdruck.clear();
     if (EinrichtungSichern(e)) {
-        ergebnis_->setText(QStringLiteral("Der Fingerabdruck wurde vergessen. Beim n\u00E4chsten Verbinden "
+        ergebnis_->setText(QStringLiteral("Der Fingerabdruck wurde vergessen. Beim nächsten Verbinden "
                                           "zeigt der Server seinen und Sie entscheiden neu."));
     }
 }
@@ -445,7 +445,7 @@ void Webspacedialog::VerbindungTesten()
     const webspace::Einrichtung e = Aktuell();
     const webspace::Zugang z = AktuellerZugang();
     auto testen = umgebung_.dienste.verbindungTesten;
-    ergebnis_->setText(QStringLiteral("Die Verbindung wird getestet\u2026"));
+    ergebnis_->setText(QStringLiteral("Die Verbindung wird getestet…"));
     Starten([testen, e, z] { return testen ? testen(e, z) : webspace::Ergebnis{webspace::Ausgang::Fehler, {}, {}, 0, 0}; },
             [this](const webspace::Ergebnis& ergebnis) {
                 Auswerten(ergebnis, QStringLiteral("Verbindung testen"), &Webspacedialog::VerbindungTesten);
@@ -461,7 +461,7 @@ void Webspacedialog::Hochladen()
         MeldungsAnfrage anfrage;
         anfrage.symbol = QMessageBox::Information;
         anfrage.titel = QStringLiteral("Hochladen");
-        anfrage.text = QStringLiteral("Bitte geben Sie das Passwort f\u00FCr den Webspace ein.");
+        anfrage.text = QStringLiteral("Bitte geben Sie das Passwort für den Webspace ein.");
         Melden(anfrage);
         passwort_->setFocus();
         return;
@@ -476,7 +476,7 @@ void Webspacedialog::Hochladen()
     fortschrittsdialog_ = new QProgressDialog(this);
     fortschrittsdialog_->setObjectName(QStringLiteral("WebspaceFortschritt"));
     fortschrittsdialog_->setWindowTitle(QStringLiteral("Hochladen"));
-    fortschrittsdialog_->setLabelText(QStringLiteral("Verbindung zum Webspace\u2026"));
+    fortschrittsdialog_->setLabelText(QStringLiteral("Verbindung zum Webspace…"));
     fortschrittsdialog_->setCancelButtonText(QStringLiteral("Abbrechen"));
     fortschrittsdialog_->setAccessibleName(QStringLiteral("Fortschritt des Hochladens"));
     fortschrittsdialog_->setWindowModality(Qt::WindowModal);
@@ -486,10 +486,10 @@ void Webspacedialog::Hochladen()
     fortschrittsdialog_->setRange(0, 0);
     connect(fortschrittsdialog_, &QProgressDialog::canceled, this, [this] {
         abbrechen_ = true;
-        ergebnis_->setText(QStringLiteral("Das Hochladen wird abgebrochen\u2026"));
+        ergebnis_->setText(QStringLiteral("Das Hochladen wird abgebrochen…"));
     });
     fortschrittsdialog_->show();
-    ergebnis_->setText(QStringLiteral("%1 wird hochgeladen\u2026").arg(umgebung_.jahr));
+    ergebnis_->setText(QStringLiteral("%1 wird hochgeladen…").arg(umgebung_.jahr));
 
     // Called on the worker: keeps the newest progress and lets the window show it once
     // it gets to it, without piling up one event per file.
@@ -580,11 +580,11 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
         const bool schluessel = ergebnis.ausgang == Ausgang::HostschluesselUnbekannt;
         anfrage.symbol = QMessageBox::Question;
         anfrage.text = schluessel
-                           ? QStringLiteral("Der Server ist noch unbekannt. Er weist sich mit diesem Schl\u00FCssel aus:")
+                           ? QStringLiteral("Der Server ist noch unbekannt. Er weist sich mit diesem Schlüssel aus:")
                            : QStringLiteral("Dem Zertifikat des Servers vertraut das System nicht. Der "
                                             "Fingerabdruck des Zertifikats lautet:");
         anfrage.zusatz = QStringLiteral("%1\n\nVergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt. "
-                                        "Nur wenn beide gleich sind: Soll diesem Server k\u00FCnftig vertraut werden?")
+                                        "Nur wenn beide gleich sind: Soll diesem Server künftig vertraut werden?")
                              .arg(fingerabdruck);
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No;
         anfrage.textWaehlbar = true;
@@ -596,7 +596,7 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
                 return;
             }
         }
-        ergebnis_->setText(QStringLiteral("Dem Server wurde nicht vertraut; es wurde nichts \u00FCbertragen."));
+        ergebnis_->setText(QStringLiteral("Dem Server wurde nicht vertraut; es wurde nichts übertragen."));
         emit Beendet(ergebnis);
         return;
     }
@@ -606,10 +606,10 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
     if (ergebnis.ausgang == Ausgang::HostschluesselGeaendert) {
         anfrage.symbol = QMessageBox::Critical;
         anfrage.text = QStringLiteral(
-            "Achtung: Der Server weist sich mit einem anderen Schl\u00FCssel aus als bisher. Das kann ein "
-            "Angriff sein. Es wurde keine Verbindung aufgenommen und nichts \u00FCbertragen.");
+            "Achtung: Der Server weist sich mit einem anderen Schlüssel aus als bisher. Das kann ein "
+            "Angriff sein. Es wurde keine Verbindung aufgenommen und nichts übertragen.");
         anfrage.zusatz = QStringLiteral("Bisher: %1\nJetzt: %2\n\nFragen Sie Ihren Anbieter, ob er den "
-                                        "Schl\u00FCssel ge\u00E4ndert hat. Nur dann: \u201EFingerabdruck vergessen\u201C "
+                                        "Schlüssel geändert hat. Nur dann: „Fingerabdruck vergessen“ "
                                         "und neu verbinden.")
                              .arg(Q(Aktuell().fingerabdruck), fingerabdruck.isEmpty() ? QStringLiteral("?") : fingerabdruck);
         anfrage.textWaehlbar = true;
@@ -634,7 +634,7 @@ void Webspacedialog::reject()
         // Closing cancels an upload and waits for the worker; a test ends by itself.
         abbrechen_ = true;
         schliessenNachEnde_ = true;
-        ergebnis_->setText(QStringLiteral("Wird beendet\u2026"));
+        ergebnis_->setText(QStringLiteral("Wird beendet…"));
         return;
     }
     QDialog::reject();

@@ -41,13 +41,13 @@ QUrl Dateiadresse(const fs::path& pfad)
 }
 
 const QString Erklaerung = QStringLiteral(
-    "Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen m\u00F6chten. "
-    "Bet\u00E4tigen Sie danach eine der beiden Schaltfl\u00E4chen (auch zur Aktualisierung der "
+    "Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen möchten. "
+    "Betätigen Sie danach eine der beiden Schaltflächen (auch zur Aktualisierung der "
     "Anzeige).\r\n\r\n"
-    "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur Startseite k\u00F6nnen "
+    "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur Startseite können "
     "hier nicht getestet werden. \r\n\r\n"
-    "\u00DCber die Schaltfl\u00E4che 'Datenordner zeigen' wird der Dateimanager gestartet und der "
-    "Ordner mit den erzeugten Datenjahrg\u00E4ngen angezeigt. ");
+    "Über die Schaltfläche 'Datenordner zeigen' wird der Dateimanager gestartet und der "
+    "Ordner mit den erzeugten Datenjahrgängen angezeigt. ");
 
 } // namespace
 
@@ -62,7 +62,7 @@ Testseite::Testseite(Seitenumgebung umgebung, QWidget* seite, QObject* eltern)
     };
     AusgabeOrdnerFragen = [this](const QString& bisher) {
         return QFileDialog::getExistingDirectory(
-            umgebung_.fenster, QStringLiteral("Ordner f\u00FCr die Internet-Losungen w\u00E4hlen"), bisher);
+            umgebung_.fenster, QStringLiteral("Ordner für die Internet-Losungen wählen"), bisher);
     };
     setObjectName(QStringLiteral("Testseite"));
     Aufbauen(seite);
@@ -128,7 +128,7 @@ void Testseite::Aufbauen(QWidget* seite)
     umgebung_.platzierung.Platzieren(erklaerung_, 9000, 2160, 2655, 3975);
 
     // At the foot of the right column, below the explanation.
-    webspaceKnopf_ = new QPushButton(QStringLiteral("Webspace\u2026"), seite);
+    webspaceKnopf_ = new QPushButton(QStringLiteral("Webspace…"), seite);
     webspaceKnopf_->setObjectName(QStringLiteral("BefWebspace"));
     webspaceKnopf_->setAccessibleName(QStringLiteral("Webspace"));
     webspaceKnopf_->setToolTip(QStringLiteral(
@@ -139,7 +139,7 @@ void Testseite::Aufbauen(QWidget* seite)
         emit WebspaceGewuenscht(jahr ? jahr->text() : QString());
     });
 
-    zipKnopf_ = new QPushButton(QStringLiteral("Als ZIP speichern\u2026"), seite);
+    zipKnopf_ = new QPushButton(QStringLiteral("Als ZIP speichern…"), seite);
     zipKnopf_->setObjectName(QStringLiteral("BefZip"));
     zipKnopf_->setAccessibleName(QStringLiteral("Als ZIP speichern"));
     zipKnopf_->setToolTip(QStringLiteral(
@@ -147,9 +147,9 @@ void Testseite::Aufbauen(QWidget* seite)
     umgebung_.platzierung.Platzieren(zipKnopf_, 9000, 6720, 2655, 375);
     connect(zipKnopf_, &QPushButton::clicked, this, &Testseite::AlsZipSpeichern);
 
-    ausgabeKnopf_ = new QPushButton(QStringLiteral("Ausgabeordner w\u00E4hlen\u2026"), seite);
+    ausgabeKnopf_ = new QPushButton(QStringLiteral("Ausgabeordner wählen…"), seite);
     ausgabeKnopf_->setObjectName(QStringLiteral("BefAusgabeordner"));
-    ausgabeKnopf_->setAccessibleName(QStringLiteral("Ausgabeordner w\u00E4hlen"));
+    ausgabeKnopf_->setAccessibleName(QStringLiteral("Ausgabeordner wählen"));
     umgebung_.platzierung.Platzieren(ausgabeKnopf_, 9000, 7200, 2655, 375);
     connect(ausgabeKnopf_, &QPushButton::clicked, this, &Testseite::AusgabeOrdnerWaehlen);
 
@@ -260,16 +260,16 @@ void Testseite::AlsZipSpeichern()
     if (JahrAlsZipSchreiben(umgebung_.ordner->LosungPfad, ZuCp1252(jahr->text()),
                             plattform::ZuPfad(ziel), &fehler, &uebersprungen)) {
         anfrage.symbol = QMessageBox::Information;
-        anfrage.text = QStringLiteral("Die Internet-Losungen f\u00FCr %1 wurden als ZIP-Archiv gespeichert.")
+        anfrage.text = QStringLiteral("Die Internet-Losungen für %1 wurden als ZIP-Archiv gespeichert.")
                            .arg(jahr->text());
         anfrage.zusatz = QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(ziel));
         for (const std::string& name : uebersprungen) {
-            anfrage.zusatz += QStringLiteral("\nNicht gepackt (keine gew\u00F6hnliche Datei): %1")
+            anfrage.zusatz += QStringLiteral("\nNicht gepackt (keine gewöhnliche Datei): %1")
                                   .arg(QFile::decodeName(QByteArray::fromStdString(name)));
         }
     } else {
         anfrage.symbol = QMessageBox::Critical;
-        anfrage.text = QStringLiteral("Das ZIP-Archiv f\u00FCr %1 wurde nicht gespeichert.").arg(jahr->text());
+        anfrage.text = QStringLiteral("Das ZIP-Archiv für %1 wurde nicht gespeichert.").arg(jahr->text());
         anfrage.zusatz = ZuQString(fehler);
     }
     umgebung_.Melden(anfrage);
