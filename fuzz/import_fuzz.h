@@ -42,8 +42,9 @@ inline void ErgebnisPruefen(const LosungenImport& import)
     }
     for (const auto& tag : import.Tage) {
         // Markup characters never reach a record unescaped.
-        for (const auto* text : {&tag.Losung.Vers, &tag.Lehrtext.Vers, &tag.Losung.Einleitung,
-                                 &tag.Lehrtext.Einleitung, &tag.Losung.Stelle, &tag.Lehrtext.Stelle}) {
+        for (const auto* text :
+             {&tag.Losung.Vers, &tag.Lehrtext.Vers, &tag.Losung.Einleitung,
+              &tag.Lehrtext.Einleitung, &tag.Losung.Stelle, &tag.Lehrtext.Stelle}) {
             if (text->find_first_of("<>") != std::string::npos) {
                 std::abort();
             }

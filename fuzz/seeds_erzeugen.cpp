@@ -122,7 +122,8 @@ int main(int argc, char** argv)
     const std::size_t beispiele = inhalt.Slots.size();
     for (int i = 0; i < 20; ++i) {
         auto eigene = inhalt.Slots[1 + static_cast<std::size_t>(i) % (beispiele - 1)];
-        eigene.Name = std::string(vespera::NamensPraefix) + "Eigene Ansicht " + std::to_string(i + 1);
+        eigene.Name =
+            std::string(vespera::NamensPraefix) + "Eigene Ansicht " + std::to_string(i + 1);
         inhalt.Slots.push_back(std::move(eigene));
     }
     const auto einstellungen = vespera::EinstellungsdateiBytes(inhalt);

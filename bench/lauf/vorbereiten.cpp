@@ -23,8 +23,9 @@ int main(int argc, char** argv)
     std::vector<Tagesdatensatz> tage(366);
     for (int n = 0; n < 366; ++n) {
         auto& t = tage[static_cast<std::size_t>(n)];
-        t.Losung = {"", "Beispieltext der Losung f\xFCr den Tag " + std::to_string(n + 1) +
-                            ", lang genug f\xFCr eine echte Zeile mit \xE4, \xF6 und \xFC.",
+        t.Losung = {"",
+                    "Beispieltext der Losung f\xFCr den Tag " + std::to_string(n + 1) +
+                        ", lang genug f\xFCr eine echte Zeile mit \xE4, \xF6 und \xFC.",
                     "Jesaja " + std::to_string(n % 66 + 1) + "," + std::to_string(n % 20 + 1)};
         t.Lehrtext = {n % 3 ? "" : "Jesus spricht:",
                       " Beispieltext des Lehrtextes f\xFCr den Tag " + std::to_string(n + 1) + ".",

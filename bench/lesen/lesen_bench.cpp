@@ -32,7 +32,8 @@ std::vector<Tagesdatensatz> Jahr()
         tag.Losung.Einleitung = (n % 6 == 0) ? "So spricht der HERR:" : "";
         tag.Losung.Vers = "Beispieltext der Losung Nummer " + nr +
                           ", lang genug f\xFCr einen gew\xF6hnlichen Vers mit Umlauten \xE4\xF6\xFC"
-                          " und \x84" "Anf\xFChrungszeichen\x93 im Text.";
+                          " und \x84"
+                          "Anf\xFChrungszeichen\x93 im Text.";
         tag.Losung.Stelle = "Psalm " + std::to_string(n % 150 + 1) + ",1";
         tag.Lehrtext.Einleitung = (n % 7 == 3) ? "Jesus spricht:" : "";
         tag.Lehrtext.Vers = "Beispieltext des Lehrtextes Nummer " + nr +

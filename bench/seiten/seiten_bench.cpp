@@ -33,7 +33,10 @@ Einstellung Voll()
     return e;
 }
 
-Einstellung Look(int art) { return art == 0 ? Standardeinstellung() : Voll(); }
+Einstellung Look(int art)
+{
+    return art == 0 ? Standardeinstellung() : Voll();
+}
 
 TagestextTeile Text()
 {

@@ -87,8 +87,9 @@ int main(int argc, char** argv)
     if (!sperre.Nehmen()) {
         return 3;
     }
-    vespera::Hauptfenster fenster(vespera::Startumgebung{wahl.ergebnis->ordner},
-                                  [](QWidget*, const vespera::MeldungsAnfrage&) { return QMessageBox::Ok; });
+    vespera::Hauptfenster fenster(
+        vespera::Startumgebung{wahl.ergebnis->ordner},
+        [](QWidget*, const vespera::MeldungsAnfrage&) { return QMessageBox::Ok; });
     if (!fenster.Starten()) {
         return 1;
     }
@@ -116,13 +117,16 @@ int main(int argc, char** argv)
         std::vector<double> synchron; // the window's own work: look, lists, sample files
     };
     std::vector<Art> arten;
-    arten.push_back({"Farbe gewaehlt", [&](int i) { farbe->SetColorindex(1 + (i * 7) % 140); }, {}, {}});
+    arten.push_back(
+        {"Farbe gewaehlt", [&](int i) { farbe->SetColorindex(1 + (i * 7) % 140); }, {}, {}});
     arten.push_back({"Schalter umgelegt", [&](int) { schalter->click(); }, {}, {}});
     arten.push_back({"Einstellung gewaehlt",
                      [&](int) {
-                         gespeichert->setCurrentRow((gespeichert->currentRow() + 1) % gespeichert->count());
+                         gespeichert->setCurrentRow((gespeichert->currentRow() + 1) %
+                                                    gespeichert->count());
                      },
-                     {}, {}});
+                     {},
+                     {}});
     for (int i = 0; i < anzahl; ++i) {
         for (Art& art : arten) {
             QElapsedTimer uhr;
@@ -139,9 +143,10 @@ int main(int argc, char** argv)
     for (const Art& art : arten) {
         const double median = Median(art.zeiten);
         groesster = std::max(groesster, median);
-        std::printf("%s bis Vorschau gezeigt: Median %.1f ms, Maximum %.1f ms (%d Mal); im Fenster %.2f ms\n",
-                    art.name, median, *std::max_element(art.zeiten.begin(), art.zeiten.end()), anzahl,
-                    Median(art.synchron));
+        std::printf(
+            "%s bis Vorschau gezeigt: Median %.1f ms, Maximum %.1f ms (%d Mal); im Fenster %.2f ms\n",
+            art.name, median, *std::max_element(art.zeiten.begin(), art.zeiten.end()), anzahl,
+            Median(art.synchron));
     }
     std::printf("Vorschau nach \xC3\x84nderung: Median %.1f ms\n", groesster);
     return 0;

@@ -45,8 +45,8 @@ int main(int argc, char** argv)
         if (static_cast<int>(zeiten.size()) >= wiederholungen) {
             if (!zeiten.empty()) {
                 std::sort(zeiten.begin(), zeiten.end());
-                std::printf("Seite neu geladen: Median %.1f ms (%zu Mal)\n", zeiten[zeiten.size() / 2],
-                            zeiten.size());
+                std::printf("Seite neu geladen: Median %.1f ms (%zu Mal)\n",
+                            zeiten[zeiten.size() / 2], zeiten.size());
             }
             QCoreApplication::quit();
             return;

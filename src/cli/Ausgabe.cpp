@@ -22,7 +22,10 @@ std::string MeldungAlsUtf8(std::string_view cp1252)
     return Cp1252ZuUtf8(ohneCr);
 }
 
-void Ausgeben(std::ostream& strom, std::string_view cp1252) { strom << Cp1252ZuUtf8(cp1252); }
+void Ausgeben(std::ostream& strom, std::string_view cp1252)
+{
+    strom << Cp1252ZuUtf8(cp1252);
+}
 
 std::string Sichtbar(std::string_view utf8)
 {
@@ -32,11 +35,20 @@ std::string Sichtbar(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         switch (byte) {
-        case '\n': ergebnis += "\\n"; continue;
-        case '\r': ergebnis += "\\r"; continue;
-        case '\t': ergebnis += "\\t"; continue;
-        case 0x1B: ergebnis += "\\e"; continue;
-        default: break;
+        case '\n':
+            ergebnis += "\\n";
+            continue;
+        case '\r':
+            ergebnis += "\\r";
+            continue;
+        case '\t':
+            ergebnis += "\\t";
+            continue;
+        case 0x1B:
+            ergebnis += "\\e";
+            continue;
+        default:
+            break;
         }
         if (byte < 0x20 || byte == 0x7F) {
             std::snprintf(puffer, sizeof puffer, "\\x%02X", static_cast<unsigned>(byte));
@@ -57,9 +69,15 @@ std::string Sichtbar(std::string_view utf8)
     return ergebnis;
 }
 
-std::string SichtbarAusCp1252(std::string_view cp1252) { return Sichtbar(Cp1252ZuUtf8(cp1252)); }
+std::string SichtbarAusCp1252(std::string_view cp1252)
+{
+    return Sichtbar(Cp1252ZuUtf8(cp1252));
+}
 
-void Fehlermeldung(std::string_view utf8) { std::cerr << "vespera-cli: " << utf8 << "\n"; }
+void Fehlermeldung(std::string_view utf8)
+{
+    std::cerr << "vespera-cli: " << utf8 << "\n";
+}
 
 bool EinstellungenLaden(const std::filesystem::path& systemPfad, Einstellungsliste& liste)
 {
@@ -74,8 +92,8 @@ bool EinstellungenLaden(const std::filesystem::path& systemPfad, Einstellungslis
 int Benutzungsfehler(std::string_view utf8, std::string_view hilfeBefehl)
 {
     Fehlermeldung(utf8);
-    std::cerr << "Hilfe: vespera-cli " << (hilfeBefehl.empty() ? "--help" : "help ")
-              << hilfeBefehl << "\n";
+    std::cerr << "Hilfe: vespera-cli " << (hilfeBefehl.empty() ? "--help" : "help ") << hilfeBefehl
+              << "\n";
     return BenutzungStatus;
 }
 

@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 
 bool Vierstellig(const std::string& jahr)
 {
-    return jahr.size() == 4 &&
-           jahr.find_first_not_of("0123456789") == std::string::npos && jahr != "0000";
+    return jahr.size() == 4 && jahr.find_first_not_of("0123456789") == std::string::npos &&
+           jahr != "0000";
 }
 
 // The data file of `jahr` must exist, be readable and pass the run's header check before
@@ -111,7 +111,8 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         // stays the same for the next year.
         KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr,
                                   ordner.SystemPfad);
-        const Laufergebnis ergebnis = InternetLosungenErstellen(ordner, jahr, liste, frontend, form);
+        const Laufergebnis ergebnis =
+            InternetLosungenErstellen(ordner, jahr, liste, frontend, form);
         frontend.ErgebnisMelden(ergebnis);
         if (!ergebnis.Erstellt()) {
             status = AbbruchStatus;
@@ -123,13 +124,15 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
                   << "Kalender: " << Sichtbar((jahresordner / "kalender.html").string()) << "\n";
     }
     if (status == ErfolgStatus) {
-        std::cout << "Heute-Seite: " << Sichtbar((ordner.LosungPfad / "heute.html").string()) << "\n";
+        std::cout << "Heute-Seite: " << Sichtbar((ordner.LosungPfad / "heute.html").string())
+                  << "\n";
     }
     if (EinstellungsdateiBytes(InhaltAusListe(liste)) != geladen) {
         // The run's entries would be lost without a word: said, and the run counts as failed.
         const Schreibergebnis gesichert = EinstellungSpeichernErgebnis(ordner.SystemPfad, liste);
         if (!gesichert.Ok) {
-            Fehlermeldung(MeldungAlsUtf8("Die Einstellungen konnten nicht gespeichert werden. " + gesichert.Fehler));
+            Fehlermeldung(MeldungAlsUtf8("Die Einstellungen konnten nicht gespeichert werden. " +
+                                         gesichert.Fehler));
             status = AbbruchStatus;
         }
     }

@@ -43,7 +43,8 @@ int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     // A program folder given on the command line may not have its System folder yet.
     fs::create_directories(ordner.SystemPfad, fehler);
     if (!JahresdateiSchreiben(ziel, import.Jahr, import.Tage)) {
-        std::cerr << "Die Datendatei " << Sichtbar(ziel.string()) << " konnte nicht geschrieben werden.\n";
+        std::cerr << "Die Datendatei " << Sichtbar(ziel.string())
+                  << " konnte nicht geschrieben werden.\n";
         return AbbruchStatus;
     }
     std::cout << "Jahr " << jahr << ": " << import.Tage.size() << " Tage importiert nach "

@@ -68,8 +68,8 @@ int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufr
     const Vorschau vorschau{ordner.SystemPfad, false};
     const Ausgabeform form = aufruf.ausgabeform.value_or(plattform::AusgabeformLesen());
     if (!BeispieleAktualisieren(vorschau, liste.AktEinstellung(), form)) {
-        Fehlermeldung("Die Vorschauseiten konnten nicht in " + Sichtbar(vorschau.SystemPfad.string()) +
-                      " geschrieben werden.");
+        Fehlermeldung("Die Vorschauseiten konnten nicht in " +
+                      Sichtbar(vorschau.SystemPfad.string()) + " geschrieben werden.");
         return AbbruchStatus;
     }
     std::cout << Sichtbar((vorschau.SystemPfad / BeispielKalenderDatei).string()) << "\n"

@@ -20,9 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 namespace ws = vespera::webspace;
 
-fs::path Benutzer() { return plattform::BenutzerOrdner(plattform::DatenOrdnerStandard()); }
+fs::path Benutzer()
+{
+    return plattform::BenutzerOrdner(plattform::DatenOrdnerStandard());
+}
 
-bool Terminal() { return ::isatty(STDIN_FILENO) != 0 && ::isatty(STDERR_FILENO) != 0; }
+bool Terminal()
+{
+    return ::isatty(STDIN_FILENO) != 0 && ::isatty(STDERR_FILENO) != 0;
+}
 
 // A yes/no question on the terminal; only "j" or "ja" is yes.
 bool Frage(const std::string& frage)
@@ -59,7 +65,8 @@ bool FingerabdruckGueltig(const std::string& text)
 {
     // "SHA256:" and the 43 Base64 characters of 32 bytes, as ssh-keygen -l shows them.
     return text.size() == 50 && text.starts_with("SHA256:") &&
-           text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", 7) ==
+           text.find_first_not_of(
+               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", 7) ==
                std::string::npos;
 }
 
@@ -70,14 +77,16 @@ void Zeigen(const ws::Einrichtung& einrichtung)
         std::cout << "Schlüsseldatei: " << Sichtbar(einrichtung.schluesseldatei.string()) << "\n";
     }
     std::cout << "Fingerabdruck: "
-              << (einrichtung.fingerabdruck.empty() ? "noch keiner bestätigt" : einrichtung.fingerabdruck)
+              << (einrichtung.fingerabdruck.empty() ? "noch keiner bestätigt"
+                                                    : einrichtung.fingerabdruck)
               << "\n";
     std::string fehler;
     const auto ziel = ws::ZielLesen(einrichtung.adresse, fehler);
     if (ziel && ws::Unverschluesselt(*ziel)) {
         std::cout << "Unverschlüsselt: "
-                  << (einrichtung.unverschluesseltErlaubt ? "erlaubt (das Passwort geht lesbar über das Netz)"
-                                                          : "nicht erlaubt")
+                  << (einrichtung.unverschluesseltErlaubt
+                          ? "erlaubt (das Passwort geht lesbar über das Netz)"
+                          : "nicht erlaubt")
                   << "\n";
     }
 }
@@ -89,7 +98,8 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
     const fs::path benutzer = Benutzer();
     if (aufruf.argumente.empty()) {
         if (aufruf.fingerabdruck || aufruf.schluessel || aufruf.unverschluesselt) {
-            return Benutzungsfehler("Die Optionen gelten nur zusammen mit einer ADRESSE.", "webspace");
+            return Benutzungsfehler("Die Optionen gelten nur zusammen mit einer ADRESSE.",
+                                    "webspace");
         }
         const auto einrichtung = ws::EinrichtungLesen(benutzer);
         if (!einrichtung) {
@@ -105,9 +115,11 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
         return Benutzungsfehler(fehler, "webspace");
     }
     if (aufruf.fingerabdruck && !FingerabdruckGueltig(*aufruf.fingerabdruck)) {
-        return Benutzungsfehler("Ein Fingerabdruck sieht so aus: SHA256: und 43 Zeichen (wie ssh-keygen -l "
-                                "ihn zeigt), nicht »" + Sichtbar(*aufruf.fingerabdruck) + "«.",
-                                "webspace");
+        return Benutzungsfehler(
+            "Ein Fingerabdruck sieht so aus: SHA256: und 43 Zeichen (wie ssh-keygen -l "
+            "ihn zeigt), nicht »" +
+                Sichtbar(*aufruf.fingerabdruck) + "«.",
+            "webspace");
     }
     if (aufruf.schluessel && ziel->protokoll != ws::Protokoll::Sftp) {
         return Benutzungsfehler("Eine Schlüsseldatei gibt es nur bei sftp://.", "webspace");
@@ -132,15 +144,17 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
         einrichtung.schluesseldatei = *aufruf.schluessel;
     }
     if (ws::Unverschluesselt(*ziel)) {
-        const std::string warnung = "Bei " + einrichtung.adresse.substr(0, einrichtung.adresse.find(':')) +
-                                    ":// geht das Passwort lesbar über das Netz; jeder auf dem Weg kann "
-                                    "es mitlesen.";
+        const std::string warnung =
+            "Bei " + einrichtung.adresse.substr(0, einrichtung.adresse.find(':')) +
+            ":// geht das Passwort lesbar über das Netz; jeder auf dem Weg kann "
+            "es mitlesen.";
         if (aufruf.unverschluesselt) {
             einrichtung.unverschluesseltErlaubt = true;
         } else if (!einrichtung.unverschluesseltErlaubt) {
             if (!Terminal()) {
-                Fehlermeldung(warnung + " Nur mit --unverschluesselt eingerichtet; besser sftp://, ftps:// "
-                                        "oder davs://.");
+                Fehlermeldung(warnung +
+                              " Nur mit --unverschluesselt eingerichtet; besser sftp://, ftps:// "
+                              "oder davs://.");
                 return AbbruchStatus;
             }
             std::cerr << "Warnung: " << warnung << "\n";
@@ -165,9 +179,10 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
 int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
     const std::string& jahr = aufruf.argumente[0];
-    if (jahr.size() != 4 || jahr.find_first_not_of("0123456789") != std::string::npos || jahr == "0000") {
-        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht »" + Sichtbar(jahr) +
-                                    "«).",
+    if (jahr.size() != 4 || jahr.find_first_not_of("0123456789") != std::string::npos ||
+        jahr == "0000") {
+        return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht »" +
+                                    Sichtbar(jahr) + "«).",
                                 "hochladen");
     }
     const fs::path benutzer = Benutzer();
@@ -178,7 +193,8 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     }
     if (ws::Hochladeliste(arbeit.ordner.LosungPfad, jahr).empty()) {
         Fehlermeldung("Für " + jahr + " gibt es keine erstellten Internet-Losungen in „" +
-                      Sichtbar(arbeit.ordner.LosungPfad.string()) + "“ (vespera-cli erstellen " + jahr + ").");
+                      Sichtbar(arbeit.ordner.LosungPfad.string()) + "“ (vespera-cli erstellen " +
+                      jahr + ").");
         return AbbruchStatus;
     }
     std::string fehler;
@@ -187,7 +203,8 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     ws::Zugang zugang;
     if (const char* passwort = std::getenv("VESPERA_PASSWORT")) {
         zugang.passwort = passwort;
-    } else if (ziel && ziel->protokoll == ws::Protokoll::Sftp && !einrichtung->schluesseldatei.empty()) {
+    } else if (ziel && ziel->protokoll == ws::Protokoll::Sftp &&
+               !einrichtung->schluesseldatei.empty()) {
         // A key file: its passphrase, if it has one, comes from VESPERA_PASSWORT.
     } else if (terminal && ziel) {
         zugang.passwort = PasswortLesen(ziel->protokoll == ws::Protokoll::Sftp
@@ -203,8 +220,8 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     const ws::Rueckmeldung rueckmeldung = [&](const ws::Fortschritt& f) {
         if (zeigen && !f.datei.empty()) {
             std::cerr << "\r\033[K" << f.dateien + 1 << "/" << f.dateienGesamt << "  "
-                      << f.bytes / 1024 << "/" << f.bytesGesamt / 1024 << " KB  " << Sichtbar(f.datei)
-                      << std::flush;
+                      << f.bytes / 1024 << "/" << f.bytesGesamt / 1024 << " KB  "
+                      << Sichtbar(f.datei) << std::flush;
         }
         return true;
     };
@@ -220,13 +237,15 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         const bool schluessel = ergebnis.ausgang == ws::Ausgang::HostschluesselUnbekannt;
         const std::string was = schluessel ? "Schlüssel" : "Zertifikat";
         if (!terminal) {
-            Fehlermeldung(ws::Meldung(ergebnis) + "\nNichts hochgeladen. Stimmt der Fingerabdruck, ihm so "
-                          "vertrauen: vespera-cli webspace " + einrichtung->adresse + " --fingerabdruck " +
-                          ergebnis.fingerabdruck);
+            Fehlermeldung(ws::Meldung(ergebnis) +
+                          "\nNichts hochgeladen. Stimmt der Fingerabdruck, ihm so "
+                          "vertrauen: vespera-cli webspace " +
+                          einrichtung->adresse + " --fingerabdruck " + ergebnis.fingerabdruck);
             return AbbruchStatus;
         }
-        std::cerr << "Der Server zeigt " << (schluessel ? "einen noch unbekannten Schlüssel"
-                                                          : "ein Zertifikat, dem keine bekannte Stelle vertraut")
+        std::cerr << "Der Server zeigt "
+                  << (schluessel ? "einen noch unbekannten Schlüssel"
+                                 : "ein Zertifikat, dem keine bekannte Stelle vertraut")
                   << ".\nFingerabdruck: " << ergebnis.fingerabdruck << "\n";
         if (!Frage("Stimmt er mit dem überein, den der Anbieter nennt, und soll diesem " + was +
                    " vertraut werden?")) {
@@ -238,7 +257,8 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
             Fehlermeldung("Der Fingerabdruck konnte nicht gespeichert werden.");
             return AbbruchStatus;
         }
-        ergebnis = ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad, jahr, rueckmeldung);
+        ergebnis = ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad, jahr,
+                                 rueckmeldung);
         if (zeigen) {
             std::cerr << "\r\033[K" << std::flush;
         }
@@ -247,10 +267,12 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         std::string text = ws::Meldung(ergebnis);
         if (ergebnis.ausgang == ws::Ausgang::HostschluesselGeaendert ||
             ergebnis.ausgang == ws::Ausgang::ZertifikatNichtVertraut) {
-            text += "\nNur nach Bestätigung durch den Anbieter: vespera-cli webspace " + einrichtung->adresse +
-                    " --fingerabdruck " + (ergebnis.fingerabdruck.empty() ? "SHA256:..." : ergebnis.fingerabdruck);
+            text += "\nNur nach Bestätigung durch den Anbieter: vespera-cli webspace " +
+                    einrichtung->adresse + " --fingerabdruck " +
+                    (ergebnis.fingerabdruck.empty() ? "SHA256:..." : ergebnis.fingerabdruck);
         } else if (ergebnis.ausgang == ws::Ausgang::UnverschluesseltNichtErlaubt) {
-            text += "\nErlauben: vespera-cli webspace " + einrichtung->adresse + " --unverschluesselt";
+            text +=
+                "\nErlauben: vespera-cli webspace " + einrichtung->adresse + " --unverschluesselt";
         }
         Fehlermeldung(text);
         return AbbruchStatus;

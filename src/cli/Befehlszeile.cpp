@@ -18,8 +18,14 @@ namespace {
 
 constexpr const char* kGlobal[] = {"programm-ordner", "ausgabe-ordner", "help", "version"};
 
-QString Q(const char* text) { return QString::fromUtf8(text); }
-std::string S(const QString& text) { return text.toStdString(); }
+QString Q(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
 
 const Option* OptionNamens(std::string_view name)
 {
@@ -48,8 +54,8 @@ bool Global(std::string_view name)
 
 bool ErlaubtFuer(const Befehlsbeschreibung& befehl, std::string_view name)
 {
-    return Global(name) || std::find(befehl.optionen.begin(), befehl.optionen.end(), name) !=
-                               befehl.optionen.end();
+    return Global(name) ||
+           std::find(befehl.optionen.begin(), befehl.optionen.end(), name) != befehl.optionen.end();
 }
 
 // "--name WERT" or "-k, --name", as the help lists an option.
@@ -160,20 +166,36 @@ const std::vector<Option>& AlleOptionen()
 const std::vector<Befehlsbeschreibung>& AlleBefehle()
 {
     static const std::vector<Befehlsbeschreibung> befehle = {
-        {BefehlArt::Jahre, "jahre", "", 0, 0, "", "jahre erwartet keine Argumente.",
+        {BefehlArt::Jahre,
+         "jahre",
+         "",
+         0,
+         0,
+         "",
+         "jahre erwartet keine Argumente.",
          "listet die Jahre, für die eine Datendatei vorhanden ist",
          "Listet die Jahre, für die eine Datendatei im Ordner System vorhanden ist,\n"
          "eines je Zeile.",
          {}},
-        {BefehlArt::Einstellungen, "einstellungen", "", 0, 0, "",
+        {BefehlArt::Einstellungen,
+         "einstellungen",
+         "",
+         0,
+         0,
+         "",
          "einstellungen erwartet keine Argumente.",
          "listet die gespeicherten Einstellungen (* = ausgewählt)",
          "Listet die gespeicherten Einstellungen in der Reihenfolge der Liste des Programms;\n"
          "* markiert die ausgewählte. Steuerzeichen in Namen werden sichtbar geschrieben\n"
          "(\\e, \\r, \\n, \\x00, \\u0090 ...).",
          {"nur-namen"}},
-        {BefehlArt::Erstellen, "erstellen", "JAHR...", 1, -1,
-         "erstellen braucht ein Jahr, z. B.: erstellen 2026", "",
+        {BefehlArt::Erstellen,
+         "erstellen",
+         "JAHR...",
+         1,
+         -1,
+         "erstellen braucht ein Jahr, z. B.: erstellen 2026",
+         "",
          "erstellt die Internet-Losungen eines oder mehrerer Jahre",
          "Erstellt die Internet-Losungen für jedes JAHR (vierstellig) nacheinander, mit der\n"
          "aktuellen oder der gespeicherten Einstellung NAME, und vermerkt die verwendete\n"
@@ -186,13 +208,23 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "modernen (HTML5 mit einem Stylesheet je Jahr, für Telefone und Bildschirmleser);\n"
          "die Dateien der anderen Form im Ordner des Jahres werden entfernt.",
          {"einstellung", "ja", "ausgabeform"}},
-        {BefehlArt::Vorschau, "vorschau", "", 0, 0, "", "vorschau erwartet keine Argumente.",
+        {BefehlArt::Vorschau,
+         "vorschau",
+         "",
+         0,
+         0,
+         "",
+         "vorschau erwartet keine Argumente.",
          "schreibt die Vorschauseiten temp.html und tempk.html",
          "Schreibt die Vorschauseiten temp.html und tempk.html in den Ordner System, für die\n"
          "aktuelle oder die gespeicherte Einstellung NAME. Die Einstellungsdatei bleibt, wie sie\n"
          "ist. --ausgabeform wählt die klassischen oder die modernen Vorschauseiten.",
          {"einstellung", "ausgabeform"}},
-        {BefehlArt::Importieren, "importieren", "DATEI", 1, 1,
+        {BefehlArt::Importieren,
+         "importieren",
+         "DATEI",
+         1,
+         1,
          "importieren braucht die Datei des Jahrgangs (XML, Text oder ZIP).",
          "importieren erwartet genau eine Datei.",
          "liest die Losungen eines Jahres aus der Datei des Herausgebers",
@@ -201,7 +233,11 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "Datendatei des Jahres in den Ordner System.\n"
          "Eine vorhandene Datendatei wird nur mit --ersetzen ersetzt.",
          {"ersetzen"}},
-        {BefehlArt::Packen, "packen", "JAHR DATEI.zip", 2, 2,
+        {BefehlArt::Packen,
+         "packen",
+         "JAHR DATEI.zip",
+         2,
+         2,
          "packen braucht das Jahr und die ZIP-Datei, z. B.: packen 2026 losungen.zip",
          "packen erwartet ein Jahr und eine ZIP-Datei.",
          "packt die Internet-Losungen eines Jahres als ZIP zum Hochladen",
@@ -210,7 +246,12 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "Internetseite hochgeladen werden. Eine vorhandene Datei wird ersetzt; misslingt\n"
          "das Schreiben, bleibt sie, wie sie war.",
          {}},
-        {BefehlArt::Webspace, "webspace", "[ADRESSE]", 0, 1, "",
+        {BefehlArt::Webspace,
+         "webspace",
+         "[ADRESSE]",
+         0,
+         1,
+         "",
          "webspace erwartet höchstens eine Adresse.",
          "richtet das Ziel zum Hochladen ein oder zeigt es",
          "Richtet das Ziel zum Hochladen ein: ADRESSE ist sftp://BENUTZER@SERVER[:PORT]/ORDNER\n"
@@ -220,7 +261,11 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "Bei ftp:// und dav:// geht das Passwort lesbar über das Netz: das muss auf dem\n"
          "Terminal bestätigt oder mit --unverschluesselt erlaubt werden.",
          {"fingerabdruck", "schluessel", "unverschluesselt"}},
-        {BefehlArt::Hochladen, "hochladen", "JAHR", 1, 1,
+        {BefehlArt::Hochladen,
+         "hochladen",
+         "JAHR",
+         1,
+         1,
          "hochladen braucht das Jahr, z. B.: hochladen 2026",
          "hochladen erwartet genau ein Jahr.",
          "lädt die Internet-Losungen eines Jahres in den Webspace",
@@ -235,9 +280,16 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "bricht er ab (siehe webspace --fingerabdruck). Ein geänderter Schlüssel\n"
          "bricht immer ab.",
          {}},
-        {BefehlArt::Hilfe, "help", "[BEFEHL]", 0, 1, "", "help erwartet höchstens einen Befehl.",
+        {BefehlArt::Hilfe,
+         "help",
+         "[BEFEHL]",
+         0,
+         1,
+         "",
+         "help erwartet höchstens einen Befehl.",
          "zeigt die Hilfe zu einem Befehl",
-         "Zeigt die Hilfe zu BEFEHL, ohne BEFEHL die allgemeine Hilfe.", {}},
+         "Zeigt die Hilfe zu BEFEHL, ohne BEFEHL die allgemeine Hilfe.",
+         {}},
     };
     return befehle;
 }
@@ -385,18 +437,17 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
         const QString text = parser.errorText();
         const qsizetype anfang = text.indexOf(QLatin1Char('\''));
         const qsizetype ende = text.lastIndexOf(QLatin1Char('\''));
-        const std::string name =
-            anfang >= 0 && ende > anfang ? Sichtbar(S(text.mid(anfang + 1, ende - anfang - 1)))
-                                         : std::string();
-        const Option* option = OptionNamens(std::string_view(name).substr(
-            std::min(name.size(), name.find_first_not_of('-'))));
+        const std::string name = anfang >= 0 && ende > anfang
+                                     ? Sichtbar(S(text.mid(anfang + 1, ende - anfang - 1)))
+                                     : std::string();
+        const Option* option = OptionNamens(
+            std::string_view(name).substr(std::min(name.size(), name.find_first_not_of('-'))));
         if (option && option->wert) {
             Benutzungsfehler("Die Option --" + std::string(option->name) + " braucht einen Wert (" +
                                  option->wert + ").",
                              hilfeBefehl);
         } else if (option) {
-            Benutzungsfehler("Die Option --" + std::string(option->name) +
-                                 " nimmt keinen Wert an.",
+            Benutzungsfehler("Die Option --" + std::string(option->name) + " nimmt keinen Wert an.",
                              hilfeBefehl);
         } else {
             Benutzungsfehler("Fehler in der Befehlszeile: " + Sichtbar(S(text)), hilfeBefehl);
@@ -452,8 +503,7 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
         }
     }
     const auto anzahl = positionen.size() - 1;
-    if (anzahl < befehl->mindestens ||
-        (befehl->hoechstens >= 0 && anzahl > befehl->hoechstens)) {
+    if (anzahl < befehl->mindestens || (befehl->hoechstens >= 0 && anzahl > befehl->hoechstens)) {
         const std::string text = anzahl < befehl->mindestens ? befehl->fehlt : befehl->zuviel;
         Benutzungsfehler(text, befehl->name);
         return auswertung;

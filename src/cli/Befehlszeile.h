@@ -14,9 +14,9 @@
 namespace vespera::cli {
 
 struct Option {
-    const char* kurz;  // one letter, or "" when there is no short form
-    const char* name;  // long name without "--"
-    const char* wert;  // name of the value ("NAME"), or nullptr for a switch
+    const char* kurz; // one letter, or "" when there is no short form
+    const char* name; // long name without "--"
+    const char* wert; // name of the value ("NAME"), or nullptr for a switch
     const char* hilfe;
 };
 
@@ -60,9 +60,9 @@ struct Aufruf {
     bool ja = false;
     bool ersetzen = false;
     bool nurNamen = false;
-    std::optional<std::string> fingerabdruck;           // --fingerabdruck
-    std::optional<std::filesystem::path> schluessel;    // --schluessel
-    bool unverschluesselt = false;                      // --unverschluesselt
+    std::optional<std::string> fingerabdruck;        // --fingerabdruck
+    std::optional<std::filesystem::path> schluessel; // --schluessel
+    bool unverschluesselt = false;                   // --unverschluesselt
 };
 
 // Either an Aufruf to carry out or an exit status (help, version and usage errors have

@@ -73,7 +73,8 @@ Antwort KonsolenFrontend::Meldung(const std::string& text, Symbol symbol, Knoepf
         }
         if (!fragenMoeglich_) {
             ohneTerminalAbgelehnt_ = true;
-            ausgabe_ << "Ohne Terminal kann nicht nachgefragt werden; zum Bestätigen --ja angeben.\n";
+            ausgabe_
+                << "Ohne Terminal kann nicht nachgefragt werden; zum Bestätigen --ja angeben.\n";
             return Antwort::Abbrechen;
         }
         while (true) {
@@ -116,9 +117,10 @@ void KonsolenFrontend::ErgebnisMelden(const Laufergebnis& ergebnis)
         return;
     }
     const HyperlinkFeld feld = ergebnis.feld;
-    const char* name = feld == HyperlinkFeld::Frameset     ? "Dateiname der Seite mit dem Frameset"
-                       : feld == HyperlinkFeld::Startseite ? "Dateiname der Startseite"
-                                                           : "Dateiname der Seite (Datenschutzerklärung)";
+    const char* name = feld == HyperlinkFeld::Frameset ? "Dateiname der Seite mit dem Frameset"
+                       : feld == HyperlinkFeld::Startseite
+                           ? "Dateiname der Startseite"
+                           : "Dateiname der Seite (Datenschutzerklärung)";
     ausgabe_ << "Bitte im Programm auf der Einstellungsseite „Hyperlinks“ das Feld „" << name
              << "“ ausfüllen.\n";
 }
@@ -142,8 +144,8 @@ void KonsolenFrontend::Fortschritt(int wert)
     }
     gezeichnet_ = gefuellt;
     ausgabe_ << "\r[" << std::string(static_cast<std::size_t>(gefuellt), '#')
-             << std::string(static_cast<std::size_t>(breite - gefuellt), ' ') << "] "
-             << wert << (wert == 1 ? " Tag" : " Tage") << std::flush;
+             << std::string(static_cast<std::size_t>(breite - gefuellt), ' ') << "] " << wert
+             << (wert == 1 ? " Tag" : " Tage") << std::flush;
 }
 
 void KonsolenFrontend::Entsperren()

@@ -48,9 +48,9 @@ fs::path ExeOrdner(const char* argv0)
 
 int Ausfuehren(const Aufruf& aufruf, const char* argv0)
 {
-    const fs::path programmOrdner =
-        aufruf.programmOrdner ? *aufruf.programmOrdner
-                              : plattform::ProgrammOrdnerFinden(ExeOrdner(argv0));
+    const fs::path programmOrdner = aufruf.programmOrdner
+                                        ? *aufruf.programmOrdner
+                                        : plattform::ProgrammOrdnerFinden(ExeOrdner(argv0));
     // A program folder given by hand must exist: nothing is created in a mistyped one.
     std::error_code fehler;
     if (aufruf.programmOrdner && !fs::is_directory(*aufruf.programmOrdner, fehler)) {
@@ -77,15 +77,24 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
         plattform::LieferhinweiseGesagt(programmOrdner / "System", arbeit.ordner.SystemPfad);
     }
     switch (aufruf.befehl->art) {
-    case BefehlArt::Jahre: return Jahre(arbeit, aufruf);
-    case BefehlArt::Einstellungen: return Einstellungen(arbeit, aufruf);
-    case BefehlArt::Erstellen: return Erstellen(arbeit, aufruf);
-    case BefehlArt::Vorschau: return VorschauSchreiben(arbeit, aufruf);
-    case BefehlArt::Importieren: return Importieren(arbeit, aufruf);
-    case BefehlArt::Packen: return Packen(arbeit, aufruf);
-    case BefehlArt::Webspace: return Webspace(arbeit, aufruf);
-    case BefehlArt::Hochladen: return Hochladen(arbeit, aufruf);
-    case BefehlArt::Hilfe: break;
+    case BefehlArt::Jahre:
+        return Jahre(arbeit, aufruf);
+    case BefehlArt::Einstellungen:
+        return Einstellungen(arbeit, aufruf);
+    case BefehlArt::Erstellen:
+        return Erstellen(arbeit, aufruf);
+    case BefehlArt::Vorschau:
+        return VorschauSchreiben(arbeit, aufruf);
+    case BefehlArt::Importieren:
+        return Importieren(arbeit, aufruf);
+    case BefehlArt::Packen:
+        return Packen(arbeit, aufruf);
+    case BefehlArt::Webspace:
+        return Webspace(arbeit, aufruf);
+    case BefehlArt::Hochladen:
+        return Hochladen(arbeit, aufruf);
+    case BefehlArt::Hilfe:
+        break;
     }
     return ErfolgStatus;
 }

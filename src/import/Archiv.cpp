@@ -35,7 +35,10 @@ struct EintragLoeschen {
     void operator()(archive_entry* e) const { archive_entry_free(e); }
 };
 
-std::string Zitat(const std::string& cp1252) { return "\x84" + cp1252 + "\x93"; }
+std::string Zitat(const std::string& cp1252)
+{
+    return "\x84" + cp1252 + "\x93";
+}
 
 // An archive path as a message may show it: Windows-1252, control characters as "?",
 // at most 80 characters.
@@ -61,8 +64,9 @@ std::string KleinEndung(const std::string& name)
         return {};
     }
     std::string endung = name.substr(punkt + 1);
-    std::transform(endung.begin(), endung.end(), endung.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    std::transform(endung.begin(), endung.end(), endung.begin(), [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
     return endung;
 }
 
@@ -137,7 +141,8 @@ LosungenImport LosungenAusZipLesen(std::string_view bytes)
             continue; // its data is skipped by the next header
         }
         if (archive_entry_is_encrypted(eintrag)) {
-            return Fehler("Der Eintrag " + Zitat(name) + " des Archivs ist verschl\xFCsselt; "
+            return Fehler("Der Eintrag " + Zitat(name) +
+                          " des Archivs ist verschl\xFCsselt; "
                           "bitte den Download ohne Kennwort verwenden oder die Datei zuerst "
                           "entpacken.");
         }
@@ -152,28 +157,34 @@ LosungenImport LosungenAusZipLesen(std::string_view bytes)
                 break;
             }
             if (n < 0) {
-                return Fehler("Der Eintrag " + Zitat(name) + " des Archivs ist besch\xE4" "digt.");
+                return Fehler("Der Eintrag " + Zitat(name) +
+                              " des Archivs ist besch\xE4"
+                              "digt.");
             }
             k.bytes.append(puffer, static_cast<std::size_t>(n));
             gesamt += static_cast<std::uint64_t>(n);
             if (k.bytes.size() > ArchivHoechstEintragsgroesse) {
-                return Fehler("Der Eintrag " + Zitat(name) + " des Archivs ist entpackt zu gro\xDF "
-                              "(mehr als " + std::to_string(ArchivHoechstEintragsgroesse / (1024 * 1024)) +
+                return Fehler("Der Eintrag " + Zitat(name) +
+                              " des Archivs ist entpackt zu gro\xDF "
+                              "(mehr als " +
+                              std::to_string(ArchivHoechstEintragsgroesse / (1024 * 1024)) +
                               " MB); eine Losungsdatei eines Jahres ist weit kleiner.");
             }
             if (gesamt > ArchivHoechstGesamtgroesse) {
-                return Fehler("Die XML- und Textdateien des Archivs sind entpackt zusammen zu gro\xDF "
-                              "(mehr als " + std::to_string(ArchivHoechstGesamtgroesse / (1024 * 1024)) +
-                              " MB, zuletzt " + Zitat(name) + "); ein Losungen-Download ist weit kleiner.");
+                return Fehler(
+                    "Die XML- und Textdateien des Archivs sind entpackt zusammen zu gro\xDF "
+                    "(mehr als " +
+                    std::to_string(ArchivHoechstGesamtgroesse / (1024 * 1024)) + " MB, zuletzt " +
+                    Zitat(name) + "); ein Losungen-Download ist weit kleiner.");
             }
         }
         kandidaten.push_back(std::move(k));
     }
 
     if (kandidaten.empty()) {
-        return Fehler("Das Archiv enth\xE4lt weder eine XML-Datei noch eine Textdatei (.txt)" +
-                      (andere.empty() ? std::string(", es ist leer.")
-                                      : ", nur " + Liste(andere) + ".") );
+        return Fehler(
+            "Das Archiv enth\xE4lt weder eine XML-Datei noch eine Textdatei (.txt)" +
+            (andere.empty() ? std::string(", es ist leer.") : ", nur " + Liste(andere) + "."));
     }
 
     // Every XML and text file is read: the archive is taken only when all sound ones
@@ -231,7 +242,8 @@ LosungenImport LosungenAusZipLesen(std::string_view bytes)
                     const auto& fehler = ergebnisse[i].Fehler;
                     ergebnis.Hinweise.insert(
                         ergebnis.Hinweise.begin(),
-                        "Die XML-Datei " + Zitat(kandidaten[i].name) + " des Archivs ist fehlerhaft" +
+                        "Die XML-Datei " + Zitat(kandidaten[i].name) +
+                            " des Archivs ist fehlerhaft" +
                             (fehler.empty() ? std::string() : " (" + fehler.front() + ")") +
                             "; importiert wurde die Textdatei " +
                             Zitat(kandidaten[static_cast<std::size_t>(gewaehlt)].name) + ".");
@@ -271,8 +283,9 @@ bool EintragStreamen(archive* a, int datei, std::uint64_t laenge, const std::str
             continue;
         }
         if (n <= 0) {
-            fehler = "Die Datei " + Zitat(name) + (n < 0 ? " kann nicht gelesen werden: " + SystemfehlerText(errno)
-                                                         : std::string(" wurde beim Packen gek\xFCrzt."));
+            fehler = "Die Datei " + Zitat(name) +
+                     (n < 0 ? " kann nicht gelesen werden: " + SystemfehlerText(errno)
+                            : std::string(" wurde beim Packen gek\xFCrzt."));
             return false;
         }
         if (archive_write_data(a, puffer, static_cast<std::size_t>(n)) != n) {
@@ -327,8 +340,8 @@ bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, co
     // An archive inside the folder it packs would carry the previous archive into the
     // next one; one in place of heute.html would destroy the page.
     if (LiegtIn(ziel, jahresordner) || LiegtIn(ziel, losungPfad / "heute.html")) {
-        return scheitern("Das ZIP-Archiv " + Zitat(PfadZuCp1252(ziel)) +
-                         " darf nicht im Ordner " + Zitat(PfadZuCp1252(jahresordner)) +
+        return scheitern("Das ZIP-Archiv " + Zitat(PfadZuCp1252(ziel)) + " darf nicht im Ordner " +
+                         Zitat(PfadZuCp1252(jahresordner)) +
                          " liegen, den es packt, und nicht an der Stelle von heute.html.");
     }
     // The entries in a fixed order: the year's regular files by name, then heute.html.
@@ -359,7 +372,8 @@ bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, co
     const auto schreiber = [&](int zieldatei, std::string& meldung) {
         std::unique_ptr<archive, SchreibarchivLoeschen> a(archive_write_new());
         archive_write_set_format_zip(a.get());
-        const auto schreiben = [](archive*, void* daten, const void* puffer, size_t laenge) -> la_ssize_t {
+        const auto schreiben = [](archive*, void* daten, const void* puffer,
+                                  size_t laenge) -> la_ssize_t {
             const int fd = *static_cast<int*>(daten);
             const char* p = static_cast<const char*>(puffer);
             size_t rest = laenge;
@@ -386,12 +400,13 @@ bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, co
             const int quelle = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (quelle < 0) {
                 const int nummer = errno;
-                meldung = nummer == ENOENT ? "Die Datei " + Zitat(PfadZuCp1252(pfad)) + " fehlt."
-                          : nummer == ELOOP
-                              ? "Die Datei " + Zitat(PfadZuCp1252(pfad)) +
-                                    " ist eine symbolische Verkn\xFCpfung; gepackt werden nur gew\xF6hnliche Dateien."
-                              : "Die Datei " + Zitat(PfadZuCp1252(pfad)) + " kann nicht gelesen werden: " +
-                                    SystemfehlerText(nummer);
+                meldung =
+                    nummer == ENOENT ? "Die Datei " + Zitat(PfadZuCp1252(pfad)) + " fehlt."
+                    : nummer == ELOOP
+                        ? "Die Datei " + Zitat(PfadZuCp1252(pfad)) +
+                              " ist eine symbolische Verkn\xFCpfung; gepackt werden nur gew\xF6hnliche Dateien."
+                        : "Die Datei " + Zitat(PfadZuCp1252(pfad)) +
+                              " kann nicht gelesen werden: " + SystemfehlerText(nummer);
                 return false;
             }
             struct Schliessen {
@@ -400,8 +415,9 @@ bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, co
             } schliessen{quelle};
             struct stat info {};
             if (::fstat(quelle, &info) != 0 || !S_ISREG(info.st_mode)) {
-                meldung = "Die Datei " + Zitat(PfadZuCp1252(pfad)) +
-                          " ist keine gew\xF6hnliche Datei; gepackt werden nur gew\xF6hnliche Dateien.";
+                meldung =
+                    "Die Datei " + Zitat(PfadZuCp1252(pfad)) +
+                    " ist keine gew\xF6hnliche Datei; gepackt werden nur gew\xF6hnliche Dateien.";
                 return false;
             }
             std::unique_ptr<archive_entry, EintragLoeschen> eintrag(archive_entry_new());

@@ -23,28 +23,27 @@ struct Ersatz {
 };
 
 constexpr std::array<Ersatz, 22> kErsatz{{
-    {0x017F, "s"},        // long s
-    {0x1E9E, "SS"},       // capital sharp s
-    {0x2010, "-"},        // hyphen
-    {0x2011, "-"},        // non-breaking hyphen
-    {0x2012, "\x96"},     // figure dash -> en dash
-    {0x2015, "\x97"},     // horizontal bar -> em dash
-    {0x2212, "-"},        // minus sign
-    {0x2043, "-"},        // hyphen bullet
-    {0x201B, "\x91"},     // reversed single quotation mark
-    {0x201F, "\x93"},     // reversed double quotation mark
-    {0x2032, "'"},        // prime
-    {0x2033, "\""},       // double prime
-    {0x02BC, "'"},        // modifier letter apostrophe
-    {0x02BB, "\x91"},     // modifier letter turned comma
-    {0x2027, "\xB7"},     // hyphenation point
-    {0x2044, "/"},        // fraction slash
-    {0x2215, "/"},        // division slash
-    {0x2236, ":"},        // ratio
-    {0x2E17, "-"},        // double oblique hyphen
-    {0x27E8, "<"},        // mathematical angle brackets
-    {0x27E9, ">"},
-    {0x2981, "\xB7"},     // z notation spot
+    {0x017F, "s"},                      // long s
+    {0x1E9E, "SS"},                     // capital sharp s
+    {0x2010, "-"},                      // hyphen
+    {0x2011, "-"},                      // non-breaking hyphen
+    {0x2012, "\x96"},                   // figure dash -> en dash
+    {0x2015, "\x97"},                   // horizontal bar -> em dash
+    {0x2212, "-"},                      // minus sign
+    {0x2043, "-"},                      // hyphen bullet
+    {0x201B, "\x91"},                   // reversed single quotation mark
+    {0x201F, "\x93"},                   // reversed double quotation mark
+    {0x2032, "'"},                      // prime
+    {0x2033, "\""},                     // double prime
+    {0x02BC, "'"},                      // modifier letter apostrophe
+    {0x02BB, "\x91"},                   // modifier letter turned comma
+    {0x2027, "\xB7"},                   // hyphenation point
+    {0x2044, "/"},                      // fraction slash
+    {0x2215, "/"},                      // division slash
+    {0x2236, ":"},                      // ratio
+    {0x2E17, "-"},                      // double oblique hyphen
+    {0x27E8, "<"},                      // mathematical angle brackets
+    {0x27E9, ">"},    {0x2981, "\xB7"}, // z notation spot
 }};
 
 bool IstLeerraum(char32_t cp)
@@ -58,8 +57,7 @@ bool IstUnsichtbar(char32_t cp)
 {
     const auto kategorie = QChar::category(cp);
     // The soft hyphen is a format character too, but Windows-1252 holds it.
-    return (kategorie == QChar::Other_Format && cp != 0x00AD) ||
-           kategorie == QChar::Other_Control;
+    return (kategorie == QChar::Other_Format && cp != 0x00AD) || kategorie == QChar::Other_Control;
 }
 
 bool IstZusatzzeichen(char32_t cp)
@@ -90,8 +88,7 @@ bool DirektAbbilden(char32_t cp, std::string& ziel)
 // "ā" -> "a", "ﬁ" -> "fi", "①" -> "1", full-width letters -> ASCII.
 bool ZerlegtAbbilden(char32_t cp, std::string& ziel)
 {
-    const QString zerlegt =
-        QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD);
+    const QString zerlegt = QString::fromUcs4(&cp, 1).normalized(QString::NormalizationForm_KD);
     std::string teil;
     for (const char32_t z : zerlegt.toUcs4()) {
         if (IstZusatzzeichen(z)) {
@@ -126,7 +123,10 @@ std::string BlanksZusammenfassen(std::string_view text)
     return ziel;
 }
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Book names that editions of the texts write differently from the Bible-link table.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kBuchAliase{{

@@ -31,7 +31,10 @@ enum Feld { Losungstext, Losungsvers, Lehrtext, Lehrtextvers, FeldAnzahl };
 constexpr std::array<const char*, FeldAnzahl> kFeldnamenListe = {"Losungstext", "Losungsvers",
                                                                  "Lehrtext", "Lehrtextvers"};
 
-const char* Feldname(int feld) { return kFeldnamenListe[static_cast<std::size_t>(feld)]; }
+const char* Feldname(int feld)
+{
+    return kFeldnamenListe[static_cast<std::size_t>(feld)];
+}
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -75,18 +78,32 @@ std::string MarkupMaskieren(const std::string& text)
     ergebnis.reserve(text.size() + 16);
     for (const char c : text) {
         switch (c) {
-        case '<': ergebnis += "&lt;"; break;
-        case '>': ergebnis += "&gt;"; break;
-        case '&': ergebnis += "&amp;"; break;
-        default: ergebnis += c; break;
+        case '<':
+            ergebnis += "&lt;";
+            break;
+        case '>':
+            ergebnis += "&gt;";
+            break;
+        case '&':
+            ergebnis += "&amp;";
+            break;
+        default:
+            ergebnis += c;
+            break;
         }
     }
     return ergebnis;
 }
 
-std::string ZeilenPraefix(long long zeile) { return "Zeile " + std::to_string(zeile) + ": "; }
+std::string ZeilenPraefix(long long zeile)
+{
+    return "Zeile " + std::to_string(zeile) + ": ";
+}
 
-std::string Zitat(const std::string& cp1252) { return "\x84" + cp1252 + "\x93"; }
+std::string Zitat(const std::string& cp1252)
+{
+    return "\x84" + cp1252 + "\x93";
+}
 
 std::string DatumText(chr::year_month_day tag)
 {
@@ -123,8 +140,8 @@ std::optional<chr::year_month_day> DatumLesen(QStringView roh)
                   text.mid(5, 2).size() == 2 && ZiffernLesen(text.mid(5, 2), m) &&
                   ZiffernLesen(text.mid(8, 2), t);
     } else {
-        const QStringView datum = text.left(text.indexOf(u' ') < 0 ? text.size()
-                                                                   : text.indexOf(u' '));
+        const QStringView datum =
+            text.left(text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' '));
         const auto p1 = datum.indexOf(u'.');
         const auto p2 = p1 < 0 ? -1 : datum.indexOf(u'.', p1 + 1);
         if (p1 > 0 && p2 > p1) {
@@ -146,7 +163,10 @@ std::optional<chr::year_month_day> DatumLesen(QStringView roh)
     return datum;
 }
 
-int TageImJahr(int jahr) { return chr::year{jahr}.is_leap() ? 366 : 365; }
+int TageImJahr(int jahr)
+{
+    return chr::year{jahr}.is_leap() ? 366 : 365;
+}
 
 // 1 for 1 January.
 int TagDesJahres(chr::year_month_day datum)
@@ -180,8 +200,8 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
     for (const Rohtag& roh : rohtage) {
         const std::string praefix = ZeilenPraefix(roh.zeile);
         if (!roh.datum) {
-            fehler.push_back({roh.zeile, praefix + "Dem Eintrag fehlt das Datum (" +
-                                             Zitat("Datum") + ")."});
+            fehler.push_back(
+                {roh.zeile, praefix + "Dem Eintrag fehlt das Datum (" + Zitat("Datum") + ")."});
             continue;
         }
         const auto datum = DatumLesen(*roh.datum);
@@ -205,7 +225,8 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             if (text->size() > LosungenImportHoechstTextlaenge) {
                 fehler.push_back({roh.zeile, praefix + "Der " + Feldname(f) + vom +
                                                  " ist zu lang (" + std::to_string(text->size()) +
-                                                 " Zeichen; h\xF6" "chstens " +
+                                                 " Zeichen; h\xF6"
+                                                 "chstens " +
                                                  std::to_string(LosungenImportHoechstTextlaenge) +
                                                  " sind erlaubt)."});
                 fehlt[static_cast<std::size_t>(f)] = true;
@@ -216,12 +237,11 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             texte[static_cast<std::size_t>(f)] = ImporttextNachCp1252(*text, &ersetzt);
             if (ersetzt > 0) {
                 hinweise.push_back(
-                    {roh.zeile, praefix + "Im " + Feldname(f) + vom + " " +
-                                    (ersetzt == 1 ? std::string("wurde 1 Zeichen")
-                                                  : "wurden " + std::to_string(ersetzt) +
-                                                        " Zeichen") +
-                                    ", das es in Windows-1252 nicht gibt, durch " +
-                                    Zitat("?") + " ersetzt."});
+                    {roh.zeile,
+                     praefix + "Im " + Feldname(f) + vom + " " +
+                         (ersetzt == 1 ? std::string("wurde 1 Zeichen")
+                                       : "wurden " + std::to_string(ersetzt) + " Zeichen") +
+                         ", das es in Windows-1252 nicht gibt, durch " + Zitat("?") + " ersetzt."});
             }
         }
         Tagesdatensatz satz;
@@ -244,8 +264,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
         }};
         for (const TagesVers* vers : {&satz.Losung, &satz.Lehrtext}) {
             if (!vers->Stelle.empty() && !StelleHatBekanntesBuch(vers->Stelle)) {
-                hinweise.push_back({roh.zeile, praefix + "Die Stelle " + Zitat(vers->Stelle) +
-                                                   vom +
+                hinweise.push_back({roh.zeile, praefix + "Die Stelle " + Zitat(vers->Stelle) + vom +
                                                    " nennt kein Buch, das die Bibel-Links "
                                                    "kennen; ihr Link f\xFChrt ins Leere."});
             }
@@ -254,12 +273,12 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
             if (!HervorhebungEntfernen(*wert).empty() || fehlt[static_cast<std::size_t>(feld)]) {
                 continue;
             }
-            const bool nurEinleitung =
-                (feld == Losungstext && !satz.Losung.Einleitung.empty()) ||
-                (feld == Lehrtext && !satz.Lehrtext.Einleitung.empty());
-            fehler.push_back({roh.zeile, praefix + "Der " + Feldname(feld) + vom +
-                                             (nurEinleitung ? " hat nach der Einleitung keinen Text."
-                                                            : " ist leer.")});
+            const bool nurEinleitung = (feld == Losungstext && !satz.Losung.Einleitung.empty()) ||
+                                       (feld == Lehrtext && !satz.Lehrtext.Einleitung.empty());
+            fehler.push_back(
+                {roh.zeile,
+                 praefix + "Der " + Feldname(feld) + vom +
+                     (nurEinleitung ? " hat nach der Einleitung keinen Text." : " ist leer.")});
         }
         // A day with a missing text still holds its date: it is not reported missing too.
         gelesen.push_back({roh.zeile, *datum, std::move(satz)});
@@ -271,10 +290,10 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
         ++tageJeJahr[static_cast<int>(tag.datum.year())];
     }
     if (!tageJeJahr.empty()) {
-        ergebnis.Jahr = std::max_element(tageJeJahr.begin(), tageJeJahr.end(),
-                                         [](const auto& a, const auto& b) {
-                                             return a.second < b.second;
-                                         })->first;
+        ergebnis.Jahr =
+            std::max_element(tageJeJahr.begin(), tageJeJahr.end(),
+                             [](const auto& a, const auto& b) { return a.second < b.second; })
+                ->first;
     }
     if (gelesen.empty() && fehler.empty()) {
         fehler.push_back({0, "Die Datei enth\xE4lt keine Losungen."});
@@ -296,8 +315,7 @@ LosungenImport TageAuswerten(const std::vector<Rohtag>& rohtage)
                                                  " geh\xF6rt nicht zum Jahr " +
                                                  std::to_string(jahr) +
                                                  ": die Datei mischt die Jahre " +
-                                                 std::to_string(std::min(jahr, tagJahr)) +
-                                                 " und " +
+                                                 std::to_string(std::min(jahr, tagJahr)) + " und " +
                                                  std::to_string(std::max(jahr, tagJahr)) + "."});
             }
             continue;
@@ -364,7 +382,8 @@ constexpr std::size_t kHoechstEintraege = 1000;
 std::string ZuVieleEintraege(long long zeile)
 {
     return ZeilenPraefix(zeile) + "Die Datei hat mehr als " + std::to_string(kHoechstEintraege) +
-           " Eintr\xE4ge; ein Jahr hat h\xF6" "chstens 366 Tage.";
+           " Eintr\xE4ge; ein Jahr hat h\xF6"
+           "chstens 366 Tage.";
 }
 
 std::string GroessenMeldung(std::uintmax_t groesse)
@@ -502,15 +521,32 @@ QString Latin9Lesen(std::string_view bytes)
         const auto b = static_cast<unsigned char>(c);
         char16_t z = b;
         switch (b) {
-        case 0xA4: z = 0x20AC; break;
-        case 0xA6: z = 0x0160; break;
-        case 0xA8: z = 0x0161; break;
-        case 0xB4: z = 0x017D; break;
-        case 0xB8: z = 0x017E; break;
-        case 0xBC: z = 0x0152; break;
-        case 0xBD: z = 0x0153; break;
-        case 0xBE: z = 0x0178; break;
-        default: break;
+        case 0xA4:
+            z = 0x20AC;
+            break;
+        case 0xA6:
+            z = 0x0160;
+            break;
+        case 0xA8:
+            z = 0x0161;
+            break;
+        case 0xB4:
+            z = 0x017D;
+            break;
+        case 0xB8:
+            z = 0x017E;
+            break;
+        case 0xBC:
+            z = 0x0152;
+            break;
+        case 0xBD:
+            z = 0x0153;
+            break;
+        case 0xBE:
+            z = 0x0178;
+            break;
+        default:
+            break;
         }
         text += QChar(z);
     }
@@ -590,8 +626,8 @@ LosungenImport LosungenLesen(std::string_view bytes)
             for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
                 const char zeichen = kleinEndian ? bytes[i] : bytes[i + 1];
                 const char anderes = kleinEndian ? bytes[i + 1] : bytes[i];
-                if (anderes == 0 && (zeichen == ' ' || zeichen == '\t' || zeichen == '\r' ||
-                                     zeichen == '\n')) {
+                if (anderes == 0 &&
+                    (zeichen == ' ' || zeichen == '\t' || zeichen == '\r' || zeichen == '\n')) {
                     continue;
                 }
                 if (anderes == 0 && zeichen == '<') {
@@ -725,7 +761,8 @@ LosungenImport LosungenAusTextLesen(std::string_view bytes)
     // UTF-8 when it is valid UTF-8 (a byte-order mark says so too), else ISO-8859-15:
     // text in ISO-8859-15 with umlauts is never valid UTF-8.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(QByteArrayView(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+    QString text =
+        utf8.decode(QByteArrayView(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
     if (utf8.hasError()) {
         text = Latin9Lesen(inhalt);
     }
@@ -797,10 +834,9 @@ LosungenImport LosungenAusTextLesen(std::string_view bytes)
         }
         const auto felder = Felder(zeile, noetig);
         if (felder.size() < noetig) {
-            formfehler.push_back({z, ZeilenPraefix(z) + "Die Zeile hat " +
-                                             std::to_string(felder.size()) +
-                                             " Spalten, die Kopfzeile verlangt " +
-                                             std::to_string(noetig) + "."});
+            formfehler.push_back(
+                {z, ZeilenPraefix(z) + "Die Zeile hat " + std::to_string(felder.size()) +
+                        " Spalten, die Kopfzeile verlangt " + std::to_string(noetig) + "."});
             continue;
         }
         Rohtag tag;

@@ -28,9 +28,9 @@ inline constexpr std::ptrdiff_t LosungenImportHoechstTextlaenge = 4096;
 inline constexpr std::size_t LosungenImportHoechstMeldungen = 20;
 
 struct LosungenImport {
-    int Jahr = 0;                     // the year of the days, 0 when none was read
-    std::vector<Tagesdatensatz> Tage; // 1 January first; complete, or empty on errors
-    std::vector<std::string> Fehler;  // Windows-1252; empty when the year is sound
+    int Jahr = 0;                      // the year of the days, 0 when none was read
+    std::vector<Tagesdatensatz> Tage;  // 1 January first; complete, or empty on errors
+    std::vector<std::string> Fehler;   // Windows-1252; empty when the year is sound
     std::vector<std::string> Hinweise; // Windows-1252; things the user may want to check
 
     bool Gueltig() const { return Fehler.empty() && !Tage.empty(); }

@@ -84,9 +84,15 @@ fs::path NeueFassungName(const fs::path& name)
 
 } // namespace
 
-QString ZuQPfad(const fs::path& pfad) { return QString::fromStdString(pfad.string()); }
+QString ZuQPfad(const fs::path& pfad)
+{
+    return QString::fromStdString(pfad.string());
+}
 
-fs::path ZuPfad(const QString& pfad) { return fs::path(pfad.toStdString()); }
+fs::path ZuPfad(const QString& pfad)
+{
+    return fs::path(pfad.toStdString());
+}
 
 fs::path ProgrammOrdnerFinden(const fs::path& exeOrdner)
 {
@@ -294,8 +300,7 @@ Ordnerwahl ArbeitsordnerEinrichten(const fs::path& programmOrdner, const fs::pat
                                    const fs::path& losungPfad)
 {
     Ordnerwahl wahl;
-    const fs::path losung =
-        losungPfad.empty() ? LosungPfadZuDatenordner(datenOrdner) : losungPfad;
+    const fs::path losung = losungPfad.empty() ? LosungPfadZuDatenordner(datenOrdner) : losungPfad;
 
     Arbeitsordner arbeit;
     if (!Installiert(programmOrdner) && Beschreibbar(programmOrdner / "System")) {

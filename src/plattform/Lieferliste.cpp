@@ -47,8 +47,9 @@ QByteArray DateiHash(const std::filesystem::path& pfad)
     if (!inhalt.Gelesen()) {
         return {};
     }
-    return QCryptographicHash::hash(QByteArrayView(inhalt.Bytes.data(), static_cast<qsizetype>(inhalt.Bytes.size())),
-                                    QCryptographicHash::Sha256)
+    return QCryptographicHash::hash(
+               QByteArrayView(inhalt.Bytes.data(), static_cast<qsizetype>(inhalt.Bytes.size())),
+               QCryptographicHash::Sha256)
         .toHex();
 }
 

@@ -16,7 +16,10 @@ namespace vespera::plattform {
 
 Sperre::Sperre(const std::filesystem::path& systemOrdner) : pfad_(Pfad(systemOrdner)) {}
 
-Sperre::~Sperre() { Freigeben(); }
+Sperre::~Sperre()
+{
+    Freigeben();
+}
 
 // An advisory lock (flock) on the lock file: the file stays, the lock goes with the open
 // file. The file is never removed, since a process that opened it just before would then
@@ -45,7 +48,8 @@ bool Sperre::Nehmen()
         const std::string inhalt = std::to_string(::getpid()) + "\n" +
                                    QCoreApplication::applicationName().toStdString() + "\n";
         if (::ftruncate(fd, 0) == 0) {
-            [[maybe_unused]] const ssize_t geschrieben = ::pwrite(fd, inhalt.data(), inhalt.size(), 0);
+            [[maybe_unused]] const ssize_t geschrieben =
+                ::pwrite(fd, inhalt.data(), inhalt.size(), 0);
         }
     }
     return true;

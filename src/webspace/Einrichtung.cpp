@@ -30,7 +30,10 @@ bool Einzeilig(std::string_view text)
 
 } // namespace
 
-fs::path WebspaceOrdner(const fs::path& benutzerOrdner) { return benutzerOrdner / "Webspace"; }
+fs::path WebspaceOrdner(const fs::path& benutzerOrdner)
+{
+    return benutzerOrdner / "Webspace";
+}
 
 std::optional<Einrichtung> EinrichtungLesen(const fs::path& benutzerOrdner)
 {
@@ -80,7 +83,8 @@ bool EinrichtungSchreiben(const fs::path& benutzerOrdner, const Einrichtung& ein
     if (!einrichtung.fingerabdruck.empty()) {
         text += "fingerabdruck=" + einrichtung.fingerabdruck + "\n";
     }
-    text += std::string("unverschluesselt=") + (einrichtung.unverschluesseltErlaubt ? "ja" : "nein") + "\n";
+    text += std::string("unverschluesselt=") +
+            (einrichtung.unverschluesseltErlaubt ? "ja" : "nein") + "\n";
     return DateiErsetzen(EinrichtungsDatei(benutzerOrdner), text, Sicherung::AufPlatte).Ok;
 }
 

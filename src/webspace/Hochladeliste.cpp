@@ -28,7 +28,8 @@ std::vector<std::pair<std::string, fs::path>> Hochladeliste(const fs::path& losu
             name.starts_with(TemporaerPraefix)) {
             continue;
         }
-        const std::string relativ = jahr + "/" + it->path().lexically_relative(jahresordner).generic_string();
+        const std::string relativ =
+            jahr + "/" + it->path().lexically_relative(jahresordner).generic_string();
         // The calendar links every day: it goes once the days are there.
         (relativ == jahr + "/kalender.html" ? kalender : seiten).emplace_back(relativ, it->path());
     }

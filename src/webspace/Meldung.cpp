@@ -44,8 +44,7 @@ std::string Meldung(const Ergebnis& ergebnis)
         break;
     case Ausgang::HostschluesselUnbekannt:
         text = "Der Schlüssel des Servers ist noch nicht bestätigt. Sein Fingerabdruck: " +
-               ergebnis.fingerabdruck +
-               ". Bitte beim Anbieter des Webspace prüfen, ob er stimmt.";
+               ergebnis.fingerabdruck + ". Bitte beim Anbieter des Webspace prüfen, ob er stimmt.";
         break;
     case Ausgang::HostschluesselGeaendert:
         text = "WARNUNG: Der Schlüssel des Servers hat sich geändert (jetzt " +

@@ -135,7 +135,8 @@ std::string ZertifikatFingerabdruck(std::string_view pem)
     if (laenge <= 0) {
         return {};
     }
-    const std::string schluessel(reinterpret_cast<const char*>(der), static_cast<std::size_t>(laenge));
+    const std::string schluessel(reinterpret_cast<const char*>(der),
+                                 static_cast<std::size_t>(laenge));
     OPENSSL_free(der);
     return FingerabdruckVon(schluessel);
 }

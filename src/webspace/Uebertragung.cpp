@@ -28,17 +28,27 @@ constexpr const char* kUnterwegs = ".vespera-hoch.";
 int StandardPort(Protokoll protokoll)
 {
     switch (protokoll) {
-    case Protokoll::Sftp: return 22;
+    case Protokoll::Sftp:
+        return 22;
     case Protokoll::Ftps:
-    case Protokoll::Ftp: return 21;
-    case Protokoll::Davs: return 443;
-    case Protokoll::Dav: return 80;
+    case Protokoll::Ftp:
+        return 21;
+    case Protokoll::Davs:
+        return 443;
+    case Protokoll::Dav:
+        return 80;
     }
     return 0;
 }
 
-bool Tls(Protokoll p) { return p == Protokoll::Ftps || p == Protokoll::Davs; }
-bool Dav(Protokoll p) { return p == Protokoll::Davs || p == Protokoll::Dav; }
+bool Tls(Protokoll p)
+{
+    return p == Protokoll::Ftps || p == Protokoll::Davs;
+}
+bool Dav(Protokoll p)
+{
+    return p == Protokoll::Davs || p == Protokoll::Dav;
+}
 
 // Every byte but the unreserved ones and "/" percent-encoded, for the URL.
 std::string UrlPfad(std::string_view pfad)
@@ -91,7 +101,10 @@ Liste ListeAus(std::initializer_list<std::string> zeilen)
     return Liste(liste);
 }
 
-size_t Verwerfen(char*, size_t groesse, size_t anzahl, void*) { return groesse * anzahl; }
+size_t Verwerfen(char*, size_t groesse, size_t anzahl, void*)
+{
+    return groesse * anzahl;
+}
 
 size_t Lesen(char* puffer, size_t groesse, size_t anzahl, void* datei)
 {
@@ -116,11 +129,19 @@ public:
     {
         const int port = ziel.port ? ziel.port : StandardPort(ziel.protokoll);
         switch (ziel.protokoll) {
-        case Protokoll::Sftp: basis_ = "sftp://"; break;
+        case Protokoll::Sftp:
+            basis_ = "sftp://";
+            break;
         case Protokoll::Ftps:
-        case Protokoll::Ftp: basis_ = "ftp://"; break;
-        case Protokoll::Davs: basis_ = "https://"; break;
-        case Protokoll::Dav: basis_ = "http://"; break;
+        case Protokoll::Ftp:
+            basis_ = "ftp://";
+            break;
+        case Protokoll::Davs:
+            basis_ = "https://";
+            break;
+        case Protokoll::Dav:
+            basis_ = "http://";
+            break;
         }
         basis_ += ziel.host + ":" + std::to_string(port);
         if (!curl_) {
@@ -148,9 +169,10 @@ public:
         }
         if (Tls(ziel.protokoll)) {
             curl_easy_setopt(c, CURLOPT_CERTINFO, 1L);
-            const auto summe = einrichtung.fingerabdruck.starts_with("SHA256:")
-                                   ? Base64Lesen(std::string_view(einrichtung.fingerabdruck).substr(7))
-                                   : std::nullopt;
+            const auto summe =
+                einrichtung.fingerabdruck.starts_with("SHA256:")
+                    ? Base64Lesen(std::string_view(einrichtung.fingerabdruck).substr(7))
+                    : std::nullopt;
             if (summe && summe->size() == 32) {
                 // A certificate the user trusted by its fingerprint: the public key is
                 // pinned, which TLS checks before any password is sent; the authorities
@@ -169,9 +191,10 @@ public:
             // Under TLS 1.3 the server may send session tickets on a data connection that
             // this libcurl never reads; closing it then resets the connection, and the
             // server drops the file's last bytes it had not read yet. TLS 1.2 sends none.
-            curl_easy_setopt(c, CURLOPT_SSLVERSION,
-                             static_cast<long>(CURL_SSLVERSION_TLSv1_2) |
-                                 (static_cast<long>(CURL_SSLVERSION_TLSv1_2) << 16) /* ..._MAX_TLSv1_2 */);
+            curl_easy_setopt(
+                c, CURLOPT_SSLVERSION,
+                static_cast<long>(CURL_SSLVERSION_TLSv1_2) |
+                    (static_cast<long>(CURL_SSLVERSION_TLSv1_2) << 16) /* ..._MAX_TLSv1_2 */);
         }
         if (ziel.protokoll == Protokoll::Ftps || ziel.protokoll == Protokoll::Ftp ||
             ziel.protokoll == Protokoll::Sftp) {
@@ -202,7 +225,8 @@ public:
             }
             if (!schluessel.empty()) {
                 schluessel_ = schluessel.string();
-                curl_easy_setopt(c, CURLOPT_SSH_AUTH_TYPES, static_cast<long>(CURLSSH_AUTH_PUBLICKEY));
+                curl_easy_setopt(c, CURLOPT_SSH_AUTH_TYPES,
+                                 static_cast<long>(CURLSSH_AUTH_PUBLICKEY));
                 curl_easy_setopt(c, CURLOPT_SSH_PRIVATE_KEYFILE, schluessel_.c_str());
                 if (!zugang.passwort.empty()) {
                     curl_easy_setopt(c, CURLOPT_KEYPASSWD, zugang.passwort.c_str());
@@ -239,7 +263,8 @@ public:
             return Einordnen(code, status);
         }
         Zuruecksetzen();
-        curl_easy_setopt(curl_, CURLOPT_URL, (Url(ziel_.pfad == "/" ? "" : ziel_.pfad) + "/").c_str());
+        curl_easy_setopt(curl_, CURLOPT_URL,
+                         (Url(ziel_.pfad == "/" ? "" : ziel_.pfad) + "/").c_str());
         curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
         const CURLcode code = curl_easy_perform(curl_);
         curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 0L);
@@ -255,7 +280,8 @@ public:
     {
         std::unique_ptr<std::FILE, Dateifreigabe> ein(std::fopen(datei.c_str(), "rb"));
         if (!ein) {
-            return {Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
+            return {
+                Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
         }
         const std::string ziel = Verbinden(ziel_.pfad, relativ);
         const auto schnitt = ziel.rfind('/');
@@ -284,7 +310,8 @@ public:
         if (code == CURLE_QUOTE_ERROR && ziel_.protokoll == Protokoll::Sftp) {
             // An SFTP server that will not rename over an existing file (version 3 of the
             // protocol leaves that open): remove the old file, then rename.
-            Liste ersatz = ListeAus({"rm " + Zitiert(ziel), "rename " + Zitiert(unterwegs) + " " + Zitiert(ziel)});
+            Liste ersatz = ListeAus(
+                {"rm " + Zitiert(ziel), "rename " + Zitiert(unterwegs) + " " + Zitiert(ziel)});
             curl_easy_setopt(curl_, CURLOPT_URL, (Url(ordner == "/" ? "" : ordner) + "/").c_str());
             curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
             curl_easy_setopt(curl_, CURLOPT_QUOTE, ersatz.get());
@@ -391,8 +418,12 @@ private:
             if (code != CURLE_OK || (status >= 300 && status != 405)) {
                 Ergebnis ergebnis = Einordnen(code, status);
                 if (ergebnis.ausgang == Ausgang::Ok) {
-                    ergebnis = {Ausgang::Fehler, {}, "Der Ordner „" + pfad +
-                                "“ ließ sich nicht anlegen (HTTP " + std::to_string(status) + ").", 0, 0};
+                    ergebnis = {Ausgang::Fehler,
+                                {},
+                                "Der Ordner „" + pfad + "“ ließ sich nicht anlegen (HTTP " +
+                                    std::to_string(status) + ").",
+                                0,
+                                0};
                 }
                 return ergebnis;
             }
@@ -422,29 +453,40 @@ private:
         };
         if (code == CURLE_OK) {
             switch (status) {
-            case 401: return mit(Ausgang::AnmeldungFalsch);
-            case 507: return mit(Ausgang::ServerVoll);
+            case 401:
+                return mit(Ausgang::AnmeldungFalsch);
+            case 507:
+                return mit(Ausgang::ServerVoll);
             case 408:
-            case 504: return mit(Ausgang::Zeitueberschreitung);
+            case 504:
+                return mit(Ausgang::Zeitueberschreitung);
             default:
-                return mit(Ausgang::Fehler, "Der Server antwortete mit HTTP " + std::to_string(status) + ".");
+                return mit(Ausgang::Fehler,
+                           "Der Server antwortete mit HTTP " + std::to_string(status) + ".");
             }
         }
         switch (code) {
-        case CURLE_ABORTED_BY_CALLBACK: return mit(Ausgang::Abgebrochen);
-        case CURLE_COULDNT_RESOLVE_HOST: return mit(Ausgang::HostUnbekannt);
-        case CURLE_COULDNT_CONNECT: return mit(Ausgang::Verweigert);
-        case CURLE_LOGIN_DENIED: return mit(Ausgang::AnmeldungFalsch);
-        case CURLE_OPERATION_TIMEDOUT: return mit(Ausgang::Zeitueberschreitung);
-        case CURLE_REMOTE_DISK_FULL: return mit(Ausgang::ServerVoll);
+        case CURLE_ABORTED_BY_CALLBACK:
+            return mit(Ausgang::Abgebrochen);
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return mit(Ausgang::HostUnbekannt);
+        case CURLE_COULDNT_CONNECT:
+            return mit(Ausgang::Verweigert);
+        case CURLE_LOGIN_DENIED:
+            return mit(Ausgang::AnmeldungFalsch);
+        case CURLE_OPERATION_TIMEDOUT:
+            return mit(Ausgang::Zeitueberschreitung);
+        case CURLE_REMOTE_DISK_FULL:
+            return mit(Ausgang::ServerVoll);
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
             if (ziel_.protokoll == Protokoll::Sftp) {
                 return mit(einrichtung_.fingerabdruck.empty() ? Ausgang::HostschluesselUnbekannt
-                                                               : Ausgang::HostschluesselGeaendert);
+                                                              : Ausgang::HostschluesselGeaendert);
             }
             return mit(Ausgang::ZertifikatNichtVertraut);
-        default: break;
+        default:
+            break;
         }
         const long antwort = Antwortcode();
         // FTP: 452 and 552 say the server has no room for the file.
@@ -496,7 +538,8 @@ private:
         curl_easy_setopt(c, CURLOPT_CERTINFO, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 0L);
-        curl_easy_setopt(c, CURLOPT_PINNEDPUBLICKEY, "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
+        curl_easy_setopt(c, CURLOPT_PINNEDPUBLICKEY,
+                         "sha256//AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA=");
         if (ziel_.protokoll == Protokoll::Ftps) {
             curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
         }
@@ -569,7 +612,10 @@ std::optional<Ergebnis> Vorpruefen(const Einrichtung& einrichtung, std::optional
 
 } // namespace
 
-void ZeitgrenzeSetzen(int sekunden) { zeitgrenze = sekunden > 0 ? sekunden : 60; }
+void ZeitgrenzeSetzen(int sekunden)
+{
+    zeitgrenze = sekunden > 0 ? sekunden : 60;
+}
 
 Ergebnis VerbindungTesten(const Einrichtung& einrichtung, const Zugang& zugang)
 {
@@ -594,10 +640,12 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
     }
     const auto liste = Hochladeliste(losungPfad, jahr);
     if (liste.empty()) {
-        return {Ausgang::Fehler, {},
+        return {Ausgang::Fehler,
+                {},
                 "Für " + jahr + " gibt es keine erstellten Internet-Losungen in „" +
                     losungPfad.string() + "“.",
-                0, 0};
+                0,
+                0};
     }
     // What changed since the last upload to this target, by content.
     Hochladestand stand(benutzerOrdner, Adresse(*ziel));
@@ -615,7 +663,8 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
         std::error_code fehler;
         const auto groesse = fs::file_size(datei, fehler);
         if (!summe || fehler) {
-            return {Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
+            return {
+                Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
         }
         if (stand.Pruefsumme(relativ) == *summe) {
             ++ergebnis.unveraendert;

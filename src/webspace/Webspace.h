@@ -22,8 +22,8 @@ struct Ziel {
     Protokoll protokoll = Protokoll::Sftp;
     std::string benutzer; // may be empty
     std::string host;
-    int port = 0;         // 0: the protocol's default port
-    std::string pfad;     // remote folder; starts with '/', "/" when the address names none
+    int port = 0;     // 0: the protocol's default port
+    std::string pfad; // remote folder; starts with '/', "/" when the address names none
 };
 
 // Parses "sftp://benutzer@host[:port]/pfad" and the same with ftps://, ftp://, davs://,
@@ -38,11 +38,13 @@ bool Unverschluesselt(const Ziel& ziel);
 struct Einrichtung {
     std::string adresse;
     std::filesystem::path schluesseldatei; // SFTP private key; empty: password, or the default keys
-    std::string fingerabdruck;             // accepted "SHA256:…" of the host key (SFTP) or the certificate (TLS)
-    bool unverschluesseltErlaubt = false;  // the warning for ftp:// / dav:// was accepted
+    std::string
+        fingerabdruck; // accepted "SHA256:…" of the host key (SFTP) or the certificate (TLS)
+    bool unverschluesseltErlaubt = false; // the warning for ftp:// / dav:// was accepted
 };
 std::optional<Einrichtung> EinrichtungLesen(const std::filesystem::path& benutzerOrdner);
-bool EinrichtungSchreiben(const std::filesystem::path& benutzerOrdner, const Einrichtung& einrichtung);
+bool EinrichtungSchreiben(const std::filesystem::path& benutzerOrdner,
+                          const Einrichtung& einrichtung);
 
 struct Zugang {
     std::string passwort; // empty with a key file
@@ -66,10 +68,11 @@ enum class Ausgang {
 
 struct Ergebnis {
     Ausgang ausgang = Ausgang::Ok;
-    std::string fingerabdruck; // what the server showed ("SHA256:…"), with the key and certificate outcomes
-    std::string detail;        // further text for Fehler (never the password)
-    int gesendet = 0;          // files that arrived
-    int unveraendert = 0;      // files left out as unchanged since the last upload
+    std::string
+        fingerabdruck; // what the server showed ("SHA256:…"), with the key and certificate outcomes
+    std::string detail;   // further text for Fehler (never the password)
+    int gesendet = 0;     // files that arrived
+    int unveraendert = 0; // files left out as unchanged since the last upload
 };
 
 // The German sentence for the user.

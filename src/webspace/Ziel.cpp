@@ -20,9 +20,12 @@ constexpr std::array<Schema, 5> kSchemata{{{"sftp", Protokoll::Sftp},
 
 int Hexwert(char c)
 {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -80,7 +83,8 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
     std::string_view rest = std::string_view(adresse).substr(trenner + 3);
     const auto pfadAnfang = rest.find('/');
     std::string_view autoritaet = rest.substr(0, pfadAnfang);
-    const std::string_view pfad = pfadAnfang == std::string_view::npos ? "/" : rest.substr(pfadAnfang);
+    const std::string_view pfad =
+        pfadAnfang == std::string_view::npos ? "/" : rest.substr(pfadAnfang);
     // The user name may itself hold "@" (a mail address as login): the last one separates.
     const auto at = autoritaet.rfind('@');
     if (at != std::string_view::npos) {
@@ -126,8 +130,10 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
     }
     if (!portText.empty()) {
         int port = 0;
-        const auto [ende, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (ec != std::errc{} || ende != portText.data() + portText.size() || port < 1 || port > 65535) {
+        const auto [ende, ec] =
+            std::from_chars(portText.data(), portText.data() + portText.size(), port);
+        if (ec != std::errc{} || ende != portText.data() + portText.size() || port < 1 ||
+            port > 65535) {
             fehler = "Der Port in der Adresse muss eine Zahl von 1 bis 65535 sein.";
             return std::nullopt;
         }

@@ -217,7 +217,7 @@ void BedienungTest::liste_markierungNichtWegzunehmen()
 
 void BedienungTest::liste1_fokusWaehltNichts_data()
 {
-    QTest::addColumn<int>("wahl");    // 0 none, 1 Enter, 2 arrow down, 3 click on row 2
+    QTest::addColumn<int>("wahl");     // 0 none, 1 Enter, 2 arrow down, 3 click on row 2
     QTest::addColumn<int>("erwartet"); // the chosen row afterwards, -1 none
     QTest::newRow("nur Fokus") << 0 << -1;
     QTest::newRow("Eingabetaste") << 1 << 0;
@@ -259,7 +259,8 @@ void BedienungTest::liste1_fokusWaehltNichts()
         QTest::keyClick(liste, Qt::Key_Down);
         break;
     case 3:
-        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                          liste->visualItemRect(liste->item(2)).center());
         break;
     default:
         break;
@@ -291,7 +292,8 @@ void BedienungTest::meldungWaehrendLauf_normalerZeiger()
     fenster->Sperren(366);
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    fenster->Meldung("kein Losungstext vorhanden!", Symbol::Information, Knoepfe::Ok, "Internet-Losungen");
+    fenster->Meldung("kein Losungstext vorhanden!", Symbol::Information, Knoepfe::Ok,
+                     "Internet-Losungen");
     QCOMPARE(zeigerBeiMeldung, std::optional<Qt::CursorShape>(Qt::ArrowCursor));
     // Busy again for the rest of the run, and nothing left over after it.
     QVERIFY(QApplication::overrideCursor());
@@ -343,14 +345,14 @@ void BedienungTest::sichtbareGroesse_data()
     QTest::addColumn<QSize>("erwartet");
     QTest::newRow("passt") << QSize(793, 545) << QSize(1280, 1000) << QSize(793, 545);
     QTest::newRow("passt genau") << QSize(793, 545) << QSize(793, 545) << QSize(793, 545);
-    QTest::newRow("zu hoch: Rollbalken rechts daneben") << QSize(793, 545) << QSize(1280, 400)
-                                                       << QSize(793 + 16, 400);
-    QTest::newRow("zu breit: Rollbalken darunter") << QSize(793, 545) << QSize(700, 1000)
-                                                  << QSize(700, 545 + 16);
-    QTest::newRow("zu breit, der Rollbalken macht es zu hoch") << QSize(793, 545) << QSize(700, 550)
-                                                              << QSize(700, 550);
-    QTest::newRow("zu hoch, der Rollbalken macht es zu breit") << QSize(793, 545) << QSize(800, 500)
-                                                              << QSize(800, 500);
+    QTest::newRow("zu hoch: Rollbalken rechts daneben")
+        << QSize(793, 545) << QSize(1280, 400) << QSize(793 + 16, 400);
+    QTest::newRow("zu breit: Rollbalken darunter")
+        << QSize(793, 545) << QSize(700, 1000) << QSize(700, 545 + 16);
+    QTest::newRow("zu breit, der Rollbalken macht es zu hoch")
+        << QSize(793, 545) << QSize(700, 550) << QSize(700, 550);
+    QTest::newRow("zu hoch, der Rollbalken macht es zu breit")
+        << QSize(793, 545) << QSize(800, 500) << QSize(800, 500);
     QTest::newRow("beides zu groß") << QSize(1586, 1090) << QSize(1280, 990) << QSize(1280, 990);
 }
 
@@ -385,8 +387,10 @@ void BedienungTest::laufeintrag_ganzLesbar()
     }
     // The settings file keeps the names as the run made them.
     // The full name: the time as digits (the order of the list), four blanks, what shows.
-    QCOMPARE(fenster->Einstellungen().List1()[0], std::string("13122026130105    f\xFCr 2026: 13.12.2026 13:01:05"));
-    QCOMPARE(fenster->Einstellungen().List1()[1], std::string("13122026130147    f\xFCr 2026: 13.12.2026 13:01:47"));
+    QCOMPARE(fenster->Einstellungen().List1()[0],
+             std::string("13122026130105    f\xFCr 2026: 13.12.2026 13:01:05"));
+    QCOMPARE(fenster->Einstellungen().List1()[1],
+             std::string("13122026130147    f\xFCr 2026: 13.12.2026 13:01:47"));
 }
 
 void BedienungTest::browsermenue_nurKopieren()
@@ -424,18 +428,20 @@ void BedienungTest::browsermenue_echt_data()
     QTest::addColumn<QString>("browser");
     QTest::addColumn<QString>("rahmen");
     QTest::addColumn<bool>("verweis"); // a right-click on a link, else on selected text
-    QTest::addColumn<int>("erwartet");  // the action the menu must hold
+    QTest::addColumn<int>("erwartet"); // the action the menu must hold
     for (const char* rahmen : {"Frame_Losung", "Frame_Kalender"}) {
         QTest::addRow("Vorschau %s, markierter Text", rahmen)
-            << QStringLiteral("WB1") << QString::fromLatin1(rahmen) << false << int(QWebEnginePage::Copy);
+            << QStringLiteral("WB1") << QString::fromLatin1(rahmen) << false
+            << int(QWebEnginePage::Copy);
         QTest::addRow("Vorschau %s, Verweis", rahmen)
             << QStringLiteral("WB1") << QString::fromLatin1(rahmen) << true
             << int(QWebEnginePage::CopyLinkToClipboard);
     }
     QTest::newRow("Testseite, markierter Text")
-        << QStringLiteral("WB2") << QStringLiteral("Frame_Unten") << false << int(QWebEnginePage::Copy);
-    QTest::newRow("Testseite, Verweis")
-        << QStringLiteral("WB2") << QStringLiteral("Frame_Unten") << true << int(QWebEnginePage::CopyLinkToClipboard);
+        << QStringLiteral("WB2") << QStringLiteral("Frame_Unten") << false
+        << int(QWebEnginePage::Copy);
+    QTest::newRow("Testseite, Verweis") << QStringLiteral("WB2") << QStringLiteral("Frame_Unten")
+                                        << true << int(QWebEnginePage::CopyLinkToClipboard);
 }
 
 // The menu a right-click into the page opens, as the browser asks for it: only the
@@ -466,16 +472,27 @@ void BedienungTest::browsermenue_echt()
         QVERIFY(Warten([&] { return jahre->count() > 0; }, Wartezeit));
         jahre->setCurrentRow(0);
         QTest::mouseClick(Finden<QPushButton>(*fenster, "Command3"), Qt::LeftButton);
-        QVERIFY(Warten([&] {
-            return Skript(ansicht, QStringLiteral("(function () { try { return %1.title; } catch (e) { return ''; } })()")
-                                       .arg(dokument)) == QStringLiteral("Kalender 2024");
-        }, Wartezeit));
+        QVERIFY(Warten(
+            [&] {
+                return Skript(
+                           ansicht,
+                           QStringLiteral(
+                               "(function () { try { return %1.title; } catch (e) { return ''; } })()")
+                               .arg(dokument)) == QStringLiteral("Kalender 2024");
+            },
+            Wartezeit));
     } else {
-        QVERIFY(Warten([&] {
-            return Skript(ansicht, QStringLiteral("(function () { try { return %1.readyState == 'complete' && "
-                                                  "%1.querySelector('a[href]') != null; } catch (e) { return false; } })()")
-                                       .arg(dokument)).toBool();
-        }, Wartezeit));
+        QVERIFY(Warten(
+            [&] {
+                return Skript(
+                           ansicht,
+                           QStringLiteral(
+                               "(function () { try { return %1.readyState == 'complete' && "
+                               "%1.querySelector('a[href]') != null; } catch (e) { return false; } })()")
+                               .arg(dokument))
+                    .toBool();
+            },
+            Wartezeit));
     }
     QVERIFY(ansicht->isVisible());
     QWidget* flaeche = ansicht->focusProxy();
@@ -483,38 +500,48 @@ void BedienungTest::browsermenue_echt()
 
     // The middle of the first link or of the first text in the frame, in the view's
     // coordinates; for text, the frame's whole text is selected first.
-    const QString ziel = verweis ? QStringLiteral("d.querySelector('a[href]')")
-                                 : QStringLiteral("(function () { var w = d.createTreeWalker(d.body, NodeFilter.SHOW_TEXT);"
-                                                  " while (w.nextNode()) { var r = d.createRange(); r.selectNodeContents(w.currentNode);"
-                                                  " var b = r.getBoundingClientRect();"
-                                                  " if (w.currentNode.nodeValue.trim() && b.width > 0 && b.height > 0 &&"
-                                                  " !w.currentNode.parentNode.closest('a')) { return r; } }"
-                                                  " return null; })()");
-    const QVariant ort = Skript(ansicht, QStringLiteral(
-        "(function () { var f = window.frames['%1']; var d = f.document; var z = %2;"
-        " if (!z) { return null; }"
-        " if (!%3) { f.getSelection().selectAllChildren(d.body); }"
-        " var r = z.getBoundingClientRect(); var a = f.frameElement.getBoundingClientRect();"
-        " return [Math.round(a.left + r.left + Math.min(r.width / 2, 8)), Math.round(a.top + r.top + r.height / 2)]; })()")
-        .arg(rahmen, ziel, verweis ? QStringLiteral("true") : QStringLiteral("false")));
+    const QString ziel =
+        verweis
+            ? QStringLiteral("d.querySelector('a[href]')")
+            : QStringLiteral(
+                  "(function () { var w = d.createTreeWalker(d.body, NodeFilter.SHOW_TEXT);"
+                  " while (w.nextNode()) { var r = d.createRange(); r.selectNodeContents(w.currentNode);"
+                  " var b = r.getBoundingClientRect();"
+                  " if (w.currentNode.nodeValue.trim() && b.width > 0 && b.height > 0 &&"
+                  " !w.currentNode.parentNode.closest('a')) { return r; } }"
+                  " return null; })()");
+    const QVariant ort = Skript(
+        ansicht,
+        QStringLiteral(
+            "(function () { var f = window.frames['%1']; var d = f.document; var z = %2;"
+            " if (!z) { return null; }"
+            " if (!%3) { f.getSelection().selectAllChildren(d.body); }"
+            " var r = z.getBoundingClientRect(); var a = f.frameElement.getBoundingClientRect();"
+            " return [Math.round(a.left + r.left + Math.min(r.width / 2, 8)), Math.round(a.top + r.top + r.height / 2)]; })()")
+            .arg(rahmen, ziel, verweis ? QStringLiteral("true") : QStringLiteral("false")));
     const QVariantList punkt = ort.toList();
     QVERIFY2(punkt.size() == 2, qPrintable(ort.toString()));
     const QPoint stelle(punkt[0].toInt(), punkt[1].toInt());
-    QVERIFY2(flaeche->rect().contains(stelle), qPrintable(QStringLiteral("%1,%2").arg(stelle.x()).arg(stelle.y())));
+    QVERIFY2(flaeche->rect().contains(stelle),
+             qPrintable(QStringLiteral("%1,%2").arg(stelle.x()).arg(stelle.y())));
 
     QTest::mouseMove(flaeche, stelle);
     QTest::mousePress(flaeche, Qt::RightButton, {}, stelle);
     QTest::mouseRelease(flaeche, Qt::RightButton, {}, stelle);
     QMenu* menue = nullptr;
-    QVERIFY2(Warten([&] {
-        menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menue != nullptr;
-    }, Wartezeit), "kein Kontextmenü");
+    QVERIFY2(Warten(
+                 [&] {
+                     menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                     return menue != nullptr;
+                 },
+                 Wartezeit),
+             "kein Kontextmenü");
     const auto schliessen = qScopeGuard([&] { menue->close(); });
     QWebEnginePage& seite = *ansicht->page();
     const QWebEnginePage::WebAction erlaubt[] = {
-        QWebEnginePage::Copy, QWebEnginePage::CopyLinkToClipboard, QWebEnginePage::CopyImageToClipboard,
-        QWebEnginePage::CopyImageUrlToClipboard, QWebEnginePage::SelectAll};
+        QWebEnginePage::Copy, QWebEnginePage::CopyLinkToClipboard,
+        QWebEnginePage::CopyImageToClipboard, QWebEnginePage::CopyImageUrlToClipboard,
+        QWebEnginePage::SelectAll};
     QStringList eintraege;
     bool gefunden = false;
     for (QAction* aktion : menue->actions()) {
@@ -532,9 +559,11 @@ void BedienungTest::browsermenue_echt()
         QVERIFY2(zugelassen, qPrintable(QStringLiteral("nicht zum Kopieren: ") + liste));
         gefunden = gefunden || aktion == seite.action(QWebEnginePage::WebAction(erwartet));
     }
-    QVERIFY2(gefunden, qPrintable(QStringLiteral("fehlt: ") + seite.action(QWebEnginePage::WebAction(erwartet))->text() +
+    QVERIFY2(gefunden, qPrintable(QStringLiteral("fehlt: ") +
+                                  seite.action(QWebEnginePage::WebAction(erwartet))->text() +
                                   QStringLiteral(" in ") + liste));
-    QVERIFY2(!menue->actions().front()->isSeparator() && !menue->actions().back()->isSeparator(), qPrintable(liste));
+    QVERIFY2(!menue->actions().front()->isSeparator() && !menue->actions().back()->isSeparator(),
+             qPrintable(liste));
 }
 
 void BedienungTest::browser_keineTabstopps()
@@ -587,7 +616,8 @@ void BedienungTest::tabfolge_allesErreichtUndBenannt()
     // Every control on the page that the keyboard can reach, with the main tab strip.
     auto* hauptleiste = Finden<QWidget>(*fenster, "TabStrip1")->findChild<QTabBar*>();
     QList<QWidget*> erwartet{hauptleiste};
-    for (QWidget* w : Finden<QWidget>(*fenster, QStringLiteral("Karte%1").arg(seite))->findChildren<QWidget*>()) {
+    for (QWidget* w : Finden<QWidget>(*fenster, QStringLiteral("Karte%1").arg(seite))
+                          ->findChildren<QWidget*>()) {
         if (w->isVisibleTo(fenster.get()) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
             !w->focusProxy() && !vorschau->isAncestorOf(w)) {
             // Of a group of option buttons only the chosen one is a Tab stop; the arrow
@@ -612,10 +642,11 @@ void BedienungTest::tabfolge_allesErreichtUndBenannt()
         if (erreicht.contains(w)) {
             QStringList namen;
             for (QWidget* e : erreicht) {
-                namen << e->objectName() + QLatin1Char('/') + QString::fromLatin1(e->metaObject()->className());
+                namen << e->objectName() + QLatin1Char('/') +
+                             QString::fromLatin1(e->metaObject()->className());
             }
-            QFAIL(qPrintable(QStringLiteral("reached twice: ") + w->objectName() + QStringLiteral(" after ") +
-                             namen.join(QLatin1Char(' '))));
+            QFAIL(qPrintable(QStringLiteral("reached twice: ") + w->objectName() +
+                             QStringLiteral(" after ") + namen.join(QLatin1Char(' '))));
         }
         erreicht << w;
     }
@@ -626,7 +657,8 @@ void BedienungTest::tabfolge_allesErreichtUndBenannt()
         QVERIFY2(!Name(w).isEmpty(), qPrintable(QStringLiteral("no name: ") + w->objectName()));
     }
     for (QWidget* w : erwartet) {
-        QVERIFY2(erreicht.contains(w), qPrintable(QStringLiteral("not reached: ") + w->objectName()));
+        QVERIFY2(erreicht.contains(w),
+                 qPrintable(QStringLiteral("not reached: ") + w->objectName()));
     }
 
     QVERIFY(erreicht.size() > 1);
@@ -642,13 +674,14 @@ void BedienungTest::tabfolge_allesErreichtUndBenannt()
         }
         return erreicht.indexOf(w);
     };
-    const char* folge[] = {"TabStrip3", "ListSchriftLosung", "Check6", "Check4",
-                           "Check9", "List1", "Command6", "Command7", "BefLoeschen", "BefSpeichern",
-                           "List2", "BefErstellen"};
+    const char* folge[] = {
+        "TabStrip3", "ListSchriftLosung", "Check6",      "Check4",       "Check9", "List1",
+        "Command6",  "Command7",          "BefLoeschen", "BefSpeichern", "List2",  "BefErstellen"};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
-        QVERIFY2(stelle(folge[i - 1]) >= 0 && stelle(folge[i - 1]) < stelle(folge[i]),
-                 qPrintable(QStringLiteral("%1 vor %2").arg(QString::fromLatin1(folge[i - 1]),
-                                                            QString::fromLatin1(folge[i]))));
+        QVERIFY2(
+            stelle(folge[i - 1]) >= 0 && stelle(folge[i - 1]) < stelle(folge[i]),
+            qPrintable(QStringLiteral("%1 vor %2")
+                           .arg(QString::fromLatin1(folge[i - 1]), QString::fromLatin1(folge[i]))));
     }
 }
 
@@ -694,14 +727,16 @@ void BedienungTest::beschriftungen_fuehrenZumControl()
             if (stelle >= 0 && stelle + 1 < text.size()) {
                 QVERIFY2(label->buddy(), qPrintable(label->objectName()));
                 const QString buchstabe = text.mid(stelle + 1, 1).toLower();
-                QVERIFY2(!buchstaben.contains(buchstabe), qPrintable(label->objectName() + QLatin1Char(' ') + buchstabe));
+                QVERIFY2(!buchstaben.contains(buchstabe),
+                         qPrintable(label->objectName() + QLatin1Char(' ') + buchstabe));
                 buchstaben << buchstabe;
             }
         }
         QVERIFY(buchstaben.size() >= 3);
     }
     // The picture buttons have names too.
-    for (const char* name : {"BefLoeschen", "BefSpeichern", "Option1_0", "Option2_1", "baOption1_2"}) {
+    for (const char* name :
+         {"BefLoeschen", "BefSpeichern", "Option1_0", "Option2_1", "baOption1_2"}) {
         QVERIFY2(!Name(Finden<QWidget>(*fenster, name)).isEmpty(), name);
     }
 }
@@ -716,12 +751,14 @@ void BedienungTest::dialoge_deutsch_data()
     QTest::addColumn<bool>("alle");
     QTest::newRow("Meldung OK") << 0 << QString() << QStringList{QStringLiteral("OK")} << true;
     QTest::newRow("Meldung Ja/Nein/Abbrechen")
-        << 1 << QString() << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")}
+        << 1 << QString()
+        << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Ja"), QStringLiteral("Nein")}
         << true;
-    QTest::newRow("Einstellung speichern") << 2 << QString()
-                                           << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("OK")} << true;
+    QTest::newRow("Einstellung speichern")
+        << 2 << QString() << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("OK")} << true;
     QTest::newRow("Drucken") << 3 << QStringLiteral("Drucken")
-                             << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Drucken")} << false;
+                             << QStringList{QStringLiteral("Abbrechen"), QStringLiteral("Drucken")}
+                             << false;
 }
 
 void BedienungTest::dialoge_deutsch()
@@ -784,8 +821,10 @@ void BedienungTest::dialoge_deutsch()
     for (const QAction* aktion : menue->actions()) {
         eintraege << Vorlesetext(aktion->text()).section(QLatin1Char('\t'), 0, 0);
     }
-    QVERIFY2(eintraege.contains(QStringLiteral("Kopieren")), qPrintable(eintraege.join(QLatin1Char('|'))));
-    QVERIFY2(eintraege.contains(QStringLiteral("Alles auswählen")), qPrintable(eintraege.join(QLatin1Char('|'))));
+    QVERIFY2(eintraege.contains(QStringLiteral("Kopieren")),
+             qPrintable(eintraege.join(QLatin1Char('|'))));
+    QVERIFY2(eintraege.contains(QStringLiteral("Alles auswählen")),
+             qPrintable(eintraege.join(QLatin1Char('|'))));
     QWebEnginePage seite;
     QCOMPARE(Vorlesetext(seite.action(QWebEnginePage::Copy)->text()), QStringLiteral("Kopieren"));
 }

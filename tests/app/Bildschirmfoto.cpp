@@ -95,8 +95,8 @@ int main(int argc, char** argv)
     umgebung.JahresdateiAnlegen(2024);
     vespera::Hauptfenster fenster(vespera::test::StartumgebungIn(umgebung),
                                   [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
-                                      std::cout << "Meldung: " << anfrage.titel.toStdString() << ": "
-                                                << anfrage.text.toStdString() << "\n";
+                                      std::cout << "Meldung: " << anfrage.titel.toStdString()
+                                                << ": " << anfrage.text.toStdString() << "\n";
                                       return anfrage.knoepfe.testFlag(QMessageBox::Yes)
                                                  ? QMessageBox::Yes
                                                  : QMessageBox::Ok;

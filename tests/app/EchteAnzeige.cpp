@@ -65,7 +65,8 @@ public:
     bool Abarbeiten(int ms = 120000)
     {
         takt_.start();
-        const bool fertig = Warten([this] { return schritte_.empty() && !Laeuft() && !ModalOffen(); }, ms);
+        const bool fertig =
+            Warten([this] { return schritte_.empty() && !Laeuft() && !ModalOffen(); }, ms);
         takt_.stop();
         if (haengend_ > 0) {
             qWarning("%d Schritte hingen", haengend_);
@@ -122,7 +123,8 @@ private:
 // nothing when the control does not show.
 QStringList Zeigen(QPointer<QWidget> ziel, double x = 0.5, double y = 0.5)
 {
-    if (!ziel || !ziel->isVisible() || !ziel->isEnabled() || ziel->width() < 2 || ziel->height() < 2) {
+    if (!ziel || !ziel->isVisible() || !ziel->isEnabled() || ziel->width() < 2 ||
+        ziel->height() < 2) {
         return {};
     }
     const QPoint punkt = ziel->mapToGlobal(
@@ -239,8 +241,14 @@ private:
     }
 
     Registerleiste* Hauptregister() const { return Finden<Registerleiste>(*fenster_, "TabStrip1"); }
-    Registerleiste* Einstellungsregister() const { return Finden<Registerleiste>(*fenster_, "TabStrip3"); }
-    QWidget* Seite(int nummer) const { return Finden<QWidget>(*fenster_, QStringLiteral("Karte%1").arg(nummer)); }
+    Registerleiste* Einstellungsregister() const
+    {
+        return Finden<Registerleiste>(*fenster_, "TabStrip3");
+    }
+    QWidget* Seite(int nummer) const
+    {
+        return Finden<QWidget>(*fenster_, QStringLiteral("Karte%1").arg(nummer));
+    }
 
     // The steps that click into each control of `seite`, type into the text fields and
     // the browsers, and turn the wheel over each.
@@ -251,8 +259,13 @@ private:
             const bool browser = qobject_cast<QWebEngineView*>(w.data()) != nullptr;
             schritte.emplace_back([w] { return Klick(w); });
             if (qobject_cast<QLineEdit*>(w.data()) || browser) {
-                schritte.emplace_back([w] { return w && w->isVisible() ? Tippen(QStringLiteral("ab")) : QStringList(); });
-                schritte.emplace_back([w] { return w && w->isVisible() ? Taste(QStringLiteral("BackSpace BackSpace")) : QStringList(); });
+                schritte.emplace_back([w] {
+                    return w && w->isVisible() ? Tippen(QStringLiteral("ab")) : QStringList();
+                });
+                schritte.emplace_back([w] {
+                    return w && w->isVisible() ? Taste(QStringLiteral("BackSpace BackSpace"))
+                                               : QStringList();
+                });
             }
             if (browser) {
                 // Both frames of the preview and of the test page's frame page.
@@ -265,7 +278,8 @@ private:
             if (qobject_cast<QAbstractButton*>(w.data())) {
                 // A dialog the button opened (a file chooser, a question) is closed again.
                 schritte.emplace_back([] {
-                    return QApplication::activeModalWidget() ? Taste(QStringLiteral("Escape")) : QStringList();
+                    return QApplication::activeModalWidget() ? Taste(QStringLiteral("Escape"))
+                                                             : QStringList();
                 });
             }
             schritte.emplace_back([w] { return Rad(w); });
@@ -325,7 +339,10 @@ private slots:
         QVERIFY(Starten(MeldungZeigen));
         auto* vorschau = Finden<QWebEngineView>(*fenster_, "WB1");
         QVERIFY(vorschau);
-        QVERIFY(Warten([&] { return Skript(vorschau, QStringLiteral("document.readyState")) == QStringLiteral("complete"); }));
+        QVERIFY(Warten([&] {
+            return Skript(vorschau, QStringLiteral("document.readyState")) ==
+                   QStringLiteral("complete");
+        }));
         Bediener bediener;
         const QPointer<QWidget> ziel(vorschau);
         for (const double x : {0.25, 0.75}) {
@@ -422,24 +439,27 @@ private slots:
         const int schritte = qEnvironmentVariableIsSet("VESPERA_DAUERLAUF_SCHRITTE")
                                  ? qEnvironmentVariableIntValue("VESPERA_DAUERLAUF_SCHRITTE")
                                  : 300;
-        const unsigned saat = qEnvironmentVariableIsSet("VESPERA_DAUERLAUF_SAAT")
-                                  ? static_cast<unsigned>(qEnvironmentVariableIntValue("VESPERA_DAUERLAUF_SAAT"))
-                                  : 20261213U;
+        const unsigned saat =
+            qEnvironmentVariableIsSet("VESPERA_DAUERLAUF_SAAT")
+                ? static_cast<unsigned>(qEnvironmentVariableIntValue("VESPERA_DAUERLAUF_SAAT"))
+                : 20261213U;
         qInfo("Dauerlauf: %d Schritte, Saat %u", schritte, saat);
         std::mt19937 zufall(saat);
-        const QStringList tasten{QStringLiteral("Tab"),    QStringLiteral("shift+Tab"), QStringLiteral("Left"),
-                                 QStringLiteral("Right"),  QStringLiteral("Up"),        QStringLiteral("Down"),
-                                 QStringLiteral("Home"),   QStringLiteral("End"),       QStringLiteral("Prior"),
-                                 QStringLiteral("Next"),   QStringLiteral("space"),     QStringLiteral("Return"),
-                                 QStringLiteral("Escape"), QStringLiteral("a"),         QStringLiteral("k"),
-                                 QStringLiteral("7"),      QStringLiteral("ctrl+Tab"),  QStringLiteral("alt+g")};
+        const QStringList tasten{
+            QStringLiteral("Tab"),    QStringLiteral("shift+Tab"), QStringLiteral("Left"),
+            QStringLiteral("Right"),  QStringLiteral("Up"),        QStringLiteral("Down"),
+            QStringLiteral("Home"),   QStringLiteral("End"),       QStringLiteral("Prior"),
+            QStringLiteral("Next"),   QStringLiteral("space"),     QStringLiteral("Return"),
+            QStringLiteral("Escape"), QStringLiteral("a"),         QStringLiteral("k"),
+            QStringLiteral("7"),      QStringLiteral("ctrl+Tab"),  QStringLiteral("alt+g")};
         Bediener bediener;
         const QPointer<QWidget> fenster(fenster_.get());
         for (int i = 0; i < schritte; ++i) {
             const int art = std::uniform_int_distribution<int>(0, 9)(zufall);
             const double x = std::uniform_real_distribution<double>(0.01, 0.99)(zufall);
             const double y = std::uniform_real_distribution<double>(0.01, 0.99)(zufall);
-            const QString taste = tasten[std::uniform_int_distribution<int>(0, static_cast<int>(tasten.size()) - 1)(zufall)];
+            const QString taste = tasten[std::uniform_int_distribution<int>(
+                0, static_cast<int>(tasten.size()) - 1)(zufall)];
             if (art < 5) {
                 // Into a dialog when one is open, else into the window.
                 bediener.Anhaengen([fenster, x, y] {

@@ -45,21 +45,25 @@ namespace vespera {
 char* toString(const Einstellung& e)
 {
     std::ostringstream aus;
-    aus << "Name=\"" << e.Name << "\" BibelLinks=" << e.BibelLinks << " BibelAusrichtung=" << e.BibelAusrichtung
-        << " BibelQuelle=\"" << e.BibelQuelle << "\" BibelFenster=" << e.BibelFenster << " BibelUebersetzungen=\""
-        << e.BibelUebersetzungen << "\" Reserve=" << e.Reserve << " Sb=" << e.SbGrundfarbe << "," << e.SbLinie1
-        << "," << e.SbPfeilfarbe << "," << e.SbLinie4 << "," << e.SbFace << "," << e.SbLinie2 << "," << e.SbLinie3
-        << "," << e.SbHintergrund << " Schriftfamilie=" << e.Schriftfamilie << " Schriftfarbe=" << e.Schriftfarbe
+    aus << "Name=\"" << e.Name << "\" BibelLinks=" << e.BibelLinks
+        << " BibelAusrichtung=" << e.BibelAusrichtung << " BibelQuelle=\"" << e.BibelQuelle
+        << "\" BibelFenster=" << e.BibelFenster << " BibelUebersetzungen=\""
+        << e.BibelUebersetzungen << "\" Reserve=" << e.Reserve << " Sb=" << e.SbGrundfarbe << ","
+        << e.SbLinie1 << "," << e.SbPfeilfarbe << "," << e.SbLinie4 << "," << e.SbFace << ","
+        << e.SbLinie2 << "," << e.SbLinie3 << "," << e.SbHintergrund
+        << " Schriftfamilie=" << e.Schriftfamilie << " Schriftfarbe=" << e.Schriftfarbe
         << " SchriftGross=" << e.SchriftGross << " Hintergrundfarbe=" << e.Hintergrundfarbe
         << " TextAusrichtung=" << e.TextAusrichtung << " Leerzeilen=" << e.LeerzeileVorLosung
-        << e.LeerzeileVorLehrtext << e.LeerzeileNachLehrtext << " TitelSchriftfarbe=" << e.TitelSchriftfarbe
-        << " Titel=" << e.Titel1Hintergrund << "," << e.Titel2Hintergrund << " ZeileZumKalender="
-        << e.ZeileZumKalender << " ZeileTagZurueck=" << e.ZeileTagZurueck << " Druckformatseiten="
-        << e.Druckformatseiten << " Pfeile=" << e.Pfeile << " Kalenderzeilen=" << e.KalenderZeile1
-        << e.KalenderZeile2 << " Hyperlinkfarbe=" << e.Hyperlinkfarbe << " LinkAusrichtung=" << e.LinkAusrichtung
-        << " Startseite=" << e.StartseiteLink << ",\"" << e.StartseiteDatei << "\"," << e.StartseiteFenster
-        << " Frameset=" << e.FramesetNachladen << ",\"" << e.FramesetDatei << "\" Datenschutz="
-        << e.DatenschutzLink << ",\"" << e.DatenschutzDatei << "\"," << e.DatenschutzFenster;
+        << e.LeerzeileVorLehrtext << e.LeerzeileNachLehrtext
+        << " TitelSchriftfarbe=" << e.TitelSchriftfarbe << " Titel=" << e.Titel1Hintergrund << ","
+        << e.Titel2Hintergrund << " ZeileZumKalender=" << e.ZeileZumKalender
+        << " ZeileTagZurueck=" << e.ZeileTagZurueck << " Druckformatseiten=" << e.Druckformatseiten
+        << " Pfeile=" << e.Pfeile << " Kalenderzeilen=" << e.KalenderZeile1 << e.KalenderZeile2
+        << " Hyperlinkfarbe=" << e.Hyperlinkfarbe << " LinkAusrichtung=" << e.LinkAusrichtung
+        << " Startseite=" << e.StartseiteLink << ",\"" << e.StartseiteDatei << "\","
+        << e.StartseiteFenster << " Frameset=" << e.FramesetNachladen << ",\"" << e.FramesetDatei
+        << "\" Datenschutz=" << e.DatenschutzLink << ",\"" << e.DatenschutzDatei << "\","
+        << e.DatenschutzFenster;
     return qstrdup(aus.str().c_str());
 }
 
@@ -90,7 +94,11 @@ struct Fenster {
     Einstellungsliste& Liste() { return f->Einstellungen(); }
     Einstellung& Akt() { return f->Einstellungen().AktEinstellung(); }
 
-    template <class T> T* Control(const QString& name) const { return f->findChild<T*>(name); }
+    template <class T>
+    T* Control(const QString& name) const
+    {
+        return f->findChild<T*>(name);
+    }
     QCheckBox* Kasten(const QString& name) const { return Control<QCheckBox>(name); }
 
     // Chooses the entry of that visible name, as a click in the list does.
@@ -151,13 +159,16 @@ Einstellung AusControls(const Fenster& w, const Einstellung& akt)
         return w.Kasten(QString::fromLatin1(name))->isChecked() ? 1 : 0;
     };
     const auto farbe = [&](const char* name) -> std::int16_t {
-        return static_cast<std::int16_t>(w.Control<NetFarben>(QString::fromLatin1(name))->Colorindex());
+        return static_cast<std::int16_t>(
+            w.Control<NetFarben>(QString::fromLatin1(name))->Colorindex());
     };
     const auto sb = [&](int i) -> std::int16_t {
-        return static_cast<std::int16_t>(w.Control<SbFarben>(QStringLiteral("SbFarben1_%1").arg(i))->Colorindex());
+        return static_cast<std::int16_t>(
+            w.Control<SbFarben>(QStringLiteral("SbFarben1_%1").arg(i))->Colorindex());
     };
     const auto combo = [&](const char* name) -> std::int16_t {
-        return static_cast<std::int16_t>(w.Control<QComboBox>(QString::fromLatin1(name))->currentIndex());
+        return static_cast<std::int16_t>(
+            w.Control<QComboBox>(QString::fromLatin1(name))->currentIndex());
     };
     Einstellung e;
     e.Name = akt.Name;
@@ -179,8 +190,10 @@ Einstellung AusControls(const Fenster& w, const Einstellung& akt)
     e.SbLinie4 = sb(5);
     e.SbLinie1 = sb(6);
     e.SbLinie2 = sb(7);
-    const QListWidgetItem* schrift = w.Control<QListWidget>(QStringLiteral("ListSchriftLosung"))->currentItem();
-    e.Schriftfamilie = static_cast<std::int16_t>(schrift ? schrift->data(Qt::UserRole).toInt() : -1);
+    const QListWidgetItem* schrift =
+        w.Control<QListWidget>(QStringLiteral("ListSchriftLosung"))->currentItem();
+    e.Schriftfamilie =
+        static_cast<std::int16_t>(schrift ? schrift->data(Qt::UserRole).toInt() : -1);
     e.Schriftfarbe = farbe("NetFarben6");
     e.SchriftGross = kasten("Check6");
     e.Hintergrundfarbe = farbe("NetFarben5");
@@ -196,7 +209,7 @@ Einstellung AusControls(const Fenster& w, const Einstellung& akt)
     e.Druckformatseiten = kasten("Check1");
     e.Pfeile = w.Control<QRadioButton>(QStringLiteral("Option3_0"))->isChecked()   ? 1
                : w.Control<QRadioButton>(QStringLiteral("Option3_1"))->isChecked() ? 9
-                                                                                    : 0;
+                                                                                   : 0;
     e.KalenderZeile1 = kasten("Check10");
     e.KalenderZeile2 = kasten("Check11");
     e.Hyperlinkfarbe = farbe("NetFarben1");
@@ -303,11 +316,20 @@ Einstellung AllesAus()
 
 // The fields of the colour lists.
 constexpr std::array<std::int16_t Einstellung::*, 14> kFarbfelder = {
-    &Einstellung::Hintergrundfarbe, &Einstellung::Schriftfarbe, &Einstellung::Titel1Hintergrund,
-    &Einstellung::Titel2Hintergrund, &Einstellung::TitelSchriftfarbe, &Einstellung::Hyperlinkfarbe,
-    &Einstellung::SbGrundfarbe, &Einstellung::SbPfeilfarbe, &Einstellung::SbFace,
-    &Einstellung::SbHintergrund, &Einstellung::SbLinie3, &Einstellung::SbLinie4,
-    &Einstellung::SbLinie1, &Einstellung::SbLinie2};
+    &Einstellung::Hintergrundfarbe,
+    &Einstellung::Schriftfarbe,
+    &Einstellung::Titel1Hintergrund,
+    &Einstellung::Titel2Hintergrund,
+    &Einstellung::TitelSchriftfarbe,
+    &Einstellung::Hyperlinkfarbe,
+    &Einstellung::SbGrundfarbe,
+    &Einstellung::SbPfeilfarbe,
+    &Einstellung::SbFace,
+    &Einstellung::SbHintergrund,
+    &Einstellung::SbLinie3,
+    &Einstellung::SbLinie4,
+    &Einstellung::SbLinie1,
+    &Einstellung::SbLinie2};
 
 // The controls that follow a switch: page 3's three link groups, "Mit Druckformatseiten"
 // and everything of page 5 below "Mit Hyperlinks zur Bibeltextanzeige".
@@ -325,9 +347,9 @@ const std::vector<std::pair<QString, QStringList>>& AbhaengigeControls()
         {QStringLiteral("baCheck1"),
          {QStringLiteral("baLabel1"), QStringLiteral("baLabel2"), QStringLiteral("baLabel3"),
           QStringLiteral("baLabel4"), QStringLiteral("baTextQuelle"), QStringLiteral("baCombo1"),
-          QStringLiteral("baOption1_0"), QStringLiteral("baOption1_1"), QStringLiteral("baOption1_2"),
-          QStringLiteral("baCheckBibel_0"), QStringLiteral("baCheckBibel_2"),
-          QStringLiteral("baCheckBibel_9")}},
+          QStringLiteral("baOption1_0"), QStringLiteral("baOption1_1"),
+          QStringLiteral("baOption1_2"), QStringLiteral("baCheckBibel_0"),
+          QStringLiteral("baCheckBibel_2"), QStringLiteral("baCheckBibel_9")}},
     };
     return liste;
 }
@@ -433,28 +455,32 @@ void EditorTest::anfangszustand_listenUndGesperrteControls()
         }
     }
 
-    const QStringList ziele = {QStringLiteral("_top"), QStringLiteral("_parent"), QStringLiteral("_self"),
-                               QStringLiteral("_blank")};
-    for (const QString& name : {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("baCombo1")}) {
+    const QStringList ziele = {QStringLiteral("_top"), QStringLiteral("_parent"),
+                               QStringLiteral("_self"), QStringLiteral("_blank")};
+    for (const QString& name :
+         {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("baCombo1")}) {
         const auto* combo = fenster.findChild<QComboBox*>(name);
         QStringList eintraege;
         for (int i = 0; i < combo->count(); ++i) {
             eintraege << combo->itemText(i);
         }
-        QCOMPARE(eintraege, name == QStringLiteral("baCombo1") ? ziele + QStringList{QStringLiteral("FrameBibel")}
-                                                              : ziele);
+        QCOMPARE(eintraege, name == QStringLiteral("baCombo1")
+                                ? ziele + QStringList{QStringLiteral("FrameBibel")}
+                                : ziele);
         QCOMPARE(combo->currentIndex(), 2);
     }
 
     // The font list is sorted; each entry carries its family code.
     const auto* schriften = fenster.findChild<QListWidget*>(QStringLiteral("ListSchriftLosung"));
-    const std::vector<std::pair<QString, int>> erwartet = {
-        {QStringLiteral("Arial"), 0}, {QStringLiteral("Courier New"), 2},
-        {QStringLiteral("Times New Roman"), 1}, {QStringLiteral("Verdana"), 3}};
+    const std::vector<std::pair<QString, int>> erwartet = {{QStringLiteral("Arial"), 0},
+                                                           {QStringLiteral("Courier New"), 2},
+                                                           {QStringLiteral("Times New Roman"), 1},
+                                                           {QStringLiteral("Verdana"), 3}};
     QCOMPARE(schriften->count(), 4);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(schriften->item(i)->text(), erwartet[static_cast<std::size_t>(i)].first);
-        QCOMPARE(schriften->item(i)->data(Qt::UserRole).toInt(), erwartet[static_cast<std::size_t>(i)].second);
+        QCOMPARE(schriften->item(i)->data(Qt::UserRole).toInt(),
+                 erwartet[static_cast<std::size_t>(i)].second);
     }
     QCOMPARE(schriften->currentRow(), 0);
 
@@ -465,7 +491,8 @@ void EditorTest::anfangszustand_listenUndGesperrteControls()
         QCOMPARE(box->isHidden(), i != 2 && i != 9);
         QCOMPARE(box->toolTip().isEmpty(), i != 2 && i != 9);
     }
-    QCOMPARE(fenster.findChild<QCheckBox*>(QStringLiteral("baCheckBibel_2"))->text(), QStringLiteral("UE"));
+    QCOMPARE(fenster.findChild<QCheckBox*>(QStringLiteral("baCheckBibel_2"))->text(),
+             QStringLiteral("UE"));
     QCOMPARE(fenster.findChild<QCheckBox*>(QStringLiteral("baCheckBibel_9"))->toolTip(),
              QStringLiteral("Das lebendige Buch (Hoffnung für alle - nur NT!)"));
     QVERIFY(fenster.findChild<QWidget*>(QStringLiteral("SbFarben1_2"))->isHidden());
@@ -473,8 +500,11 @@ void EditorTest::anfangszustand_listenUndGesperrteControls()
 
     // Every control lies inside its page frame.
     for (int seite = 1; seite <= 5; ++seite) {
-        const QRect rahmen = Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->rect();
-        for (const QWidget* control : Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect rahmen =
+            Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->rect();
+        for (const QWidget* control :
+             Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))
+                 ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY2(rahmen.contains(control->geometry()), qPrintable(control->objectName()));
         }
     }
@@ -521,13 +551,16 @@ void EditorTest::beschriftungUndTooltip_data()
     zeile("Check9", 1, QStringLiteral("Mit Leerzeile nach Lehrtext"),
           QStringLiteral("Leerzeile nach dem Lehrtext ein-/ausblenden"));
 
-    zeile("Label3", 2, QStringLiteral("Hintergrundfarbe 1. Zeile:"),
-          QStringLiteral("Hintergrundfarbe für die 1. Titelzeile (für Losungs- und Kalenderseite)"));
-    zeile("Label4", 2, QStringLiteral("Hintergrundfarbe 2. Zeile:"),
-          QStringLiteral("Hintergrundfarbe für die 2. Titelzeile (für Losungs- und Kalenderseite)"));
+    zeile(
+        "Label3", 2, QStringLiteral("Hintergrundfarbe 1. Zeile:"),
+        QStringLiteral("Hintergrundfarbe für die 1. Titelzeile (für Losungs- und Kalenderseite)"));
+    zeile(
+        "Label4", 2, QStringLiteral("Hintergrundfarbe 2. Zeile:"),
+        QStringLiteral("Hintergrundfarbe für die 2. Titelzeile (für Losungs- und Kalenderseite)"));
     zeile("Label8", 2, QStringLiteral("Schriftfarbe:"),
           QStringLiteral("Schriftfarbe für alle Titelzeilen (für Losungs- und Kalenderseite)"));
-    zeile("Label9", 2, QStringLiteral("Titelzeilen in Losungsseite:"), QStringLiteral("Betrifft nur die Losungsseiten"));
+    zeile("Label9", 2, QStringLiteral("Titelzeilen in Losungsseite:"),
+          QStringLiteral("Betrifft nur die Losungsseiten"));
     zeile("Check7", 2, QStringLiteral("Mit Zeile \"Zum Kalender\""),
           QStringLiteral("1.Titelzeile in der Losungsseite ein-/ausblenden"));
     zeile("Check1", 2, QStringLiteral("Mit Druckformatseiten"),
@@ -535,9 +568,12 @@ void EditorTest::beschriftungUndTooltip_data()
                          "Druckformatanzeige erstellen"));
     zeile("Check8", 2, QStringLiteral("Mit Zeile \"Tag zurück\""),
           QStringLiteral("2.Titelzeile in der Losungsseite ein-/ausblenden"));
-    zeile("Label10", 2, QStringLiteral("Titelzeilen im Kalender:"), QStringLiteral("Betrifft nur die Kalenderseite"));
-    zeile("Check10", 2, QStringLiteral("Mit 1. Zeile"), QStringLiteral("1. Titelzeile in der Kalenderseite ein-/ausblenden"));
-    zeile("Check11", 2, QStringLiteral("Mit 2. Zeile"), QStringLiteral("2. Titelzeile in der Kalenderseite ein-/ausblenden"));
+    zeile("Label10", 2, QStringLiteral("Titelzeilen im Kalender:"),
+          QStringLiteral("Betrifft nur die Kalenderseite"));
+    zeile("Check10", 2, QStringLiteral("Mit 1. Zeile"),
+          QStringLiteral("1. Titelzeile in der Kalenderseite ein-/ausblenden"));
+    zeile("Check11", 2, QStringLiteral("Mit 2. Zeile"),
+          QStringLiteral("2. Titelzeile in der Kalenderseite ein-/ausblenden"));
     zeile("Option3_0", 2, QStringLiteral("Pfeile schwarz"),
           QStringLiteral("Navigationspfeile in schwarzer Farbe (für Losungs- und Kalenderseite)"));
     zeile("Option3_1", 2, QStringLiteral("weiß"),
@@ -546,36 +582,47 @@ void EditorTest::beschriftungUndTooltip_data()
     zeile("Label1", 3, QStringLiteral("Hyperlinkfarbe:"),
           QStringLiteral("Schriftfarbe für die Hyperlinks auf allen Seiten"));
     zeile("Label21", 3, QStringLiteral("Textausrichtung:"),
-          QStringLiteral("Textausrichtung für die Zeile mit den Hyperlinks am unteren Rand der Losungsseite"));
+          QStringLiteral(
+              "Textausrichtung für die Zeile mit den Hyperlinks am unteren Rand der Losungsseite"));
     zeile("Option2_0", 3, keinText, QStringLiteral("Zeile linksbündig"));
     zeile("Option2_1", 3, keinText, QStringLiteral("Zeile zentriert"));
     zeile("Option2_2", 3, keinText, QStringLiteral("Zeile rechtsbündig"));
     zeile("Check12", 3, QStringLiteral("Hyperlink zur Datenschutzerklärung:"),
           QStringLiteral("Hyperlink zur Seite mit der Datenschutzerklärung hinzufügen"));
-    zeile("Label24", 3, QStringLiteral("Dateiname der Seite:"), dateiname(QStringLiteral("../../datenschutz.html")));
+    zeile("Label24", 3, QStringLiteral("Dateiname der Seite:"),
+          dateiname(QStringLiteral("../../datenschutz.html")));
     zeile("TextDatenschutz", 3, keinText, QString());
     zeile("Label19_9", 3, QStringLiteral("Fensterart:"), hilfe, true);
     zeile("Combo2", 3, keinText, hilfe, true);
     zeile("Check3", 3, QStringLiteral("Hyperlink zu meiner Startseite einrichten:"),
           QStringLiteral("Hyperlink auf die eigene Startseite hinzufügen"));
-    zeile("Label23", 3, QStringLiteral("Dateiname der Startseite:"), dateiname(QStringLiteral("../../index.html")));
+    zeile("Label23", 3, QStringLiteral("Dateiname der Startseite:"),
+          dateiname(QStringLiteral("../../index.html")));
     zeile("TextStartseite", 3, keinText, QString());
     zeile("Label11", 3, QStringLiteral("Fensterart:"), hilfe, true);
     zeile("Combo1", 3, keinText, hilfe, true);
-    zeile("Check2", 3, QStringLiteral("Mein Frameset ggf. nachladen:"), QStringLiteral("(lesen Sie dazu die Hilfe)"), true);
+    zeile("Check2", 3, QStringLiteral("Mein Frameset ggf. nachladen:"),
+          QStringLiteral("(lesen Sie dazu die Hilfe)"), true);
     zeile("Label22", 3, QStringLiteral("Dateiname der Seite mit dem Frameset:"),
           dateiname(QStringLiteral("../../index.html")));
     zeile("TextFrameset", 3, keinText, QString());
 
-    zeile("Label19_0", 4, QStringLiteral("Grundfarbe:"), QStringLiteral("Grundfarbe für die Scrollbar"));
-    zeile("Label19_1", 4, QStringLiteral("Pfeilfarbe:"), QStringLiteral("Pfeilfarbe für die Scrollbar"));
-    zeile("BefAlleStd", 4, QStringLiteral("Alle Std"), QStringLiteral("Alle Scrollbar-Farblisten auf Standardwerte setzen"));
+    zeile("Label19_0", 4, QStringLiteral("Grundfarbe:"),
+          QStringLiteral("Grundfarbe für die Scrollbar"));
+    zeile("Label19_1", 4, QStringLiteral("Pfeilfarbe:"),
+          QStringLiteral("Pfeilfarbe für die Scrollbar"));
+    zeile("BefAlleStd", 4, QStringLiteral("Alle Std"),
+          QStringLiteral("Alle Scrollbar-Farblisten auf Standardwerte setzen"));
     zeile("Label19_3", 4, QStringLiteral("Hintergrund:"),
           QStringLiteral("Farbe unter dem Scrollbalken (nur wenn nicht gerastert werden soll)"));
-    zeile("Label19_6", 4, QStringLiteral("3D-Linie 1:"), QStringLiteral("Farbe der linken 3D-Linie"), true);
-    zeile("Label19_7", 4, QStringLiteral("3D-Linie 2:"), QStringLiteral("Farbe der zweiten 3D-Linie von Links"), true);
-    zeile("Label19_4", 4, QStringLiteral("3D-Linie 3:"), QStringLiteral("Farbe der zweiten 3D-Linie von Rechts"), true);
-    zeile("Label19_5", 4, QStringLiteral("3D-Linie 4:"), QStringLiteral("Farbe der rechten 3D-Linie"), true);
+    zeile("Label19_6", 4, QStringLiteral("3D-Linie 1:"),
+          QStringLiteral("Farbe der linken 3D-Linie"), true);
+    zeile("Label19_7", 4, QStringLiteral("3D-Linie 2:"),
+          QStringLiteral("Farbe der zweiten 3D-Linie von Links"), true);
+    zeile("Label19_4", 4, QStringLiteral("3D-Linie 3:"),
+          QStringLiteral("Farbe der zweiten 3D-Linie von Rechts"), true);
+    zeile("Label19_5", 4, QStringLiteral("3D-Linie 4:"),
+          QStringLiteral("Farbe der rechten 3D-Linie"), true);
 
     zeile("baCheck1", 5, QStringLiteral("Mit Hyperlinks zur Bibeltextanzeige"),
           QStringLiteral("Hyperlinks zur Bibeltextanzeige hinzufügen"));
@@ -605,7 +652,8 @@ void EditorTest::beschriftungUndTooltip()
     Hauptfenster fenster(StartumgebungIn(umgebung), meldungen.Funktion());
     const QString name = QString::fromLatin1(QTest::currentDataTag());
 
-    const auto* control = Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    const auto* control = Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))
+                              ->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     QVERIFY2(control, "not on its page");
     if (name == QStringLiteral("baLabel4")) {
         // The maker's web address follows.
@@ -632,22 +680,27 @@ void EditorTest::fachwoerter_tooltipErklaert_data()
 {
     // The controls whose captions are jargon, and words their tooltips explain them with.
     QTest::addColumn<QStringList>("woerter");
-    const QStringList ziele = {QStringLiteral("_top: "), QStringLiteral("_parent: "), QStringLiteral("_self: "),
-                               QStringLiteral("_blank: "), QStringLiteral("Browserfenster"),
-                               QStringLiteral("neuen Fenster")};
+    const QStringList ziele = {QStringLiteral("_top: "),         QStringLiteral("_parent: "),
+                               QStringLiteral("_self: "),        QStringLiteral("_blank: "),
+                               QStringLiteral("Browserfenster"), QStringLiteral("neuen Fenster")};
     for (const char* name : {"Label19_9", "Combo2", "Label11", "Combo1"}) {
         QTest::newRow(name) << ziele;
     }
     for (const char* name : {"baLabel3", "baCombo1"}) {
         QTest::newRow(name) << (ziele + QStringList{QStringLiteral("FrameBibel: ")});
     }
-    QTest::newRow("Check2") << QStringList{QStringLiteral("Frameset"), QStringLiteral("Suchmaschine"),
+    QTest::newRow("Check2") << QStringList{QStringLiteral("Frameset"),
+                                           QStringLiteral("Suchmaschine"),
                                            QStringLiteral("gegebenenfalls")};
     const QString kante = QStringLiteral("Kanten um Schieber und Pfeilknöpfe");
-    QTest::newRow("Label19_6") << QStringList{kante, QStringLiteral("äußere helle Kante oben und links")};
-    QTest::newRow("Label19_7") << QStringList{kante, QStringLiteral("innere helle Kante oben und links")};
-    QTest::newRow("Label19_4") << QStringList{kante, QStringLiteral("innere dunkle Kante unten und rechts")};
-    QTest::newRow("Label19_5") << QStringList{kante, QStringLiteral("äußere dunkle Kante unten und rechts")};
+    QTest::newRow("Label19_6") << QStringList{kante,
+                                              QStringLiteral("äußere helle Kante oben und links")};
+    QTest::newRow("Label19_7") << QStringList{kante,
+                                              QStringLiteral("innere helle Kante oben und links")};
+    QTest::newRow("Label19_4") << QStringList{
+        kante, QStringLiteral("innere dunkle Kante unten und rechts")};
+    QTest::newRow("Label19_5") << QStringList{
+        kante, QStringLiteral("äußere dunkle Kante unten und rechts")};
     QTest::newRow("baCheckBibel_2") << QStringList{QStringLiteral("Elberfelder")};
     QTest::newRow("baCheckBibel_9") << QStringList{QStringLiteral("Hoffnung für alle")};
     QTest::newRow("Command6") << QStringList{QStringLiteral("Standardwerte zurücksetzen")};
@@ -678,7 +731,8 @@ void EditorTest::fachwoerter_tooltipErklaert()
         }
     }
     // A screen reader hears the explanation too.
-    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
+    QAccessibleInterface* zugang =
+        QAccessible::queryAccessibleInterface(const_cast<QWidget*>(control));
     QVERIFY(zugang);
     QCOMPARE(zugang->text(QAccessible::Description), tooltip);
 }
@@ -719,7 +773,9 @@ void EditorTest::beschriftungen_ganzSichtbar()
     QStringList abgeschnitten;
     int geprueft = 0;
     for (int seite = 1; seite <= 5; ++seite) {
-        for (const QWidget* control : Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* control :
+             Finden<QWidget>(fenster, QStringLiteral("KarteE%1").arg(seite))
+                 ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const auto* label = qobject_cast<const QLabel*>(control);
             const auto* knopf = qobject_cast<const QAbstractButton*>(control);
             if ((!label && !knopf) || control->isHidden()) {
@@ -730,9 +786,12 @@ void EditorTest::beschriftungen_ganzSichtbar()
             // the frame around it must fit.
             const auto* druckknopf = qobject_cast<const QPushButton*>(control);
             const bool passt =
-                label && label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
-                : druckknopf ? druckknopf->fontMetrics().horizontalAdvance(druckknopf->text()) + 8 <= control->width()
-                             : control->sizeHint().width() <= control->width();
+                label && label->wordWrap()
+                    ? label->heightForWidth(label->width()) <= label->height()
+                : druckknopf
+                    ? druckknopf->fontMetrics().horizontalAdvance(druckknopf->text()) + 8 <=
+                          control->width()
+                    : control->sizeHint().width() <= control->width();
             if (!passt) {
                 abgeschnitten << QStringLiteral("%1 (%2 < %3)")
                                      .arg(control->objectName())
@@ -753,8 +812,9 @@ void EditorTest::waehlen_fuelltJedesControl()
     QCOMPARE(AusControls(w, w.Akt()), w.Slot(Voll("z.B.: Lemon")));
     QCOMPARE(FreigabeFehler(w), QString());
     // Back and forth, so that every control really changes and every switch turns.
-    for (const auto& [look, name] : {std::pair{AllesAn(), "Alles an"}, std::pair{AllesAus(), "Alles aus"},
-                                     std::pair{AllesAn(), "Wieder an"}}) {
+    for (const auto& [look, name] :
+         {std::pair{AllesAn(), "Alles an"}, std::pair{AllesAus(), "Alles aus"},
+          std::pair{AllesAn(), "Wieder an"}}) {
         w.neubauten = 0;
         w.Anlegen(look, name);
         const Einstellung& slot = w.Slot(Voll(name));
@@ -764,7 +824,8 @@ void EditorTest::waehlen_fuelltJedesControl()
         QCOMPARE(FreigabeFehler(w), QString());
         QCOMPARE(w.Liste().AusgewaehlterText(), Voll(name));
         QCOMPARE(w.neubauten, 1);
-        QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(slot));
+        QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei),
+                 BeispielLosungBauen(slot));
     }
 }
 
@@ -775,7 +836,8 @@ void EditorTest::bibelLinksAus_sperrtGruppeBeimLaden()
     QCOMPARE(w.Akt().BibelLinks, 0); // "z.B.: Lemon"
     QVERIFY(!w.Control<QWidget>(QStringLiteral("baTextQuelle"))->isEnabled());
 
-    QTest::mouseClick(Finden<QPushButton>(*w.f, "Command6"), Qt::LeftButton); // the standard look has the links on
+    QTest::mouseClick(Finden<QPushButton>(*w.f, "Command6"),
+                      Qt::LeftButton); // the standard look has the links on
     QVERIFY(w.Kasten(QStringLiteral("baCheck1"))->isChecked());
     QCOMPARE(FreigabeFehler(w), QString());
     QVERIFY(w.Control<QWidget>(QStringLiteral("baCheckBibel_9"))->isEnabled());
@@ -805,7 +867,8 @@ void EditorTest::check7_loeschtDruckformatseitenMitEinemNeubau()
     QCOMPARE(w.neubauten, 1);
     QCOMPARE(w.Liste().Auswahl(), -1);
     QVERIFY(Finden<QListWidget>(*w.f, "List1")->selectedItems().isEmpty());
-    QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(w.Akt()));
+    QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei),
+             BeispielLosungBauen(w.Akt()));
     QVERIFY(!w.f->AktualisierungGesperrt());
 
     // Ticked again: the print pages may be chosen, but stay off.
@@ -820,11 +883,12 @@ void EditorTest::check7_loeschtDruckformatseitenMitEinemNeubau()
 void EditorTest::ohneVorschau_speichertUndHebtAuswahlAuf_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("tasten");  // typed one by one into a text field
+    QTest::addColumn<QString>("tasten");             // typed one by one into a text field
     QTest::addColumn<QStringList>("nachJederTaste"); // the stored field after each key
     QTest::newRow("TextDatenschutz")
         << QStringLiteral("TextDatenschutz") << QStringLiteral(" a b ")
-        << QStringList{QString(), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("a b"), QStringLiteral("a b")};
+        << QStringList{QString(), QStringLiteral("a"), QStringLiteral("a"), QStringLiteral("a b"),
+                       QStringLiteral("a b")};
     QTest::newRow("TextStartseite") << QStringLiteral("TextStartseite") << QStringLiteral("ä ")
                                     << QStringList{QStringLiteral("ä"), QStringLiteral("ä")};
     QTest::newRow("TextFrameset") << QStringLiteral("TextFrameset") << QStringLiteral("x.")
@@ -850,9 +914,12 @@ void EditorTest::ohneVorschau_speichertUndHebtAuswahlAuf()
 
     const auto gespeichert = [&]() -> std::string {
         const Einstellung& e = w.Akt();
-        if (control == QStringLiteral("TextDatenschutz")) return e.DatenschutzDatei;
-        if (control == QStringLiteral("TextStartseite")) return e.StartseiteDatei;
-        if (control == QStringLiteral("TextFrameset")) return e.FramesetDatei;
+        if (control == QStringLiteral("TextDatenschutz"))
+            return e.DatenschutzDatei;
+        if (control == QStringLiteral("TextStartseite"))
+            return e.StartseiteDatei;
+        if (control == QStringLiteral("TextFrameset"))
+            return e.FramesetDatei;
         return e.BibelQuelle;
     };
     Einstellung erwartet = vorher;
@@ -879,7 +946,8 @@ void EditorTest::ohneVorschau_speichertUndHebtAuswahlAuf()
     }
     QCOMPARE(w.Liste().Auswahl(), -1);
     QCOMPARE(w.neubauten, 0);
-    QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei), BeispielLosungBauen(vorher));
+    QCOMPARE(DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei),
+             BeispielLosungBauen(vorher));
 }
 
 void EditorTest::farbwahl_speichertBegrenztUndHebtAuswahlAuf_data()
@@ -889,13 +957,18 @@ void EditorTest::farbwahl_speichertBegrenztUndHebtAuswahlAuf_data()
     QTest::addColumn<int>("feld"); // row of kFarbfelder
     QTest::addColumn<int>("erwartet");
     const auto feld = [](std::int16_t Einstellung::*f) {
-        return static_cast<int>(std::find(kFarbfelder.begin(), kFarbfelder.end(), f) - kFarbfelder.begin());
+        return static_cast<int>(std::find(kFarbfelder.begin(), kFarbfelder.end(), f) -
+                                kFarbfelder.begin());
     };
-    QTest::newRow("NetFarben5") << "NetFarben5" << 33.0 << feld(&Einstellung::Hintergrundfarbe) << 33;
+    QTest::newRow("NetFarben5") << "NetFarben5" << 33.0 << feld(&Einstellung::Hintergrundfarbe)
+                                << 33;
     QTest::newRow("NetFarben6") << "NetFarben6" << 0.0 << feld(&Einstellung::Schriftfarbe) << 1;
-    QTest::newRow("NetFarben3") << "NetFarben3" << 141.0 << feld(&Einstellung::Titel1Hintergrund) << 140;
-    QTest::newRow("NetFarben4") << "NetFarben4" << 2.5 << feld(&Einstellung::Titel2Hintergrund) << 2;
-    QTest::newRow("NetFarben7") << "NetFarben7" << 77.0 << feld(&Einstellung::TitelSchriftfarbe) << 77;
+    QTest::newRow("NetFarben3") << "NetFarben3" << 141.0 << feld(&Einstellung::Titel1Hintergrund)
+                                << 140;
+    QTest::newRow("NetFarben4") << "NetFarben4" << 2.5 << feld(&Einstellung::Titel2Hintergrund)
+                                << 2;
+    QTest::newRow("NetFarben7") << "NetFarben7" << 77.0 << feld(&Einstellung::TitelSchriftfarbe)
+                                << 77;
     QTest::newRow("NetFarben1") << "NetFarben1" << 95.0 << feld(&Einstellung::Hyperlinkfarbe) << 95;
     QTest::newRow("SbFarben1_0") << "SbFarben1_0" << 5.0 << feld(&Einstellung::SbGrundfarbe) << 5;
     QTest::newRow("SbFarben1_1") << "SbFarben1_1" << 6.0 << feld(&Einstellung::SbPfeilfarbe) << 6;
@@ -939,10 +1012,14 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
     auto* warnung = w.Control<Kontrastwarnung>(QStringLiteral("LabelKontrast"));
     auto* vorschau = w.Control<QWidget>(QStringLiteral("WB1"));
     QVERIFY(warnung && vorschau);
-    const QString dunkleSchrift = QStringLiteral("Schriftfarbe auf Hintergrundfarbe: Kontrast 3,9:1 – empfohlen sind mindestens 4,5:1");
-    const QString weisseLinks = QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 1,0:1 – empfohlen sind mindestens 4,5:1");
-    const QString titelZeile1 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 1. Zeile: Kontrast 1,0:1 – empfohlen sind mindestens 4,5:1");
-    const QString titelZeile2 = QStringLiteral("Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 1,1:1 – empfohlen sind mindestens 4,5:1");
+    const QString dunkleSchrift = QStringLiteral(
+        "Schriftfarbe auf Hintergrundfarbe: Kontrast 3,9:1 – empfohlen sind mindestens 4,5:1");
+    const QString weisseLinks = QStringLiteral(
+        "Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 1,0:1 – empfohlen sind mindestens 4,5:1");
+    const QString titelZeile1 = QStringLiteral(
+        "Schriftfarbe der Titelzeilen auf Hintergrundfarbe 1. Zeile: Kontrast 1,0:1 – empfohlen sind mindestens 4,5:1");
+    const QString titelZeile2 = QStringLiteral(
+        "Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 1,1:1 – empfohlen sind mindestens 4,5:1");
 
     // "z.B.: Lemon" has enough contrast everywhere: no warning.
     QVERIFY(warnung->isHidden());
@@ -984,7 +1061,8 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
     }
     w.Control<QComboBox>(QStringLiteral("ComboAusgabeform"))->setCurrentIndex(1);
     QVERIFY(warnung->isVisible());
-    QCOMPARE(warnung->text(), (QStringList{weisseLinks, titelZeile1, titelZeile2}.join(QLatin1Char('\n'))));
+    QCOMPARE(warnung->text(),
+             (QStringList{weisseLinks, titelZeile1, titelZeile2}.join(QLatin1Char('\n'))));
 
     // A larger window: the warning stays on the preview's bottom edge.
     w.f->resize(w.f->size() + QSize(200, 120));
@@ -994,7 +1072,10 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
 
     // A chosen look shows its own pairs, or none.
     QVERIFY(w.Waehlen("z.B.: Schwarz Neon"));
-    QCOMPARE(warnung->text(), QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 – empfohlen sind mindestens 4,5:1"));
+    QCOMPARE(
+        warnung->text(),
+        QStringLiteral(
+            "Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 – empfohlen sind mindestens 4,5:1"));
     QVERIFY(warnung->isVisible());
     QVERIFY(w.Waehlen("z.B.: Lemon"));
     QVERIFY(warnung->isHidden());
@@ -1079,7 +1160,8 @@ void EditorTest::alleStd_nurScrollbarfarben()
     QCOMPARE(AusControls(w, w.Akt()), soll);
     QCOMPARE(w.Liste().Auswahl(), -1);
     QCOMPARE(w.neubauten, 1);
-    QCOMPARE(w.f->focusWidget(), static_cast<QWidget*>(Finden<Registerleiste>(*w.f, "TabStrip3")->Leiste()));
+    QCOMPARE(w.f->focusWidget(),
+             static_cast<QWidget*>(Finden<Registerleiste>(*w.f, "TabStrip3")->Leiste()));
 }
 
 void EditorTest::alleStd_laesstAndereControlsStehen()
@@ -1123,11 +1205,12 @@ void EditorTest::speichern_neuerName()
     const Einstellung vorher = w.Akt();
     const std::string beispiel = DateiLesen(w.umgebung.SystemPfad() / BeispielLosungDatei);
     QString vorschlag = QStringLiteral("unberuehrt");
-    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
-        vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
-        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("  Mein Grün "));
-        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
-    };
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen =
+        [&](EinstellungSpeichernDialog& dialog) {
+            vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
+            Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("  Mein Grün "));
+            QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+        };
 
     QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
@@ -1137,7 +1220,8 @@ void EditorTest::speichern_neuerName()
     QCOMPARE(w.Liste().HoechsterSlot(), 24);
     const std::string name = Voll("Mein Gr\xFCn");
     QCOMPARE(w.Liste().AusgewaehlterText(), name);
-    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->currentItem()->text(), QStringLiteral("Mein Grün"));
+    QCOMPARE(Finden<QListWidget>(*w.f, "List1")->currentItem()->text(),
+             QStringLiteral("Mein Grün"));
     // Sorted among the examples ("M" after "z.B.: ..." would be wrong).
     QCOMPARE(w.Liste().Auswahl(), 0);
     Einstellung erwartet = vorher;
@@ -1170,25 +1254,29 @@ void EditorTest::speichern_ueberschreiben()
     w.meldungen.antworten = {static_cast<QMessageBox::StandardButton>(antwort)};
     bool offenNachFrage = false;
     QString feldNachFrage;
-    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
-        dialog.show();
-        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("z.B.: Blau"));
-        QSignalSpy angenommen(&dialog, &QDialog::accepted);
-        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
-        offenNachFrage = angenommen.isEmpty();
-        feldNachFrage = Finden<QLineEdit>(dialog, "Text1")->text();
-        if (offenNachFrage) {
-            QCOMPARE(dialog.focusWidget(), static_cast<QWidget*>(Finden<QLineEdit>(dialog, "Text1")));
-            QTest::mouseClick(Finden<QPushButton>(dialog, "BefAbbrechen"), Qt::LeftButton);
-        }
-    };
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen =
+        [&](EinstellungSpeichernDialog& dialog) {
+            dialog.show();
+            Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("z.B.: Blau"));
+            QSignalSpy angenommen(&dialog, &QDialog::accepted);
+            QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+            offenNachFrage = angenommen.isEmpty();
+            feldNachFrage = Finden<QLineEdit>(dialog, "Text1")->text();
+            if (offenNachFrage) {
+                QCOMPARE(dialog.focusWidget(),
+                         static_cast<QWidget*>(Finden<QLineEdit>(dialog, "Text1")));
+                QTest::mouseClick(Finden<QPushButton>(dialog, "BefAbbrechen"), Qt::LeftButton);
+            }
+        };
 
     QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
     QCOMPARE(w.meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& frage = w.meldungen.gesehen.front();
-    QCOMPARE(frage.text, QStringLiteral("Es ist bereits eine Einstellung unter diesem Namen gespeichert!\r\n\r\n"
-                                        "Soll die Einstellung überschrieben werden?"));
+    QCOMPARE(
+        frage.text,
+        QStringLiteral("Es ist bereits eine Einstellung unter diesem Namen gespeichert!\r\n\r\n"
+                       "Soll die Einstellung überschrieben werden?"));
     QCOMPARE(frage.titel, QStringLiteral("Einstellung speichern"));
     QCOMPARE(frage.symbol, QMessageBox::Question);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -1216,12 +1304,13 @@ void EditorTest::speichern_leererName_speichertNichts()
     const Einstellung vorher = w.Akt();
     QString vorschlag;
     bool ganzMarkiert = false;
-    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
-        vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
-        ganzMarkiert = Finden<QLineEdit>(dialog, "Text1")->selectedText() == vorschlag;
-        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("   "));
-        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
-    };
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen =
+        [&](EinstellungSpeichernDialog& dialog) {
+            vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
+            ganzMarkiert = Finden<QLineEdit>(dialog, "Text1")->selectedText() == vorschlag;
+            Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("   "));
+            QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+        };
     w.neubauten = 0;
 
     QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
@@ -1241,10 +1330,11 @@ void EditorTest::speichern_grossKlein_zweiEinstellungen()
     Fenster w;
     QVERIFY(w.Starten());
     QVERIFY(w.Waehlen("z.B.: Blau"));
-    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
-        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("z.b.: blau"));
-        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
-    };
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen =
+        [&](EinstellungSpeichernDialog& dialog) {
+            Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("z.b.: blau"));
+            QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+        };
 
     QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
@@ -1252,7 +1342,8 @@ void EditorTest::speichern_grossKlein_zweiEinstellungen()
     QCOMPARE(Finden<QListWidget>(*w.f, "List1")->count(), 24);
     QCOMPARE(w.Liste().AusgewaehlterText(), Voll("z.b.: blau"));
     QVERIFY(w.Liste().SlotZuText(Voll("z.B.: Blau")) > 0);
-    QCOMPARE(w.Slot(Voll("z.b.: blau")).Titel1Hintergrund, w.Slot(Voll("z.B.: Blau")).Titel1Hintergrund);
+    QCOMPARE(w.Slot(Voll("z.b.: blau")).Titel1Hintergrund,
+             w.Slot(Voll("z.B.: Blau")).Titel1Hintergrund);
 }
 
 void EditorTest::speichern_laufeintrag_schlaegtSichtbarenNamenVor()
@@ -1264,10 +1355,11 @@ void EditorTest::speichern_laufeintrag_schlaegtSichtbarenNamenVor()
     QCOMPARE(w.Liste().Auswahl(), 0);
     const QString sichtbar = QStringLiteral("für 2025: 13.12.2026 09:05:07");
     QString vorschlag;
-    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen = [&](EinstellungSpeichernDialog& dialog) {
-        vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
-        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
-    };
+    Finden<Einstellungseditor>(*w.f, "Einstellungseditor")->DialogZeigen =
+        [&](EinstellungSpeichernDialog& dialog) {
+            vorschlag = Finden<QLineEdit>(dialog, "Text1")->text();
+            QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+        };
 
     QTest::mouseClick(Finden<QPushButton>(*w.f, "BefSpeichern"), Qt::LeftButton);
 
@@ -1306,7 +1398,8 @@ void EditorTest::loeschen_fragtZuerst()
 
     QCOMPARE(w.meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& frage = w.meldungen.gesehen.front();
-    QCOMPARE(frage.text, QStringLiteral("Soll die markierte Einstellung wirklich gelöscht werden?"));
+    QCOMPARE(frage.text,
+             QStringLiteral("Soll die markierte Einstellung wirklich gelöscht werden?"));
     QCOMPARE(frage.titel, QStringLiteral("Einstellung löschen"));
     QCOMPARE(frage.symbol, QMessageBox::Question);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -1348,13 +1441,16 @@ void EditorTest::dialog_aufbau()
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     EinstellungSpeichernDialog dialog(liste, meldungen.Funktion());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Einstellung speichern unter"));
-    QCOMPARE(Finden<QLabel>(dialog, "Label1")->text(),
-             QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in der Liste "
-                            "gespeichert werden soll:"));
+    QCOMPARE(
+        Finden<QLabel>(dialog, "Label1")->text(),
+        QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in der Liste "
+                       "gespeichert werden soll:"));
     QCOMPARE(Finden<QPushButton>(dialog, "BefOK")->text(), QStringLiteral("OK"));
     QCOMPARE(Finden<QPushButton>(dialog, "BefAbbrechen")->text(), QStringLiteral("Abbrechen"));
-    QVERIFY(Finden<QPushButton>(dialog, "BefOK")->x() < Finden<QPushButton>(dialog, "BefAbbrechen")->x());
-    QVERIFY(Finden<QLabel>(dialog, "Label1")->y() < Finden<QLineEdit>(dialog, "Text1")->y() && Finden<QLineEdit>(dialog, "Text1")->y() < Finden<QPushButton>(dialog, "BefOK")->y());
+    QVERIFY(Finden<QPushButton>(dialog, "BefOK")->x() <
+            Finden<QPushButton>(dialog, "BefAbbrechen")->x());
+    QVERIFY(Finden<QLabel>(dialog, "Label1")->y() < Finden<QLineEdit>(dialog, "Text1")->y() &&
+            Finden<QLineEdit>(dialog, "Text1")->y() < Finden<QPushButton>(dialog, "BefOK")->y());
     const int tx = TwipsProPixel(dialog.logicalDpiX());
     const int ty = TwipsProPixel(dialog.logicalDpiY());
     // 3270 x 2175 twips, wider where the title bar needs it to show the whole title: the
@@ -1381,36 +1477,44 @@ void EditorTest::dialog_aufbau()
     QCOMPARE(ok.width(), abbrechen.width());
     QVERIFY(ok.right() < abbrechen.left());
     const Qt::WindowFlags flags = dialog.windowFlags();
-    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowMaximizeButtonHint)));
     for (const QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(control->objectName()));
     }
     // Every line of the question shows, and nothing covers it.
-    QVERIFY(Finden<QLabel>(dialog, "Label1")->height() >= Finden<QLabel>(dialog, "Label1")->heightForWidth(Finden<QLabel>(dialog, "Label1")->width()));
-    QVERIFY(Finden<QLabel>(dialog, "Label1")->geometry().bottom() < Finden<QLineEdit>(dialog, "Text1")->y());
-    QVERIFY(Finden<QLineEdit>(dialog, "Text1")->geometry().bottom() < Finden<QPushButton>(dialog, "BefOK")->y());
-    QCOMPARE(Finden<QPushButton>(dialog, "BefOK")->y(), Finden<QPushButton>(dialog, "BefAbbrechen")->y());
+    QVERIFY(Finden<QLabel>(dialog, "Label1")->height() >=
+            Finden<QLabel>(dialog, "Label1")
+                ->heightForWidth(Finden<QLabel>(dialog, "Label1")->width()));
+    QVERIFY(Finden<QLabel>(dialog, "Label1")->geometry().bottom() <
+            Finden<QLineEdit>(dialog, "Text1")->y());
+    QVERIFY(Finden<QLineEdit>(dialog, "Text1")->geometry().bottom() <
+            Finden<QPushButton>(dialog, "BefOK")->y());
+    QCOMPARE(Finden<QPushButton>(dialog, "BefOK")->y(),
+             Finden<QPushButton>(dialog, "BefAbbrechen")->y());
 }
 
 void EditorTest::dialog_ok_data()
 {
     QTest::addColumn<QString>("eingabe");
-    QTest::addColumn<int>("antwort");     // to the overwrite question, if asked
-    QTest::addColumn<int>("fragen");      // questions asked
+    QTest::addColumn<int>("antwort"); // to the overwrite question, if asked
+    QTest::addColumn<int>("fragen");  // questions asked
     QTest::addColumn<bool>("geschlossen");
-    QTest::addColumn<QString>("name");    // EinstellName afterwards
-    QTest::newRow("neu, Blanks entfernt") << QStringLiteral("  Neu  ") << 0 << 0 << true << QStringLiteral("Neu");
+    QTest::addColumn<QString>("name"); // EinstellName afterwards
+    QTest::newRow("neu, Blanks entfernt")
+        << QStringLiteral("  Neu  ") << 0 << 0 << true << QStringLiteral("Neu");
     QTest::newRow("leer") << QString() << 0 << 0 << true << QString();
     QTest::newRow("nur Blanks") << QStringLiteral("   ") << 0 << 0 << true << QString();
-    QTest::newRow("vorhanden, Ja") << QStringLiteral(" Blau") << int(QMessageBox::Yes) << 1 << true
-                                   << QStringLiteral("Blau");
-    QTest::newRow("vorhanden, Nein") << QStringLiteral("Blau") << int(QMessageBox::No) << 1 << false
-                                     << QStringLiteral("Blau");
-    QTest::newRow("vorhanden, Abbrechen") << QStringLiteral("Blau") << int(QMessageBox::Cancel) << 1 << false
-                                          << QStringLiteral("Blau");
-    QTest::newRow("anders geschrieben") << QStringLiteral("blau") << 0 << 0 << true << QStringLiteral("blau");
-    QTest::newRow("Praefix mitgetippt") << QStringLiteral("99990000000000    Blau") << 0 << 0 << true
-                                        << QStringLiteral("99990000000000    Blau");
+    QTest::newRow("vorhanden, Ja")
+        << QStringLiteral(" Blau") << int(QMessageBox::Yes) << 1 << true << QStringLiteral("Blau");
+    QTest::newRow("vorhanden, Nein")
+        << QStringLiteral("Blau") << int(QMessageBox::No) << 1 << false << QStringLiteral("Blau");
+    QTest::newRow("vorhanden, Abbrechen") << QStringLiteral("Blau") << int(QMessageBox::Cancel) << 1
+                                          << false << QStringLiteral("Blau");
+    QTest::newRow("anders geschrieben")
+        << QStringLiteral("blau") << 0 << 0 << true << QStringLiteral("blau");
+    QTest::newRow("Praefix mitgetippt") << QStringLiteral("99990000000000    Blau") << 0 << 0
+                                        << true << QStringLiteral("99990000000000    Blau");
 }
 
 void EditorTest::dialog_ok()
@@ -1430,21 +1534,22 @@ void EditorTest::dialog_ok()
     QSignalSpy angenommen(&dialog, &QDialog::accepted);
     QString nachOk;
 
-    const QString ergebnis = dialog.NameErfragen(QStringLiteral("Vorschlag"), [&](EinstellungSpeichernDialog& d) {
-        d.show();
-        QCOMPARE(Finden<QLineEdit>(d, "Text1")->selectedText(), QStringLiteral("Vorschlag"));
-        Finden<QLineEdit>(d, "Text1")->setText(eingabe);
-        QTest::mouseClick(Finden<QPushButton>(d, "BefOK"), Qt::LeftButton);
-        nachOk = d.EinstellName;
-        QCOMPARE(angenommen.size(), geschlossen ? 1 : 0);
-        if (!geschlossen) {
-            // Back in the field, with the name as typed.
-            QVERIFY(d.isVisible());
-            QCOMPARE(d.focusWidget(), static_cast<QWidget*>(Finden<QLineEdit>(d, "Text1")));
-            QCOMPARE(Finden<QLineEdit>(d, "Text1")->text(), eingabe);
-            QTest::mouseClick(Finden<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
-        }
-    });
+    const QString ergebnis =
+        dialog.NameErfragen(QStringLiteral("Vorschlag"), [&](EinstellungSpeichernDialog& d) {
+            d.show();
+            QCOMPARE(Finden<QLineEdit>(d, "Text1")->selectedText(), QStringLiteral("Vorschlag"));
+            Finden<QLineEdit>(d, "Text1")->setText(eingabe);
+            QTest::mouseClick(Finden<QPushButton>(d, "BefOK"), Qt::LeftButton);
+            nachOk = d.EinstellName;
+            QCOMPARE(angenommen.size(), geschlossen ? 1 : 0);
+            if (!geschlossen) {
+                // Back in the field, with the name as typed.
+                QVERIFY(d.isVisible());
+                QCOMPARE(d.focusWidget(), static_cast<QWidget*>(Finden<QLineEdit>(d, "Text1")));
+                QCOMPARE(Finden<QLineEdit>(d, "Text1")->text(), eingabe);
+                QTest::mouseClick(Finden<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
+            }
+        });
 
     QCOMPARE(nachOk, name);
     QCOMPARE(ergebnis, geschlossen ? name : QString());
@@ -1457,20 +1562,22 @@ void EditorTest::dialog_abbrechen()
     Einstellungsliste liste;
     Meldungen meldungen{Meldungen::ImmerAbbrechen};
     EinstellungSpeichernDialog dialog(liste, meldungen.Funktion());
-    const QString knopf = dialog.NameErfragen(QStringLiteral("Name"), [](EinstellungSpeichernDialog& d) {
-        d.show();
-        Finden<QLineEdit>(d, "Text1")->setText(QStringLiteral("Anders"));
-        QTest::mouseClick(Finden<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
-    });
+    const QString knopf =
+        dialog.NameErfragen(QStringLiteral("Name"), [](EinstellungSpeichernDialog& d) {
+            d.show();
+            Finden<QLineEdit>(d, "Text1")->setText(QStringLiteral("Anders"));
+            QTest::mouseClick(Finden<QPushButton>(d, "BefAbbrechen"), Qt::LeftButton);
+        });
     QCOMPARE(knopf, QString());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
     // Escape cancels as well, also after an OK that was answered with "no".
-    const QString escape = dialog.NameErfragen(QStringLiteral("Name"), [](EinstellungSpeichernDialog& d) {
-        d.show();
-        d.EinstellName = QStringLiteral("Name");
-        QTest::keyClick(&d, Qt::Key_Escape);
-    });
+    const QString escape =
+        dialog.NameErfragen(QStringLiteral("Name"), [](EinstellungSpeichernDialog& d) {
+            d.show();
+            d.EinstellName = QStringLiteral("Name");
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
     QCOMPARE(escape, QString());
     QVERIFY(meldungen.gesehen.empty());
 }

@@ -98,8 +98,8 @@ QString Vergleichen(const QImage& gewaehlt, const QImage& nicht, const QRect& re
 {
     for (int y = rechteck.top(); y <= rechteck.bottom(); ++y) {
         for (int x = rechteck.left(); x <= rechteck.right(); ++x) {
-            const QRgb erwartet = invertiert.contains(x, y) ? Invertiert(nicht.pixel(x, y))
-                                                            : nicht.pixel(x, y);
+            const QRgb erwartet =
+                invertiert.contains(x, y) ? Invertiert(nicht.pixel(x, y)) : nicht.pixel(x, y);
             if ((gewaehlt.pixel(x, y) & 0xFFFFFF) != (erwartet & 0xFFFFFF)) {
                 return QStringLiteral("pixel (%1, %2): %3 instead of %4")
                     .arg(x)
@@ -321,15 +321,15 @@ void FarblisteTest::markierung_invertiertTextteil()
     const int mitte = oben + h / 2;
     QCOMPARE(mit.pixel(bildbreite - 2, mitte) & 0xFFFFFF, 0x000000u); // white shows black
     QCOMPARE(ohne.pixel(bildbreite - 2, mitte) & 0xFFFFFF, 0xFFFFFFu);
-    QCOMPARE(mit.pixel(10, mitte) & 0xFFFFFF, 0xF0E68Cu);  // the swatch keeps its colour
-    QCOMPARE(mit.pixel(26, mitte) & 0xFFFFFF, 0xFFFFFFu);  // so does the gap
+    QCOMPARE(mit.pixel(10, mitte) & 0xFFFFFF, 0xF0E68Cu); // the swatch keeps its colour
+    QCOMPARE(mit.pixel(26, mitte) & 0xFFFFFF, 0xFFFFFFu); // so does the gap
 
     // Row 1 at the top position (row 2, marked in the second shot, left out).
     const QImage eins = AufnahmeBei(*liste, 1, 0);
     const QImage zwei = AufnahmeBei(*liste, 2, 0);
-    QCOMPARE(Vergleichen(eins, zwei, QRect(0, 0, bildbreite, h),
-                         QRect(27, 0, bildbreite - 27, h - 1)),
-             QString());
+    QCOMPARE(
+        Vergleichen(eins, zwei, QRect(0, 0, bildbreite, h), QRect(27, 0, bildbreite - 27, h - 1)),
+        QString());
     QCOMPARE(eins.pixel(5, h / 2) & 0xFFFFFF, 0x000000u); // Black's swatch
 }
 
@@ -377,7 +377,8 @@ void FarblisteTest::anordnung_leisteUndKnopfInDerEcke()
     QCOMPARE(liste->Bildlaufwert(), -120);
     QCOMPARE(liste->BildP2()->y(), -120 * h);
     QCOMPARE(liste->BildP2()->width(), kBreit + 40 - w);
-    QCOMPARE(liste->BefListe()->geometry(), QRect(kBreit + 40 - w + 1, liste->height() - w, w - 1, w));
+    QCOMPARE(liste->BefListe()->geometry(),
+             QRect(kBreit + 40 - w + 1, liste->height() - w, w - 1, w));
 
     // SbFarben's list is one row longer.
     const auto sb = Gezeigt<SbFarben>(60, 10, kZehnZeilenUndDrei);
@@ -449,8 +450,8 @@ void FarblisteTest::tasten_waehlenWieEinKlick()
     };
     // Ten whole rows show: a page moves by nine.
     const Schritt schritte[] = {
-        {Qt::Key_Down, 2, 0},       {Qt::Key_Up, 1, 0},         {Qt::Key_PageDown, 10, 0},
-        {Qt::Key_PageDown, 19, -9}, {Qt::Key_End, 140, -130},   {Qt::Key_PageUp, 131, -130},
+        {Qt::Key_Down, 2, 0},       {Qt::Key_Up, 1, 0},       {Qt::Key_PageDown, 10, 0},
+        {Qt::Key_PageDown, 19, -9}, {Qt::Key_End, 140, -130}, {Qt::Key_PageUp, 131, -130},
         {Qt::Key_Up, 130, -129},    {Qt::Key_Home, 1, 0},
     };
     for (const Schritt& s : schritte) {
@@ -669,7 +670,8 @@ void FarblisteTest::fenster_pfeiltasteWaehltUndErneuertVorschau()
         test::Gestartet(umgebung, [](QWidget*, const MeldungsAnfrage&) { return QMessageBox::Ok; });
     QVERIFY(fenster);
     int neubauten = 0;
-    QObject::connect(fenster.get(), &Hauptfenster::BeispieleErneuert, [&neubauten] { ++neubauten; });
+    QObject::connect(fenster.get(), &Hauptfenster::BeispieleErneuert,
+                     [&neubauten] { ++neubauten; });
     auto* liste = test::Finden<NetFarben>(*fenster, "NetFarben5"); // "Hintergrundfarbe:"
     QVERIFY(liste);
     liste->SetColorindex(20);

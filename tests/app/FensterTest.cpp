@@ -79,9 +79,9 @@ bool VorschauGeladen(QSignalSpy& spy)
     return !spy.isEmpty() || spy.wait(Wartezeit);
 }
 
-const QString kBestaetigung = QStringLiteral(
-    "Eventuell schon vorhandene Daten für das markierte Jahr werden überschrieben!"
-    "\r\n\r\nSollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?");
+const QString kBestaetigung =
+    QStringLiteral("Eventuell schon vorhandene Daten für das markierte Jahr werden überschrieben!"
+                   "\r\n\r\nSollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?");
 
 // The settings file as closing the window would write it now.
 std::string GespeicherteBytes(Hauptfenster& fenster)
@@ -212,7 +212,8 @@ void FensterTest::start_ohneEinstellungsdatei_beispieleUndLemon()
     QCOMPARE(fenster->windowTitle(), QStringLiteral("Vespera    Version  3.8.0"));
     const int tpp = Platzierung::Fuer(*fenster).TwipsProPixelX();
     QCOMPARE(fenster->width(), TwipsZuPixel(11895, tpp));
-    QCOMPARE(fenster->height(), TwipsZuPixel(120 + 8055, Platzierung::Fuer(*fenster).TwipsProPixelY()));
+    QCOMPARE(fenster->height(),
+             TwipsZuPixel(120 + 8055, Platzierung::Fuer(*fenster).TwipsProPixelY()));
     // It starts at the layout's size and can be maximised.
     QVERIFY(fenster->windowFlags() & Qt::WindowMaximizeButtonHint);
 
@@ -265,7 +266,8 @@ void FensterTest::start_mitEinstellungsdatei_data()
 {
     QTest::addColumn<QString>("gewaehlt"); // look chosen before closing; "" = "Std."
     QTest::addColumn<QString>("erwartet"); // selected at the next start
-    QTest::newRow("unveraendert geschlossen") << QStringLiteral("z.B.: Lemon") << QStringLiteral("z.B.: Lemon");
+    QTest::newRow("unveraendert geschlossen")
+        << QStringLiteral("z.B.: Lemon") << QStringLiteral("z.B.: Lemon");
     QTest::newRow("Schwarz Neon gewaehlt")
         << QStringLiteral("z.B.: Schwarz Neon") << QStringLiteral("z.B.: Schwarz Neon");
     QTest::newRow("Std.") << QString() << QString();
@@ -350,7 +352,8 @@ void FensterTest::start_defekteEinstellungsdatei_nenntKopieEinmal()
         QVERIFY(fenster);
         QCOMPARE(meldungen.gesehen.size(), std::size_t{1});
         QVERIFY(meldungen.gesehen.front().text.contains(QStringLiteral("ilOptions4.dat.defekt")));
-        QCOMPARE(DateiLesen(umgebung.SystemPfad() / "ilOptions4.dat.defekt"), std::string("kaputt"));
+        QCOMPARE(DateiLesen(umgebung.SystemPfad() / "ilOptions4.dat.defekt"),
+                 std::string("kaputt"));
         // The example looks stand in for the unreadable ones.
         QCOMPARE(fenster->Einstellungen().List1().size(), std::size_t{23});
     }
@@ -392,16 +395,20 @@ void FensterTest::start_schritteDerAnderenSeitenInReihenfolge()
             QObject::connect(liste, &QListWidget::currentRowChanged, editor);
         }
     }
-    QObject::connect(&fenster, &Hauptfenster::BeispieleErneuert, [&] { schritt(QStringLiteral("Vorschau")); });
+    QObject::connect(&fenster, &Hauptfenster::BeispieleErneuert,
+                     [&] { schritt(QStringLiteral("Vorschau")); });
     // The test page has its explanation (after the year list) when the help tree is built.
-    QObject::connect(Finden<QTreeWidget>(fenster, "TreeView1")->model(), &QAbstractItemModel::rowsInserted, [&] {
-        if (schritte.contains(QStringLiteral("Hilfebaum"))) {
-            return;
-        }
-        schritt(QStringLiteral("Testseite %1").arg(
-            Finden<QLabel>(fenster, "Label15")->text().isEmpty() ? -1 : Finden<QListWidget>(fenster, "List2")->count()));
-        schritt(QStringLiteral("Hilfebaum"));
-    });
+    QObject::connect(Finden<QTreeWidget>(fenster, "TreeView1")->model(),
+                     &QAbstractItemModel::rowsInserted, [&] {
+                         if (schritte.contains(QStringLiteral("Hilfebaum"))) {
+                             return;
+                         }
+                         schritt(QStringLiteral("Testseite %1")
+                                     .arg(Finden<QLabel>(fenster, "Label15")->text().isEmpty()
+                                              ? -1
+                                              : Finden<QListWidget>(fenster, "List2")->count()));
+                         schritt(QStringLiteral("Hilfebaum"));
+                     });
     QVERIFY(fenster.Starten());
     QVERIFY(schritte.size() >= 5);
     QCOMPARE(schritte.front(), QStringLiteral("Hilfe laden"));
@@ -432,8 +439,9 @@ void FensterTest::fenster_nachMinimierenWiederMittig()
     QTRY_VERIFY(fenster->isMinimized());
     fenster->showNormal();
     QTRY_COMPARE(fenster->pos(), mitte);
-    QCOMPARE(fenster->size(), QSize(TwipsZuPixel(11895, Platzierung::Fuer(*fenster).TwipsProPixelX()),
-                                    TwipsZuPixel(8175, Platzierung::Fuer(*fenster).TwipsProPixelY())));
+    QCOMPARE(fenster->size(),
+             QSize(TwipsZuPixel(11895, Platzierung::Fuer(*fenster).TwipsProPixelX()),
+                   TwipsZuPixel(8175, Platzierung::Fuer(*fenster).TwipsProPixelY())));
 }
 
 void FensterTest::register_wechselnUndTestseiteAuffrischen()
@@ -444,8 +452,8 @@ void FensterTest::register_wechselnUndTestseiteAuffrischen()
     QVERIFY(fenster);
     // Each refresh of the test page fills its year list afresh.
     int auffrischungen = 0;
-    QObject::connect(Finden<QListWidget>(*fenster, "List3")->model(), &QAbstractItemModel::modelReset,
-                     [&] { ++auffrischungen; });
+    QObject::connect(Finden<QListWidget>(*fenster, "List3")->model(),
+                     &QAbstractItemModel::modelReset, [&] { ++auffrischungen; });
 
     QTabBar* leiste = Finden<Registerleiste>(*fenster, "TabStrip1")->Leiste();
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
@@ -468,7 +476,8 @@ void FensterTest::register_wechselnUndTestseiteAuffrischen()
     fenster->RegisterEinrichtenEinst(4);
     QCOMPARE(Finden<Registerleiste>(*fenster, "TabStrip3")->Gewaehlt(), 4);
     QVERIFY(Finden<QWidget>(*fenster, "KarteE4")->isVisibleTo(Finden<QWidget>(*fenster, "Karte1")));
-    QVERIFY(!Finden<QWidget>(*fenster, "KarteE1")->isVisibleTo(Finden<QWidget>(*fenster, "Karte1")));
+    QVERIFY(
+        !Finden<QWidget>(*fenster, "KarteE1")->isVisibleTo(Finden<QWidget>(*fenster, "Karte1")));
 }
 
 void FensterTest::register_druckNebenDenReitern()
@@ -531,10 +540,13 @@ void FensterTest::einstellungWaehlen_bautVorschauNeu()
     QCOMPARE(geladen.count(), 0);
 
     // The browser shows the rebuilt sample, not a cached one.
-    const QString erwartet = QString::fromStdString(std::string(FarbwertHex(akt.Hintergrundfarbe))).toLower();
-    QTRY_COMPARE_WITH_TIMEOUT(
-        Skript(Finden<QWebEngineView>(*fenster, "WB1"), QStringLiteral("window.frames[0].document.body.bgColor")).toString().toLower(),
-        erwartet, 10000);
+    const QString erwartet =
+        QString::fromStdString(std::string(FarbwertHex(akt.Hintergrundfarbe))).toLower();
+    QTRY_COMPARE_WITH_TIMEOUT(Skript(Finden<QWebEngineView>(*fenster, "WB1"),
+                                     QStringLiteral("window.frames[0].document.body.bgColor"))
+                                  .toString()
+                                  .toLower(),
+                              erwartet, 10000);
 }
 
 void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
@@ -547,7 +559,8 @@ void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
     const std::string beispiel = DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei);
 
     fenster->Einstellungen().LaufAktivSetzen(true);
-    Finden<QListWidget>(*fenster, "List1")->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    Finden<QListWidget>(*fenster, "List1")
+        ->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
     fenster->Einstellungen().LaufAktivSetzen(false);
 
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), vorher);
@@ -560,7 +573,8 @@ void FensterTest::standard_hebtAuswahlAuf()
     Meldungen meldungen;
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
-    Finden<QListWidget>(*fenster, "List1")->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    Finden<QListWidget>(*fenster, "List1")
+        ->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
     QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
 
     QTest::mouseClick(Finden<QPushButton>(*fenster, "Command6"), Qt::LeftButton);
@@ -574,7 +588,8 @@ void FensterTest::standard_hebtAuswahlAuf()
     QVERIFY(VorschauGeladen(geladen));
 
     // Choosing the look that was selected before works again after the reset.
-    Finden<QListWidget>(*fenster, "List1")->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
+    Finden<QListWidget>(*fenster, "List1")
+        ->setCurrentRow(ZeileZuName(*fenster, QStringLiteral("z.B.: Schwarz Neon")));
     QCOMPARE(fenster->Einstellungen().AktEinstellung().Name, Voll("z.B.: Schwarz Neon"));
 }
 
@@ -586,10 +601,10 @@ void FensterTest::akt_zeigtDateienNeuOhneNeubau()
     QVERIFY(fenster);
     QSignalSpy start(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
     QVERIFY(VorschauGeladen(start));
-    QTRY_VERIFY_WITH_TIMEOUT(
-        Skript(Finden<QWebEngineView>(*fenster, "WB1"), QStringLiteral("window.frames[0].document.title")).toString() ==
-            QStringLiteral("Losung vom 02.01.2002"),
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Skript(Finden<QWebEngineView>(*fenster, "WB1"),
+                                    QStringLiteral("window.frames[0].document.title"))
+                                     .toString() == QStringLiteral("Losung vom 02.01.2002"),
+                             10000);
 
     // A sample changed behind the window's back shows after "Akt.", and stays as it is.
     const std::string fremd = "<html><head><title>Fremd</title></head><body>x</body></html>";
@@ -597,9 +612,10 @@ void FensterTest::akt_zeigtDateienNeuOhneNeubau()
     QSignalSpy geladen(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
     QTest::mouseClick(Finden<QPushButton>(*fenster, "Command7"), Qt::LeftButton);
     QVERIFY(VorschauGeladen(geladen));
-    QTRY_COMPARE_WITH_TIMEOUT(
-        Skript(Finden<QWebEngineView>(*fenster, "WB1"), QStringLiteral("window.frames[0].document.title")).toString(),
-        QStringLiteral("Fremd"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Skript(Finden<QWebEngineView>(*fenster, "WB1"),
+                                     QStringLiteral("window.frames[0].document.title"))
+                                  .toString(),
+                              QStringLiteral("Fremd"), 10000);
     QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei), fremd);
 }
 
@@ -614,13 +630,15 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
     std::vector<Ausgabeform> laufFormen;
     std::vector<std::string> laufJahre;
     const auto beobachtet = [&] {
-        auto fenster = std::make_unique<Hauptfenster>(StartumgebungIn(umgebung), meldungen.Funktion());
-        fenster->BeispieleSchreiben = [&](const Vorschau& vorschau, const Einstellung& e, Ausgabeform form) {
+        auto fenster =
+            std::make_unique<Hauptfenster>(StartumgebungIn(umgebung), meldungen.Funktion());
+        fenster->BeispieleSchreiben = [&](const Vorschau& vorschau, const Einstellung& e,
+                                          Ausgabeform form) {
             vorschauFormen.push_back(form);
             return BeispieleAktualisieren(vorschau, e, form);
         };
-        fenster->LaufStarten = [&](const Ordner&, const std::string& jahr, Einstellungsliste&, Frontend&,
-                                   Ausgabeform form) {
+        fenster->LaufStarten = [&](const Ordner&, const std::string& jahr, Einstellungsliste&,
+                                   Frontend&, Ausgabeform form) {
             laufJahre.push_back(jahr);
             laufFormen.push_back(form);
             return Laufergebnis{};
@@ -633,7 +651,9 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
         return fenster;
     };
     const QString schluessel = QStringLiteral("Ausgabe/Form");
-    const auto gemerkt = [&] { return QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).value(schluessel); };
+    const auto gemerkt = [&] {
+        return QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).value(schluessel);
+    };
     {
         auto fenster = beobachtet();
         QVERIFY(fenster);
@@ -663,7 +683,8 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
         QTest::keyClick(wahl, Qt::Key_Down);
         QCOMPARE(wahl->currentText(), QStringLiteral("Modern"));
         QCOMPARE(fenster->GewaehlteAusgabeform(), Ausgabeform::Modern);
-        QCOMPARE(vorschauFormen, (std::vector<Ausgabeform>{Ausgabeform::Klassisch, Ausgabeform::Modern}));
+        QCOMPARE(vorschauFormen,
+                 (std::vector<Ausgabeform>{Ausgabeform::Klassisch, Ausgabeform::Modern}));
         QCOMPARE(gemerkt().toString(), QStringLiteral("modern"));
         QCOMPARE(plattform::AusgabeformLesen(), Ausgabeform::Modern);
         QVERIFY(gezeigt.wait(10000));
@@ -693,7 +714,8 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
         QCOMPARE(vorschauFormen.back(), Ausgabeform::Klassisch);
         QCOMPARE(gemerkt().toString(), QStringLiteral("klassisch"));
         QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
-        QCOMPARE(laufFormen, (std::vector<Ausgabeform>{Ausgabeform::Modern, Ausgabeform::Klassisch}));
+        QCOMPARE(laufFormen,
+                 (std::vector<Ausgabeform>{Ausgabeform::Modern, Ausgabeform::Klassisch}));
         QVERIFY(fenster->close());
     }
     // Disabled with the rest of page 1 while a run writes.
@@ -730,10 +752,14 @@ void FensterTest::ausgabeform_passtZwischenImportUndLauf()
     // The caption and the longer choice are shown whole.
     auto* beschriftung = Finden<QLabel>(*fenster, "LabelAusgabeform");
     QVERIFY2(beschriftung->sizeHint().width() <= beschriftung->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(beschriftung->sizeHint().width()).arg(beschriftung->width())));
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(beschriftung->sizeHint().width())
+                            .arg(beschriftung->width())));
     auto* combo = Finden<QComboBox>(*fenster, "ComboAusgabeform");
-    QVERIFY2(combo->minimumSizeHint().width() <= combo->width(),
-             qPrintable(QStringLiteral("%1 > %2").arg(combo->minimumSizeHint().width()).arg(combo->width())));
+    QVERIFY2(
+        combo->minimumSizeHint().width() <= combo->width(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(combo->minimumSizeHint().width()).arg(combo->width())));
     // The saved looks still show several rows.
     auto* gespeichert = Finden<QListWidget>(*fenster, "List1");
     QVERIFY(gespeichert->viewport()->height() >= 5 * gespeichert->sizeHintForRow(0));
@@ -761,9 +787,12 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
             schliessbar = fenster->close(); // refused while the run writes
         }
         hoechsterWert = wert;
-        gesperrt = gesperrt && !Finden<Registerleiste>(*fenster, "TabStrip1")->isEnabled() && !Finden<QWidget>(*fenster, "Karte1")->isEnabled() &&
-                   Finden<QProgressBar>(*fenster, "Progress1")->isVisible() && Finden<QProgressBar>(*fenster, "Progress1")->maximum() == 366 &&
-                   Finden<QProgressBar>(*fenster, "Progress1")->value() == wert && QApplication::overrideCursor() &&
+        gesperrt = gesperrt && !Finden<Registerleiste>(*fenster, "TabStrip1")->isEnabled() &&
+                   !Finden<QWidget>(*fenster, "Karte1")->isEnabled() &&
+                   Finden<QProgressBar>(*fenster, "Progress1")->isVisible() &&
+                   Finden<QProgressBar>(*fenster, "Progress1")->maximum() == 366 &&
+                   Finden<QProgressBar>(*fenster, "Progress1")->value() == wert &&
+                   QApplication::overrideCursor() &&
                    Finden<QListWidget>(*fenster, "List1")->count() == 23; // no entry before the end
     });
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
@@ -775,7 +804,8 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
     QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Question);
-    QCOMPARE(meldungen.gesehen[0].knoepfe, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(meldungen.gesehen[0].knoepfe,
+             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(meldungen.gesehen[0].titel, QStringLiteral("Internet-Losungen erstellen"));
     QCOMPARE(meldungen.gesehen[1].text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
     QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Information);
@@ -826,7 +856,8 @@ void FensterTest::lauf_ohneJaAendertNichts()
     QVERIFY(fenster);
     const Einstellung vorher = fenster->Einstellungen().AktEinstellung();
     int fortschritte = 0;
-    QObject::connect(fenster.get(), &Hauptfenster::FortschrittGezeigt, [&](int) { ++fortschritte; });
+    QObject::connect(fenster.get(), &Hauptfenster::FortschrittGezeigt,
+                     [&](int) { ++fortschritte; });
 
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
@@ -895,10 +926,11 @@ void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText_data()
 {
     QTest::addColumn<int>("ausgang");
     QTest::addColumn<QString>("letzte");
-    QTest::newRow("Schreibfehler") << int(Laufergebnis::Ausgang::Schreibfehler)
-                                   << QStringLiteral("Die Internet-Losungen konnten nicht vollständig "
-                                                     "erstellt werden: 3 Dateien konnten nicht geschrieben "
-                                                     "werden.\r\n\r\nDer erste Fehler: Platte voll.");
+    QTest::newRow("Schreibfehler")
+        << int(Laufergebnis::Ausgang::Schreibfehler)
+        << QStringLiteral("Die Internet-Losungen konnten nicht vollständig "
+                          "erstellt werden: 3 Dateien konnten nicht geschrieben "
+                          "werden.\r\n\r\nDer erste Fehler: Platte voll.");
     QTest::newRow("angehalten") << int(Laufergebnis::Ausgang::Angehalten)
                                 << QStringLiteral("Die Internet-Losungen wurden erstellt!");
     QTest::newRow("erstellt") << int(Laufergebnis::Ausgang::Erstellt)
@@ -923,11 +955,11 @@ void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText()
     }
     auto fenster = Gestartet(umgebung, meldungen.Funktion());
     QVERIFY(fenster);
-    fenster->LaufStarten = [&](const Ordner&, const std::string& jahr, Einstellungsliste&, Frontend& frontend,
-                               Ausgabeform) {
+    fenster->LaufStarten = [&](const Ordner&, const std::string& jahr, Einstellungsliste&,
+                               Frontend& frontend, Ausgabeform) {
         if (art != Laufergebnis::Ausgang::Erstellt) {
-            frontend.Meldung("Die Internet-Losungen wurden erstellt!", Symbol::Information, Knoepfe::Ok,
-                             "Internet-Losungen");
+            frontend.Meldung("Die Internet-Losungen wurden erstellt!", Symbol::Information,
+                             Knoepfe::Ok, "Internet-Losungen");
         }
         Laufergebnis e;
         e.ausgang = art;
@@ -940,7 +972,8 @@ void FensterTest::lauf_erfolgKommtAusDemErgebnisNichtAusDemText()
     };
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
-    QCOMPARE(meldungen.gesehen.size(), std::size_t(1 + (art == Laufergebnis::Ausgang::Schreibfehler)));
+    QCOMPARE(meldungen.gesehen.size(),
+             std::size_t(1 + (art == Laufergebnis::Ausgang::Schreibfehler)));
     const MeldungsAnfrage& ende = meldungen.gesehen.back();
     QCOMPARE(ende.text, letzte);
     const bool erstellt = art == Laufergebnis::Ausgang::Erstellt;
@@ -994,8 +1027,8 @@ void FensterTest::lauf_imHintergrund_fensterBleibtLebendig()
     bool gewartet = false;
     bool imFaden = false;
     const auto echterLauf = fenster->LaufStarten;
-    fenster->LaufStarten = [&](const Ordner& o, const std::string& jahr, Einstellungsliste& l, Frontend& f,
-                               Ausgabeform form) {
+    fenster->LaufStarten = [&](const Ordner& o, const std::string& jahr, Einstellungsliste& l,
+                               Frontend& f, Ausgabeform form) {
         imFaden = QThread::currentThread() != QCoreApplication::instance()->thread();
         gewartet = tick.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
         return echterLauf(o, jahr, l, f, form);
@@ -1006,7 +1039,8 @@ void FensterTest::lauf_imHintergrund_fensterBleibtLebendig()
     });
     bool fortschrittImGuiFaden = true;
     QObject::connect(fenster.get(), &Hauptfenster::FortschrittGezeigt, [&](int) {
-        fortschrittImGuiFaden = fortschrittImGuiFaden && QThread::currentThread() == fenster->thread();
+        fortschrittImGuiFaden =
+            fortschrittImGuiFaden && QThread::currentThread() == fenster->thread();
     });
     Malzaehler maler;
     auto* balken = Finden<QProgressBar>(*fenster, "Progress1");
@@ -1015,7 +1049,8 @@ void FensterTest::lauf_imHintergrund_fensterBleibtLebendig()
     // A timer of the GUI thread that ticks while the run writes.
     int ticks = 0;
     QTimer uhr;
-    QObject::connect(&uhr, &QTimer::timeout, [&] { ticks += fenster->LaufAktiv() && balken->isVisible(); });
+    QObject::connect(&uhr, &QTimer::timeout,
+                     [&] { ticks += fenster->LaufAktiv() && balken->isVisible(); });
     uhr.start(1);
 
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
@@ -1030,7 +1065,8 @@ void FensterTest::lauf_imHintergrund_fensterBleibtLebendig()
     // The click on "Std." during the run went nowhere: the run's entry has the look of
     // the click on the run button, and that look is still current.
     QCOMPARE(fenster->Einstellungen().AktEinstellung(), geaendert);
-    QCOMPARE(meldungen.gesehen.back().text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
+    QCOMPARE(meldungen.gesehen.back().text,
+             QStringLiteral("Die Internet-Losungen wurden erstellt!"));
     QVERIFY(fs::exists(umgebung.LosungPfad() / "2024" / "1231.html"));
     // After the run the button works again.
     QTest::mouseClick(Finden<QPushButton>(*fenster, "Command6"), Qt::LeftButton);
@@ -1066,7 +1102,8 @@ void FensterTest::lauf_schliessenWaehrendDesLaufsWartetAufIhn()
     QVERIFY(versuche > 1);
     QCOMPARE(abgelehnt, versuche);
     QVERIFY(fenster->isVisible());
-    QCOMPARE(meldungen.gesehen.back().text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
+    QCOMPARE(meldungen.gesehen.back().text,
+             QStringLiteral("Die Internet-Losungen wurden erstellt!"));
     int tage = 0;
     for (const auto& eintrag : fs::directory_iterator(umgebung.LosungPfad() / "2024")) {
         const std::string name = eintrag.path().filename().string();
@@ -1157,13 +1194,16 @@ void FensterTest::start_ordnerVonAnderemProgrammBelegt_sagtWer()
 
     QProcess start;
     QVERIFY(programm.Starten(start));
-    const QString erwartet = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner „%1“ wird gerade "
-                                            "von einem anderen Programm benutzt (")
-                                 .arg(QDir::toNativeSeparators(QString::fromStdString(umgebung.SystemPfad().string())));
+    const QString erwartet =
+        QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner „%1“ wird gerade "
+                       "von einem anderen Programm benutzt (")
+            .arg(QDir::toNativeSeparators(QString::fromStdString(umgebung.SystemPfad().string())));
     QString gesagt;
-    QTRY_VERIFY_WITH_TIMEOUT((gesagt += QString::fromLocal8Bit(start.readAllStandardError())).contains(erwartet), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (gesagt += QString::fromLocal8Bit(start.readAllStandardError())).contains(erwartet), 30000);
     // The holder named by its program and process.
-    QVERIFY2(gesagt.contains(QStringLiteral("Prozess %1)").arg(QCoreApplication::applicationPid())), qPrintable(gesagt));
+    QVERIFY2(gesagt.contains(QStringLiteral("Prozess %1)").arg(QCoreApplication::applicationPid())),
+             qPrintable(gesagt));
     // The message waits for the user; nothing was written meanwhile.
     QCOMPARE(start.state(), QProcess::Running);
     QVERIFY(!fs::exists(umgebung.SystemPfad() / BeispielLosungDatei));
@@ -1179,10 +1219,12 @@ void FensterTest::einzelstart_imEigenenOrdnerUndNurKurzeAnfragen()
     // A path in the user's own runtime folder, not a bare name in the shared /tmp.
     const QFileInfo ordner(QFileInfo(name).path());
     QVERIFY2(QFileInfo(name).isAbsolute(), qPrintable(name));
-    QCOMPARE(ordner.absoluteFilePath(), QFileInfo(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).absoluteFilePath());
+    QCOMPARE(ordner.absoluteFilePath(),
+             QFileInfo(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+                 .absoluteFilePath());
     QCOMPARE(ordner.ownerId(), static_cast<uint>(getuid()));
-    QCOMPARE(ordner.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                     QFile::WriteOther | QFile::ExeOther),
+    QCOMPARE(ordner.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
              QFile::Permissions());
 
     Einzelstart server(name);
@@ -1233,7 +1275,8 @@ void FensterTest::zweiteInstanz_zeigtLaufendesFenster()
     QVERIFY(EinzelstartName(plattform::Sperre::Pfad(andere.SystemPfad())) !=
             EinzelstartName(plattform::Sperre::Pfad(umgebung.SystemPfad())));
     // Without a running window the second start finds nobody and says so.
-    QVERIFY(!LaufendesFensterZeigen(EinzelstartName(plattform::Sperre::Pfad(andere.SystemPfad())), 500));
+    QVERIFY(!LaufendesFensterZeigen(EinzelstartName(plattform::Sperre::Pfad(andere.SystemPfad())),
+                                    500));
 }
 
 void FensterTest::nachVorneHolen_stelltMinimiertesFensterWiederHer()
@@ -1306,16 +1349,18 @@ void FensterTest::einstellungen_sicherungFehlgeschlagen()
     // A folder where the settings file belongs: no write can replace it (also for root).
     const fs::path datei = umgebung.SystemPfad() / Einstellungsdatei;
     fs::create_directory(datei);
-    Finden<Einstellungseditor>(*fenster, "Einstellungseditor")->DialogZeigen = [](EinstellungSpeichernDialog& dialog) {
-        Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("Gemeinde"));
-        QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
-    };
+    Finden<Einstellungseditor>(*fenster, "Einstellungseditor")->DialogZeigen =
+        [](EinstellungSpeichernDialog& dialog) {
+            Finden<QLineEdit>(dialog, "Text1")->setText(QStringLiteral("Gemeinde"));
+            QTest::mouseClick(Finden<QPushButton>(dialog, "BefOK"), Qt::LeftButton);
+        };
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefSpeichern"), Qt::LeftButton);
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     const MeldungsAnfrage& gesagt = meldungen.gesehen.front();
     QCOMPARE(gesagt.symbol, QMessageBox::Warning);
     QCOMPARE(gesagt.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY2(gesagt.text.startsWith(QStringLiteral("Die gespeicherten Einstellungen konnten nicht gesichert werden.")),
+    QVERIFY2(gesagt.text.startsWith(
+                 QStringLiteral("Die gespeicherten Einstellungen konnten nicht gesichert werden.")),
              qPrintable(gesagt.text));
     QVERIFY2(gesagt.text.contains(QStringLiteral("ilOptions4.dat")), qPrintable(gesagt.text));
 
@@ -1350,8 +1395,9 @@ void FensterTest::fenster_waechstMitDemPlatz()
     QVERIFY(fenster->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(fenster->maximumSize().width() > 2000 && fenster->maximumSize().height() > 2000);
 
-    const char* namen[] = {"WB1", "TabStrip3", "BefErstellen", "Label2", "Label12", "WB2", "Command2",
-                           "BefZip", "RtfHilfe", "TreeView1", "Label16", "ComboAusgabeform"};
+    const char* namen[] = {"WB1",      "TabStrip3", "BefErstellen", "Label2",
+                           "Label12",  "WB2",       "Command2",     "BefZip",
+                           "RtfHilfe", "TreeView1", "Label16",      "ComboAusgabeform"};
     std::map<std::string, QRect> start;
     for (const char* name : namen) {
         QVERIFY2(Finden<QWidget>(*fenster, name), name);
@@ -1369,13 +1415,13 @@ void FensterTest::fenster_waechstMitDemPlatz()
         QPoint versatz;
         QSize zuwachs;
     } erwartet[] = {
-        {"WB1", {0, 0}, {300, 200}},          // the previews take the room
-        {"Label2", {0, 0}, {0, 0}},           // their captions stay above them
+        {"WB1", {0, 0}, {300, 200}}, // the previews take the room
+        {"Label2", {0, 0}, {0, 0}},  // their captions stay above them
         {"Label12", {300, 0}, {0, 0}},
-        {"TabStrip3", {0, 200}, {0, 0}},      // the settings stay below the previews
-        {"BefErstellen", {300, 200}, {0, 0}}, // the run button in the corner
+        {"TabStrip3", {0, 200}, {0, 0}},          // the settings stay below the previews
+        {"BefErstellen", {300, 200}, {0, 0}},     // the run button in the corner
         {"ComboAusgabeform", {300, 200}, {0, 0}}, // the form above it
-        {"WB2", {0, 0}, {300, 200}},          // the test page's browser takes the room
+        {"WB2", {0, 0}, {300, 200}},              // the test page's browser takes the room
         {"Command2", {300, 0}, {0, 0}},
         {"BefZip", {300, 200}, {0, 0}},
         {"RtfHilfe", {0, 0}, {300, 200}},
@@ -1410,7 +1456,8 @@ void FensterTest::fenster_groesseGemerkt()
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         // At the start size nothing is kept: the next start centres again.
         QVERIFY(fenster->close());
-        QVERIFY(!QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).contains(schluessel));
+        QVERIFY(
+            !QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).contains(schluessel));
     }
     QSize gross;
     {
@@ -1421,7 +1468,8 @@ void FensterTest::fenster_groesseGemerkt()
         QTRY_VERIFY(fenster->size().width() > 0);
         gross = fenster->size();
         QVERIFY(fenster->close());
-        QVERIFY(QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).contains(schluessel));
+        QVERIFY(
+            QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera")).contains(schluessel));
     }
     {
         // The next start comes back at the user's size; minimised and restored it keeps it.
@@ -1457,7 +1505,8 @@ void FensterTest::start_waehltDasJahrDasAnstehtSonstDasZuletztGemachte()
     {
         auto fenster = Gestartet(umgebung, meldungen.Funktion());
         QVERIFY(fenster);
-        QCOMPARE(Finden<QListWidget>(*fenster, "List2")->currentItem()->text(), QStringLiteral("2025"));
+        QCOMPARE(Finden<QListWidget>(*fenster, "List2")->currentItem()->text(),
+                 QStringLiteral("2025"));
         QVERIFY(fenster->close());
     }
     // Every year made: the one made last.

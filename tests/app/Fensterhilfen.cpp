@@ -37,8 +37,9 @@ Meldungsfunktion Meldungen::Funktion()
 Startumgebung StartumgebungIn(const Testumgebung& umgebung)
 {
     const std::filesystem::path daten = plattform::ZuPfad(umgebung.DatenOrdner());
-    const plattform::Ordnerwahl wahl = plattform::ArbeitsordnerEinrichten(
-        plattform::ZuPfad(umgebung.ProgrammOrdner()), daten, plattform::AusgabeOrdnerStandard(daten));
+    const plattform::Ordnerwahl wahl =
+        plattform::ArbeitsordnerEinrichten(plattform::ZuPfad(umgebung.ProgrammOrdner()), daten,
+                                           plattform::AusgabeOrdnerStandard(daten));
     return {wahl.ergebnis ? wahl.ergebnis->ordner : Ordner{}};
 }
 

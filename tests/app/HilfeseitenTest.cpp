@@ -72,7 +72,8 @@ struct Gestartet {
 Gestartet Starten(const Testumgebung& umgebung, int seite)
 {
     Gestartet g;
-    g.fenster = test::Gestartet(umgebung, [](QWidget*, const MeldungsAnfrage&) { return QMessageBox::Ok; });
+    g.fenster =
+        test::Gestartet(umgebung, [](QWidget*, const MeldungsAnfrage&) { return QMessageBox::Ok; });
     g.hilfe = g.fenster ? g.fenster->findChild<Hilfeseiten*>() : nullptr;
     if (!g.hilfe) {
         return {};
@@ -191,11 +192,13 @@ QPoint PunktAufZeichen(RtfFeld* feld, std::size_t offset)
     const QRect links = feld->cursorRect(cursor);
     cursor.setPosition(position + 1);
     const QRect rechts = feld->cursorRect(cursor);
-    const int x = rechts.top() == links.top() ? (links.left() + rechts.left()) / 2 : links.left() + 2;
+    const int x =
+        rechts.top() == links.top() ? (links.left() + rechts.left()) / 2 : links.left() + 2;
     return {x, links.center().y()};
 }
 
-void Maus(RtfFeld* feld, QEvent::Type art, const QPoint& punkt, Qt::MouseButton knopf = Qt::NoButton)
+void Maus(RtfFeld* feld, QEvent::Type art, const QPoint& punkt,
+          Qt::MouseButton knopf = Qt::NoButton)
 {
     QWidget* flaeche = feld->viewport();
     QMouseEvent ereignis(art, punkt, flaeche->mapToGlobal(punkt), knopf,
@@ -273,9 +276,11 @@ void HilfeseitenTest::seiten_steuerelementeMitTexten()
     QCOMPARE(g.Control<QLabel>("Label17")->text(), QStringLiteral("Inhalt:"));
     QCOMPARE(g.Control<QLabel>("Label17")->toolTip(),
              QStringLiteral("Klicken Sie mit der Maus in der Liste auf das gewünschte Thema"));
-    QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte3"));
+    QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->parentWidget(),
+             Finden<QWidget>(*g.fenster, "Karte3"));
     QCOMPARE(g.Control<RtfFeld>("RtfHilfe")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
-    QCOMPARE(g.Control<QTreeWidget>("TreeView1")->parentWidget(), Finden<QWidget>(*g.fenster, "Karte4"));
+    QCOMPARE(g.Control<QTreeWidget>("TreeView1")->parentWidget(),
+             Finden<QWidget>(*g.fenster, "Karte4"));
     QVERIFY(g.Control<RtfFeld>("RtfHilfe")->isReadOnly());
     QVERIFY(g.Control<RtfFeld>("RtfNutzung")->isReadOnly());
     QVERIFY(g.Control<RtfFeld>("RtfHilfe")->isVisible());
@@ -295,7 +300,8 @@ void HilfeseitenTest::baum_einundvierzigThemenFettUndOffen()
     for (std::size_t i = 0; i < knoten.size(); ++i) {
         QCOMPARE(knoten[i]->text(0), ZuQString(themen[i].text));
         const QTreeWidgetItem* eltern = knoten[i]->parent();
-        const auto elternIndex = eltern ? std::find(knoten.begin(), knoten.end(), eltern) - knoten.begin() + 1 : 0;
+        const auto elternIndex =
+            eltern ? std::find(knoten.begin(), knoten.end(), eltern) - knoten.begin() + 1 : 0;
         QCOMPARE(elternIndex, themen[i].eltern);
         QCOMPARE(knoten[i]->font(0).bold(), themen[i].fett);
         if (knoten[i]->childCount() > 0) {
@@ -341,7 +347,8 @@ void HilfeseitenTest::themaKlicken_zeigtUeberschriftOben()
     // From the start of the text the view has to move down, from its end up.
     for (const std::size_t vorher : {std::size_t{0}, text.size()}) {
         rtf->CaretSetzen(vorher);
-        Klicken(g.Control<QTreeWidget>("TreeView1"), Knoten(g.Control<QTreeWidget>("TreeView1"))[static_cast<std::size_t>(index - 1)]);
+        Klicken(g.Control<QTreeWidget>("TreeView1"),
+                Knoten(g.Control<QTreeWidget>("TreeView1"))[static_cast<std::size_t>(index - 1)]);
         QCOMPARE(rtf->CaretOffset(), erwartet);
         // The heading's line stands at the top of the view, unless the text ends before.
         const QRect caret = rtf->cursorRect();
@@ -376,7 +383,8 @@ void HilfeseitenTest::mitgelieferteHilfe_alleUeberschriftenInFolge()
         QCOMPARE(text.compare(position, erwartet[i].size() + 2, erwartet[i] + "\r\n"), 0);
         QTextCursor cursor(rtf->document());
         cursor.setPosition(static_cast<int>(DokumentPosition(text, position)) + 1);
-        QVERIFY2(cursor.charFormat().fontWeight() == QFont::Bold, qPrintable(ZuQString(erwartet[i])));
+        QVERIFY2(cursor.charFormat().fontWeight() == QFont::Bold,
+                 qPrintable(ZuQString(erwartet[i])));
     }
     // The shown document holds the same text.
     QString gezeigt = ZuQString(text);
@@ -412,14 +420,16 @@ void HilfeseitenTest::baum_jedesThemaFuehrtZuSeinemText()
                  qPrintable(ueberschrift + QStringLiteral(" / ") + thema));
         // Its text follows before the next topic's heading, unless the topic's own first
         // subtopic follows at once.
-        const bool kindFolgt = n < HilfeThemenAnzahl && themen[static_cast<std::size_t>(n)].eltern == n;
+        const bool kindFolgt =
+            n < HilfeThemenAnzahl && themen[static_cast<std::size_t>(n)].eltern == n;
         if (!kindFolgt) {
             std::size_t absatz = ende + 2;
             while (absatz < text.size() && rtf->Dokument().IstFett(absatz)) {
                 absatz = text.find("\r\n", absatz) + 2;
             }
-            const std::size_t naechstes = n < HilfeThemenAnzahl ? UeberschriftVonThema(rtf->Dokument(), n == 21 ? 23 : n + 1)
-                                                                : text.size();
+            const std::size_t naechstes =
+                n < HilfeThemenAnzahl ? UeberschriftVonThema(rtf->Dokument(), n == 21 ? 23 : n + 1)
+                                      : text.size();
             QVERIFY2(absatz < naechstes, qPrintable(thema));
         }
     }
@@ -432,13 +442,14 @@ void HilfeseitenTest::mitgelieferteHilfe_sprichtVomLinuxProgramm()
     QVERIFY(!text.isEmpty());
     // No words of another system: its file manager, its folders, drive letters or
     // backslash paths.
-    for (const QString& wort : {QStringLiteral("Explorer"), QStringLiteral("Windows"), QStringLiteral("Programme-Ordner"),
-                                QStringLiteral("Arbeitsplatz"), QStringLiteral("\\")}) {
+    for (const QString& wort :
+         {QStringLiteral("Explorer"), QStringLiteral("Windows"), QStringLiteral("Programme-Ordner"),
+          QStringLiteral("Arbeitsplatz"), QStringLiteral("\\")}) {
         QVERIFY2(!text.contains(wort, Qt::CaseInsensitive), qPrintable(wort));
     }
     QVERIFY(!QRegularExpression(QStringLiteral("\\b[A-Z]:[/\\\\]")).match(text).hasMatch());
-    for (const QString& wort : {QStringLiteral("Dateimanager"), QStringLiteral("Losungen importieren"),
-                                QStringLiteral("Linux")}) {
+    for (const QString& wort : {QStringLiteral("Dateimanager"),
+                                QStringLiteral("Losungen importieren"), QStringLiteral("Linux")}) {
         QVERIFY2(text.contains(wort), qPrintable(wort));
     }
 }
@@ -461,7 +472,8 @@ void HilfeseitenTest::mitgelieferteNutzung_markenNurUmDieSechsPhrasen()
     QCOMPARE(gefunden.size(), NutzungsLinkAnzahl);
     // On screen every marker is a blank, and the caret stands at the start.
     QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->Klartext(), MarkenVerbergen(text));
-    QVERIFY(!g.Control<RtfFeld>("RtfNutzung")->document()->toPlainText().contains(QLatin1Char('&')));
+    QVERIFY(
+        !g.Control<RtfFeld>("RtfNutzung")->document()->toPlainText().contains(QLatin1Char('&')));
     QCOMPARE(g.Control<RtfFeld>("RtfNutzung")->CaretOffset(), std::size_t{0});
 }
 
@@ -480,7 +492,8 @@ void HilfeseitenTest::mitgelieferteDokumente_absaetzeEndenMitSatzzeichen()
             if (ende == std::string::npos) {
                 ende = text.size();
             }
-            const std::string absatz = BlankTrimmen(std::string_view(text).substr(anfang, ende - anfang));
+            const std::string absatz =
+                BlankTrimmen(std::string_view(text).substr(anfang, ende - anfang));
             if (!absatz.empty() && !dokument.IstFett(anfang)) {
                 QVERIFY2(std::string_view(".:!?").find(absatz.back()) != std::string_view::npos,
                          qPrintable(ZuQString(absatz)));
@@ -513,8 +526,9 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm_data()
         Datenordner(LosungPfadZuDatenordner("/home/a/.local/share")).filename().string();
     QTest::newRow("Ordner von Datenordner zeigen") << 37 << zitat(internet);
     // Saving under a name that is taken asks first (the question of the save dialog).
-    QTest::newRow("Frage vor dem Ueberschreiben")
-        << 6 << zitat("Soll die Einstellung \xFC" "berschrieben werden?");
+    QTest::newRow("Frage vor dem Ueberschreiben") << 6
+                                                  << zitat("Soll die Einstellung \xFC"
+                                                           "berschrieben werden?");
     QTest::newRow("Einstellungsdatei") << 6 << zitat(Einstellungsdatei);
     QTest::newRow("Meldung nach dem Lauf") << 6 << zitat("Die Internet-Losungen wurden erstellt!");
     // The window's import, the folders of an installed program, the buttons of the
@@ -524,8 +538,11 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm_data()
     QTest::newRow("Systemordner des Benutzers")
         << 4 << zitat((plattform::BenutzerOrdner(home) / "System").generic_string());
     QTest::newRow("Ausgabeordner") << 4 << zitat(LosungPfadZuDatenordner(home).generic_string());
-    QTest::newRow("Ausgabeordner beim Erstellen") << 6 << zitat(LosungPfadZuDatenordner(home).generic_string());
-    QTest::newRow("Ordner oeffnen") << 6 << zitat("Ordner \xF6" "ffnen");
+    QTest::newRow("Ausgabeordner beim Erstellen")
+        << 6 << zitat(LosungPfadZuDatenordner(home).generic_string());
+    QTest::newRow("Ordner oeffnen") << 6
+                                    << zitat("Ordner \xF6"
+                                             "ffnen");
     QTest::newRow("Testen") << 6 << zitat("Testen");
     QTest::newRow("Als ZIP speichern") << 37 << zitat("Als ZIP speichern\x85");
     QTest::newRow("Ausgabeordner waehlen") << 37 << zitat("Ausgabeordner w\xE4hlen\x85");
@@ -540,11 +557,13 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()
     QFETCH(int, thema);
     QFETCH(QByteArray, zitat);
     Testumgebung& umgebung = *umgebung_;
-    const std::string abschnitt = AbschnittVonThema(MitgeliefertesDokument(umgebung, HilfeDatei), thema);
+    const std::string abschnitt =
+        AbschnittVonThema(MitgeliefertesDokument(umgebung, HilfeDatei), thema);
     QVERIFY(!abschnitt.empty());
     // On failure: the quotation and the section's heading.
     QVERIFY2(abschnitt.find(zitat.toStdString()) != std::string::npos,
-             qPrintable(ZuQString(zitat.toStdString() + " / " + abschnitt.substr(0, abschnitt.find("\r\n")))));
+             qPrintable(ZuQString(zitat.toStdString() + " / " +
+                                  abschnitt.substr(0, abschnitt.find("\r\n")))));
 }
 
 void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
@@ -576,7 +595,8 @@ void HilfeseitenTest::nutzungMaus_phraseZeigtTooltipHandUndOeffnetAdresse()
             QCOMPARE(s.geoeffnet, QList<QUrl>{QUrl(ZuQString(erwartet.adresse))});
         }
     }
-    QVERIFY(s.geoeffnet.front().toString().startsWith(QStringLiteral("mailto:info@vespera.example.org?Subject=Vespera")));
+    QVERIFY(s.geoeffnet.front().toString().startsWith(
+        QStringLiteral("mailto:info@vespera.example.org?Subject=Vespera")));
 }
 
 void HilfeseitenTest::nutzungMaus_nebenDenPhrasenNichts()
@@ -623,13 +643,15 @@ void HilfeseitenTest::nutzungMaus_zeilenumbruchVorPhrase()
     QFETCH(bool, aufPhrase);
     Nutzungsseite s;
     QVERIFY(s.g.hilfe);
-    const fs::path datei = fs::path(s.umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner / NutzungDatei;
+    const fs::path datei =
+        fs::path(s.umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner / NutzungDatei;
     fs::remove(datei);
     std::ofstream(datei, std::ios::binary) << "{\\rtf1\\ansi Siehe&www.losungen.de.&danach\\par}";
     s.g.hilfe->HilfeUndNutzungLaden();
     RtfFeld* rtf = s.g.Control<RtfFeld>("RtfNutzung");
     rtf->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    rtf->setLineWrapColumnOrWidth(rtf->fontMetrics().horizontalAdvance(QStringLiteral("Siehe www")));
+    rtf->setLineWrapColumnOrWidth(
+        rtf->fontMetrics().horizontalAdvance(QStringLiteral("Siehe www")));
     const std::string& text = s.g.hilfe->TextNutzung();
     const std::size_t marke = text.find('&');
     const QPoint aufMarke = PunktAufZeichen(rtf, marke);
@@ -638,12 +660,14 @@ void HilfeseitenTest::nutzungMaus_zeilenumbruchVorPhrase()
 
     Maus(rtf, QEvent::MouseMove, phrase);
     QCOMPARE(s.g.hilfe->NutzungLink(), std::optional<std::size_t>(2));
-    const QPoint punkt = wo == QLatin1String("rechts")  ? QPoint(rtf->viewport()->width() - 3, aufMarke.y())
+    const QPoint punkt = wo == QLatin1String("rechts")
+                             ? QPoint(rtf->viewport()->width() - 3, aufMarke.y())
                          : wo == QLatin1String("Marke") ? QPoint(aufMarke.x() + 1, aufMarke.y())
                                                         : QPoint(1, phrase.y());
     Maus(rtf, QEvent::MouseMove, punkt);
     QCOMPARE(s.g.hilfe->NutzungLink().has_value(), aufPhrase);
-    QCOMPARE(rtf->viewport()->cursor().shape(), aufPhrase ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    QCOMPARE(rtf->viewport()->cursor().shape(),
+             aufPhrase ? Qt::PointingHandCursor : Qt::IBeamCursor);
 }
 
 void HilfeseitenTest::allesKopieren_rtfUndKlartext()
@@ -655,8 +679,8 @@ void HilfeseitenTest::allesKopieren_rtfUndKlartext()
     QTest::mouseClick(g.Control<QPushButton>("Command4"), Qt::LeftButton);
     const QMimeData* daten = QApplication::clipboard()->mimeData();
     QVERIFY(daten);
-    const std::string datei = DateiLesen(fs::path(umgebung.ProgrammOrdner().toStdString()) /
-                                         HilfeOrdner / HilfeDatei);
+    const std::string datei =
+        DateiLesen(fs::path(umgebung.ProgrammOrdner().toStdString()) / HilfeOrdner / HilfeDatei);
     QVERIFY(!datei.empty());
     QCOMPARE(daten->data(QStringLiteral("text/rtf")).toStdString(), datei);
     QString klartext = ZuQString(g.hilfe->TextHilfe());
@@ -817,7 +841,8 @@ void HilfeseitenTest::mitgelieferteHilfe_ueberschriftenGroesserMitAbstand()
         QTextCursor absatz(rtf->document());
         absatz.setPosition(static_cast<int>(DokumentPosition(text, danach)) + 1);
         const QString thema = QString::number(n);
-        QVERIFY2(kopf.charFormat().fontPointSize() > absatz.charFormat().fontPointSize(), qPrintable(thema));
+        QVERIFY2(kopf.charFormat().fontPointSize() > absatz.charFormat().fontPointSize(),
+                 qPrintable(thema));
         QVERIFY2(kopf.blockFormat().topMargin() > 0, qPrintable(thema));
         QVERIFY2(kopf.blockFormat().bottomMargin() > 0, qPrintable(thema));
     }
@@ -839,8 +864,8 @@ void HilfeseitenTest::baum_tastenBewegenDenText()
         int ziel;  // the topic whose heading the help shows
     };
     const Schritt schritte[] = {
-        {Qt::Key_Down, 2, 2}, {Qt::Key_Down, 3, 3},   {Qt::Key_End, 41, 41},
-        {Qt::Key_Up, 40, 40}, {Qt::Key_Home, 1, 1},   {Qt::Key_PageDown, 0, 0},
+        {Qt::Key_Down, 2, 2}, {Qt::Key_Down, 3, 3}, {Qt::Key_End, 41, 41},
+        {Qt::Key_Up, 40, 40}, {Qt::Key_Home, 1, 1}, {Qt::Key_PageDown, 0, 0},
     };
     for (const Schritt& s : schritte) {
         QTest::keyClick(baum->viewport(), s.taste);

@@ -59,9 +59,10 @@ int main(int argc, char** argv)
 
     // Each message box is shown as the program shows it, photographed, and answered.
     int nummer = 0;
-    const QStringList namen = {QStringLiteral("ersetzen-frage.png"), QStringLiteral("import-erfolg.png"),
-                               QStringLiteral("fehler-details.png"), QStringLiteral("hinweis.png"),
-                               QStringLiteral("lauf-frage.png"), QStringLiteral("lauf-erfolg.png")};
+    const QStringList namen = {
+        QStringLiteral("ersetzen-frage.png"), QStringLiteral("import-erfolg.png"),
+        QStringLiteral("fehler-details.png"), QStringLiteral("hinweis.png"),
+        QStringLiteral("lauf-frage.png"),     QStringLiteral("lauf-erfolg.png")};
     auto meldung = [&](QWidget* eltern, const vespera::MeldungsAnfrage& anfrage) {
         QMessageBox box(eltern);
         vespera::MeldungEinrichten(box, anfrage);
@@ -75,7 +76,8 @@ int main(int argc, char** argv)
             }
             Warten(300);
         }
-        const QString name = nummer < namen.size() ? namen[nummer] : QStringLiteral("meldung-%1.png").arg(nummer);
+        const QString name =
+            nummer < namen.size() ? namen[nummer] : QStringLiteral("meldung-%1.png").arg(nummer);
         ++nummer;
         box.grab().save(ziel.filePath(name));
         std::cout << name.toStdString() << ": " << anfrage.text.toStdString() << "\n";

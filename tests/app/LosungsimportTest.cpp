@@ -47,8 +47,7 @@ fs::path Datendatei(const Testumgebung& umgebung, int jahr)
 }
 
 // A download of `jahr` in the publisher's XML form, written to `datei`.
-fs::path XmlSchreiben(const fs::path& datei, int jahr,
-                      std::vector<testimport::Rohtag> tage = {})
+fs::path XmlSchreiben(const fs::path& datei, int jahr, std::vector<testimport::Rohtag> tage = {})
 {
     if (tage.empty()) {
         tage = testimport::Jahrgang(jahr);
@@ -60,7 +59,8 @@ fs::path XmlSchreiben(const fs::path& datei, int jahr,
 
 std::string Xml(int jahr)
 {
-    return testimport::AlsXml(testimport::Jahrgang(jahr), testimport::Datumsform::Neu, true, true).bytes;
+    return testimport::AlsXml(testimport::Jahrgang(jahr), testimport::Datumsform::Neu, true, true)
+        .bytes;
 }
 
 std::string Text(int jahr)
@@ -159,7 +159,10 @@ private slots:
 private:
     std::optional<Testumgebung> umgebung_;
     std::optional<QTemporaryDir> quellen_;
-    fs::path Quelle(const char* name) const { return plattform::ZuPfad(quellen_->filePath(QString::fromUtf8(name))); }
+    fs::path Quelle(const char* name) const
+    {
+        return plattform::ZuPfad(quellen_->filePath(QString::fromUtf8(name)));
+    }
 };
 
 void LosungsimportTest::init()
@@ -217,34 +220,35 @@ void LosungsimportTest::import_ueberDateiwahl_jahrErscheintAusgewaehlt()
     QVERIFY(import);
     const fs::path xml = XmlSchreiben(Quelle("Losungen Free 2031.xml"), 2031);
     int gefragt = 0;
-    import->DateiWaehlen = [&] {
-        ++gefragt;
-        return Q(xml);
-    };
+    import->DateiWaehlen = [&] { ++gefragt;
+    return Q(xml);
+};
 
-    auto* knopf = Finden<QPushButton>(*fenster, "BefImportieren");
-    QVERIFY(knopf);
-    QCOMPARE(knopf->text(), QStringLiteral("Losungen importieren…"));
-    QVERIFY(!knopf->accessibleName().isEmpty());
-    QTest::mouseClick(knopf, Qt::LeftButton);
+auto* knopf = Finden<QPushButton>(*fenster, "BefImportieren");
+QVERIFY(knopf);
+QCOMPARE(knopf->text(), QStringLiteral("Losungen importieren…"));
+QVERIFY(!knopf->accessibleName().isEmpty());
+QTest::mouseClick(knopf, Qt::LeftButton);
 
-    QCOMPARE(gefragt, 1);
-    QVERIFY(fs::is_regular_file(Datendatei(umgebung, 2031)));
-    QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2024"), QStringLiteral("2031")}));
-    QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
-    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
-    QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Information);
-    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen für 2031 wurden importiert."));
-    QCOMPARE(meldungen.gesehen[0].titel, QStringLiteral("Losungen importieren"));
+QCOMPARE(gefragt, 1);
+QVERIFY(fs::is_regular_file(Datendatei(umgebung, 2031)));
+QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2024"), QStringLiteral("2031")}));
+QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
+QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Information);
+QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen für 2031 wurden importiert."));
+QCOMPARE(meldungen.gesehen[0].titel, QStringLiteral("Losungen importieren"));
 
-    // The button does not cover anything of page 1.
-    for (QWidget* anderes : knopf->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (anderes != knopf && anderes->objectName() != QStringLiteral("Progress1") && !anderes->objectName().startsWith(QStringLiteral("KarteE"))) {
-            QVERIFY2(!anderes->geometry().intersects(knopf->geometry()), qPrintable(anderes->objectName()));
-        }
+// The button does not cover anything of page 1.
+for (QWidget* anderes : knopf->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (anderes != knopf && anderes->objectName() != QStringLiteral("Progress1") &&
+        !anderes->objectName().startsWith(QStringLiteral("KarteE"))) {
+        QVERIFY2(!anderes->geometry().intersects(knopf->geometry()),
+                 qPrintable(anderes->objectName()));
     }
-    // The progress bar shows only during a run, below the button.
-    QVERIFY(Finden<QWidget>(*fenster, "Progress1")->geometry().top() > knopf->geometry().bottom());
+}
+// The progress bar shows only during a run, below the button.
+QVERIFY(Finden<QWidget>(*fenster, "Progress1")->geometry().top() > knopf->geometry().bottom());
 }
 
 void LosungsimportTest::import_abgebrochen_nichtsGeschieht()
@@ -285,8 +289,9 @@ void LosungsimportTest::ersetzen_frageJaOderNein()
     QCOMPARE(fenster->findChild<Losungsimport*>()->DateiImportieren(Q(xml)), ersetzt);
 
     QVERIFY(!meldungen.gesehen.empty());
-    QCOMPARE(meldungen.gesehen[0].text,
-             QStringLiteral("Die Losungen für 2031 sind schon vorhanden. Sollen sie ersetzt werden?"));
+    QCOMPARE(
+        meldungen.gesehen[0].text,
+        QStringLiteral("Die Losungen für 2031 sind schon vorhanden. Sollen sie ersetzt werden?"));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Question);
     QCOMPARE(meldungen.gesehen[0].knoepfe, QMessageBox::Yes | QMessageBox::No);
     const std::string jetzt = DateiLesen(Datendatei(umgebung, 2031));
@@ -324,7 +329,8 @@ void LosungsimportTest::kaputteDatei_meldungMitAllenFehlernInDenDetails()
         fs::path datei;
         int mindestensZeilen;
     };
-    std::ofstream(Quelle("brief.txt"), std::ios::binary) << "Lieber Bruder,\r\nanbei die Texte.\r\n";
+    std::ofstream(Quelle("brief.txt"), std::ios::binary)
+        << "Lieber Bruder,\r\nanbei die Texte.\r\n";
     const Fall faelle[] = {
         {"unvollständiges Jahr", XmlSchreiben(Quelle("Losungen 2031.xml"), 2031, tage), 3},
         {"keine Losungen", Quelle("brief.txt"), 1},
@@ -338,12 +344,14 @@ void LosungsimportTest::kaputteDatei_meldungMitAllenFehlernInDenDetails()
         QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
         const MeldungsAnfrage& m = meldungen.gesehen[0];
         QCOMPARE(m.symbol, QMessageBox::Critical);
-        QCOMPARE(m.text, QStringLiteral("Die Datei „%1“ wurde nicht importiert.")
-                             .arg(Q(fall.datei.filename())));
+        QCOMPARE(
+            m.text,
+            QStringLiteral("Die Datei „%1“ wurde nicht importiert.").arg(Q(fall.datei.filename())));
         QVERIFY2(!m.zusatz.isEmpty(), fall.name);
         // The first problem in the box, the full list behind "Details".
         QVERIFY2(m.details.startsWith(m.zusatz), qPrintable(m.details));
-        QVERIFY2(m.details.count(QLatin1Char('\n')) + 1 >= fall.mindestensZeilen, qPrintable(m.details));
+        QVERIFY2(m.details.count(QLatin1Char('\n')) + 1 >= fall.mindestensZeilen,
+                 qPrintable(m.details));
         QVERIFY(!fs::exists(Datendatei(umgebung, 2031)));
         QCOMPARE(Jahre(*fenster), QStringList{QStringLiteral("2024")});
         QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2024"));
@@ -447,11 +455,13 @@ void LosungsimportTest::jahresliste_folgtAnderemProzess()
     const fs::path vorlage = Datendatei(umgebung, 2024);
     const fs::path neu = Datendatei(umgebung, 2025);
     QCOMPARE(QProcess::execute(QStringLiteral("sh"),
-                               {QStringLiteral("-c"), QStringLiteral("cp \"$0\" \"$1.tmp\" && mv \"$1.tmp\" \"$1\""),
+                               {QStringLiteral("-c"),
+                                QStringLiteral("cp \"$0\" \"$1.tmp\" && mv \"$1.tmp\" \"$1\""),
                                 Q(vorlage), Q(neu)}),
              0);
     QVERIFY(Warten([&] { return Jahre(*fenster).size() == 3; }, Wartezeit));
-    QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}));
+    QCOMPARE(Jahre(*fenster),
+             (QStringList{QStringLiteral("2024"), QStringLiteral("2025"), QStringLiteral("2026")}));
     QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2026")); // the selection stays
     QCOMPARE(Finden<QListWidget>(*fenster, "List3")->count(), 1);
     QCOMPARE(Finden<QListWidget>(*fenster, "List3")->item(0)->text(), QStringLiteral("2025"));
@@ -476,28 +486,30 @@ void LosungsimportTest::zip_desVerlagsNimmtDieXmlDatei()
     // has other texts, so the data file shows which one was taken.
     auto anders = testimport::Jahrgang(2031);
     anders[0].losungstext = "Ein anderer Text, nur in der Textdatei.";
-    const fs::path zip = DateiSchreiben(
-        Quelle("Losungen_Free_2031.zip"),
-        testimport::Zip({{"Losungen Free 2031.txt", testimport::AlsText(anders, testimport::Textform{}).bytes},
-                         {"Losungen Free 2031.xml", Xml(2031)}}));
-    import->DateiWaehlen = [&] { return Q(zip); };
-    QTest::mouseClick(Finden<QPushButton>(*fenster, "BefImportieren"), Qt::LeftButton);
-    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
-    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen für 2031 wurden importiert."));
-    QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
-    const std::string ausZip = DateiLesen(Datendatei(umgebung, 2031));
+    const fs::path zip =
+        DateiSchreiben(Quelle("Losungen_Free_2031.zip"),
+                       testimport::Zip({{"Losungen Free 2031.txt",
+                                         testimport::AlsText(anders, testimport::Textform{}).bytes},
+                                        {"Losungen Free 2031.xml", Xml(2031)}}));
+    import->DateiWaehlen = [&] { return Q(zip);
+};
+QTest::mouseClick(Finden<QPushButton>(*fenster, "BefImportieren"), Qt::LeftButton);
+QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Die Losungen für 2031 wurden importiert."));
+QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
+const std::string ausZip = DateiLesen(Datendatei(umgebung, 2031));
 
-    // The same as the XML file imported on its own.
-    QVERIFY(import->DateiImportieren(Q(DateiSchreiben(Quelle("2031.xml"), Xml(2031)))));
-    QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Question);
-    QVERIFY(DateiLesen(Datendatei(umgebung, 2031)) == ausZip);
+// The same as the XML file imported on its own.
+QVERIFY(import->DateiImportieren(Q(DateiSchreiben(Quelle("2031.xml"), Xml(2031)))));
+QCOMPARE(meldungen.gesehen[1].symbol, QMessageBox::Question);
+QVERIFY(DateiLesen(Datendatei(umgebung, 2031)) == ausZip);
 
-    // An archive with only the text file, dropped onto the window.
-    const fs::path nurText =
-        DateiSchreiben(Quelle("Losungen 2032.zip"), testimport::Zip({{"daten/Losungen 2032.TXT", Text(2032)}}));
-    Ablegen(*fenster, {QUrl::fromLocalFile(Q(nurText))});
-    QVERIFY(fs::is_regular_file(Datendatei(umgebung, 2032)));
-    QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2032"));
+// An archive with only the text file, dropped onto the window.
+const fs::path nurText = DateiSchreiben(Quelle("Losungen 2032.zip"),
+                                        testimport::Zip({{"daten/Losungen 2032.TXT", Text(2032)}}));
+Ablegen(*fenster, {QUrl::fromLocalFile(Q(nurText))});
+QVERIFY(fs::is_regular_file(Datendatei(umgebung, 2032)));
+QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2032"));
 }
 
 void LosungsimportTest::zip_schlechteArchiveMitMeldung()
@@ -540,14 +552,16 @@ void LosungsimportTest::zip_schlechteArchiveMitMeldung()
         const MeldungsAnfrage& m = meldungen.gesehen[0];
         QCOMPARE(m.symbol, QMessageBox::Critical);
         QCOMPARE(m.text, QStringLiteral("Die Datei „Losungen 2025.zip“ wurde nicht importiert."));
-        QVERIFY2(!m.zusatz.isEmpty() && m.zusatz.startsWith(fall.meldung), qPrintable(QString::fromUtf8(fall.name) + QStringLiteral(": ") + m.zusatz));
+        QVERIFY2(!m.zusatz.isEmpty() && m.zusatz.startsWith(fall.meldung),
+                 qPrintable(QString::fromUtf8(fall.name) + QStringLiteral(": ") + m.zusatz));
         QVERIFY(m.details.startsWith(m.zusatz));
         // Nothing written, the old year and the list as they were.
         QVERIFY2(DateiLesen(Datendatei(umgebung, 2025)) == alt, fall.name);
         QVERIFY(!fs::exists(Datendatei(umgebung, 2026)));
         QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2024"), QStringLiteral("2025")}));
     }
-    QVERIFY(!fs::exists(plattform::ZuPfad(quellen_->path()).parent_path().parent_path() / "weg.xml"));
+    QVERIFY(
+        !fs::exists(plattform::ZuPfad(quellen_->path()).parent_path().parent_path() / "weg.xml"));
 }
 
 void LosungsimportTest::zip_jahrAlsZipGenauDieDateien()
@@ -577,7 +591,8 @@ void LosungsimportTest::zip_jahrAlsZipGenauDieDateien()
     };
     QTest::mouseClick(knopf, Qt::LeftButton);
 
-    QVERIFY2(vorschlag.endsWith(QStringLiteral("Internet-Losungen 2024.zip")), qPrintable(vorschlag));
+    QVERIFY2(vorschlag.endsWith(QStringLiteral("Internet-Losungen 2024.zip")),
+             qPrintable(vorschlag));
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Information);
     QStringList erwartet{QStringLiteral("heute.html")};
@@ -595,7 +610,8 @@ void LosungsimportTest::zip_jahrAlsZipGenauDieDateien()
     QTest::mouseClick(knopf, Qt::LeftButton);
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Critical);
-    QCOMPARE(meldungen.gesehen[0].text, QStringLiteral("Das ZIP-Archiv für 2024 wurde nicht gespeichert."));
+    QCOMPARE(meldungen.gesehen[0].text,
+             QStringLiteral("Das ZIP-Archiv für 2024 wurde nicht gespeichert."));
     QVERIFY(!meldungen.gesehen[0].zusatz.isEmpty());
     QVERIFY(!fs::exists(fehlt.parent_path()));
 
@@ -637,26 +653,32 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
     std::atomic<int> hochgeladen{0};
     std::string hochgeladenesJahr;
     fenster->WebspaceDienste.einrichtungLesen = [](const fs::path&) {
-        return std::optional<webspace::Einrichtung>(webspace::Einrichtung{"sftp://anna@example.org/losung", {}, {}, false});
+        return std::optional<webspace::Einrichtung>(
+            webspace::Einrichtung{"sftp://anna@example.org/losung", {}, {}, false});
     };
     fenster->WebspaceDienste.zielLesen = [](const std::string&, std::string&) {
         return std::optional<webspace::Ziel>(webspace::Ziel{});
     };
     fenster->WebspaceDienste.schluesselLesen = [](const QString&) {
-        return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::NichtGefunden, {}, {}};
+        return plattform::Schluesselbundantwort{
+            plattform::Schluesselbundstatus::NichtGefunden, {}, {}};
     };
     fenster->WebspaceDienste.schluesselSchreiben = [](const QString&, const QString&) {
         return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::Ok, {}, {}};
     };
     fenster->WebspaceDienste.schluesselLoeschen = fenster->WebspaceDienste.schluesselLesen;
-    fenster->WebspaceDienste.hochladen = [&](const fs::path&, const webspace::Einrichtung&, const webspace::Zugang&,
-                                             const fs::path&, const std::string& j, const webspace::Rueckmeldung&) {
+    fenster->WebspaceDienste.hochladen = [&](const fs::path&, const webspace::Einrichtung&,
+                                             const webspace::Zugang&, const fs::path&,
+                                             const std::string& j, const webspace::Rueckmeldung&) {
         hochgeladenesJahr = j;
         ++hochgeladen;
         return webspace::Ergebnis{webspace::Ausgang::Ok, {}, {}, 3, 0};
     };
-    fenster->WebspaceDienste.meldung = [](const webspace::Ergebnis&) { return std::string("Hochgeladen."); };
-    fenster->WebspaceDienste.einrichtungSchreiben = [](const fs::path&, const webspace::Einrichtung&) { return true; };
+    fenster->WebspaceDienste.meldung = [](const webspace::Ergebnis&) {
+        return std::string("Hochgeladen.");
+    };
+    fenster->WebspaceDienste.einrichtungSchreiben =
+        [](const fs::path&, const webspace::Einrichtung&) { return true; };
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
     QVERIFY(meldungen.gesehen.size() >= 2);
@@ -666,7 +688,8 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
     QCOMPARE(erfolg.text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
     QCOMPARE(erfolg.symbol, QMessageBox::Information);
     QCOMPARE(erfolg.zusatz, QStringLiteral("Ordner: ") + pfad);
-    QCOMPARE(erfolg.knoepfe, QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply | QMessageBox::Save);
+    QCOMPARE(erfolg.knoepfe,
+             QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply | QMessageBox::Save);
     const std::vector<std::pair<QMessageBox::StandardButton, QString>> knopftexte = {
         {QMessageBox::Open, QStringLiteral("Ordner öffnen")},
         {QMessageBox::Apply, QStringLiteral("Testen")},
@@ -729,7 +752,8 @@ void LosungsimportTest::ausgabeordner_gewaehltGemerktUndBeschrieben()
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefAusgabeordner"), Qt::LeftButton);
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Critical);
-    QVERIFY(meldungen.gesehen[0].text.contains(QDir::toNativeSeparators(Q(Quelle("eine Datei") / "web"))));
+    QVERIFY(meldungen.gesehen[0].text.contains(
+        QDir::toNativeSeparators(Q(Quelle("eine Datei") / "web"))));
     QCOMPARE(fenster->Ordnerpfade().LosungPfad, umgebung.LosungPfad());
     QCOMPARE(plattform::AusgabeOrdnerStandard(daten), umgebung.LosungPfad());
     meldungen.gesehen.clear();
@@ -752,7 +776,8 @@ void LosungsimportTest::ausgabeordner_gewaehltGemerktUndBeschrieben()
     fenster->RegisterEinrichten(1);
     meldungen.antworten = {QMessageBox::Yes, QMessageBox::Ok};
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
-    QCOMPARE(meldungen.gesehen.back().text, QStringLiteral("Die Internet-Losungen wurden erstellt!"));
+    QCOMPARE(meldungen.gesehen.back().text,
+             QStringLiteral("Die Internet-Losungen wurden erstellt!"));
     QVERIFY(fs::exists(neu / "2024" / "kalender.html"));
     QVERIFY(fs::exists(neu / "heute.html"));
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "2024"));

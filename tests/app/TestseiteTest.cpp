@@ -38,7 +38,8 @@ struct Fenster {
     std::unique_ptr<Hauptfenster> fenster;
     Testseite* seite = nullptr;
 
-    explicit Fenster(const Testumgebung& umgebung) : fenster(Gestartet(umgebung, meldungen.Funktion()))
+    explicit Fenster(const Testumgebung& umgebung)
+        : fenster(Gestartet(umgebung, meldungen.Funktion()))
     {
         if (fenster) {
             seite = fenster->findChild<Testseite*>();
@@ -65,7 +66,8 @@ struct Fenster {
     // The year list and the three buttons, which go on and off together.
     QList<QWidget*> Bedienelemente() const
     {
-        return {Control<QListWidget>("List3"), Control<QPushButton>("Command2"), Control<QPushButton>("Command3"), Control<QPushButton>("BefOrdner")};
+        return {Control<QListWidget>("List3"), Control<QPushButton>("Command2"),
+                Control<QPushButton>("Command3"), Control<QPushButton>("BefOrdner")};
     }
 
     // Leaves the test page and comes back to it, which refreshes its year list.
@@ -105,9 +107,10 @@ bool JahrMitSeiten(const Testumgebung& umgebung, int jahr)
 // Address and title of what the lower frame shows; empty while it has none.
 QUrl Rahmenadresse(QWebEngineView* ansicht)
 {
-    return QUrl(Skript(ansicht, QStringLiteral("(function () { try { return window.frames['Frame_Unten']"
-                                               ".location.href; } catch (e) { return ''; } })()"))
-                    .toString());
+    return QUrl(
+        Skript(ansicht, QStringLiteral("(function () { try { return window.frames['Frame_Unten']"
+                                       ".location.href; } catch (e) { return ''; } })()"))
+            .toString());
 }
 
 QString Rahmentitel(QWebEngineView* ansicht)
@@ -120,15 +123,17 @@ QString Rahmentitel(QWebEngineView* ansicht)
 // A page of a generated year.
 QUrl Seite(const Testumgebung& umgebung, const std::string& jahr, const char* datei)
 {
-    return QUrl::fromLocalFile(QString::fromStdString((umgebung.LosungPfad() / jahr / datei).string()));
+    return QUrl::fromLocalFile(
+        QString::fromStdString((umgebung.LosungPfad() / jahr / datei).string()));
 }
 
 // Sends the lower frame somewhere else, so that a later check sees a fresh navigation.
 bool RahmenWegschicken(QWebEngineView* ansicht, const Testumgebung& umgebung)
 {
     const QUrl unten = Systemseite(umgebung, "unten.html");
-    ansicht->page()->runJavaScript(QStringLiteral("window.frames['Frame_Unten'].location.href = '%1';")
-                                       .arg(unten.toString(QUrl::FullyEncoded)));
+    ansicht->page()->runJavaScript(
+        QStringLiteral("window.frames['Frame_Unten'].location.href = '%1';")
+            .arg(unten.toString(QUrl::FullyEncoded)));
     return Warten([&] { return Rahmenadresse(ansicht) == unten; }, Wartezeit);
 }
 
@@ -245,9 +250,11 @@ void TestseiteTest::datenordner_data()
 {
     QTest::addColumn<QString>("losung");
     QTest::addColumn<QString>("erwartet");
-    QTest::newRow("ohne Trenner") << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet/losung")
+    QTest::newRow("ohne Trenner") << QStringLiteral(
+                                         "/home/a/.local/share/Lumbra/Vespera/Internet/losung")
                                   << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet");
-    QTest::newRow("mit Trenner") << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet/losung/")
+    QTest::newRow("mit Trenner") << QStringLiteral(
+                                        "/home/a/.local/share/Lumbra/Vespera/Internet/losung/")
                                  << QStringLiteral("/home/a/.local/share/Lumbra/Vespera/Internet");
     QTest::newRow("unter der Wurzel") << QStringLiteral("/Lumbra/Vespera/Internet/losung")
                                       << QStringLiteral("/Lumbra/Vespera/Internet");
@@ -257,7 +264,8 @@ void TestseiteTest::datenordner()
 {
     QFETCH(QString, losung);
     QFETCH(QString, erwartet);
-    QCOMPARE(QString::fromStdString(Datenordner(fs::path(losung.toStdString())).string()), erwartet);
+    QCOMPARE(QString::fromStdString(Datenordner(fs::path(losung.toStdString())).string()),
+             erwartet);
 }
 
 void TestseiteTest::start_seiteUndRahmenseite()
@@ -268,24 +276,28 @@ void TestseiteTest::start_seiteUndRahmenseite()
     Testseite& seite = *f.seite;
 
     // Everything sits on page 2.
-    for (QWidget* control : std::initializer_list<QWidget*>{f.Control<QWebEngineView>("WB2"), f.Control<QListWidget>("List3"), f.Control<QPushButton>("Command2"),
-                                                           f.Control<QPushButton>("Command3"), f.Control<QPushButton>("BefOrdner"),
-                                                           f.Control<QLabel>("Label13"), f.Control<QLabel>("Label15")}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             f.Control<QWebEngineView>("WB2"), f.Control<QListWidget>("List3"),
+             f.Control<QPushButton>("Command2"), f.Control<QPushButton>("Command3"),
+             f.Control<QPushButton>("BefOrdner"), f.Control<QLabel>("Label13"),
+             f.Control<QLabel>("Label15")}) {
         QCOMPARE(control->parentWidget(), Finden<QWidget>(*f.fenster, "Karte2"));
     }
-    QCOMPARE(f.Control<QLabel>("Label13")->text(), QStringLiteral("Zuletzt erstellte Internet-Losungen:"));
+    QCOMPARE(f.Control<QLabel>("Label13")->text(),
+             QStringLiteral("Zuletzt erstellte Internet-Losungen:"));
     QCOMPARE(f.Control<QPushButton>("Command2")->text(), QStringLiteral("Zum 17.04. von:"));
     QCOMPARE(f.Control<QPushButton>("Command3")->text(), QStringLiteral("Zum Kalender von:"));
     QCOMPARE(f.Control<QPushButton>("BefOrdner")->text(), QStringLiteral("Datenordner zeigen"));
-    QCOMPARE(f.Control<QLabel>("Label15")->text(),
-             QStringLiteral("Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen "
-                            "möchten. Betätigen Sie danach eine der beiden Schaltflächen "
-                            "(auch zur Aktualisierung der Anzeige).\r\n\r\n"
-                            "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur "
-                            "Startseite können hier nicht getestet werden. \r\n\r\n"
-                            "Über die Schaltfläche 'Datenordner zeigen' wird der "
-                            "Dateimanager gestartet und der Ordner mit den erzeugten "
-                            "Datenjahrgängen angezeigt. "));
+    QCOMPARE(
+        f.Control<QLabel>("Label15")->text(),
+        QStringLiteral("Markieren Sie in der Liste das Jahr, zu dem Sie die Losungen anzeigen "
+                       "möchten. Betätigen Sie danach eine der beiden Schaltflächen "
+                       "(auch zur Aktualisierung der Anzeige).\r\n\r\n"
+                       "Das Nachladen des Frameset, die Bibeltextanzeige und der Hyperlink zur "
+                       "Startseite können hier nicht getestet werden. \r\n\r\n"
+                       "Über die Schaltfläche 'Datenordner zeigen' wird der "
+                       "Dateimanager gestartet und der Ordner mit den erzeugten "
+                       "Datenjahrgängen angezeigt. "));
     QVERIFY(f.Control<QLabel>("Label15")->wordWrap());
     QCOMPARE(seite.TestAnzeige(), 0);
 
@@ -298,7 +310,8 @@ void TestseiteTest::start_seiteUndRahmenseite()
     QVERIFY(c3.top() > c2.bottom());
     QCOMPARE(ordner.top() - c3.bottom(), c3.top() - c2.bottom());
     QVERIFY(f.Control<QLabel>("Label15")->geometry().top() > ordner.bottom());
-    for (const QRect& rechts : {c2, c3, ordner, f.Control<QListWidget>("List3")->geometry(), f.Control<QLabel>("Label15")->geometry()}) {
+    for (const QRect& rechts : {c2, c3, ordner, f.Control<QListWidget>("List3")->geometry(),
+                                f.Control<QLabel>("Label15")->geometry()}) {
         QVERIFY(rechts.left() > f.Control<QWebEngineView>("WB2")->geometry().right());
         QVERIFY(Finden<QWidget>(*f.fenster, "Karte2")->rect().contains(rechts));
     }
@@ -306,8 +319,10 @@ void TestseiteTest::start_seiteUndRahmenseite()
     // Start-up has sent the browser to the shipped frame page.
     const QUrl rahmen = Systemseite(umgebung, "frameindex.html");
     QTRY_COMPARE_WITH_TIMEOUT(f.Control<QWebEngineView>("WB2")->url(), rahmen, Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(f.Control<QWebEngineView>("WB2")->title(), QStringLiteral("frameindex.html"), Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.Control<QWebEngineView>("WB2")), Systemseite(umgebung, "unten.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Control<QWebEngineView>("WB2")->title(),
+                              QStringLiteral("frameindex.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.Control<QWebEngineView>("WB2")),
+                              Systemseite(umgebung, "unten.html"), Wartezeit);
     QVERIFY(f.meldungen.gesehen.empty());
 }
 
@@ -326,7 +341,8 @@ void TestseiteTest::fruehGezeigt_vorschauLaedtNochNicht()
     f.fenster->RegisterEinrichten(2);
     const QUrl tag = Seite(umgebung, "2024", "0417.html");
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), tag, Wartezeit);
-    QVERIFY(Warten([&] { return !vorschau.isEmpty() && vorschau.last().at(0).toBool(); }, Wartezeit));
+    QVERIFY(
+        Warten([&] { return !vorschau.isEmpty() && vorschau.last().at(0).toBool(); }, Wartezeit));
     QTest::qWait(300);
     QCOMPARE(Rahmenadresse(wb2), tag);
     QCOMPARE(wb2->url(), Systemseite(umgebung, "frameindex.html"));
@@ -403,10 +419,10 @@ void TestseiteTest::lauf_jahrErscheintUndZeigtDen17April()
     QVERIFY(f.Control<QPushButton>("Command2")->isEnabled());
     QCOMPARE(f.seite->TestAnzeige(), 0);
     // The frame page stays on top; its lower frame shows the generated day page.
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.Control<QWebEngineView>("WB2")), Seite(umgebung, "2024", "0417.html"),
-                              Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(f.Control<QWebEngineView>("WB2")), QStringLiteral("Losung vom 17.04.2024"),
-                              Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(f.Control<QWebEngineView>("WB2")),
+                              Seite(umgebung, "2024", "0417.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(f.Control<QWebEngineView>("WB2")),
+                              QStringLiteral("Losung vom 17.04.2024"), Wartezeit);
     QCOMPARE(f.Control<QWebEngineView>("WB2")->title(), QStringLiteral("frameindex.html"));
     QCOMPARE(f.meldungen.gesehen.size(), std::size_t(2));
 }
@@ -462,7 +478,8 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
 
     QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"),
+                              Wartezeit);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmentitel(wb2), QStringLiteral("Kalender 2025"), Wartezeit);
 
     // Another tab and back: the calendar of the selected year again.
@@ -472,14 +489,16 @@ void TestseiteTest::kalender_nachRegisterwechselWiederGezeigt()
     QVERIFY(RahmenWegschicken(wb2, umgebung));
     QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(1).center());
     QCOMPARE(f.fenster->AktRegister(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2025", "kalender.html"),
+                              Wartezeit);
 
     // Clicking another year keeps to the calendar; the day page button goes back.
     QListWidget* liste = f.Control<QListWidget>("List3");
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                       liste->visualItemRect(liste->item(0)).center());
     QCOMPARE(liste->currentRow(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"),
+                              Wartezeit);
     QTest::mouseClick(f.Control<QPushButton>("Command2"), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "0417.html"), Wartezeit);
@@ -495,7 +514,8 @@ void TestseiteTest::fehlendeSeite_aendertNichts()
     QWebEngineView* wb2 = f.Control<QWebEngineView>("WB2");
     f.fenster->RegisterEinrichten(2);
     QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"),
+                              Wartezeit);
 
     // The day page went away while the page was shown: its button does nothing at all.
     fs::remove(umgebung.LosungPfad() / "2024" / "0417.html");
@@ -532,7 +552,8 @@ void TestseiteTest::andereSeiteOben_rahmenseiteWirdNeuGeladen()
     QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(f.seite->TestAnzeige(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(wb2->url(), rahmen, Wartezeit);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"),
+                              Wartezeit);
     QCOMPARE(wb2->title(), QStringLiteral("frameindex.html"));
     QVERIFY(f.meldungen.gesehen.empty());
 }
@@ -555,8 +576,10 @@ void TestseiteTest::rahmenseiteOhneTitel_bleibtStehen()
     QCOMPARE(Skript(wb2, QStringLiteral("window.markierung = 'unveraendert'")).toString(),
              QStringLiteral("unveraendert"));
     QTest::mouseClick(f.Control<QPushButton>("Command3"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"), Wartezeit);
-    QCOMPARE(Skript(wb2, QStringLiteral("window.markierung")).toString(), QStringLiteral("unveraendert"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rahmenadresse(wb2), Seite(umgebung, "2024", "kalender.html"),
+                              Wartezeit);
+    QCOMPARE(Skript(wb2, QStringLiteral("window.markierung")).toString(),
+             QStringLiteral("unveraendert"));
     QVERIFY(f.meldungen.gesehen.empty());
 }
 
@@ -573,8 +596,8 @@ void TestseiteTest::befOrdner_oeffnetInternetOrdner()
     QTest::mouseClick(f.Control<QPushButton>("BefOrdner"), Qt::LeftButton);
 
     QCOMPARE(geoeffnet.size(), 1);
-    QCOMPARE(geoeffnet.front(),
-             QUrl::fromLocalFile(umgebung.DatenOrdner() + QStringLiteral("/Lumbra/Vespera/Internet")));
+    QCOMPARE(geoeffnet.front(), QUrl::fromLocalFile(umgebung.DatenOrdner() +
+                                                    QStringLiteral("/Lumbra/Vespera/Internet")));
     QVERIFY(fs::is_directory(geoeffnet.front().toLocalFile().toStdString()));
     QVERIFY(f.meldungen.gesehen.empty());
 }
@@ -587,9 +610,12 @@ void TestseiteTest::befWebspace_dialogFuerMarkiertesJahr()
     QVERIFY(f.Bereit());
     // Nothing set up yet, no keyring.
     Webspacedienste& dienste = f.fenster->WebspaceDienste;
-    dienste.einrichtungLesen = [](const fs::path&) { return std::optional<webspace::Einrichtung>(); };
+    dienste.einrichtungLesen = [](const fs::path&) {
+        return std::optional<webspace::Einrichtung>();
+    };
     dienste.schluesselLesen = [](const QString&) {
-        return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::NichtVerfuegbar, {}, {}};
+        return plattform::Schluesselbundantwort{
+            plattform::Schluesselbundstatus::NichtVerfuegbar, {}, {}};
     };
     f.fenster->RegisterEinrichten(2);
     f.fenster->show();

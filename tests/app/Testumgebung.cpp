@@ -55,8 +55,9 @@ bool Testumgebung::JahresdateiAnlegen(int jahr) const
     std::vector<Tagesdatensatz> daten;
     for (int tag = 1; tag <= tage; ++tag) {
         const std::string nummer = std::to_string(tag);
-        daten.push_back({{"", "Losung des Tages " + nummer + " f\xFCr die Probe.", "Psalm " + nummer + ",1"},
-                         {"Jesus spricht:", "Lehrtext " + nummer + ".", "Johannes " + nummer + ",2"}});
+        daten.push_back(
+            {{"", "Losung des Tages " + nummer + " f\xFCr die Probe.", "Psalm " + nummer + ",1"},
+             {"Jesus spricht:", "Lehrtext " + nummer + ".", "Johannes " + nummer + ",2"}});
     }
     return JahresdateiSchreiben(SystemPfad() / PfadAusCp1252(JahresdateiName(std::to_string(jahr))),
                                 jahr, daten);

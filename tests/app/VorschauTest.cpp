@@ -85,12 +85,14 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(VESPERA_SYSTEM_QUELLE "/beisp.html"),
                             Ordner().filePath(QStringLiteral("beisp.html"))));
         Schreiben(Ordner().filePath(QStringLiteral("temp.html")), Seite(QStringLiteral("#111111")));
-        Schreiben(Ordner().filePath(QStringLiteral("tempk.html")), Seite(QStringLiteral("#222222")));
+        Schreiben(Ordner().filePath(QStringLiteral("tempk.html")),
+                  Seite(QStringLiteral("#222222")));
         ansicht_ = new QWebEngineView;
         ansicht_->resize(800, 400);
         ansicht_->show();
         vorschau_ = new Vorschauaktualisierung(
-            ansicht_, QUrl::fromLocalFile(Ordner().filePath(QStringLiteral("beisp.html"))), ansicht_);
+            ansicht_, QUrl::fromLocalFile(Ordner().filePath(QStringLiteral("beisp.html"))),
+            ansicht_);
     }
     void cleanup()
     {
@@ -152,9 +154,12 @@ private slots:
     void rollbalkenfarben_WerdenInBeidenWegenAbgebildet()
     {
         // The pages name their colours in the old properties; the preview maps them.
-        const QString alt = Seite(QStringLiteral("#111111")).replace(
-            QStringLiteral("</head>"),
-            QStringLiteral("<style type=\"text/css\"><!--\nbody{scrollbar-face-color:\"#FF0000\";}\n--></style></head>"));
+        const QString alt =
+            Seite(QStringLiteral("#111111"))
+                .replace(
+                    QStringLiteral("</head>"),
+                    QStringLiteral(
+                        "<style type=\"text/css\"><!--\nbody{scrollbar-face-color:\"#FF0000\";}\n--></style></head>"));
         Schreiben(Ordner().filePath(QStringLiteral("tempk.html")), alt);
         QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
         vorschau_->Neuladen();
@@ -163,14 +168,21 @@ private slots:
             "(function(){var s=window.frames['%1'].document.getElementById('vespera-rollbalken');"
             "return s ? s.textContent : '';})()");
         QVERIFY(QTest::qWaitFor(
-            [&] { return Skript(abfrage.arg(QLatin1String("Frame_Kalender"))).toString().contains(QStringLiteral("#FF0000")); },
+            [&] {
+                return Skript(abfrage.arg(QLatin1String("Frame_Kalender")))
+                    .toString()
+                    .contains(QStringLiteral("#FF0000"));
+            },
             5000));
         QCOMPARE(Skript(abfrage.arg(QLatin1String("Frame_Losung"))).toString(), QString());
 
-        const QString neu = QString(alt).replace(QStringLiteral("#FF0000"), QStringLiteral("#00FF00"));
+        const QString neu =
+            QString(alt).replace(QStringLiteral("#FF0000"), QStringLiteral("#00FF00"));
         vorschau_->Zeigen(neu, Seite(QStringLiteral("#222222")));
         QVERIFY(gezeigt.wait(10000));
-        QVERIFY(Skript(abfrage.arg(QLatin1String("Frame_Losung"))).toString().contains(QStringLiteral("#00FF00")));
+        QVERIFY(Skript(abfrage.arg(QLatin1String("Frame_Losung")))
+                    .toString()
+                    .contains(QStringLiteral("#00FF00")));
         // A page without scroll-bar colours loses the mapped style again.
         QCOMPARE(Skript(abfrage.arg(QLatin1String("Frame_Kalender"))).toString(), QString());
     }
@@ -184,7 +196,8 @@ private slots:
     void rollbalkenfarben_JedesTeilImBrowser_data()
     {
         QTest::addColumn<QString>("stil");
-        QTest::addColumn<QList<QPoint>>("stellen"); // x in the bar, y from the top (< 0: from the bottom)
+        QTest::addColumn<QList<QPoint>>(
+            "stellen"); // x in the bar, y from the top (< 0: from the bottom)
         QTest::addColumn<QStringList>("farben");
         const QString alle = QStringLiteral(
             "scrollbar-face-color:#C08040;scrollbar-track-color:#30A0F0;scrollbar-arrow-color:#102030;"
@@ -192,20 +205,22 @@ private slots:
             "scrollbar-shadow-color:#904090;scrollbar-darkshadow-color:#208020;");
         // The up button: outer edge 3dlight (top, left) and darkshadow (bottom, right),
         // inside it highlight and shadow, the face, the arrow in its middle.
-        const QList<QPoint> knopf{{0, 5}, {5, 0}, {1, 5}, {5, 1}, {15, 8}, {8, 15}, {14, 8}, {3, 12}, {8, 9}};
-        const QStringList knopfFarben{QStringLiteral("#60f0f0"), QStringLiteral("#60f0f0"),
-                                      QStringLiteral("#f0f060"), QStringLiteral("#f0f060"),
-                                      QStringLiteral("#208020"), QStringLiteral("#208020"),
-                                      QStringLiteral("#904090"), QStringLiteral("#c08040"),
-                                      QStringLiteral("#102030")};
+        const QList<QPoint> knopf{{0, 5},  {5, 0},  {1, 5},  {5, 1}, {15, 8},
+                                  {8, 15}, {14, 8}, {3, 12}, {8, 9}};
+        const QStringList knopfFarben{
+            QStringLiteral("#60f0f0"), QStringLiteral("#60f0f0"), QStringLiteral("#f0f060"),
+            QStringLiteral("#f0f060"), QStringLiteral("#208020"), QStringLiteral("#208020"),
+            QStringLiteral("#904090"), QStringLiteral("#c08040"), QStringLiteral("#102030")};
         // The thumb's face just below the button and the track just above the down button.
-        QTest::newRow("alle Teile") << alle << (QList<QPoint>(knopf) << QPoint(8, 24) << QPoint(8, -20))
-                                    << (QStringList(knopfFarben) << QStringLiteral("#c08040") << QStringLiteral("#30a0f0"));
+        QTest::newRow("alle Teile")
+            << alle << (QList<QPoint>(knopf) << QPoint(8, 24) << QPoint(8, -20))
+            << (QStringList(knopfFarben) << QStringLiteral("#c08040") << QStringLiteral("#30a0f0"));
         // Only the base colour: face and track from it, the track half way to white.
-        QTest::newRow("nur Grundfarbe") << QStringLiteral("scrollbar-base-color:#204060;")
-                                        << QList<QPoint>{{3, 12}, {8, 24}, {8, -20}}
-                                        << QStringList{QStringLiteral("#204060"), QStringLiteral("#204060"),
-                                                       QStringLiteral("#90a0b0")};
+        QTest::newRow("nur Grundfarbe")
+            << QStringLiteral("scrollbar-base-color:#204060;")
+            << QList<QPoint>{{3, 12}, {8, 24}, {8, -20}}
+            << QStringList{QStringLiteral("#204060"), QStringLiteral("#204060"),
+                           QStringLiteral("#90a0b0")};
     }
 
     void rollbalkenfarben_JedesTeilImBrowser()
@@ -213,25 +228,32 @@ private slots:
         QFETCH(QString, stil);
         QFETCH(QList<QPoint>, stellen);
         QFETCH(QStringList, farben);
-        const QString seite = Seite(QStringLiteral("#FFFFFF")).replace(
-            QStringLiteral("</head>"),
-            QStringLiteral("<style type=\"text/css\"><!--\nbody{%1}\n--></style></head>").arg(stil));
+        const QString seite =
+            Seite(QStringLiteral("#FFFFFF"))
+                .replace(
+                    QStringLiteral("</head>"),
+                    QStringLiteral("<style type=\"text/css\"><!--\nbody{%1}\n--></style></head>")
+                        .arg(stil));
         Schreiben(Ordner().filePath(QStringLiteral("temp.html")), seite);
         QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
         vorschau_->Neuladen();
         QVERIFY(gezeigt.wait(20000));
         // The frame's place in the view and its width without the scroll bar.
         QVariantList mass;
-        QVERIFY(QTest::qWaitFor([&] {
-            mass = Skript(QStringLiteral(
-                              "(function(){var f=window.frames['Frame_Losung'];"
-                              "if(!f.document.getElementById('vespera-rollbalken'))return null;"
-                              "var r=f.frameElement.getBoundingClientRect();"
-                              "return [r.left+f.frameElement.clientLeft,r.top+f.frameElement.clientTop,"
-                              "f.document.documentElement.clientWidth,f.innerWidth,f.innerHeight];})()"))
-                       .toList();
-            return mass.size() == 5;
-        }, 10000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                mass =
+                    Skript(
+                        QStringLiteral(
+                            "(function(){var f=window.frames['Frame_Losung'];"
+                            "if(!f.document.getElementById('vespera-rollbalken'))return null;"
+                            "var r=f.frameElement.getBoundingClientRect();"
+                            "return [r.left+f.frameElement.clientLeft,r.top+f.frameElement.clientTop,"
+                            "f.document.documentElement.clientWidth,f.innerWidth,f.innerHeight];})()"))
+                        .toList();
+                return mass.size() == 5;
+            },
+            10000));
         const int links = mass[0].toInt(), oben = mass[1].toInt(), innen = mass[2].toInt();
         const int breite = mass[3].toInt(), hoehe = mass[4].toInt();
         QCOMPARE(breite - innen, 16); // the bar's width as the style sets it
@@ -251,8 +273,9 @@ private slots:
         for (int i = 0; i < stellen.size(); ++i) {
             QVERIFY2(gelesen[i] == farben[i],
                      qPrintable(QStringLiteral("(%1,%2): %3 statt %4; alle: %5")
-                                    .arg(stellen[i].x()).arg(stellen[i].y()).arg(gelesen[i], farben[i],
-                                                                                  gelesen.join(QLatin1Char(' ')))));
+                                    .arg(stellen[i].x())
+                                    .arg(stellen[i].y())
+                                    .arg(gelesen[i], farben[i], gelesen.join(QLatin1Char(' ')))));
         }
     }
 
@@ -268,8 +291,8 @@ private slots:
         QSignalSpy gezeigt(vorschau_, &Vorschauaktualisierung::Gezeigt);
         vorschau_->Neuladen();
         QVERIFY(gezeigt.wait(20000));
-        const QString hintergrund = QStringLiteral(
-            "getComputedStyle(window.frames['%1'].document.body).backgroundColor");
+        const QString hintergrund =
+            QStringLiteral("getComputedStyle(window.frames['%1'].document.body).backgroundColor");
         QCOMPARE(Skript(hintergrund.arg(QLatin1String("Frame_Losung"))).toString(),
                  QStringLiteral("rgb(255, 255, 255)"));
         Skript(QStringLiteral("window.vespera_marke = 8;"));
@@ -283,9 +306,11 @@ private slots:
             QCOMPARE(Skript(hintergrund.arg(QLatin1String(rahmen))).toString(),
                      QStringLiteral("rgb(255, 255, 240)"));
         }
-        QCOMPARE(Skript(QStringLiteral("window.frames['Frame_Losung'].document.querySelector('h1').textContent"))
-                     .toString(),
-                 QStringLiteral("Mittwoch, 2. Januar 2002"));
+        QCOMPARE(
+            Skript(QStringLiteral(
+                       "window.frames['Frame_Losung'].document.querySelector('h1').textContent"))
+                .toString(),
+            QStringLiteral("Mittwoch, 2. Januar 2002"));
         QCOMPARE(Skript(QStringLiteral("window.vespera_marke")).toInt(), 8);
         QVERIFY(Skript(QStringLiteral("window.frames['Frame_Losung'].document."
                                       "getElementById('vespera-rollbalken').textContent"))

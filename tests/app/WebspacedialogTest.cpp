@@ -50,8 +50,8 @@ QStringList DateienMit(const fs::path& ordner, const QString& text)
     const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QStringList treffer;
     std::error_code fehler;
-    for (auto it = fs::recursive_directory_iterator(ordner, fehler); it != fs::recursive_directory_iterator();
-         it.increment(fehler)) {
+    for (auto it = fs::recursive_directory_iterator(ordner, fehler);
+         it != fs::recursive_directory_iterator(); it.increment(fehler)) {
         if (!it->is_regular_file(fehler)) {
             continue;
         }
@@ -96,10 +96,13 @@ struct Attrappe {
             ++geschrieben;
             return true;
         };
-        d.zielLesen = [](const std::string& adresse, std::string& fehler) -> std::optional<webspace::Ziel> {
+        d.zielLesen = [](const std::string& adresse,
+                         std::string& fehler) -> std::optional<webspace::Ziel> {
             const std::pair<const char*, webspace::Protokoll> arten[] = {
-                {"sftp://", webspace::Protokoll::Sftp}, {"ftps://", webspace::Protokoll::Ftps},
-                {"ftp://", webspace::Protokoll::Ftp},   {"davs://", webspace::Protokoll::Davs},
+                {"sftp://", webspace::Protokoll::Sftp},
+                {"ftps://", webspace::Protokoll::Ftps},
+                {"ftp://", webspace::Protokoll::Ftp},
+                {"davs://", webspace::Protokoll::Davs},
                 {"dav://", webspace::Protokoll::Dav}};
             for (const auto& [anfang, protokoll] : arten) {
                 if (adresse.rfind(anfang, 0) == 0) {
@@ -111,7 +114,9 @@ struct Attrappe {
             fehler = "Unbekannte Adresse.";
             return std::nullopt;
         };
-        d.meldung = [](const webspace::Ergebnis& e) { return "Ausgang " + std::to_string(int(e.ausgang)); };
+        d.meldung = [](const webspace::Ergebnis& e) {
+            return "Ausgang " + std::to_string(int(e.ausgang));
+        };
         d.verbindungTesten = [this](const webspace::Einrichtung& e, const webspace::Zugang& z) {
             const std::lock_guard<std::mutex> s(sperre);
             getestet.push_back(e);
@@ -123,8 +128,9 @@ struct Attrappe {
             antworten.pop_front();
             return ergebnis;
         };
-        d.hochladen = [this](const fs::path&, const webspace::Einrichtung&, const webspace::Zugang& z,
-                             const fs::path&, const std::string& j, const webspace::Rueckmeldung& rueckmeldung) {
+        d.hochladen = [this](const fs::path&, const webspace::Einrichtung&,
+                             const webspace::Zugang& z, const fs::path&, const std::string& j,
+                             const webspace::Rueckmeldung& rueckmeldung) {
             laedtHoch = true;
             {
                 const std::lock_guard<std::mutex> s(sperre);
@@ -133,7 +139,8 @@ struct Attrappe {
             }
             ++hochladungen;
             for (int i = 0; i < dateien; ++i) {
-                const webspace::Fortschritt f{i, dateien, std::uint64_t(i) * 2048, std::uint64_t(dateien) * 2048,
+                const webspace::Fortschritt f{i, dateien, std::uint64_t(i) * 2048,
+                                              std::uint64_t(dateien) * 2048,
                                               "2026/" + std::to_string(i) + ".html"};
                 if (!rueckmeldung(f)) {
                     abgebrochenBei = i;
@@ -154,8 +161,8 @@ struct Dialog {
     Meldungen meldungen;
     std::unique_ptr<Webspacedialog> dialog;
 
-    Dialog(Attrappe& a, Passwortgedaechtnis* gedaechtnis, const QString& jahr = QStringLiteral("2026"),
-           Webspacedienste dienste = {})
+    Dialog(Attrappe& a, Passwortgedaechtnis* gedaechtnis,
+           const QString& jahr = QStringLiteral("2026"), Webspacedienste dienste = {})
         : attrappe(a)
     {
         Webspacedialog::Umgebung u;
@@ -173,7 +180,10 @@ struct Dialog {
     {
         return Finden<T>(*dialog, name);
     }
-    void Klicken(const char* knopf) const { QTest::mouseClick(C<QPushButton>(knopf), Qt::LeftButton); }
+    void Klicken(const char* knopf) const
+    {
+        QTest::mouseClick(C<QPushButton>(knopf), Qt::LeftButton);
+    }
     // Clicks `knopf` and waits for the test or upload it starts to end.
     bool KlickenUndWarten(const char* knopf) const
     {
@@ -183,7 +193,8 @@ struct Dialog {
     }
 };
 
-webspace::Einrichtung Eingerichtet(const std::string& adresse, const std::string& fingerabdruck = {})
+webspace::Einrichtung Eingerichtet(const std::string& adresse,
+                                   const std::string& fingerabdruck = {})
 {
     webspace::Einrichtung e;
     e.adresse = adresse;
@@ -231,7 +242,8 @@ void WebspacedialogTest::speichern_adresseUndSchluesseldateiNiePasswortInDateien
     d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("ftps://anna@example.org/losung"));
     QVERIFY(!d.C<QPushButton>("WebspaceDurchsuchen")->isEnabled());
     QVERIFY(!d.C<QLineEdit>("WebspaceSchluesseldatei")->isEnabled());
-    d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org:2222/losung"));
+    d.C<QLineEdit>("WebspaceAdresse")
+        ->setText(QStringLiteral("sftp://anna@example.org:2222/losung"));
     QVERIFY(d.C<QPushButton>("WebspaceDurchsuchen")->isEnabled());
     d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
     d.Klicken("WebspaceDurchsuchen");
@@ -243,11 +255,14 @@ void WebspacedialogTest::speichern_adresseUndSchluesseldateiNiePasswortInDateien
     QCOMPARE(a.geschrieben, 1);
     QCOMPARE(a.gespeichert->adresse, std::string("sftp://anna@example.org:2222/losung"));
     QCOMPARE(a.gespeichert->schluesseldatei, Heim() / ".ssh/id_ed25519");
-    QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(), QStringLiteral("Die Einstellungen wurden gespeichert."));
+    QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(),
+             QStringLiteral("Die Einstellungen wurden gespeichert."));
     // No keyring answers here: kept for the session only, and said so.
     QVERIFY(d.dialog->OhneSchluesselbund());
     QCOMPARE(gedaechtnis.value(QStringLiteral("sftp://anna@example.org:2222/losung")), Passwort);
-    QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().startsWith(QStringLiteral("Kein Schlüsselbund")));
+    QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")
+                ->text()
+                .startsWith(QStringLiteral("Kein Schlüsselbund")));
     // A connection test with it: the password reaches the library, not its messages.
     a.antworten = {{Ausgang::AnmeldungFalsch, {}, {}, 0, 0}};
     QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
@@ -278,7 +293,8 @@ void WebspacedialogTest::ohneSchluesselbund_fragtUndBehaeltImSpeicher()
         // Without a password nothing is sent: it is asked for.
         d.Klicken("WebspaceHochladen");
         QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
-        QCOMPARE(d.meldungen.gesehen[0].text, QStringLiteral("Bitte geben Sie das Passwort für den Webspace ein."));
+        QCOMPARE(d.meldungen.gesehen[0].text,
+                 QStringLiteral("Bitte geben Sie das Passwort für den Webspace ein."));
         QCOMPARE(a.hochladungen.load(), 0);
         d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
         QVERIFY(d.KlickenUndWarten("WebspaceHochladen"));
@@ -306,16 +322,17 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen_data()
     QTest::addColumn<int>("antwort");     // to the question, if one comes
     QTest::addColumn<int>("verbindungen");
     QTest::addColumn<QString>("danach"); // the fingerprint kept
-    QTest::newRow("neuer Hostschlüssel angenommen")
-        << QString() << Ausgang::HostschluesselUnbekannt << int(QMessageBox::Yes) << 2 << "SHA256:neu";
+    QTest::newRow("neuer Hostschlüssel angenommen") << QString() << Ausgang::HostschluesselUnbekannt
+                                                    << int(QMessageBox::Yes) << 2 << "SHA256:neu";
     QTest::newRow("neuer Hostschlüssel abgelehnt")
         << QString() << Ausgang::HostschluesselUnbekannt << int(QMessageBox::No) << 1 << QString();
-    QTest::newRow("Zertifikat angenommen")
-        << QString() << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2 << "SHA256:neu";
+    QTest::newRow("Zertifikat angenommen") << QString() << Ausgang::ZertifikatNichtVertraut
+                                           << int(QMessageBox::Yes) << 2 << "SHA256:neu";
     QTest::newRow("anderes Zertifikat als angenommen")
-        << "SHA256:alt" << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2 << "SHA256:neu";
-    QTest::newRow("Hostschlüssel geändert")
-        << "SHA256:alt" << Ausgang::HostschluesselGeaendert << int(QMessageBox::Yes) << 1 << "SHA256:alt";
+        << "SHA256:alt" << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2
+        << "SHA256:neu";
+    QTest::newRow("Hostschlüssel geändert") << "SHA256:alt" << Ausgang::HostschluesselGeaendert
+                                            << int(QMessageBox::Yes) << 1 << "SHA256:alt";
 }
 
 void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
@@ -358,7 +375,8 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
         QCOMPARE(a.getestet[1].fingerabdruck, std::string("SHA256:neu"));
         QCOMPARE(d.meldungen.gesehen.size(), std::size_t(2));
         QCOMPARE(d.meldungen.gesehen[1].text, QStringLiteral("Ausgang 0"));
-        QVERIFY(d.C<QLabel>("WebspaceFingerabdruck")->text().contains(QStringLiteral("SHA256:neu")));
+        QVERIFY(
+            d.C<QLabel>("WebspaceFingerabdruck")->text().contains(QStringLiteral("SHA256:neu")));
     } else {
         QCOMPARE(a.geschrieben, 0);
         QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
@@ -370,11 +388,16 @@ void WebspacedialogTest::unverschluesselt_nurNachWarnung_data()
     QTest::addColumn<QString>("adresse");
     QTest::addColumn<bool>("warnung");
     QTest::addColumn<int>("antwort");
-    QTest::newRow("ftp abgelehnt") << "ftp://anna@example.org/losung" << true << int(QMessageBox::No);
-    QTest::newRow("ftp angenommen") << "ftp://anna@example.org/losung" << true << int(QMessageBox::Yes);
-    QTest::newRow("dav angenommen") << "dav://anna@example.org/losung" << true << int(QMessageBox::Yes);
-    QTest::newRow("ftps ohne Warnung") << "ftps://anna@example.org/losung" << false << int(QMessageBox::Ok);
-    QTest::newRow("davs ohne Warnung") << "davs://anna@example.org/losung" << false << int(QMessageBox::Ok);
+    QTest::newRow("ftp abgelehnt")
+        << "ftp://anna@example.org/losung" << true << int(QMessageBox::No);
+    QTest::newRow("ftp angenommen")
+        << "ftp://anna@example.org/losung" << true << int(QMessageBox::Yes);
+    QTest::newRow("dav angenommen")
+        << "dav://anna@example.org/losung" << true << int(QMessageBox::Yes);
+    QTest::newRow("ftps ohne Warnung")
+        << "ftps://anna@example.org/losung" << false << int(QMessageBox::Ok);
+    QTest::newRow("davs ohne Warnung")
+        << "davs://anna@example.org/losung" << false << int(QMessageBox::Ok);
 }
 
 void WebspacedialogTest::unverschluesselt_nurNachWarnung()
@@ -439,7 +462,8 @@ void WebspacedialogTest::hochladen_fortschrittUndAbbrechen()
     QVERIFY(!a.laedtHoch);
     QVERIFY(a.abgebrochenBei > 0 && a.abgebrochenBei < a.dateien);
     QCOMPARE(ende.front().front().value<webspace::Ergebnis>().ausgang, Ausgang::Abgebrochen);
-    QCOMPARE(d.meldungen.gesehen.back().text, QStringLiteral("Ausgang %1").arg(int(Ausgang::Abgebrochen)));
+    QCOMPARE(d.meldungen.gesehen.back().text,
+             QStringLiteral("Ausgang %1").arg(int(Ausgang::Abgebrochen)));
     QVERIFY(!d.dialog->Laeuft());
     QVERIFY(!d.C<QProgressDialog>("WebspaceFortschritt"));
     QVERIFY(d.C<QPushButton>("WebspaceHochladen")->isEnabled());
@@ -480,9 +504,11 @@ void WebspacedialogTest::bedienung_texteGanzSichtbar()
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
     d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
-    d.C<QLabel>("WebspaceFingerabdruck")->setText(
-        QStringLiteral("Vertrauter Fingerabdruck des Servers:\nSHA256:g/a3MS+RwjspaetND2HFccngSy1OPFMVeWNo+pGHAdE"));
-    d.C<QLabel>("WebspaceErgebnis")->setText(QString(QStringLiteral("Ein langer Satz mit vielen Wörtern. ")).repeated(12));
+    d.C<QLabel>("WebspaceFingerabdruck")
+        ->setText(QStringLiteral(
+            "Vertrauter Fingerabdruck des Servers:\nSHA256:g/a3MS+RwjspaetND2HFccngSy1OPFMVeWNo+pGHAdE"));
+    d.C<QLabel>("WebspaceErgebnis")
+        ->setText(QString(QStringLiteral("Ein langer Satz mit vielen Wörtern. ")).repeated(12));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             QList<const QWidget*> sichtbar;
@@ -492,7 +518,8 @@ void WebspacedialogTest::bedienung_texteGanzSichtbar()
                 }
             }
             for (const QWidget* w : sichtbar) {
-                const int noetig = w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
+                const int noetig =
+                    w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
                 if (w->height() < noetig || w->geometry().bottom() >= d.dialog->height()) {
                     return false;
                 }
@@ -519,14 +546,15 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
         QCOMPARE(feld->accessibleName(), QString::fromUtf8(namen[i]));
         bool mitLabel = false;
         for (const QLabel* label : d.dialog->findChildren<QLabel*>()) {
-            mitLabel = mitLabel || (label->buddy() == feld && label->text().contains(QLatin1Char('&')));
+            mitLabel =
+                mitLabel || (label->buddy() == feld && label->text().contains(QLatin1Char('&')));
         }
         QVERIFY2(mitLabel, felder[i]);
     }
     QCOMPARE(d.C<QLineEdit>("WebspacePasswort")->echoMode(), QLineEdit::Password);
-    const char* folge[] = {"WebspaceAdresse", "WebspacePasswort", "WebspaceSchluesseldatei", "WebspaceDurchsuchen",
-                           "WebspaceTesten", "WebspaceHochladen", "WebspaceSpeichern", "WebspaceVergessen",
-                           "WebspaceSchliessen"};
+    const char* folge[] = {"WebspaceAdresse",     "WebspacePasswort",  "WebspaceSchluesseldatei",
+                           "WebspaceDurchsuchen", "WebspaceTesten",    "WebspaceHochladen",
+                           "WebspaceSpeichern",   "WebspaceVergessen", "WebspaceSchliessen"};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
         // The next control Tab reaches.
         QWidget* naechster = d.C<QWidget>(folge[i - 1])->nextInFocusChain();
@@ -536,9 +564,11 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
         QCOMPARE(naechster->objectName(), QString::fromLatin1(folge[i]));
     }
     for (const QPushButton* knopf : d.dialog->findChildren<QPushButton*>()) {
-        QVERIFY2(!knopf->text().isEmpty() || !knopf->accessibleName().isEmpty(), qPrintable(knopf->objectName()));
+        QVERIFY2(!knopf->text().isEmpty() || !knopf->accessibleName().isEmpty(),
+                 qPrintable(knopf->objectName()));
     }
-    QCOMPARE(d.C<QPushButton>("WebspaceHochladen")->accessibleName(), QStringLiteral("Internet-Losungen 2026 hochladen"));
+    QCOMPARE(d.C<QPushButton>("WebspaceHochladen")->accessibleName(),
+             QStringLiteral("Internet-Losungen 2026 hochladen"));
     // Without a year there is nothing to upload.
     Dialog ohne(a, &gedaechtnis, QString());
     ohne.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
@@ -554,9 +584,12 @@ void WebspacedialogTest::schluesselbund_echt()
     const QString adresse = QStringLiteral("sftp://anna@example.org/losung");
     const QString schluessel = plattform::SchluesselbundSchluessel(adresse);
     // The daemon may need a moment to take its name on the bus.
-    QVERIFY(Warten([&] {
-        return plattform::SchluesselbundLoeschen(schluessel).status == plattform::Schluesselbundstatus::Ok;
-    }, 10000));
+    QVERIFY(Warten(
+        [&] {
+            return plattform::SchluesselbundLoeschen(schluessel).status ==
+                   plattform::Schluesselbundstatus::Ok;
+        },
+        10000));
 
     Attrappe a;
     {
@@ -567,7 +600,9 @@ void WebspacedialogTest::schluesselbund_echt()
         d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
         d.Klicken("WebspaceSpeichern");
         QVERIFY(!d.dialog->OhneSchluesselbund());
-        QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")->text().contains(QStringLiteral("im Schlüsselbund")));
+        QVERIFY(d.C<QLabel>("WebspaceSchluesselbund")
+                    ->text()
+                    .contains(QStringLiteral("im Schlüsselbund")));
     }
     const plattform::Schluesselbundantwort gelesen = plattform::SchluesselbundLesen(schluessel);
     QCOMPARE(gelesen.status, plattform::Schluesselbundstatus::Ok);
@@ -582,7 +617,8 @@ void WebspacedialogTest::schluesselbund_echt()
         d.C<QLineEdit>("WebspacePasswort")->clear();
         d.Klicken("WebspaceSpeichern");
     }
-    QCOMPARE(plattform::SchluesselbundLesen(schluessel).status, plattform::Schluesselbundstatus::NichtGefunden);
+    QCOMPARE(plattform::SchluesselbundLesen(schluessel).status,
+             plattform::Schluesselbundstatus::NichtGefunden);
 }
 
 // A home folder of its own, so that every file the dialog could write lies below it; no
@@ -598,8 +634,9 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(heim.filePath(QStringLiteral(".config"))));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(heim.filePath(QStringLiteral(".cache"))));
     if (qEnvironmentVariableIsEmpty("VESPERA_SCHLUESSELBUND_TEST")) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") +
-                                                              heim.filePath(QStringLiteral("kein-bus"))));
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                QFile::encodeName(QStringLiteral("unix:path=") +
+                                  heim.filePath(QStringLiteral("kein-bus"))));
     }
     qRegisterMetaType<webspace::Ergebnis>();
     PlattformVorbereiten(Browser::Ohne);

@@ -36,7 +36,9 @@ TagestextTeile Texte(const year_month_day& d)
     t.Losung = "Der HERR spricht: \x84Ich will euch tr\xF6sten\x93 am " + tag +
                " \x96 \"</script><b>nicht fett</b>\"";
     t.LosungStelle = "Jesaja 66," + std::to_string(static_cast<unsigned>(d.day()));
-    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung; geduldig in Tr\xFC" "bsal \\ am " + tag + " <!--";
+    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung; geduldig in Tr\xFC"
+                 "bsal \\ am " +
+                 tag + " <!--";
     t.LehrtextStelle = "R\xF6mer 12," + std::to_string(static_cast<unsigned>(d.month()));
     return t;
 }
@@ -56,7 +58,9 @@ bool ErwartungSchreiben(const fs::path& datei, const std::vector<Tageslosung>& t
 {
     std::string text;
     for (const auto& tag : tage) {
-        const auto zwei = [](unsigned n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+        const auto zwei = [](unsigned n) {
+            return std::string(n < 10 ? "0" : "") + std::to_string(n);
+        };
         const std::string datum = std::to_string(static_cast<int>(tag.Datum.year())) + "-" +
                                   zwei(static_cast<unsigned>(tag.Datum.month())) + "-" +
                                   zwei(static_cast<unsigned>(tag.Datum.day()));

@@ -32,7 +32,8 @@ TagestextTeile Text()
     // as the data files hold them, and a bare "&".
     t.Losung = "Der HERR spricht: \x84Ich will euch tr\xF6sten &amp; st\xE4rken.\x93";
     t.LosungStelle = "Jesaja 66,13";
-    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung \x96 geduldig in Tr\xFC" "bsal \x85 beharrlich im "
+    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung \x96 geduldig in Tr\xFC"
+                 "bsal \x85 beharrlich im "
                  "Gebet & in der Liebe.";
     t.LehrtextStelle = "R\xF6mer 12,12";
     t.LehrtextFett = true;

@@ -28,7 +28,9 @@ TagestextTeile Text()
     // With the publisher's quotation marks and dashes, Windows-1252 128..159.
     t.Losung = "Der HERR spricht: \x84Ich will euch tr\xF6sten.\x93";
     t.LosungStelle = "Jesaja 66,13";
-    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung \x96 geduldig in Tr\xFC" "bsal \x85 \x82" "beharrlich\x91 "
+    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung \x96 geduldig in Tr\xFC"
+                 "bsal \x85 \x82"
+                 "beharrlich\x91 "
                  "im Gebet.";
     t.LehrtextStelle = "R\xF6mer 12,12";
     t.LehrtextFett = true;
@@ -36,8 +38,8 @@ TagestextTeile Text()
 }
 
 TagesseitenArgumente Tag(const std::filesystem::path& ordner, const char* jahr, int tage, int nr,
-                         const char* lang, const char* kurz, const char* datei,
-                         const char* zurueck, const char* vor)
+                         const char* lang, const char* kurz, const char* datei, const char* zurueck,
+                         const char* vor)
 {
     TagesseitenArgumente a;
     a.Jahr = jahr;
@@ -92,8 +94,8 @@ int main(int argc, char** argv)
     TagSchreiben(Tag(j2025, "2025", 365, 60, "Samstag, 1. M\xE4rz 2025", "01.03.2025", "0301.html",
                      "0228.html", "0302.html"),
                  e);
-    TagSchreiben(Tag(j2025, "2025", 365, 64, "Mittwoch, 5. M\xE4rz 2025", "05.03.2025",
-                     "0305.html", "0304.html", "0306.html"),
+    TagSchreiben(Tag(j2025, "2025", 365, 64, "Mittwoch, 5. M\xE4rz 2025", "05.03.2025", "0305.html",
+                     "0304.html", "0306.html"),
                  Standardeinstellung());
     TagSchreiben(Tag(j2028, "2028", 366, 60, "Dienstag, 29. Februar 2028", "29.02.2028",
                      "0229.html", "0228.html", "0301.html"),

@@ -26,7 +26,8 @@ int main(int argc, char** argv)
             if (roh[p] == '\\' && p + 3 < roh.size() && roh[p + 1] == 'x') {
                 name += static_cast<char>(std::stoi(roh.substr(p + 2, 2), nullptr, 16));
                 p += 3;
-            } else if (roh[p] == '\\' && p + 1 < roh.size() && (roh[p + 1] == 'r' || roh[p + 1] == 'n')) {
+            } else if (roh[p] == '\\' && p + 1 < roh.size() &&
+                       (roh[p + 1] == 'r' || roh[p + 1] == 'n')) {
                 name += roh[p + 1] == 'r' ? '\r' : '\n';
                 ++p;
             } else {

@@ -30,7 +30,8 @@ int main(int argc, char** argv)
         Tagesdatensatz d;
         // With the Windows-1252 dash and quotation marks of the publisher's texts.
         d.Losung.Vers = "Beispieltext der Losung f\xFCr Tag " + std::to_string(n) +
-                        " \x96 \x84" "erfunden\x93.";
+                        " \x96 \x84"
+                        "erfunden\x93.";
         d.Losung.Stelle = Utf8ZuCp1252(buecher[n % 5]) + " " + std::to_string(n % 50 + 1) + "," +
                           std::to_string(n % 20 + 1);
         if (n % 7 == 0) {
@@ -59,8 +60,8 @@ int main(int argc, char** argv)
             bytes[offset + i] = 0;
         }
     }
-    const auto datei = std::filesystem::path(argv[2]) /
-                       PfadAusCp1252(JahresdateiName(std::to_string(jahr)));
+    const auto datei =
+        std::filesystem::path(argv[2]) / PfadAusCp1252(JahresdateiName(std::to_string(jahr)));
     std::ofstream aus(datei, std::ios::binary);
     aus.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return aus.good() ? 0 : 1;

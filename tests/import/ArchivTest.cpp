@@ -48,8 +48,14 @@ std::vector<std::pair<std::string, std::string>> Inhalt(const std::string& zip)
     return ergebnis;
 }
 
-std::string Xml(int jahr) { return AlsXml(Jahrgang(jahr), Datumsform::Neu, true, true).bytes; }
-std::string Text(int jahr) { return AlsText(Jahrgang(jahr), Textform{}).bytes; }
+std::string Xml(int jahr)
+{
+    return AlsXml(Jahrgang(jahr), Datumsform::Neu, true, true).bytes;
+}
+std::string Text(int jahr)
+{
+    return AlsText(Jahrgang(jahr), Textform{}).bytes;
+}
 
 TEST(ZipLesen, downloadDesVerlagsNimmtDieXmlDatei)
 {
@@ -77,7 +83,8 @@ TEST(ZipLesen, downloadDesVerlagsNimmtDieXmlDatei)
 TEST(ZipLesen, langePfadeUndDieTextdateiAlsErsatz)
 {
     const std::string ordner = "Losungen_Free_2030/" + std::string(40, 'o') + "/";
-    const LosungenImport lang = LosungenLesen(Zip({{ordner + "Losungen Free 2030.xml", Xml(2030)}}));
+    const LosungenImport lang =
+        LosungenLesen(Zip({{ordner + "Losungen Free 2030.xml", Xml(2030)}}));
     ASSERT_TRUE(lang.Gueltig()) << (lang.Fehler.empty() ? "" : lang.Fehler[0]);
     EXPECT_EQ(lang.Jahr, 2030);
 
@@ -88,12 +95,14 @@ TEST(ZipLesen, langePfadeUndDieTextdateiAlsErsatz)
     ASSERT_TRUE(ersatz.Gueltig()) << (ersatz.Fehler.empty() ? "" : ersatz.Fehler[0]);
     EXPECT_EQ(ersatz.Tage, LosungenLesen(Text(2024)).Tage);
     ASSERT_FALSE(ersatz.Hinweise.empty());
-    EXPECT_EQ(ersatz.Hinweise[0].rfind("Die XML-Datei \x84" "a/Losungen 2024.xml\x93 des Archivs ist "
+    EXPECT_EQ(ersatz.Hinweise[0].rfind("Die XML-Datei \x84"
+                                       "a/Losungen 2024.xml\x93 des Archivs ist "
                                        "fehlerhaft (",
                                        0),
               0u)
         << ersatz.Hinweise[0];
-    EXPECT_NE(ersatz.Hinweise[0].find("; importiert wurde die Textdatei \x84" "a/Losungen 2024.txt\x93."),
+    EXPECT_NE(ersatz.Hinweise[0].find("; importiert wurde die Textdatei \x84"
+                                      "a/Losungen 2024.txt\x93."),
               std::string::npos)
         << ersatz.Hinweise[0];
 }
@@ -129,28 +138,41 @@ TEST(ZipLesen, schlechteArchiveWerdenMitMeldungAbgelehnt)
          "MB)"},
         {"keine XML", Zip({{"Anleitung.pdf", "%PDF"}, {"bild.png", "PNG"}}),
          "Das Archiv enth\xE4lt weder eine XML-Datei noch eine Textdatei (.txt), nur "
-         "\x84" "Anleitung.pdf\x93, \x84" "bild.png\x93."},
-        {"leer", Zip({}), "Das Archiv enth\xE4lt weder eine XML-Datei noch eine Textdatei (.txt), "
-                          "es ist leer."},
+         "\x84"
+         "Anleitung.pdf\x93, \x84"
+         "bild.png\x93."},
+        {"leer", Zip({}),
+         "Das Archiv enth\xE4lt weder eine XML-Datei noch eine Textdatei (.txt), "
+         "es ist leer."},
         {"zwei Jahre", Zip({{"a/2024.xml", Xml(2024)}, {"b/2025.xml", Xml(2025)}}),
-         "Das Archiv enth\xE4lt die Losungen mehrerer Jahre (2024 in \x84" "a/2024.xml\x93, 2025 "
-         "in \x84" "b/2025.xml\x93); bitte jedes Jahr einzeln importieren."},
+         "Das Archiv enth\xE4lt die Losungen mehrerer Jahre (2024 in \x84"
+         "a/2024.xml\x93, 2025 "
+         "in \x84"
+         "b/2025.xml\x93); bitte jedes Jahr einzeln importieren."},
         {"zu viele Eintr\xC3\xA4ge", Zip(viele),
          "Das Archiv hat mehr als 1000 Eintr\xE4ge; ein Losungen-Download hat zwei."},
         {"Pfad nach oben", Zip({{"../../weg.xml", "<FreeXml/>"}}),
          "Im Archiv: \x84../../weg.xml\x93"},
-        {"XML und Text verschiedener Jahre", Zip({{"2030.xml", Xml(2030)}, {"2031.txt", Text(2031)}}),
-         "Das Archiv enth\xE4lt die Losungen mehrerer Jahre (2030 in \x84" "2030.xml\x93, 2031 "
-         "in \x84" "2031.txt\x93); bitte jedes Jahr einzeln importieren."},
+        {"XML und Text verschiedener Jahre",
+         Zip({{"2030.xml", Xml(2030)}, {"2031.txt", Text(2031)}}),
+         "Das Archiv enth\xE4lt die Losungen mehrerer Jahre (2030 in \x84"
+         "2030.xml\x93, 2031 "
+         "in \x84"
+         "2031.txt\x93); bitte jedes Jahr einzeln importieren."},
         {"zwei XML-Dateien eines Jahres mit verschiedenen Texten",
          Zip({{"a.xml", Xml(2024)}, {"b.xml", AlsXml(anders, Datumsform::Neu, true, true).bytes}}),
          "Das Archiv enth\xE4lt zwei XML-Dateien des Jahres 2024 mit verschiedenen Texten: "
-         "\x84" "a.xml\x93 und \x84" "b.xml\x93. Es ist unklar, welche gilt."},
+         "\x84"
+         "a.xml\x93 und \x84"
+         "b.xml\x93. Es ist unklar, welche gilt."},
         {"zusammen zu gro\xC3\x9F",
-         Zip({{"1.xml", std::string(19u << 20, ' ')}, {"2.xml", std::string(19u << 20, ' ')},
-              {"3.xml", std::string(19u << 20, ' ')}, {"4.xml", std::string(19u << 20, ' ')}}),
+         Zip({{"1.xml", std::string(19u << 20, ' ')},
+              {"2.xml", std::string(19u << 20, ' ')},
+              {"3.xml", std::string(19u << 20, ' ')},
+              {"4.xml", std::string(19u << 20, ' ')}}),
          "Die XML- und Textdateien des Archivs sind entpackt zusammen zu gro\xDF (mehr als 64 MB, "
-         "zuletzt \x84" "4.xml\x93)"},
+         "zuletzt \x84"
+         "4.xml\x93)"},
         {"verschl\xC3\xBCsselt", Zip({{"Losungen 2024.xml", Xml(2024)}}, {.kennwort = "geheim"}),
          "Der Eintrag \x84Losungen 2024.xml\x93 des Archivs ist verschl\xFCsselt"},
     };
@@ -173,7 +195,8 @@ TEST(ZipLesen, schlechteArchiveWerdenMitMeldungAbgelehnt)
 // not the one packed.
 TEST(ZipLesen, zufaelligBeschaedigteArchive)
 {
-    const std::string gut = Zip({{"Losungen 2024.xml", Xml(2024)}, {"Losungen 2024.txt", Text(2024)}});
+    const std::string gut =
+        Zip({{"Losungen 2024.xml", Xml(2024)}, {"Losungen 2024.txt", Text(2024)}});
     const auto soll = LosungenLesen(Xml(2024)).Tage;
     std::mt19937 zufall(17);
     for (int runde = 0; runde < 200; ++runde) {
@@ -291,8 +314,9 @@ TEST_F(ZipSchreiben, verknuepfungenWerdenNichtGepacktUndDasZielNichtImJahresordn
     // A target in the year folder, also reached through "..", or in place of heute.html.
     fs::remove(losung / "heute.html");
     Schreiben(losung / "heute.html", "heute");
-    for (const fs::path& falsch : {losung / "2025" / "x.zip", losung / "2026" / ".." / "2025" / "y.zip",
-                                   losung / "heute.html"}) {
+    for (const fs::path& falsch :
+         {losung / "2025" / "x.zip", losung / "2026" / ".." / "2025" / "y.zip",
+          losung / "heute.html"}) {
         SCOPED_TRACE(falsch.string());
         EXPECT_FALSE(JahrAlsZipSchreiben(losung, "2025", falsch, &fehler));
         EXPECT_NE(fehler.find("darf nicht im Ordner"), std::string::npos) << fehler;

@@ -111,7 +111,8 @@ TEST_F(CliImportieren, schreibtDasJahrUndErsetztEsNurAufWunsch)
         Quelle("losungen_2024.xml", AlsXml(Jahrgang(2024), Datumsform::Alt, true, true).bytes);
     Lauf lauf = Ausfuehren({"importieren", xml.string()});
     EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
-    EXPECT_EQ(lauf.ausgabe, "Jahr 2024: 366 Tage importiert nach " + Datendatei("2024").string() + "\n");
+    EXPECT_EQ(lauf.ausgabe,
+              "Jahr 2024: 366 Tage importiert nach " + Datendatei("2024").string() + "\n");
     EXPECT_EQ(JahresdateiPruefen(SystemPfad(), "2024"), 366);
     EXPECT_EQ(Ausfuehren({"jahre"}).ausgabe, "2024\n");
     const std::string vorher = Inhalt(Datendatei("2024"));
@@ -125,9 +126,9 @@ TEST_F(CliImportieren, schreibtDasJahrUndErsetztEsNurAufWunsch)
 
     lauf = Ausfuehren({"importieren", text.string()});
     EXPECT_EQ(lauf.status, 1) << lauf.ausgabe;
-    EXPECT_EQ(lauf.ausgabe, "Die Datendatei f\xC3\xBCr 2024 ist schon vorhanden: " +
-                                Datendatei("2024").string() +
-                                "\nMit --ersetzen wird sie durch die importierte ersetzt.\n");
+    EXPECT_EQ(lauf.ausgabe,
+              "Die Datendatei f\xC3\xBCr 2024 ist schon vorhanden: " + Datendatei("2024").string() +
+                  "\nMit --ersetzen wird sie durch die importierte ersetzt.\n");
     EXPECT_EQ(Inhalt(Datendatei("2024")), vorher);
 
     lauf = Ausfuehren({"importieren", "--ersetzen", text.string()});
@@ -158,20 +159,21 @@ TEST_F(CliImportieren, kaputterDownloadSchreibtNichts)
 // writes nothing.
 TEST_F(CliImportieren, zipArchivDesVerlags)
 {
-    const fs::path bombe = Quelle(
-        "bombe.zip", Zip({{"Losungen 2024.xml", std::string(64u * 1024u * 1024u, ' ')}}));
+    const fs::path bombe =
+        Quelle("bombe.zip", Zip({{"Losungen 2024.xml", std::string(64u * 1024u * 1024u, ' ')}}));
     Lauf lauf = Ausfuehren({"importieren", bombe.string()});
     EXPECT_EQ(lauf.status, 1) << lauf.ausgabe;
     EXPECT_NE(lauf.ausgabe.find("entpackt zu gro\xC3\x9F"), std::string::npos) << lauf.ausgabe;
     EXPECT_FALSE(fs::exists(Datendatei("2024")));
 
-    const fs::path zip =
-        Quelle("Losungen_Free_2024.zip",
-               Zip({{"Losungen Free 2024.xml", AlsXml(Jahrgang(2024), Datumsform::Neu, true, true).bytes},
-                    {"Losungen Free 2024.txt", AlsText(Jahrgang(2024), Textform{}).bytes}}));
+    const fs::path zip = Quelle(
+        "Losungen_Free_2024.zip",
+        Zip({{"Losungen Free 2024.xml", AlsXml(Jahrgang(2024), Datumsform::Neu, true, true).bytes},
+             {"Losungen Free 2024.txt", AlsText(Jahrgang(2024), Textform{}).bytes}}));
     lauf = Ausfuehren({"importieren", zip.string()});
     EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
-    EXPECT_EQ(lauf.ausgabe, "Jahr 2024: 366 Tage importiert nach " + Datendatei("2024").string() + "\n");
+    EXPECT_EQ(lauf.ausgabe,
+              "Jahr 2024: 366 Tage importiert nach " + Datendatei("2024").string() + "\n");
     EXPECT_EQ(JahresdateiPruefen(SystemPfad(), "2024"), 366);
 }
 
@@ -186,11 +188,14 @@ TEST_F(CliImportieren, benutzungsfehlerUndUnlesbareDateien)
     };
     const Fall faelle[] = {
         {{"importieren"}, 2, "vespera-cli: importieren braucht die Datei"},
-        {{"importieren", xml.string(), xml.string()}, 2,
+        {{"importieren", xml.string(), xml.string()},
+         2,
          "vespera-cli: importieren erwartet genau eine Datei."},
-        {{"importieren", "--erzwingen", xml.string()}, 2,
+        {{"importieren", "--erzwingen", xml.string()},
+         2,
          "vespera-cli: Unbekannte Option f\xC3\xBCr importieren: --erzwingen"},
-        {{"importieren", "/nicht/vorhanden.xml"}, 1,
+        {{"importieren", "/nicht/vorhanden.xml"},
+         1,
          "Die Datei wurde nicht importiert:\n  Die Datei \xE2\x80\x9E/nicht/vorhanden.xml"
          "\xE2\x80\x9C gibt es nicht.\n"},
     };

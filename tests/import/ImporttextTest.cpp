@@ -19,7 +19,7 @@ QString Utf8(const std::string& text)
 
 struct Zeichenfall {
     const char* name;
-    std::string eingabe; // UTF-8
+    std::string eingabe;  // UTF-8
     std::string erwartet; // Windows-1252
     int fragezeichen = 0;
 };
@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, ZeichenNachCp1252,
     testing::Values(
         Zeichenfall{"ascii", "Gott ist gut.", "Gott ist gut."},
-        Zeichenfall{"umlaute", "Gr\xC3\xBC\xC3\x9F" "e \xC3\x84pfel", "Gr\xFC\xDF" "e \xC4pfel"},
+        Zeichenfall{"umlaute",
+                    "Gr\xC3\xBC\xC3\x9F"
+                    "e \xC3\x84pfel",
+                    "Gr\xFC\xDF"
+                    "e \xC4pfel"},
         // "u" + combining diaeresis: precomposed, since Windows-1252 has the letter.
         Zeichenfall{"kombiniert", "Gru\xCC\x88n", "Gr\xFCn"},
         Zeichenfall{"typografischeAnfuehrung", "\xE2\x80\x9EWort\xE2\x80\x9C", "\x84Wort\x93"},
@@ -46,26 +50,58 @@ INSTANTIATE_TEST_SUITE_P(
                     "und\x85 so \x96 ja"},
         // The record reader drops non-breaking spaces, which would glue words together.
         Zeichenfall{"geschuetztesLeerzeichen", "Herr,\xC2\xA0Gott", "Herr, Gott"},
-        Zeichenfall{"schmaleLeerzeichen", "1\xE2\x80\xAF" "000 und\xE2\x80\x89" "da\xE2\x80\x83hin",
+        Zeichenfall{"schmaleLeerzeichen",
+                    "1\xE2\x80\xAF"
+                    "000 und\xE2\x80\x89"
+                    "da\xE2\x80\x83hin",
                     "1 000 und da hin"},
         // The reader cuts a text at three blanks and drops a blank after a line break.
         Zeichenfall{"leerraumZusammengefasst", "  a   b\t\tc\r\n d  ", "a b c d"},
-        Zeichenfall{"langesS", "Wa\xC5\xBF" "ser", "Wasser"},
+        Zeichenfall{"langesS",
+                    "Wa\xC5\xBF"
+                    "ser",
+                    "Wasser"},
         Zeichenfall{"grossesEszett", "GRO\xE1\xBA\x9E", "GROSS"},
-        Zeichenfall{"ligatur", "\xEF\xAC\x81" "nden", "finden"},
-        Zeichenfall{"makron", "\xC4\x81" "men", "amen"},
-        Zeichenfall{"punktDarunter", "Ke\xCC\xA3" "dar", "Kedar"},
-        Zeichenfall{"vollbreite", "\xEF\xBC\xA1" "B", "AB"},
+        Zeichenfall{"ligatur",
+                    "\xEF\xAC\x81"
+                    "nden",
+                    "finden"},
+        Zeichenfall{"makron",
+                    "\xC4\x81"
+                    "men",
+                    "amen"},
+        Zeichenfall{"punktDarunter",
+                    "Ke\xCC\xA3"
+                    "dar",
+                    "Kedar"},
+        Zeichenfall{"vollbreite",
+                    "\xEF\xBC\xA1"
+                    "B",
+                    "AB"},
         Zeichenfall{"bruch", "\xE2\x85\x93 Teil", "1/3 Teil"},
         Zeichenfall{"halbDirekt", "\xC2\xBD Teil", "\xBD Teil"},
-        Zeichenfall{"bindestriche", "A\xE2\x80\x91" "B\xE2\x88\x92" "C\xE2\x80\x90" "D", "A-B-C-D"},
+        Zeichenfall{"bindestriche",
+                    "A\xE2\x80\x91"
+                    "B\xE2\x88\x92"
+                    "C\xE2\x80\x90"
+                    "D",
+                    "A-B-C-D"},
         Zeichenfall{"unsichtbarWeg", "Wort\xE2\x80\x8Bteil\xEF\xBB\xBF\x01!", "Wortteil!"},
-        Zeichenfall{"weichesTrennzeichenBleibt", "Bot\xC2\xAD" "schaft", "Bot\xAD" "schaft"},
-        Zeichenfall{"einzelnesZusatzzeichen", "\xCC\x81" "Amen", "Amen"},
+        Zeichenfall{"weichesTrennzeichenBleibt",
+                    "Bot\xC2\xAD"
+                    "schaft",
+                    "Bot\xAD"
+                    "schaft"},
+        Zeichenfall{"einzelnesZusatzzeichen",
+                    "\xCC\x81"
+                    "Amen",
+                    "Amen"},
         Zeichenfall{"hebraeisch", "Halleluja \xD7\x90!", "Halleluja ?!", 1},
         Zeichenfall{"kyrillischUndEmoji", "\xD0\x91 \xF0\x9F\x98\x80", "? ?", 2},
         Zeichenfall{"leer", "", ""}),
-    [](const testing::TestParamInfo<Zeichenfall>& parameter) { return std::string(parameter.param.name); });
+    [](const testing::TestParamInfo<Zeichenfall>& parameter) {
+        return std::string(parameter.param.name);
+    });
 
 TEST(ImporttextNachCp1252, anzahlIstFreiwillig)
 {

@@ -33,7 +33,7 @@ inline std::string IsoDatum(std::chrono::year_month_day tag)
 inline std::vector<Rohtag> Jahrgang(int jahr, bool sonntagLeer = true)
 {
     namespace chr = std::chrono;
-    static const char* const kWochentage[] = {"Sonntag", "Montag", "Dienstag", "Mittwoch",
+    static const char* const kWochentage[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                               "Donnerstag", "Freitag", "Samstag"};
     std::vector<Rohtag> tage;
     const chr::sys_days neujahr{chr::year{jahr} / chr::January / 1};
@@ -90,17 +90,23 @@ inline std::string XmlText(const std::string& text)
     std::string ziel;
     for (const char c : text) {
         switch (c) {
-        case '&': ziel += "&amp;"; break;
-        case '<': ziel += "&lt;"; break;
-        case '>': ziel += "&gt;"; break;
-        default: ziel += c;
+        case '&':
+            ziel += "&amp;";
+            break;
+        case '<':
+            ziel += "&lt;";
+            break;
+        case '>':
+            ziel += "&gt;";
+            break;
+        default:
+            ziel += c;
         }
     }
     return ziel;
 }
 
-inline Download AlsXml(const std::vector<Rohtag>& tage, Datumsform form, bool bom,
-                       bool deklaration)
+inline Download AlsXml(const std::vector<Rohtag>& tage, Datumsform form, bool bom, bool deklaration)
 {
     Download d;
     long long zeile = 1;
@@ -157,8 +163,8 @@ inline std::string Latin9(const std::string& utf8)
 }
 
 struct Textform {
-    bool deutschesDatum = true;  // "01.01.2024" or ISO
-    bool stelleVorText = false;  // columns: reference before its text
+    bool deutschesDatum = true; // "01.01.2024" or ISO
+    bool stelleVorText = false; // columns: reference before its text
     bool latin9 = false;
     bool bom = false;
     const char* zeilenende = "\r\n";
@@ -184,8 +190,8 @@ inline Download AlsText(const std::vector<Rohtag>& tage, const Textform& form)
         std::string z = datum + "\t" + tag.wtag + "\t" + sonntag + "\t";
         z += form.stelleVorText ? tag.losungsvers + "\t" + tag.losungstext + "\t" +
                                       tag.lehrtextvers + "\t" + tag.lehrtext
-                                : tag.losungstext + "\t" + tag.losungsvers + "\t" +
-                                      tag.lehrtext + "\t" + tag.lehrtextvers;
+                                : tag.losungstext + "\t" + tag.losungsvers + "\t" + tag.lehrtext +
+                                      "\t" + tag.lehrtextvers;
         d.bytes += (form.latin9 ? Latin9(z) : z) + form.zeilenende;
         d.zeilen.push_back(zeile++);
     }

@@ -103,16 +103,17 @@ TEST_P(Formen, jedeVarianteErgibtDasselbeJahr)
     // Day 2: an unmarked introduction stays in the verse; "2. Mose" loses its blank.
     VersVergleichen(import.Tage[1].Losung,
                     Vers("", "Die Weisen sagen: Stille Wasser gr\xFCnden tief.", "2.Mose 23,6"));
-    VersVergleichen(import.Tage[1].Lehrtext,
-                    Vers("Ein Lehrer schreibt:", "Lernt gern und haltet Ma\xDF.",
-                         "2.Korinther 4,18.19.21"));
+    VersVergleichen(
+        import.Tage[1].Lehrtext,
+        Vers("Ein Lehrer schreibt:", "Lernt gern und haltet Ma\xDF.", "2.Korinther 4,18.19.21"));
     EXPECT_EQ(import.Tage[2].Losung.Stelle, "Hohelied 2,4");
     EXPECT_EQ(import.Tage[2].Lehrtext.Stelle, "R\xF6mer 12,1-2");
     // Day 100 in its place: 9 April in a leap year, 10 April otherwise.
     VersVergleichen(import.Tage[99].Losung,
                     Vers("", "Erfundener Satz der Losung f\xFCr Tag 100.", "Psalm 101,1"));
     VersVergleichen(import.Tage.back().Lehrtext,
-                    Vers("", "Erfundener Lehrtext Nummer " + std::to_string(import.Tage.size()) + ".",
+                    Vers("",
+                         "Erfundener Lehrtext Nummer " + std::to_string(import.Tage.size()) + ".",
                          "Johannes " + std::to_string(import.Tage.size() % 21 + 1) + ",2"));
 }
 
@@ -158,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                      form.zeilenende = "\n";
                      return AlsText(Jahrgang(2025, false), form);
                  }}),
-    [](const testing::TestParamInfo<Formfall>& parameter) { return std::string(parameter.param.name); });
+    [](const testing::TestParamInfo<Formfall>& parameter) {
+        return std::string(parameter.param.name);
+    });
 
 TEST(LosungenLesen, latin9TextBehaeltDasEurozeichen)
 {
@@ -244,7 +247,9 @@ TEST(LosungenImport, wegDurchDieJahresdateiErgibtDieVierZeilen)
 TEST(LosungenImport, wegBehaeltTypografieUndUeberstehtRtfZeichen)
 {
     auto tage = Jahrgang(2025);
-    tage[0].losungstext = "Sie sagten: \xE2\x80\x9E{Wir} \\ gehen\xE2\x80\x9C \xE2\x80\x93 a\xC2\xA0" "b.";
+    tage[0].losungstext =
+        "Sie sagten: \xE2\x80\x9E{Wir} \\ gehen\xE2\x80\x9C \xE2\x80\x93 a\xC2\xA0"
+        "b.";
     const LosungenImport import = LosungenLesen(AlsXml(tage, Datumsform::Neu, false, true).bytes);
     ASSERT_TRUE(import.Gueltig()) << Meldungen(import.Fehler);
     TempOrdner ordner;
@@ -322,34 +327,51 @@ const std::string kKopfErwartet =
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Pruefungen,
     testing::Values(
-        Pruefungsfall{"fehlenderTag", Format::Xml,
-                      [](auto& tage) { tage.erase(tage.begin() + 59); }, nullptr,
+        Pruefungsfall{"fehlenderTag",
+                      Format::Xml,
+                      [](auto& tage) { tage.erase(tage.begin() + 59); },
+                      nullptr,
                       {"Der 29.02.2024 fehlt."}},
-        Pruefungsfall{"abgeschnittenesJahr", Format::Text,
-                      [](auto& tage) { tage.resize(300); }, nullptr,
+        Pruefungsfall{"abgeschnittenesJahr",
+                      Format::Text,
+                      [](auto& tage) { tage.resize(300); },
+                      nullptr,
                       {"Die Tage vom 27.10.2024 bis 31.12.2024 fehlen."}},
-        Pruefungsfall{"doppelterTag", Format::Xml,
-                      [](auto& tage) { tage.insert(tage.begin() + 3, tage[2]); }, nullptr,
+        Pruefungsfall{"doppelterTag",
+                      Format::Xml,
+                      [](auto& tage) { tage.insert(tage.begin() + 3, tage[2]); },
+                      nullptr,
                       {"Zeile {Z3}: Der 03.01.2024 kommt doppelt vor (zuerst in Zeile {Z2})."}},
-        Pruefungsfall{"doppelterTagText", Format::Text,
-                      [](auto& tage) { tage.push_back(tage[2]); }, nullptr,
+        Pruefungsfall{"doppelterTagText",
+                      Format::Text,
+                      [](auto& tage) { tage.push_back(tage[2]); },
+                      nullptr,
                       {"Zeile {Z366}: Der 03.01.2024 kommt doppelt vor (zuerst in Zeile {Z2})."}},
-        Pruefungsfall{"falscheReihenfolge", Format::Xml,
-                      [](auto& tage) { std::swap(tage[4], tage[5]); }, nullptr,
+        Pruefungsfall{"falscheReihenfolge",
+                      Format::Xml,
+                      [](auto& tage) { std::swap(tage[4], tage[5]); },
+                      nullptr,
                       {"Zeile {Z5}: Der 05.01.2024 steht nach dem 06.01.2024; die Tage sind "
                        "nicht nach dem Datum geordnet."}},
-        Pruefungsfall{"zweiJahre", Format::Xml,
-                      [](auto& tage) { tage.back().datum = "2025-01-01"; }, nullptr,
+        Pruefungsfall{"zweiJahre",
+                      Format::Xml,
+                      [](auto& tage) { tage.back().datum = "2025-01-01"; },
+                      nullptr,
                       {"Zeile {Z365}: Der 01.01.2025 geh\xF6rt nicht zum Jahr 2024: die Datei "
                        "mischt die Jahre 2024 und 2025.",
                        "Der 31.12.2024 fehlt."}},
-        Pruefungsfall{"leererLosungstext", Format::Xml,
-                      [](auto& tage) { tage[9].losungstext = " \xC2\xA0 "; }, nullptr,
+        Pruefungsfall{"leererLosungstext",
+                      Format::Xml,
+                      [](auto& tage) { tage[9].losungstext = " \xC2\xA0 "; },
+                      nullptr,
                       {"Zeile {Z9}: Der Losungstext vom 10.01.2024 ist leer."}},
-        Pruefungsfall{"nurHervorhebung", Format::Text,
-                      [](auto& tage) { tage[9].lehrtext = "# #"; }, nullptr,
+        Pruefungsfall{"nurHervorhebung",
+                      Format::Text,
+                      [](auto& tage) { tage[9].lehrtext = "# #"; },
+                      nullptr,
                       {"Zeile {Z9}: Der Lehrtext vom 10.01.2024 ist leer."}},
-        Pruefungsfall{"leereStellen", Format::Text,
+        Pruefungsfall{"leereStellen",
+                      Format::Text,
                       [](auto& tage) {
                           tage[9].losungsvers = "";
                           tage[9].lehrtextvers = "";
@@ -357,59 +379,92 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr,
                       {"Zeile {Z9}: Der Losungsvers vom 10.01.2024 ist leer.",
                        "Zeile {Z9}: Der Lehrtextvers vom 10.01.2024 ist leer."}},
-        Pruefungsfall{"nurEinleitung", Format::Xml,
-                      [](auto& tage) { tage[9].lehrtext = "/Er spricht:/ "; }, nullptr,
+        Pruefungsfall{"nurEinleitung",
+                      Format::Xml,
+                      [](auto& tage) { tage[9].lehrtext = "/Er spricht:/ "; },
+                      nullptr,
                       {"Zeile {Z9}: Der Lehrtext vom 10.01.2024 hat nach der Einleitung "
                        "keinen Text."}},
-        Pruefungsfall{"ungueltigesDatum", Format::Text,
-                      [](auto& tage) { tage[59].datum = "2024-02-30"; }, nullptr,
-                      {"Zeile {Z59}: Das Datum \x84" "30.02.2024\x93 ist ung\xFCltig.",
+        Pruefungsfall{"ungueltigesDatum",
+                      Format::Text,
+                      [](auto& tage) { tage[59].datum = "2024-02-30"; },
+                      nullptr,
+                      {"Zeile {Z59}: Das Datum \x84"
+                       "30.02.2024\x93 ist ung\xFCltig.",
                        "Der 29.02.2024 fehlt."}},
-        Pruefungsfall{"datumOhneForm", Format::Xml,
-                      [](auto& tage) { tage[0].datum = "gestern"; }, nullptr,
+        Pruefungsfall{"datumOhneForm",
+                      Format::Xml,
+                      [](auto& tage) { tage[0].datum = "gestern"; },
+                      nullptr,
                       {"Zeile {Z0}: Das Datum \x84gesternT00:00:00.000\x93 ist ung\xFCltig.",
                        "Der 01.01.2024 fehlt."}},
-        Pruefungsfall{"fehlendesElement", Format::Xml, nullptr,
+        Pruefungsfall{
+            "fehlendesElement",
+            Format::Xml,
+            nullptr,
+            [](std::string& b) { Ersetzen(b, "<Losungsvers>Psalm 11,1</Losungsvers>", ""); },
+            {"Zeile {Z9}: Dem Eintrag vom 10.01.2024 fehlt \x84Losungsvers\x93."}},
+        Pruefungsfall{
+            "fehlendesDatum",
+            Format::Xml,
+            nullptr,
+            [](std::string& b) { Ersetzen(b, "<Datum>2024-01-10T00:00:00.000</Datum>", ""); },
+            {"Zeile {Z9}: Dem Eintrag fehlt das Datum (\x84"
+             "Datum\x93).",
+             "Der 10.01.2024 fehlt."}},
+        Pruefungsfall{"doppeltesElement",
+                      Format::Xml,
+                      nullptr,
                       [](std::string& b) {
-                          Ersetzen(b, "<Losungsvers>Psalm 11,1</Losungsvers>", "");
-                      },
-                      {"Zeile {Z9}: Dem Eintrag vom 10.01.2024 fehlt \x84Losungsvers\x93."}},
-        Pruefungsfall{"fehlendesDatum", Format::Xml, nullptr,
-                      [](std::string& b) { Ersetzen(b, "<Datum>2024-01-10T00:00:00.000</Datum>", ""); },
-                      {"Zeile {Z9}: Dem Eintrag fehlt das Datum (\x84" "Datum\x93).",
-                       "Der 10.01.2024 fehlt."}},
-        Pruefungsfall{"doppeltesElement", Format::Xml, nullptr,
-                      [](std::string& b) {
-                          Ersetzen(b, "</Lehrtext>", "</Lehrtext><Lehrtext>Noch einer.</Lehrtext>", 9);
+                          Ersetzen(b, "</Lehrtext>", "</Lehrtext><Lehrtext>Noch einer.</Lehrtext>",
+                                   9);
                       },
                       {"Zeile 90: Der Eintrag hat \x84Lehrtext\x93 zweimal."}},
-        Pruefungsfall{"falschesWurzelelement", Format::Xml, nullptr,
+        Pruefungsfall{"falschesWurzelelement",
+                      Format::Xml,
+                      nullptr,
                       [](std::string& b) {
                           Ersetzen(b, "<FreeXml>", "<Daten>");
                           Ersetzen(b, "</FreeXml>", "</Daten>");
                       },
                       {"Zeile 2: Die Datei hat nicht das erwartete Format: ihr \xE4u\xDF"
-                       "erstes Element hei\xDFt \x84" "Daten\x93 statt \x84" "FreeXml\x93."}},
-        Pruefungsfall{"keineLosungenXml", Format::Xml, nullptr,
+                       "erstes Element hei\xDFt \x84"
+                       "Daten\x93 statt \x84"
+                       "FreeXml\x93."}},
+        Pruefungsfall{"keineLosungenXml",
+                      Format::Xml,
+                      nullptr,
                       [](std::string& b) { b = "<?xml version=\"1.0\"?>\r\n<FreeXml />\r\n"; },
                       {"Die Datei enth\xE4lt keine Losungen."}},
-        Pruefungsfall{"nurKopfzeile", Format::Text, [](auto& tage) { tage.clear(); }, nullptr,
+        Pruefungsfall{"nurKopfzeile",
+                      Format::Text,
+                      [](auto& tage) { tage.clear(); },
+                      nullptr,
                       {"Die Datei enth\xE4lt keine Losungen."}},
-        Pruefungsfall{"leereDatei", Format::Text, nullptr,
+        Pruefungsfall{"leereDatei",
+                      Format::Text,
+                      nullptr,
                       [](std::string& b) { b = "\xEF\xBB\xBF \r\n"; },
                       {"Die Datei ist leer."}},
-        Pruefungsfall{"kopfzeileUnvollstaendig", Format::Text, nullptr,
+        Pruefungsfall{"kopfzeileUnvollstaendig",
+                      Format::Text,
+                      nullptr,
                       [](std::string& b) {
                           Ersetzen(b, "\tLosungsvers\tLehrtext\tLehrtextvers", "\tLehrtext");
                       },
                       {"Zeile 1: Die Datei hat nicht das erwartete Format: in der Kopfzeile "
-                       "fehlt \x84Losungsvers\x93, \x84Lehrtextvers\x93. " + kKopfErwartet}},
-        Pruefungsfall{"zuWenigeSpalten", Format::Text, nullptr,
+                       "fehlt \x84Losungsvers\x93, \x84Lehrtextvers\x93. " +
+                       kKopfErwartet}},
+        Pruefungsfall{"zuWenigeSpalten",
+                      Format::Text,
+                      nullptr,
                       [](std::string& b) {
                           Ersetzen(b, "\t\tErfundener Satz der Losung f\xC3\xBCr Tag 10.", "");
                       },
                       {"Zeile {Z9}: Die Zeile hat 5 Spalten, die Kopfzeile verlangt 7."}}),
-    [](const testing::TestParamInfo<Pruefungsfall>& parameter) { return std::string(parameter.param.name); });
+    [](const testing::TestParamInfo<Pruefungsfall>& parameter) {
+        return std::string(parameter.param.name);
+    });
 
 TEST(LosungenLesen, vieleFehlerWerdenGezaehltNichtAufgezaehlt)
 {
@@ -500,9 +555,10 @@ TEST(SchlechteEingaben, tiefeVerschachtelungUndEntitaetenbombenEndenMitMeldung)
                                            "ihre Elemente sind zu tief verschachtelt."});
     }
 
-    std::string bombe = "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY a0 \"hahahahaha\">\n";
+    std::string bombe =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY a0 \"hahahahaha\">\n";
     for (int i = 1; i < 10; ++i) {
-        bombe += "<!ENTITY a" + std::to_string(i) + " \"" ;
+        bombe += "<!ENTITY a" + std::to_string(i) + " \"";
         for (int k = 0; k < 10; ++k) {
             bombe += "&a" + std::to_string(i - 1) + ";";
         }
@@ -545,7 +601,8 @@ TEST(SchlechteEingaben, endloseEintraegeWerdenBeimTausendstenAbgelehnt)
     EXPECT_EQ(LosungenLesen(xml.bytes).Fehler,
               std::vector<std::string>{"Zeile " + std::to_string(xml.zeilen[1000]) +
                                        ": Die Datei hat mehr als 1000 Eintr\xE4ge; ein Jahr "
-                                       "hat h\xF6" "chstens 366 Tage."});
+                                       "hat h\xF6"
+                                       "chstens 366 Tage."});
     // Lines of the wrong shape count as entries too.
     std::string text = "Datum\tLosungstext\tLosungsvers\tLehrtext\tLehrtextvers\n";
     for (int i = 0; i < 5000; ++i) {
@@ -553,7 +610,8 @@ TEST(SchlechteEingaben, endloseEintraegeWerdenBeimTausendstenAbgelehnt)
     }
     EXPECT_EQ(LosungenLesen(text).Fehler,
               std::vector<std::string>{"Zeile 1002: Die Datei hat mehr als 1000 Eintr\xE4ge; "
-                                       "ein Jahr hat h\xF6" "chstens 366 Tage."});
+                                       "ein Jahr hat h\xF6"
+                                       "chstens 366 Tage."});
 }
 
 // Hostile downloads that each end in one clear message: entity declarations (their
@@ -564,7 +622,8 @@ TEST(SchlechteEingaben, feindlicheDownloadsEndenMitEinerKlarenMeldung)
 {
     // 142 KB that once expanded to 100 MB: one 4,000-character entity, 25,000 times.
     std::string ausdehnung = "<?xml version=\"1.0\"?>\n<!DOCTYPE FreeXml [\n<!ENTITY x \"" +
-                             std::string(4000, 'x') + "\">\n]>\n<FreeXml><Losungen>"
+                             std::string(4000, 'x') +
+                             "\">\n]>\n<FreeXml><Losungen>"
                              "<Datum>2024-01-01</Datum><Losungstext>";
     for (int i = 0; i < 25000; ++i) {
         ausdehnung += "&x;";
@@ -602,7 +661,8 @@ TEST(SchlechteEingaben, feindlicheDownloadsEndenMitEinerKlarenMeldung)
          "keine, und diese wird nicht gelesen."},
         {"zu langer Text", lang.bytes,
          "Zeile " + std::to_string(lang.zeilen[9]) +
-             ": Der Lehrtext vom 10.01.2024 ist zu lang (4097 Zeichen; h\xF6" "chstens 4096 sind "
+             ": Der Lehrtext vom 10.01.2024 ist zu lang (4097 Zeichen; h\xF6"
+             "chstens 4096 sind "
              "erlaubt)."},
         {"ISO-8859-1 in UTF-8", latin1,
          "Zeile 9: Die Datei ist nicht in UTF-8 kodiert, wie sie angibt (etwa ein Umlaut in "
@@ -618,7 +678,8 @@ TEST(SchlechteEingaben, feindlicheDownloadsEndenMitEinerKlarenMeldung)
         const LosungenImport import = LosungenLesen(fall.bytes);
         EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(10));
         EXPECT_TRUE(import.Tage.empty());
-        EXPECT_EQ(import.Fehler, std::vector<std::string>{fall.meldung}) << Meldungen(import.Fehler);
+        EXPECT_EQ(import.Fehler, std::vector<std::string>{fall.meldung})
+            << Meldungen(import.Fehler);
     }
 }
 
@@ -699,9 +760,9 @@ TEST(LosungenAusDateiLesen, liestDateienUndNenntDieUnlesbaren)
     EXPECT_EQ(import.Jahr, 2025);
 
     const fs::path fehlt = ordner.pfad() / "fehlt.xml";
-    EXPECT_EQ(LosungenAusDateiLesen(fehlt).Fehler,
-              std::vector<std::string>{"Die Datei \x84" + PfadZuCp1252(fehlt) +
-                                       "\x93 gibt es nicht."});
+    EXPECT_EQ(
+        LosungenAusDateiLesen(fehlt).Fehler,
+        std::vector<std::string>{"Die Datei \x84" + PfadZuCp1252(fehlt) + "\x93 gibt es nicht."});
     EXPECT_EQ(LosungenAusDateiLesen(ordner.pfad()).Fehler,
               std::vector<std::string>{"\x84" + PfadZuCp1252(ordner.pfad()) +
                                        "\x93 ist keine gew\xF6hnliche Datei."});

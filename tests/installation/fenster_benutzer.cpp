@@ -53,11 +53,11 @@ int main(int argc, char** argv)
 
     const fs::path vorschau = ordner.SystemPfad / vespera::BeispielLosungDatei;
     {
-        vespera::Hauptfenster fenster(vespera::Startumgebung{ordner},
-                                      [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
-                                          std::printf("Meldung: %s\n", anfrage.text.toStdString().c_str());
-                                          return QMessageBox::Ok;
-                                      });
+        vespera::Hauptfenster fenster(
+            vespera::Startumgebung{ordner}, [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
+                std::printf("Meldung: %s\n", anfrage.text.toStdString().c_str());
+                return QMessageBox::Ok;
+            });
         if (!fenster.Starten()) {
             std::printf("FAIL Start\n");
             return 1;
@@ -71,11 +71,13 @@ int main(int argc, char** argv)
         if (farbe) {
             farbe->SetColorindex(farbe->Colorindex() == 12 ? 13 : 12);
         }
-        Pruefen(fs::last_write_time(vorschau) != vorher, "eine gewählte Farbe schreibt die Vorschau neu");
+        Pruefen(fs::last_write_time(vorschau) != vorher,
+                "eine gewählte Farbe schreibt die Vorschau neu");
         // The settings file may be there from an earlier run; closing writes it anew.
         const fs::path einstellungen = ordner.SystemPfad / "ilOptions4.dat";
         if (fs::exists(einstellungen)) {
-            fs::last_write_time(einstellungen, fs::file_time_type::clock::now() - std::chrono::hours(1));
+            fs::last_write_time(einstellungen,
+                                fs::file_time_type::clock::now() - std::chrono::hours(1));
         }
         const auto frueher = fs::file_time_type::clock::now() - std::chrono::minutes(30);
         fenster.close();

@@ -42,7 +42,8 @@ const std::vector<Form> kFormen = {
     {"xgnext", 10, 10, {{0, 4, 9, 5}, {5, 0, 5, 9}, {6, 1, 6, 8}, {7, 2, 7, 7}, {8, 3, 8, 6}}},
 };
 
-const std::set<int> kHelleFarben = {8, 9, 47, 48, 52, 53, 58, 59, 60, 75, 85, 111, 113, 114, 115, 140};
+const std::set<int> kHelleFarben = {8,  9,  47, 48,  52,  53,  58,  59,
+                                    60, 75, 85, 111, 113, 114, 115, 140};
 
 bool ImPfeil(const Form& form, int x, int y)
 {
@@ -73,7 +74,8 @@ struct Lauf {
 Lauf Ausfuehren(const std::string& argumente)
 {
     Lauf lauf;
-    const std::string befehl = std::string("'") + VESPERA_PFEILE + "' " + argumente + " 2>/dev/null";
+    const std::string befehl =
+        std::string("'") + VESPERA_PFEILE + "' " + argumente + " 2>/dev/null";
     FILE* rohr = popen(befehl.c_str(), "r");
     if (rohr == nullptr) {
         return lauf;
@@ -121,8 +123,7 @@ GifBild GifLesen(const fs::path& datei)
             bild.transparent = steuerung.TransparentColor;
         }
         bild.punkte.assign(teil.RasterBits, teil.RasterBits + bild.breite * bild.hoehe);
-        bild.gut = gif->SWidth == bild.breite && gif->SHeight == bild.hoehe &&
-                   karte != nullptr;
+        bild.gut = gif->SWidth == bild.breite && gif->SHeight == bild.hoehe && karte != nullptr;
     }
     DGifCloseFile(gif, &fehler);
     return bild;
@@ -206,7 +207,8 @@ TEST_F(PfeileTest, nurDieSechzehnHellenFarbenBekommenSchwarzenGrund)
 // The page sets: black (001) and white (009) arrows on a transparent background.
 TEST_F(PfeileTest, gifPfeileSindDieFormenAufDurchsichtigemGrund)
 {
-    for (const auto& [farbe, rgb] : std::vector<std::pair<int, unsigned>>{{1, 0x000000}, {9, 0xFFFFFF}}) {
+    for (const auto& [farbe, rgb] :
+         std::vector<std::pair<int, unsigned>>{{1, 0x000000}, {9, 0xFFFFFF}}) {
         for (const auto& form : kFormen) {
             const std::string name = form.stamm + Dreistellig(farbe) + ".gif";
             SCOPED_TRACE(name);
@@ -221,7 +223,8 @@ TEST_F(PfeileTest, gifPfeileSindDieFormenAufDurchsichtigemGrund)
                     if (ImPfeil(form, x, y)) {
                         ASSERT_NE(index, bild.transparent) << x << "," << y;
                         ASSERT_LT(static_cast<std::size_t>(index), bild.farben.size());
-                        ASSERT_EQ(bild.farben[static_cast<std::size_t>(index)], rgb) << x << "," << y;
+                        ASSERT_EQ(bild.farben[static_cast<std::size_t>(index)], rgb)
+                            << x << "," << y;
                     } else {
                         ASSERT_EQ(index, bild.transparent) << x << "," << y;
                     }
@@ -238,7 +241,8 @@ TEST_F(PfeileTest, druckersymbolIst18Mal12AufDurchsichtigemGrund)
     EXPECT_EQ(bild.breite, 18);
     EXPECT_EQ(bild.hoehe, 12);
     ASSERT_GE(bild.transparent, 0);
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {17, 0}, {0, 11}, {17, 11}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{0, 0}, {17, 0}, {0, 11}, {17, 11}}) {
         EXPECT_EQ(bild.Punkt(x, y), bild.transparent) << x << "," << y;
     }
     // A drawn symbol: black outline and a light sheet, so it shows on dark and on light
@@ -268,8 +272,13 @@ TEST(PfeileAufruf, unbekannteOptionOderFehlenderOrdnerIstBenutzungsfehler)
 
 TEST(PfeileAufruf, unbeschreibbarerOrdnerScheitertOhneFertig)
 {
-    const fs::path datei = fs::temp_directory_path() / ("vespera-pfeile-datei-" + std::to_string(getpid()));
-    { std::FILE* f = std::fopen(datei.string().c_str(), "w"); if (f) std::fclose(f); }
+    const fs::path datei =
+        fs::temp_directory_path() / ("vespera-pfeile-datei-" + std::to_string(getpid()));
+    {
+        std::FILE* f = std::fopen(datei.string().c_str(), "w");
+        if (f)
+            std::fclose(f);
+    }
     // A plain file where the folder should be: nothing can be created below it.
     const Lauf lauf = Ausfuehren("--gif '" + (datei / "gif").string() + "'");
     fs::remove(datei);

@@ -76,7 +76,8 @@ TEST_F(Ordnerfall, Installation_WirdNieBeschrieben_AuchWennSieEsKoennte)
     const auto wahl = ArbeitsordnerEinrichten(programm, Wurzel() / "daten");
     ASSERT_TRUE(wahl.ergebnis) << wahl.fehler.toStdString();
     EXPECT_TRUE(wahl.ergebnis->imBenutzerordner);
-    EXPECT_EQ(wahl.ergebnis->ordner.SystemPfad, Wurzel() / "daten" / "Lumbra" / "Vespera" / "System");
+    EXPECT_EQ(wahl.ergebnis->ordner.SystemPfad,
+              Wurzel() / "daten" / "Lumbra" / "Vespera" / "System");
     EXPECT_TRUE(fs::exists(wahl.ergebnis->ordner.SystemPfad / "beisp.html"));
     EXPECT_TRUE(Installiert(Wurzel() / "prefix" / "share" / "vespera" / ""));
     EXPECT_FALSE(Installiert(Wurzel() / "build" / "bin"));
@@ -150,7 +151,8 @@ TEST_F(Ordnerfall, Benutzerordner_NeueFassungNachInhalt)
     EXPECT_EQ(Lesen(ziel / "oben.html"), "meine Seite");
     EXPECT_EQ(Lesen(ziel / "oben.neu.html"), "oben 2");
     ASSERT_EQ(hinweise.size(), 1);
-    EXPECT_TRUE(hinweise[0].contains(QStringLiteral("oben.html\u201C in Ihrem Ordner wurde ge\u00E4ndert")));
+    EXPECT_TRUE(hinweise[0].contains(
+        QStringLiteral("oben.html\u201C in Ihrem Ordner wurde ge\u00E4ndert")));
     EXPECT_TRUE(hinweise[0].contains(QStringLiteral("oben.neu.html")));
 
     // Until it is said, it is given again; once said, not again for this version.
@@ -212,7 +214,8 @@ TEST_F(Ordnerfall, Sperre_SchliesstAufEinemOrdnerAus_NieAufZweien)
 
 TEST(Anwendung, FenstertitelTraegtDieVersion)
 {
-    EXPECT_EQ(Fenstertitel(), QStringLiteral("Vespera    Version  ") + QString::fromLatin1(Version));
+    EXPECT_EQ(Fenstertitel(),
+              QStringLiteral("Vespera    Version  ") + QString::fromLatin1(Version));
     EXPECT_STREQ(Version, "3.8.0");
 }
 

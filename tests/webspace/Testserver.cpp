@@ -42,7 +42,8 @@ std::string Ausgabe(const std::string& befehl)
 Ausweis SshHostschluessel(const fs::path& ordner, const std::string& name)
 {
     Ausweis ausweis{ordner / name, ordner / (name + ".pub"), {}};
-    Ausgabe("ssh-keygen -q -t ed25519 -N '' -C test -f '" + ausweis.schluessel.string() + "' </dev/null");
+    Ausgabe("ssh-keygen -q -t ed25519 -N '' -C test -f '" + ausweis.schluessel.string() +
+            "' </dev/null");
     // "256 SHA256:... test (ED25519)"
     const std::string zeile = Ausgabe("ssh-keygen -l -f '" + ausweis.zertifikat.string() + "'");
     const auto anfang = zeile.find(' ') + 1;
@@ -54,8 +55,9 @@ Ausweis TlsZertifikat(const fs::path& ordner, const std::string& name)
 {
     Ausweis ausweis{ordner / (name + ".key"), ordner / (name + ".pem"), {}};
     Ausgabe("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
-            "-addext subjectAltName=IP:127.0.0.1 -keyout '" + ausweis.schluessel.string() +
-            "' -out '" + ausweis.zertifikat.string() + "' 2>/dev/null && echo ok");
+            "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+            ausweis.schluessel.string() + "' -out '" + ausweis.zertifikat.string() +
+            "' 2>/dev/null && echo ok");
     // The SHA-256 of the certificate's public key, as the upload shows it.
     const std::string summe = Ausgabe("openssl x509 -in '" + ausweis.zertifikat.string() +
                                       "' -pubkey -noout | openssl pkey -pubin -outform der | "
@@ -93,42 +95,52 @@ bool Lauscht(int port)
 
 } // namespace
 
-Testserver::Testserver(Protokoll protokoll, fs::path wurzel, Ausweis ausweis, fs::path protokollDatei,
-                       fs::path schluessel)
+Testserver::Testserver(Protokoll protokoll, fs::path wurzel, Ausweis ausweis,
+                       fs::path protokollDatei, fs::path schluessel)
     : protokoll_(protokoll), wurzel_(std::move(wurzel)), protokollDatei_(std::move(protokollDatei)),
       schluessel_(std::move(schluessel)), ausweis_(std::move(ausweis)), port_(FreierPort())
 {
 }
 
-Testserver::~Testserver() { Beenden(); }
+Testserver::~Testserver()
+{
+    Beenden();
+}
 
 bool Testserver::Starten()
 {
     const std::string adresse = "127.0.0.1:" + std::to_string(port_);
     std::vector<std::string> argumente;
     const auto rclone = [&](const char* art) {
-        argumente = {"rclone", "serve", art, wurzel_.string(), "--addr", adresse, "--user", kBenutzer,
-                     "--pass", kPasswort, "--config", (protokollDatei_.parent_path() / "rclone.conf").string()};
+        argumente = {
+            "rclone",         "serve",    art,
+            wurzel_.string(), "--addr",   adresse,
+            "--user",         kBenutzer,  "--pass",
+            kPasswort,        "--config", (protokollDatei_.parent_path() / "rclone.conf").string()};
     };
     switch (protokoll_) {
     case Protokoll::Sftp:
         rclone("sftp");
-        argumente.insert(argumente.end(), {"--key", ausweis_.schluessel.string(), "--authorized-keys",
-                                           schluessel_.empty() ? "/nonexistent" : schluessel_.string()});
+        argumente.insert(argumente.end(),
+                         {"--key", ausweis_.schluessel.string(), "--authorized-keys",
+                          schluessel_.empty() ? "/nonexistent" : schluessel_.string()});
         break;
     case Protokoll::Davs:
         rclone("webdav");
         argumente.insert(argumente.end(), {"--cert", ausweis_.zertifikat.string(), "--key",
                                            ausweis_.schluessel.string()});
         break;
-    case Protokoll::Dav: rclone("webdav"); break;
+    case Protokoll::Dav:
+        rclone("webdav");
+        break;
     case Protokoll::Ftps:
     case Protokoll::Ftp:
-        argumente = {"/usr/bin/python3", VESPERA_FTP_SERVER, "--port", std::to_string(port_), "--ordner",
-                     wurzel_.string(), "--benutzer", kBenutzer, "--passwort", kPasswort};
+        argumente = {"/usr/bin/python3", VESPERA_FTP_SERVER, "--port",     std::to_string(port_),
+                     "--ordner",         wurzel_.string(),   "--benutzer", kBenutzer,
+                     "--passwort",       kPasswort};
         if (protokoll_ == Protokoll::Ftps) {
-            argumente.insert(argumente.end(), {"--zertifikat", ausweis_.zertifikat.string(), "--schluessel",
-                                               ausweis_.schluessel.string()});
+            argumente.insert(argumente.end(), {"--zertifikat", ausweis_.zertifikat.string(),
+                                               "--schluessel", ausweis_.schluessel.string()});
         }
         break;
     }
@@ -139,7 +151,8 @@ bool Testserver::Starten()
     zeiger.push_back(nullptr);
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_addopen(&aktionen, 1, protokollDatei_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&aktionen, 1, protokollDatei_.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
     posix_spawn_file_actions_adddup2(&aktionen, 1, 2);
     posix_spawn_file_actions_addopen(&aktionen, 0, "/dev/null", O_RDONLY, 0);
     const int fehler = posix_spawnp(&pid_, zeiger[0], &aktionen, nullptr, zeiger.data(), environ);

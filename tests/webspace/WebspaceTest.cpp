@@ -42,7 +42,8 @@ std::map<std::string, std::string> Baum(const fs::path& ordner)
     }
     for (const auto& eintrag : fs::recursive_directory_iterator(ordner)) {
         if (eintrag.is_regular_file()) {
-            baum[eintrag.path().lexically_relative(ordner).generic_string()] = Lesen(eintrag.path());
+            baum[eintrag.path().lexically_relative(ordner).generic_string()] =
+                Lesen(eintrag.path());
         }
     }
     return baum;
@@ -88,14 +89,16 @@ TEST_P(AdresseLesen, LiestUndSchreibtZurueck)
 INSTANTIATE_TEST_SUITE_P(
     Tabelle, AdresseLesen,
     testing::Values(
-        AdressFall{"sftp://gemeinde@web.example.org/htdocs/losung", true, Protokoll::Sftp, "gemeinde",
-                   "web.example.org", 0, "/htdocs/losung"},
+        AdressFall{"sftp://gemeinde@web.example.org/htdocs/losung", true, Protokoll::Sftp,
+                   "gemeinde", "web.example.org", 0, "/htdocs/losung"},
         AdressFall{"ftps://u@h:2121/a/b/", true, Protokoll::Ftps, "u", "h", 2121, "/a/b"},
         AdressFall{"ftp://h", true, Protokoll::Ftp, "", "h", 0, "/"},
         AdressFall{"davs://info%40gemeinde.de@cloud.example/remote.php/dav/files/x", true,
-                   Protokoll::Davs, "info@gemeinde.de", "cloud.example", 0, "/remote.php/dav/files/x"},
+                   Protokoll::Davs, "info@gemeinde.de", "cloud.example", 0,
+                   "/remote.php/dav/files/x"},
         AdressFall{"dav://k@[::1]:8080//x/./y", true, Protokoll::Dav, "k", "[::1]", 8080, "/x/y"},
-        AdressFall{"sftp://u@h/Gemeinde%20Brief", true, Protokoll::Sftp, "u", "h", 0, "/Gemeinde Brief"},
+        AdressFall{"sftp://u@h/Gemeinde%20Brief", true, Protokoll::Sftp, "u", "h", 0,
+                   "/Gemeinde Brief"},
         AdressFall{"http://h/x", false, {}, "", "", 0, ""},
         AdressFall{"sftp://u:geheim@h/x", false, {}, "", "", 0, ""},
         AdressFall{"sftp://u@h:99999/x", false, {}, "", "", 0, ""},
@@ -111,9 +114,10 @@ TEST(Hochladeliste, TageUndBilderDannKalenderHeuteZuletzt)
 {
     const fs::path wurzel = fs::path(testing::TempDir()) / ("liste-" + std::to_string(getpid()));
     fs::remove_all(wurzel);
-    for (const char* name : {"2026/kalender.html", "2026/0102.html", "2026/0101.html", "2026/pfeil.gif",
-                             "2026/losung-0101.js", "heute.html", "losung-heute.js", "2027/0101.html",
-                             "anderes.html", "2026/.vespera-neu.0103.html.abc123"}) {
+    for (const char* name :
+         {"2026/kalender.html", "2026/0102.html", "2026/0101.html", "2026/pfeil.gif",
+          "2026/losung-0101.js", "heute.html", "losung-heute.js", "2027/0101.html", "anderes.html",
+          "2026/.vespera-neu.0103.html.abc123"}) {
         Schreiben(wurzel / name, name);
     }
     fs::create_symlink("/etc/passwd", wurzel / "2026" / "verweis.html");
@@ -122,9 +126,9 @@ TEST(Hochladeliste, TageUndBilderDannKalenderHeuteZuletzt)
         namen.push_back(relativ);
         EXPECT_EQ(Lesen(datei), relativ);
     }
-    EXPECT_EQ(namen, (std::vector<std::string>{"2026/0101.html", "2026/0102.html", "2026/losung-0101.js",
-                                               "2026/pfeil.gif", "2026/kalender.html", "losung-heute.js",
-                                               "heute.html"}));
+    EXPECT_EQ(namen, (std::vector<std::string>{
+                         "2026/0101.html", "2026/0102.html", "2026/losung-0101.js",
+                         "2026/pfeil.gif", "2026/kalender.html", "losung-heute.js", "heute.html"}));
     EXPECT_TRUE(Hochladeliste(wurzel, "2030").empty());
     fs::remove_all(wurzel);
 }
@@ -134,16 +138,24 @@ TEST(Hochladeliste, TageUndBilderDannKalenderHeuteZuletzt)
 const char* Name(Protokoll p)
 {
     switch (p) {
-    case Protokoll::Sftp: return "sftp";
-    case Protokoll::Ftps: return "ftps";
-    case Protokoll::Ftp: return "ftp";
-    case Protokoll::Davs: return "davs";
-    case Protokoll::Dav: return "dav";
+    case Protokoll::Sftp:
+        return "sftp";
+    case Protokoll::Ftps:
+        return "ftps";
+    case Protokoll::Ftp:
+        return "ftp";
+    case Protokoll::Davs:
+        return "davs";
+    case Protokoll::Dav:
+        return "dav";
     }
     return "";
 }
 
-bool MitAusweis(Protokoll p) { return p == Protokoll::Sftp || p == Protokoll::Ftps || p == Protokoll::Davs; }
+bool MitAusweis(Protokoll p)
+{
+    return p == Protokoll::Sftp || p == Protokoll::Ftps || p == Protokoll::Davs;
+}
 
 class Server : public testing::TestWithParam<Protokoll> {
 protected:
@@ -174,7 +186,8 @@ protected:
                   ("webspace-" + std::to_string(getpid()) + "-" +
                    testing::UnitTest::GetInstance()->current_test_info()->name());
         for (char& c : const_cast<std::string&>(ordner_.native())) {
-            if (c == '*' || c == ':') c = '_';
+            if (c == '*' || c == ':')
+                c = '_';
         }
         fs::remove_all(ordner_);
         fs::create_directories(ordner_ / "server");
@@ -191,22 +204,26 @@ protected:
     }
 
     const Ausweis& Ausweis_() const { return GetParam() == Protokoll::Sftp ? ssh_ : tls_; }
-    const Ausweis& AndererAusweis() const { return GetParam() == Protokoll::Sftp ? sshAnders_ : tlsAnders_; }
+    const Ausweis& AndererAusweis() const
+    {
+        return GetParam() == Protokoll::Sftp ? sshAnders_ : tlsAnders_;
+    }
 
     void ServerStarten(const Ausweis& ausweis)
     {
-        server_ = std::make_unique<Testserver>(GetParam(), ordner_ / "server", ausweis, ordner_ / "server.log",
-                                               benutzerSchluessel_.zertifikat);
-        ASSERT_TRUE(server_->Starten()) << Name(GetParam()) << "-Server startet nicht: "
-                                        << Lesen(ordner_ / "server.log");
+        server_ =
+            std::make_unique<Testserver>(GetParam(), ordner_ / "server", ausweis,
+                                         ordner_ / "server.log", benutzerSchluessel_.zertifikat);
+        ASSERT_TRUE(server_->Starten())
+            << Name(GetParam()) << "-Server startet nicht: " << Lesen(ordner_ / "server.log");
     }
     void ServerStarten() { ServerStarten(Ausweis_()); }
 
     Einrichtung Ziel_() const
     {
         Einrichtung einrichtung;
-        einrichtung.adresse = std::string(Name(GetParam())) + "://" + kBenutzer + "@127.0.0.1:" +
-                              std::to_string(server_->Port()) + "/www/losung";
+        einrichtung.adresse = std::string(Name(GetParam())) + "://" + kBenutzer +
+                              "@127.0.0.1:" + std::to_string(server_->Port()) + "/www/losung";
         einrichtung.fingerabdruck = MitAusweis(GetParam()) ? Ausweis_().fingerabdruck : "";
         einrichtung.unverschluesseltErlaubt = true;
         return einrichtung;
@@ -219,7 +236,8 @@ protected:
         std::mt19937 zufall(2026);
         const auto text = [&](std::size_t laenge) {
             std::string s(laenge, ' ');
-            for (char& c : s) c = static_cast<char>(zufall() & 0xFF);
+            for (char& c : s)
+                c = static_cast<char>(zufall() & 0xFF);
             return s;
         };
         const fs::path jahr = Ausgabe_() / "2026";
@@ -230,7 +248,8 @@ protected:
                 Schreiben(jahr / name, text(1500 + zufall() % 1000));
             }
         }
-        for (const char* bild : {"vor.gif", "zurueck.gif", "drucker.gif"}) Schreiben(jahr / bild, text(300));
+        for (const char* bild : {"vor.gif", "zurueck.gif", "drucker.gif"})
+            Schreiben(jahr / bild, text(300));
         Schreiben(jahr / "losungen-2026.ics", text(700'000));
         Schreiben(jahr / "kalender.html", text(20'000));
         Schreiben(Ausgabe_() / "heute.html", text(800));
@@ -245,21 +264,24 @@ protected:
     void ErwarteAlles()
     {
         std::map<std::string, std::string> erwartet;
-        for (const auto& [relativ, datei] : Hochladeliste(Ausgabe_(), "2026")) erwartet[relativ] = Lesen(datei);
+        for (const auto& [relativ, datei] : Hochladeliste(Ausgabe_(), "2026"))
+            erwartet[relativ] = Lesen(datei);
         const auto baum = Baum(Angekommen());
         EXPECT_EQ(baum.size(), erwartet.size());
         for (const auto& [relativ, inhalt] : erwartet) {
             const auto da = baum.find(relativ);
             EXPECT_TRUE(da != baum.end() && da->second == inhalt)
-                << relativ << " fehlt oder weicht ab (" << (da == baum.end() ? 0 : da->second.size())
-                << " statt " << inhalt.size() << " Bytes)";
+                << relativ << " fehlt oder weicht ab ("
+                << (da == baum.end() ? 0 : da->second.size()) << " statt " << inhalt.size()
+                << " Bytes)";
         }
     }
 
     Ergebnis Hoch(const Einrichtung& einrichtung, const Rueckmeldung& rueckmeldung = {},
                   const std::string& passwort = kPasswort)
     {
-        return Hochladen(Benutzer(), einrichtung, Zugang{passwort}, Ausgabe_(), "2026", rueckmeldung);
+        return Hochladen(Benutzer(), einrichtung, Zugang{passwort}, Ausgabe_(), "2026",
+                         rueckmeldung);
     }
 
     static inline fs::path ausweise_;
@@ -268,11 +290,14 @@ protected:
     std::unique_ptr<Testserver> server_;
 };
 
-std::string FallName(const testing::TestParamInfo<Protokoll>& info) { return Name(info.param); }
+std::string FallName(const testing::TestParamInfo<Protokoll>& info)
+{
+    return Name(info.param);
+}
 
 INSTANTIATE_TEST_SUITE_P(Protokolle, Server,
-                         testing::Values(Protokoll::Sftp, Protokoll::Ftps, Protokoll::Ftp, Protokoll::Davs,
-                                         Protokoll::Dav),
+                         testing::Values(Protokoll::Sftp, Protokoll::Ftps, Protokoll::Ftp,
+                                         Protokoll::Davs, Protokoll::Dav),
                          FallName);
 
 TEST_P(Server, JahrKommtGanzAnDannNurGeaendertes)
@@ -286,7 +311,8 @@ TEST_P(Server, JahrKommtGanzAnDannNurGeaendertes)
         EXPECT_GE(f.bytes, letzteBytes);
         letzteBytes = f.bytes;
         bytesGesamt = f.bytesGesamt;
-        if (!f.datei.empty() && (reihenfolge.empty() || reihenfolge.back() != f.datei)) reihenfolge.push_back(f.datei);
+        if (!f.datei.empty() && (reihenfolge.empty() || reihenfolge.back() != f.datei))
+            reihenfolge.push_back(f.datei);
         return true;
     });
     ASSERT_EQ(erstes.ausgang, Ausgang::Ok) << Meldung(erstes);
@@ -335,18 +361,21 @@ TEST_P(Server, AbgebrochenOderAbgestuerztGehtBeimNaechstenWeiter)
     const Einrichtung einrichtung = Ziel_();
     const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
     // Cancelled by the user after 40 files.
-    const Ergebnis abgebrochen = Hoch(einrichtung, [](const Fortschritt& f) { return f.dateien < 40; });
+    const Ergebnis abgebrochen =
+        Hoch(einrichtung, [](const Fortschritt& f) { return f.dateien < 40; });
     EXPECT_EQ(abgebrochen.ausgang, Ausgang::Abgebrochen);
     EXPECT_EQ(abgebrochen.gesendet, 40);
     EXPECT_EQ(Baum(Angekommen()).size(), 40u);
     // The server dies after 100 more files.
     const Ergebnis abgestuerzt = Hoch(einrichtung, [&](const Fortschritt& f) {
-        if (f.dateien == 100) server_->Beenden();
+        if (f.dateien == 100)
+            server_->Beenden();
         return true;
     });
     EXPECT_NE(abgestuerzt.ausgang, Ausgang::Ok);
     EXPECT_EQ(abgestuerzt.gesendet, 100);
-    EXPECT_NE(Meldung(abgestuerzt).find("100 Dateien sind angekommen"), std::string::npos) << Meldung(abgestuerzt);
+    EXPECT_NE(Meldung(abgestuerzt).find("100 Dateien sind angekommen"), std::string::npos)
+        << Meldung(abgestuerzt);
     // Back again: the rest goes, none of what had arrived goes twice.
     ASSERT_TRUE(server_->Starten());
     const Ergebnis rest = Hoch(einrichtung);
@@ -399,7 +428,8 @@ TEST_P(Vertrauen, NurDerBestaetigteFingerabdruckLaesstHochladen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Verschluesselt, Vertrauen,
-                         testing::Values(Protokoll::Sftp, Protokoll::Ftps, Protokoll::Davs), FallName);
+                         testing::Values(Protokoll::Sftp, Protokoll::Ftps, Protokoll::Davs),
+                         FallName);
 
 class Klartext : public Server {};
 
@@ -409,11 +439,13 @@ TEST_P(Klartext, NurNachDerWarnung)
     Einrichtung einrichtung = Ziel_();
     einrichtung.unverschluesseltErlaubt = false;
     EXPECT_EQ(Hoch(einrichtung).ausgang, Ausgang::UnverschluesseltNichtErlaubt);
-    EXPECT_EQ(VerbindungTesten(einrichtung, Zugang{kPasswort}).ausgang, Ausgang::UnverschluesseltNichtErlaubt);
+    EXPECT_EQ(VerbindungTesten(einrichtung, Zugang{kPasswort}).ausgang,
+              Ausgang::UnverschluesseltNichtErlaubt);
     EXPECT_TRUE(Baum(Angekommen()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Unverschluesselt, Klartext, testing::Values(Protokoll::Ftp, Protokoll::Dav), FallName);
+INSTANTIATE_TEST_SUITE_P(Unverschluesselt, Klartext,
+                         testing::Values(Protokoll::Ftp, Protokoll::Dav), FallName);
 
 class Schluessel : public Server {};
 
@@ -439,7 +471,8 @@ TEST(OhneServer, VerweigertUndZeitueberschreitung)
     for (const char* schema : {"sftp", "ftps", "davs"}) {
         SCOPED_TRACE(schema);
         Einrichtung einrichtung;
-        einrichtung.adresse = std::string(schema) + "://u@127.0.0.1:" + std::to_string(FreierPort()) + "/x";
+        einrichtung.adresse =
+            std::string(schema) + "://u@127.0.0.1:" + std::to_string(FreierPort()) + "/x";
         EXPECT_EQ(VerbindungTesten(einrichtung, Zugang{"p"}).ausgang, Ausgang::Verweigert);
     }
     const int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -454,7 +487,8 @@ TEST(OhneServer, VerweigertUndZeitueberschreitung)
     for (const char* schema : {"sftp", "ftps", "davs"}) {
         SCOPED_TRACE(schema);
         Einrichtung einrichtung;
-        einrichtung.adresse = std::string(schema) + "://u@127.0.0.1:" + std::to_string(ntohs(adresse.sin_port)) + "/x";
+        einrichtung.adresse = std::string(schema) +
+                              "://u@127.0.0.1:" + std::to_string(ntohs(adresse.sin_port)) + "/x";
         EXPECT_EQ(VerbindungTesten(einrichtung, Zugang{"p"}).ausgang, Ausgang::Zeitueberschreitung);
     }
     ZeitgrenzeSetzen(60);

@@ -45,9 +45,10 @@ int EinstellungSpeichernDialog::TitelBreite(const QString& titel)
     return masse.horizontalAdvance(titel) + TitelRandZeilen * masse.height();
 }
 
-EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& liste, Meldungsfunktion meldung, QWidget* eltern)
-    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      liste_(liste), meldung_(std::move(meldung))
+EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& liste,
+                                                       Meldungsfunktion meldung, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), liste_(liste),
+      meldung_(std::move(meldung))
 {
     setWindowTitle(QStringLiteral("Einstellung speichern unter"));
     setModal(true);
@@ -60,9 +61,10 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     const int knopfAbstand = platzierung.BreiteInPixeln(240);
     const int knopfBreite = (innen - knopfAbstand) / 2;
 
-    frage_ = new QLabel(QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in "
-                                        "der Liste gespeichert werden soll:"),
-                         this);
+    frage_ =
+        new QLabel(QStringLiteral("Geben Sie den Namen ein, unter dem die aktuelle Einstellung in "
+                                  "der Liste gespeichert werden soll:"),
+                   this);
     frage_->setObjectName(QStringLiteral("Label1"));
     frage_->setWordWrap(true);
     frage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -70,9 +72,11 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     frage_->resize(innen, frage_->height());
     // The question takes as many lines as the font needs; the field and the buttons
     // keep their places below it, or move down so that no line of it is cut off.
-    frage_->resize(frage_->width(), std::max(frage_->height(), frage_->heightForWidth(frage_->width())));
+    frage_->resize(frage_->width(),
+                   std::max(frage_->height(), frage_->heightForWidth(frage_->width())));
     const auto darunter = [&](const QWidget* oben, int abstand, int mindestens) {
-        return std::max(platzierung.HoeheInPixeln(mindestens), oben->geometry().bottom() + 1 + platzierung.HoeheInPixeln(abstand));
+        return std::max(platzierung.HoeheInPixeln(mindestens),
+                        oben->geometry().bottom() + 1 + platzierung.HoeheInPixeln(abstand));
     };
 
     name_ = new QLineEdit(this);
@@ -90,7 +94,8 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     platzierung.Platzieren(abbrechen_, 1755, 1500, 1395, 375);
     const int knopfOben = darunter(name_, 180, 1500);
     ok_->setGeometry(rand, knopfOben, knopfBreite, ok_->height());
-    abbrechen_->setGeometry(breite - rand - knopfBreite, knopfOben, knopfBreite, abbrechen_->height());
+    abbrechen_->setGeometry(breite - rand - knopfBreite, knopfOben, knopfBreite,
+                            abbrechen_->height());
 
     // 2175 twips high; taller only when a large font needs it.
     setFixedSize(breite, darunter(ok_, 120, 2175));
@@ -104,8 +109,8 @@ EinstellungSpeichernDialog::EinstellungSpeichernDialog(const Einstellungsliste& 
     connect(abbrechen_, &QPushButton::clicked, this, &EinstellungSpeichernDialog::reject);
 }
 
-QString EinstellungSpeichernDialog::NameErfragen(const QString& vorschlag,
-                                    const std::function<void(EinstellungSpeichernDialog&)>& zeigen)
+QString EinstellungSpeichernDialog::NameErfragen(
+    const QString& vorschlag, const std::function<void(EinstellungSpeichernDialog&)>& zeigen)
 {
     EinstellName.clear();
     setResult(QDialog::Rejected);
@@ -125,9 +130,10 @@ void EinstellungSpeichernDialog::BefOKClick()
     EinstellName = BlanksEntfernen(name_->text());
     if (!EinstellName.isEmpty() && liste_.NameVorhanden(ZuCp1252(EinstellName))) {
         MeldungsAnfrage anfrage;
-        anfrage.text = QStringLiteral("Es ist bereits eine Einstellung unter diesem Namen gespeichert!") +
-                       ZuQString(std::string(Absatzende)) +
-                       QStringLiteral("Soll die Einstellung überschrieben werden?");
+        anfrage.text =
+            QStringLiteral("Es ist bereits eine Einstellung unter diesem Namen gespeichert!") +
+            ZuQString(std::string(Absatzende)) +
+            QStringLiteral("Soll die Einstellung überschrieben werden?");
         anfrage.titel = QStringLiteral("Einstellung speichern");
         anfrage.symbol = QMessageBox::Question;
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;

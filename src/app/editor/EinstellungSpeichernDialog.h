@@ -21,7 +21,8 @@ class EinstellungSpeichernDialog : public QDialog {
     Q_OBJECT
 public:
     // `liste` answers whether a name is taken; `meldung` shows the overwrite question.
-    EinstellungSpeichernDialog(const Einstellungsliste& liste, Meldungsfunktion meldung, QWidget* eltern = nullptr);
+    EinstellungSpeichernDialog(const Einstellungsliste& liste, Meldungsfunktion meldung,
+                               QWidget* eltern = nullptr);
 
     // Puts `vorschlag` into the name field with all of it selected, shows the dialog through
     // `zeigen` (modally when it is empty) and returns EinstellName once it has closed.

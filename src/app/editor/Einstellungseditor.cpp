@@ -31,9 +31,9 @@ using Textfeld = std::string Einstellung::*;
 
 // The field of scroll-bar list i.
 constexpr std::array<Feld, 8> kScrollbarfelder = {
-    &Einstellung::SbGrundfarbe, &Einstellung::SbPfeilfarbe, &Einstellung::SbFace,
-    &Einstellung::SbHintergrund, &Einstellung::SbLinie3, &Einstellung::SbLinie4,
-    &Einstellung::SbLinie1, &Einstellung::SbLinie2};
+    &Einstellung::SbGrundfarbe,  &Einstellung::SbPfeilfarbe, &Einstellung::SbFace,
+    &Einstellung::SbHintergrund, &Einstellung::SbLinie3,     &Einstellung::SbLinie4,
+    &Einstellung::SbLinie1,      &Einstellung::SbLinie2};
 
 // Setting a control from the program raises its handler only when the value changes:
 // check boxes through toggled, option groups through idToggled, lists and combo boxes
@@ -77,7 +77,8 @@ struct Einstellungseditor::Schalter {
     std::function<void(bool)> Zuerst;
 };
 
-Einstellungseditor::Einstellungseditor(Seitenumgebung umgebung, const std::array<QWidget*, 5>& seiten,
+Einstellungseditor::Einstellungseditor(Seitenumgebung umgebung,
+                                       const std::array<QWidget*, 5>& seiten,
                                        Registerleiste* leiste, QObject* eltern)
     : QObject(eltern), umgebung_(std::move(umgebung)), seiten_(seiten), register_(leiste)
 {
@@ -120,8 +121,9 @@ void Einstellungseditor::NachAenderung(bool vorschau)
 
 void Einstellungseditor::BibelGruppeFreigeben(bool frei)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{bibelAusrichtungLabel_, bibelQuelleLabel_, bibelFensterLabel_, uebersetzungenLabel_,
-                                                            bibelQuelle_, bibelFenster_}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             bibelAusrichtungLabel_, bibelQuelleLabel_, bibelFensterLabel_, uebersetzungenLabel_,
+             bibelQuelle_, bibelFenster_}) {
         control->setEnabled(frei);
     }
     for (QAbstractButton* knopf : bibelAusrichtung_->buttons()) {
@@ -175,10 +177,15 @@ void Einstellungseditor::HandlerVerbinden()
         {kalenderZeile1_, &Einstellung::KalenderZeile1, true, {}},
         {kalenderZeile2_, &Einstellung::KalenderZeile2, true, {}},
         {datenschutzLink_, &Einstellung::DatenschutzLink, true,
-         freigeben({datenschutzDateiLabel_, datenschutzDatei_, datenschutzFensterLabel_, datenschutzFenster_})},
-        {startseiteLink_, &Einstellung::StartseiteLink, true, freigeben({startseiteDateiLabel_, startseiteDatei_, startseiteFensterLabel_, startseiteFenster_})},
-        {framesetNachladen_, &Einstellung::FramesetNachladen, false, freigeben({framesetDateiLabel_, framesetDatei_})},
-        {bibelLinks_, &Einstellung::BibelLinks, true, [this](bool an) { BibelGruppeFreigeben(an); }},
+         freigeben({datenschutzDateiLabel_, datenschutzDatei_, datenschutzFensterLabel_,
+                    datenschutzFenster_})},
+        {startseiteLink_, &Einstellung::StartseiteLink, true,
+         freigeben({startseiteDateiLabel_, startseiteDatei_, startseiteFensterLabel_,
+                    startseiteFenster_})},
+        {framesetNachladen_, &Einstellung::FramesetNachladen, false,
+         freigeben({framesetDateiLabel_, framesetDatei_})},
+        {bibelLinks_, &Einstellung::BibelLinks, true,
+         [this](bool an) { BibelGruppeFreigeben(an); }},
     };
     for (const Schalter& s : schalter) {
         connect(s.Kasten, &QCheckBox::toggled, this, [this, s](bool an) {
@@ -191,9 +198,12 @@ void Einstellungseditor::HandlerVerbinden()
     }
 
     const std::pair<NetFarben*, Feld> farblisten[] = {
-        {hintergrundfarbe_, &Einstellung::Hintergrundfarbe}, {schriftfarbe_, &Einstellung::Schriftfarbe},
-        {titel1Hintergrund_, &Einstellung::Titel1Hintergrund}, {titel2Hintergrund_, &Einstellung::Titel2Hintergrund},
-        {titelSchriftfarbe_, &Einstellung::TitelSchriftfarbe}, {hyperlinkfarbe_, &Einstellung::Hyperlinkfarbe},
+        {hintergrundfarbe_, &Einstellung::Hintergrundfarbe},
+        {schriftfarbe_, &Einstellung::Schriftfarbe},
+        {titel1Hintergrund_, &Einstellung::Titel1Hintergrund},
+        {titel2Hintergrund_, &Einstellung::Titel2Hintergrund},
+        {titelSchriftfarbe_, &Einstellung::TitelSchriftfarbe},
+        {hyperlinkfarbe_, &Einstellung::Hyperlinkfarbe},
     };
     for (const auto& [liste, feld] : farblisten) {
         connect(liste, &NetFarben::ListClick, this, [this, feld = feld](int index) {
@@ -202,10 +212,11 @@ void Einstellungseditor::HandlerVerbinden()
         });
     }
     for (std::size_t i = 0; i < scrollbarfarbe_.size(); ++i) {
-        connect(scrollbarfarbe_[i], &SbFarben::SbListClick, this, [this, feld = kScrollbarfelder[i]](int index) {
-            Akt().*feld = static_cast<std::int16_t>(index);
-            NachAenderung(true);
-        });
+        connect(scrollbarfarbe_[i], &SbFarben::SbListClick, this,
+                [this, feld = kScrollbarfelder[i]](int index) {
+                    Akt().*feld = static_cast<std::int16_t>(index);
+                    NachAenderung(true);
+                });
     }
 
     // Option groups: the id of the button that became checked, mapped to the value.
@@ -223,12 +234,14 @@ void Einstellungseditor::HandlerVerbinden()
     optionen(bibelAusrichtung_, &Einstellung::BibelAusrichtung, gleich);
     optionen(pfeilfarbe_, &Einstellung::Pfeile, [](int id) { return id == 0 ? 1 : 9; });
 
-    connect(static_cast<Auswahlliste*>(schriftfamilie_), &Auswahlliste::Gewaehlt, this, [this](int zeile) {
-        if (const QListWidgetItem* eintrag = schriftfamilie_->item(zeile)) {
-            Akt().Schriftfamilie = static_cast<std::int16_t>(eintrag->data(Qt::UserRole).toInt());
-            NachAenderung(true);
-        }
-    });
+    connect(static_cast<Auswahlliste*>(schriftfamilie_), &Auswahlliste::Gewaehlt, this,
+            [this](int zeile) {
+                if (const QListWidgetItem* eintrag = schriftfamilie_->item(zeile)) {
+                    Akt().Schriftfamilie =
+                        static_cast<std::int16_t>(eintrag->data(Qt::UserRole).toInt());
+                    NachAenderung(true);
+                }
+            });
 
     // The target windows and the file names show in no preview: they store and deselect.
     const std::pair<QComboBox*, Feld> zielfenster[] = {

@@ -83,7 +83,8 @@ void Kontrastwarnung::Platzieren()
 
 bool Kontrastwarnung::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (objekt == anker_ && (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Move)) {
+    if (objekt == anker_ &&
+        (ereignis->type() == QEvent::Resize || ereignis->type() == QEvent::Move)) {
         Platzieren();
     }
     return QLabel::eventFilter(objekt, ereignis);

@@ -39,8 +39,9 @@ int BreitesteZeileMessen(const Farblistenlogik& logik, const QFont& schrift)
     const QFontMetrics masse(schrift);
     int breitest = 0;
     for (int index = logik.KleinsterIndex(); index <= Farblistenlogik::GroessterIndex; ++index) {
-        breitest = std::max(breitest, logik.TextLinks(index) +
-                                          masse.horizontalAdvance(ZuQString(logik.Zeilentext(index))) + 1);
+        breitest =
+            std::max(breitest, logik.TextLinks(index) +
+                                   masse.horizontalAdvance(ZuQString(logik.Zeilentext(index))) + 1);
     }
     return breitest;
 }
@@ -73,16 +74,12 @@ QRect ZuQRect(const Listenrechteck& r)
 } // namespace
 
 Farbliste::Farbliste(Farblistenart art, QWidget* eltern)
-    : QWidget(eltern),
-      schrift_(font()),
-      logik_(art, ZeilenhoeheZuSchrift(schrift_)),
-      bildP2_(new Listenbild(this)),
-      blf_(new QScrollBar(Qt::Vertical, this)),
+    : QWidget(eltern), schrift_(font()), logik_(art, ZeilenhoeheZuSchrift(schrift_)),
+      bildP2_(new Listenbild(this)), blf_(new QScrollBar(Qt::Vertical, this)),
       befListe_(new QPushButton(QStringLiteral("<"), this)),
       quer_(new QScrollBar(Qt::Horizontal, this)),
       blfBreite_(TwipsZuPixel(BlfBreiteTwips, TwipsProPixel(logicalDpiX()))),
-      breitesteZeile_(BreitesteZeileMessen(logik_, schrift_)),
-      colorindex_(logik_.KleinsterIndex())
+      breitesteZeile_(BreitesteZeileMessen(logik_, schrift_)), colorindex_(logik_.KleinsterIndex())
 {
     FarblistenzugangEinrichten();
     befListe_->setToolTip(QStringLiteral("Zur aktuellen Auswahl"));
@@ -256,8 +253,9 @@ bool Farbliste::TasteGedrueckt(QKeyEvent* ereignis)
         return true;
     }
     if (ereignis->key() == Qt::Key_Left || ereignis->key() == Qt::Key_Right) {
-        quer_->triggerAction(ereignis->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
-                                                             : QAbstractSlider::SliderSingleStepAdd);
+        quer_->triggerAction(ereignis->key() == Qt::Key_Left
+                                 ? QAbstractSlider::SliderSingleStepSub
+                                 : QAbstractSlider::SliderSingleStepAdd);
         return true;
     }
     const QString text = ereignis->text();

@@ -29,10 +29,7 @@ public:
 
     bool isValid() const override { return !liste_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return liste_ ? liste_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return liste_ ? liste_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         return liste_ ? QAccessible::queryAccessibleInterface(liste_->BildP2()) : nullptr;

@@ -76,8 +76,9 @@ void Listenbild::paintEvent(QPaintEvent* ereignis)
     QPainter maler(this);
     const QRect bereich = ereignis->rect();
     maler.fillRect(bereich, Qt::white); // beside the picture, before the first layout
-    maler.drawImage(bereich, bild_, QRectF(bereich.topLeft() * bild_.devicePixelRatio(),
-                                           bereich.size() * bild_.devicePixelRatio()));
+    maler.drawImage(bereich, bild_,
+                    QRectF(bereich.topLeft() * bild_.devicePixelRatio(),
+                           bereich.size() * bild_.devicePixelRatio()));
 
     const QRect bildflaeche(QPoint(0, 0), bild_.deviceIndependentSize().toSize());
     const QRect invertiert = markierung_.intersected(bereich).intersected(bildflaeche);
@@ -85,8 +86,8 @@ void Listenbild::paintEvent(QPaintEvent* ereignis)
         return;
     }
     const qreal verhaeltnis = bild_.devicePixelRatio();
-    QImage teil = bild_.copy(QRect(invertiert.topLeft() * verhaeltnis,
-                                   invertiert.size() * verhaeltnis));
+    QImage teil =
+        bild_.copy(QRect(invertiert.topLeft() * verhaeltnis, invertiert.size() * verhaeltnis));
     teil.invertPixels();
     maler.drawImage(QRectF(invertiert), teil);
     if (hasFocus()) {

@@ -20,13 +20,15 @@ Auswahlliste::Auswahlliste(QWidget* eltern) : QListWidget(eltern)
 }
 
 QItemSelectionModel::SelectionFlags Auswahlliste::selectionCommand(const QModelIndex& index,
-                                                                  const QEvent* ereignis) const
+                                                                   const QEvent* ereignis) const
 {
-    const QItemSelectionModel::SelectionFlags befehl = QListWidget::selectionCommand(index, ereignis);
+    const QItemSelectionModel::SelectionFlags befehl =
+        QListWidget::selectionCommand(index, ereignis);
     // A command that would only take the mark away (Ctrl+click, Ctrl+Space, a click
     // beside the entries) does nothing.
-    const bool nimmtWeg = (befehl & QItemSelectionModel::Deselect) || (befehl & QItemSelectionModel::Clear) ||
-                          ((befehl & QItemSelectionModel::Toggle) && selectionModel()->isSelected(index));
+    const bool nimmtWeg =
+        (befehl & QItemSelectionModel::Deselect) || (befehl & QItemSelectionModel::Clear) ||
+        ((befehl & QItemSelectionModel::Toggle) && selectionModel()->isSelected(index));
     if (!(befehl & QItemSelectionModel::Select) && nimmtWeg) {
         return QItemSelectionModel::NoUpdate;
     }

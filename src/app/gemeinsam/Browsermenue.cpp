@@ -75,20 +75,21 @@ void BrowserEinrichten(QWebEngineView* ansicht)
     }
     ansicht->installEventFilter(new KeinTabstopp(ansicht));
     ansicht->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(ansicht, &QWidget::customContextMenuRequested, ansicht, [ansicht](const QPoint& ort) {
-        // Only a request of the page itself has the menu's context.
-        if (!ansicht->lastContextMenuRequest()) {
-            return;
-        }
-        QMenu* menue = ansicht->createStandardContextMenu();
-        BrowsermenueBeschraenken(*menue, *ansicht->page());
-        menue->setAttribute(Qt::WA_DeleteOnClose);
-        if (menue->isEmpty()) {
-            delete menue;
-            return;
-        }
-        menue->popup(ansicht->mapToGlobal(ort));
-    });
+    QObject::connect(ansicht, &QWidget::customContextMenuRequested, ansicht,
+                     [ansicht](const QPoint& ort) {
+                         // Only a request of the page itself has the menu's context.
+                         if (!ansicht->lastContextMenuRequest()) {
+                             return;
+                         }
+                         QMenu* menue = ansicht->createStandardContextMenu();
+                         BrowsermenueBeschraenken(*menue, *ansicht->page());
+                         menue->setAttribute(Qt::WA_DeleteOnClose);
+                         if (menue->isEmpty()) {
+                             delete menue;
+                             return;
+                         }
+                         menue->popup(ansicht->mapToGlobal(ort));
+                     });
 }
 
 } // namespace vespera

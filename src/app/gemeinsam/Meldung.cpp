@@ -36,7 +36,8 @@ void MeldungEinrichten(QMessageBox& box, const MeldungsAnfrage& anfrage)
         box.setDetailedText(anfrage.details);
     }
     // Escape and the close button answer "OK" when other buttons stand beside it.
-    if (anfrage.knoepfe.testFlag(QMessageBox::Ok) && !anfrage.knoepfe.testFlag(QMessageBox::Cancel) &&
+    if (anfrage.knoepfe.testFlag(QMessageBox::Ok) &&
+        !anfrage.knoepfe.testFlag(QMessageBox::Cancel) &&
         !anfrage.knoepfe.testFlag(QMessageBox::No)) {
         box.setEscapeButton(QMessageBox::Ok);
     }

@@ -17,8 +17,8 @@ struct MeldungsAnfrage {
     QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
     QString titel;
     bool systemmodal = false; // blocks the whole program, also without a window
-    QString zusatz;  // a second paragraph below the text (a folder, the first problem)
-    QString details; // the full list, behind the box's "Details" button
+    QString zusatz;           // a second paragraph below the text (a folder, the first problem)
+    QString details;          // the full list, behind the box's "Details" button
     // Standard buttons shown under a text of their own ("Ordner öffnen" on Open); the
     // answer is still the standard button, so tests answer them like any other.
     std::vector<std::pair<QMessageBox::StandardButton, QString>> knopftexte;

@@ -54,8 +54,8 @@ bool Registerleiste::eventFilter(QObject* objekt, QEvent* ereignis)
                 for (int i = 0; i < leiste_->count(); ++i) {
                     kanten.push_back(leiste_->tabRect(i).left());
                 }
-                emit Gedrueckt(RegisterUnterZeiger(static_cast<int>(maus->position().x()),
-                                                   kanten, leiste_->count()));
+                emit Gedrueckt(RegisterUnterZeiger(static_cast<int>(maus->position().x()), kanten,
+                                                   leiste_->count()));
             }
         } else if (ereignis->type() == QEvent::MouseButtonRelease) {
             AuswahlMelden();

@@ -25,8 +25,10 @@ constexpr qint64 AnfrageHoechstens = 64;
 QString EinzelstartName(const std::filesystem::path& sperrPfad)
 {
     const QByteArray pfad = plattform::ZuQPfad(sperrPfad.lexically_normal()).toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(pfad, QCryptographicHash::Sha256).toHex().left(16);
-    const QString name = QStringLiteral("vespera-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
+    const QByteArray hash =
+        QCryptographicHash::hash(pfad, QCryptographicHash::Sha256).toHex().left(16);
+    const QString name =
+        QStringLiteral("vespera-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
     // A full path in a folder where only this user can create names: the user's runtime
     // folder (Qt checks that it is the user's own, mode 0700), else the folder of the
     // lock. A bare name would lie in /tmp, where another user could take it first.

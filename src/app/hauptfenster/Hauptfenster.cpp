@@ -124,13 +124,15 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       OrdnerOeffnen([](const QUrl& ordner) { return QDesktopServices::openUrl(ordner); }),
-      LaufStarten([](const Ordner& ordner, const std::string& jahr, Einstellungsliste& einstellungen,
-                     Frontend& frontend, Ausgabeform form) -> Laufergebnis {
+      LaufStarten([](const Ordner& ordner, const std::string& jahr,
+                     Einstellungsliste& einstellungen, Frontend& frontend,
+                     Ausgabeform form) -> Laufergebnis {
           return vespera::InternetLosungenErstellen(ordner, jahr, einstellungen, frontend, form);
       }),
-      BeispieleSchreiben([](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
-          return vespera::BeispieleAktualisieren(vorschau, einstellung, form);
-      }),
+      BeispieleSchreiben(
+          [](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
+              return vespera::BeispieleAktualisieren(vorschau, einstellung, form);
+          }),
       ordner_(std::move(umgebung.ordner)), meldung_(std::move(meldung))
 {
     setWindowTitle(plattform::Fenstertitel());
@@ -184,10 +186,10 @@ void Hauptfenster::Aufbauen()
     inhalt_->setObjectName(QStringLiteral("Inhalt"));
     rollbereich_->setWidget(inhalt_);
 
-    hauptregister_ = new Registerleiste({QStringLiteral("Internet-Losungen erstellen"),
-                                     QStringLiteral("Internet-Losungen testen"),
-                                     QStringLiteral("Nutzungsbedingungen"), QStringLiteral("Hilfe")},
-                                    platzierung_.HoeheInPixeln(360), inhalt_);
+    hauptregister_ = new Registerleiste(
+        {QStringLiteral("Internet-Losungen erstellen"), QStringLiteral("Internet-Losungen testen"),
+         QStringLiteral("Nutzungsbedingungen"), QStringLiteral("Hilfe")},
+        platzierung_.HoeheInPixeln(360), inhalt_);
     hauptregister_->setObjectName(QStringLiteral("TabStrip1"));
     hauptregister_->Leiste()->setAccessibleName(QStringLiteral("Programmseiten"));
     Platzieren(hauptregister_, 0, 120, 11895, 8055);
@@ -217,9 +219,11 @@ void Hauptfenster::Aufbauen()
             BeispieleAktualisieren();
         }
     });
-    connect(speichern_, &QPushButton::clicked, editor_, &Einstellungseditor::EinstellungSpeichernUnter);
+    connect(speichern_, &QPushButton::clicked, editor_,
+            &Einstellungseditor::EinstellungSpeichernUnter);
     connect(loeschen_, &QPushButton::clicked, editor_, &Einstellungseditor::EinstellungLoeschen);
-    connect(editor_, &Einstellungseditor::GespeicherteGeaendert, this, &Hauptfenster::EinstellungenSichern);
+    connect(editor_, &Einstellungseditor::GespeicherteGeaendert, this,
+            &Hauptfenster::EinstellungenSichern);
     testseite_ = new Testseite(Umgebung(), hauptseiten_[1], this);
     connect(vorschau_, &QWebEngineView::loadFinished, testseite_, [this](bool erfolgreich) {
         // A load that a newer one replaced does not count.
@@ -227,7 +231,8 @@ void Hauptfenster::Aufbauen()
             testseite_->VorschauGeladen();
         }
     });
-    connect(testseite_, &Testseite::AusgabeOrdnerGewaehlt, this, &Hauptfenster::AusgabeOrdnerSetzen);
+    connect(testseite_, &Testseite::AusgabeOrdnerGewaehlt, this,
+            &Hauptfenster::AusgabeOrdnerSetzen);
     connect(testseite_, &Testseite::WebspaceGewuenscht, this,
             [this](const QString& jahr) { WebspaceOeffnen(jahr, false); });
     hilfeseiten_ = new Hilfeseiten(Umgebung(), hauptseiten_[2], hauptseiten_[3], this);
@@ -241,7 +246,8 @@ void Hauptfenster::Aufbauen()
     // The inner area ends at the right and bottom edges of TabStrip1: the start size. A
     // larger window gives its extra room to the previews, the test page's browser and the
     // texts of terms and help; a smaller one scrolls.
-    grundgroesse_ = QSize(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
+    grundgroesse_ =
+        QSize(hauptregister_->geometry().right() + 1, hauptregister_->geometry().bottom() + 1);
     inhalt_->resize(grundgroesse_);
     resize(grundgroesse_);
     setMinimumSize(grundgroesse_.boundedTo(QSize(400, 300)));
@@ -254,8 +260,8 @@ void Hauptfenster::Aufbauen()
 
 void Hauptfenster::EinstellungenBeobachten()
 {
-    einstellungen_.BeobachterSetzen({[this] { AktEinstellungUebernehmen(); },
-                                     [this] { Liste1Fuellen(); }});
+    einstellungen_.BeobachterSetzen(
+        {[this] { AktEinstellungUebernehmen(); }, [this] { Liste1Fuellen(); }});
 }
 
 void Hauptfenster::Seite1Aufbauen()
@@ -265,8 +271,8 @@ void Hauptfenster::Seite1Aufbauen()
     losungVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Losungs-Seite:"), seite);
     losungVorschauLabel_->setObjectName(QStringLiteral("Label2"));
     Platzieren(losungVorschauLabel_, 0, 105, 5400, 240);
-    kalenderVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Kalender-Seite:  (Daten nicht vollständig)"),
-                          seite);
+    kalenderVorschauLabel_ = new QLabel(
+        QStringLiteral("Vorschau der Kalender-Seite:  (Daten nicht vollständig)"), seite);
     kalenderVorschauLabel_->setObjectName(QStringLiteral("Label12"));
     kalenderVorschauLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Platzieren(kalenderVorschauLabel_, 5655, 105, 6000, 240);
@@ -276,7 +282,8 @@ void Hauptfenster::Seite1Aufbauen()
     vorschau_ = new QWebEngineView(seite);
     vorschau_->setObjectName(QStringLiteral("WB1"));
     vorschau_->setPage(new QWebEnginePage(profil_, vorschau_));
-    vorschau_->setAccessibleName(QStringLiteral("Vorschau der Losungs-Seite und der Kalender-Seite"));
+    vorschau_->setAccessibleName(
+        QStringLiteral("Vorschau der Losungs-Seite und der Kalender-Seite"));
     BrowserEinrichten(vorschau_);
     vorschauAktualisierung_ = new Vorschauaktualisierung(vorschau_, Beispielseite(ordner_), this);
     connect(vorschauAktualisierung_, &Vorschauaktualisierung::Gezeigt, this,
@@ -286,10 +293,11 @@ void Hauptfenster::Seite1Aufbauen()
     // contrast, while there are any (kept current by the editor).
     kontrastwarnung_ = new Kontrastwarnung(vorschau_);
 
-    einstellungsregister_ = new Registerleiste({QStringLiteral("Losung und Lehrtext"), QStringLiteral("Titelzeilen"),
-                                     QStringLiteral("Hyperlinks"), QStringLiteral("Scrollbar"),
-                                     QStringLiteral("Bibeltextanzeige")},
-                                    platzierung_.HoeheInPixeln(360), seite);
+    einstellungsregister_ =
+        new Registerleiste({QStringLiteral("Losung und Lehrtext"), QStringLiteral("Titelzeilen"),
+                            QStringLiteral("Hyperlinks"), QStringLiteral("Scrollbar"),
+                            QStringLiteral("Bibeltextanzeige")},
+                           platzierung_.HoeheInPixeln(360), seite);
     einstellungsregister_->setObjectName(QStringLiteral("TabStrip3"));
     einstellungsregister_->Leiste()->setAccessibleName(QStringLiteral("Einstellungsseiten"));
     Platzieren(einstellungsregister_, 0, 4560, 8175, 3015);
@@ -300,8 +308,10 @@ void Hauptfenster::Seite1Aufbauen()
         karte->hide();
         einstellungsseiten_[i] = karte;
     }
-    connect(einstellungsregister_, &Registerleiste::Gedrueckt, this, &Hauptfenster::RegisterEinrichtenEinst);
-    connect(einstellungsregister_, &Registerleiste::Gewechselt, this, &Hauptfenster::RegisterEinrichtenEinst);
+    connect(einstellungsregister_, &Registerleiste::Gedrueckt, this,
+            &Hauptfenster::RegisterEinrichtenEinst);
+    connect(einstellungsregister_, &Registerleiste::Gewechselt, this,
+            &Hauptfenster::RegisterEinrichtenEinst);
 
     gespeichertLabel_ = new QLabel(QStringLiteral("&Gespeicherte Einstellungen:"), seite);
     gespeichertLabel_->setObjectName(QStringLiteral("Label6"));
@@ -322,11 +332,11 @@ void Hauptfenster::Seite1Aufbauen()
     gespeichert_->setObjectName(QStringLiteral("List1"));
     gespeichert_->setFrameShape(QFrame::NoFrame);
     gespeichert_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    gespeichert_->setGeometry(2, 2, gespeichertRahmen_->width() - 4, gespeichertRahmen_->height() - 4);
+    gespeichert_->setGeometry(2, 2, gespeichertRahmen_->width() - 4,
+                              gespeichertRahmen_->height() - 4);
     Benennen(gespeichertLabel_, gespeichert_);
-    connect(gespeichert, &Auswahlliste::Gewaehlt, this, [this](int zeile) {
-        einstellungen_.Auswaehlen(zeile);
-    });
+    connect(gespeichert, &Auswahlliste::Gewaehlt, this,
+            [this](int zeile) { einstellungen_.Auswaehlen(zeile); });
 
     standard_ = new QPushButton(QStringLiteral("Std."), seite);
     standard_->setObjectName(QStringLiteral("Command6"));
@@ -402,13 +412,15 @@ void Hauptfenster::Seite1Aufbauen()
     ausgabeform_->setToolTip(formHinweis);
     Benennen(ausgabeformLabel_, ausgabeform_);
     Platzieren(ausgabeform_, 9375, 6660, 1440, 285);
-    connect(ausgabeform_, &QComboBox::currentIndexChanged, this, &Hauptfenster::AusgabeformGewaehlt);
+    connect(ausgabeform_, &QComboBox::currentIndexChanged, this,
+            &Hauptfenster::AusgabeformGewaehlt);
 }
 
 Ausgabeform Hauptfenster::GewaehlteAusgabeform() const
 {
-    return ausgabeform_->currentData().toInt() == static_cast<int>(Ausgabeform::Modern) ? Ausgabeform::Modern
-                                                                                           : Ausgabeform::Klassisch;
+    return ausgabeform_->currentData().toInt() == static_cast<int>(Ausgabeform::Modern)
+               ? Ausgabeform::Modern
+               : Ausgabeform::Klassisch;
 }
 
 void Hauptfenster::AusgabeformGewaehlt()
@@ -494,7 +506,8 @@ bool Hauptfenster::Starten()
     for (const std::string& jahr : jahre) {
         jahre_->addItem(ZuQString(jahr));
     }
-    const auto start = std::find(jahre.begin(), jahre.end(), StartjahrWaehlen(jahre, ordner_.LosungPfad));
+    const auto start =
+        std::find(jahre.begin(), jahre.end(), StartjahrWaehlen(jahre, ordner_.LosungPfad));
     if (start != jahre.end()) {
         const int zeile = static_cast<int>(start - jahre.begin());
         jahre_->setCurrentRow(zeile);
@@ -636,15 +649,15 @@ void Hauptfenster::InternetLosungenErstellen()
     qApp->installEventFilter(this);
     einstellungen_.BeobachterSetzen({});
     Laufziel ziel;
-    ziel.meldung = [this](const std::string& t, Symbol symbol, Knoepfe knoepfe, const std::string& titel) {
-        return Meldung(t, symbol, knoepfe, titel);
-    };
+    ziel.meldung = [this](const std::string& t, Symbol symbol, Knoepfe knoepfe,
+                          const std::string& titel) { return Meldung(t, symbol, knoepfe, titel); };
     ziel.sperren = [this](int maximum) { Sperren(maximum); };
     ziel.fortschritt = [this](int wert) { Fortschritt(wert); };
     ziel.entsperren = [this] { Entsperren(); };
-    const Laufergebnis ergebnis = ImHintergrundLaufen(this, std::move(ziel), [&](Frontend& frontend) {
-        return LaufStarten(ordner, text, einstellungen_, frontend, form);
-    });
+    const Laufergebnis ergebnis =
+        ImHintergrundLaufen(this, std::move(ziel), [&](Frontend& frontend) {
+            return LaufStarten(ordner, text, einstellungen_, frontend, form);
+        });
     Entsperren();
     EinstellungenBeobachten();
     qApp->removeEventFilter(this);
@@ -687,15 +700,17 @@ void Hauptfenster::LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu)
     }
 }
 
-QMessageBox::StandardButton Hauptfenster::ErfolgMelden(const Laufmeldung& meldung, const std::string& jahr)
+QMessageBox::StandardButton Hauptfenster::ErfolgMelden(const Laufmeldung& meldung,
+                                                       const std::string& jahr)
 {
     // The success message says where the pages are and leads on to them.
     MeldungsAnfrage anfrage;
     anfrage.text = ZuQString(meldung.text);
     anfrage.titel = ZuQString(meldung.titel);
     anfrage.symbol = QMessageBox::Information;
-    anfrage.zusatz = QStringLiteral("Ordner: %1").arg(QDir::toNativeSeparators(
-        plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(jahr))));
+    anfrage.zusatz = QStringLiteral("Ordner: %1")
+                         .arg(QDir::toNativeSeparators(
+                             plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(jahr))));
     anfrage.knoepfe = QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply;
     anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner öffnen")},
                           {QMessageBox::Apply, QStringLiteral("Testen")}};
@@ -713,9 +728,10 @@ void Hauptfenster::NachDemLauf(const std::string& jahr, QMessageBox::StandardBut
             MeldungsAnfrage anfrage;
             anfrage.symbol = QMessageBox::Information;
             anfrage.titel = QStringLiteral("Internet-Losungen");
-            anfrage.text = QStringLiteral(
-                "Der Ordner konnte nicht geöffnet werden. Die Internet-Losungen liegen hier:\n\n%1")
-                               .arg(pfad);
+            anfrage.text =
+                QStringLiteral(
+                    "Der Ordner konnte nicht geöffnet werden. Die Internet-Losungen liegen hier:\n\n%1")
+                    .arg(pfad);
             anfrage.details = pfad;
             anfrage.textWaehlbar = true;
             Umgebung().Melden(anfrage);
@@ -768,7 +784,7 @@ void Hauptfenster::WebspaceOeffnen(const QString& jahr, bool sofort)
 void Hauptfenster::JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl)
 {
     const QListWidgetItem* vorher = jahre_->currentItem();
-    const QString gewaehlt = !auswahl.isEmpty() ? auswahl
+    const QString gewaehlt = !auswahl.isEmpty()               ? auswahl
                              : vorher && vorher->isSelected() ? vorher->text()
                                                               : QString();
     jahre_->clear();
@@ -808,7 +824,7 @@ void Hauptfenster::AusgabeOrdnerSetzen(const fs::path& ordner)
 }
 
 Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
-                           const std::string& titel)
+                              const std::string& titel)
 {
     MeldungsAnfrage anfrage;
     anfrage.text = ZuQString(text);
@@ -899,7 +915,8 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis)
         plattform::FenstergeometrieMerken(VomBenutzerBemessen() ? saveGeometry() : QByteArray());
     }
     while (gestartet_) {
-        const Schreibergebnis ergebnis = EinstellungSpeichernErgebnis(ordner_.SystemPfad, einstellungen_);
+        const Schreibergebnis ergebnis =
+            EinstellungSpeichernErgebnis(ordner_.SystemPfad, einstellungen_);
         if (ergebnis.Ok) {
             break;
         }
@@ -921,23 +938,27 @@ bool Hauptfenster::EinstellungenSichern()
     if (!gestartet_) {
         return false;
     }
-    const Schreibergebnis ergebnis = EinstellungSpeichernErgebnis(ordner_.SystemPfad, einstellungen_);
+    const Schreibergebnis ergebnis =
+        EinstellungSpeichernErgebnis(ordner_.SystemPfad, einstellungen_);
     if (!ergebnis.Ok) {
         SicherungFehlgeschlagen(ergebnis.Fehler, false);
     }
     return ergebnis.Ok;
 }
 
-QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::string& fehler, bool schliessen)
+QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::string& fehler,
+                                                                  bool schliessen)
 {
     MeldungsAnfrage anfrage;
     anfrage.symbol = QMessageBox::Warning;
     anfrage.titel = QString::fromLatin1(ProgrammTitel);
-    anfrage.text = QStringLiteral("Die gespeicherten Einstellungen konnten nicht gesichert werden.\n\n%1")
-                       .arg(ZuQString(fehler));
+    anfrage.text =
+        QStringLiteral("Die gespeicherten Einstellungen konnten nicht gesichert werden.\n\n%1")
+            .arg(ZuQString(fehler));
     if (schliessen) {
-        anfrage.text += QStringLiteral("\n\nOhne Sicherung gehen die in dieser Sitzung gespeicherten "
-                                       "Einstellungen beim Schließen verloren.");
+        anfrage.text +=
+            QStringLiteral("\n\nOhne Sicherung gehen die in dieser Sitzung gespeicherten "
+                           "Einstellungen beim Schließen verloren.");
         anfrage.knoepfe = QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel;
         anfrage.knopftexte = {{QMessageBox::Retry, QStringLiteral("Erneut versuchen")},
                               {QMessageBox::Discard, QStringLiteral("Trotzdem schließen")}};
@@ -1001,7 +1022,8 @@ void Hauptfenster::changeEvent(QEvent* ereignis)
         const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);
         // Restored from minimised at its start size: fitted and centred again; a window the
         // user sized keeps its size and place.
-        if ((wechsel->oldState() & Qt::WindowMinimized) && !isMinimized() && !VomBenutzerBemessen()) {
+        if ((wechsel->oldState() & Qt::WindowMinimized) && !isMinimized() &&
+            !VomBenutzerBemessen()) {
             Einpassen();
         }
     }
@@ -1088,7 +1110,8 @@ QSize Hauptfenster::EingepassteGroesse() const
     if (!bildschirm) {
         return grundgroesse_;
     }
-    return SichtbareGroesse(grundgroesse_, bildschirm->availableGeometry().size() - Rahmenmass(Rahmen()),
+    return SichtbareGroesse(grundgroesse_,
+                            bildschirm->availableGeometry().size() - Rahmenmass(Rahmen()),
                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
@@ -1179,9 +1202,9 @@ void Hauptfenster::Tabfolge()
             folge.push_back(w);
         }
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{gespeichert_, standard_, anzeigeAktualisieren_,
-                                                      loeschen_, speichern_, ausgabeform_, jahre_,
-                                                      erstellen_}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{gespeichert_, standard_, anzeigeAktualisieren_, loeschen_,
+                                         speichern_, ausgabeform_, jahre_, erstellen_}) {
         folge.push_back(w);
     }
     for (std::size_t i = 1; i < folge.size(); ++i) {

@@ -127,7 +127,8 @@ public:
 
     // What the year run asks of the window, carried out on the GUI thread: a message,
     // the lock with its progress bar.
-    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe, const std::string& titel);
+    Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
+                    const std::string& titel);
     void Sperren(int maximum);
     void Fortschritt(int wert);
     void Entsperren();

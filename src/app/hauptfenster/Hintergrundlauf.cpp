@@ -47,8 +47,9 @@ public:
         QMetaObject::invokeMethod(
             empfaenger_,
             [kanal = kanal_, versprechen, text, symbol, knoepfe, titel] {
-                versprechen->set_value(kanal->beendet ? Vorgabe(knoepfe)
-                                                      : kanal->ziel.meldung(text, symbol, knoepfe, titel));
+                versprechen->set_value(kanal->beendet
+                                           ? Vorgabe(knoepfe)
+                                           : kanal->ziel.meldung(text, symbol, knoepfe, titel));
             },
             Qt::QueuedConnection);
         // The worker waits for the answer; it stops waiting when the GUI thread no longer

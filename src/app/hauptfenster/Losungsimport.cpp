@@ -43,8 +43,9 @@ Losungsimport::Losungsimport(Seitenumgebung umgebung, QObject* eltern)
 {
     setObjectName(QStringLiteral("Losungsimport"));
     DateiWaehlen = [this] {
-        return QFileDialog::getOpenFileName(umgebung_.fenster, Titel, QDir::homePath(),
-                                            QStringLiteral("Losungen-Download (*.zip *.xml *.txt)"));
+        return QFileDialog::getOpenFileName(
+            umgebung_.fenster, Titel, QDir::homePath(),
+            QStringLiteral("Losungen-Download (*.zip *.xml *.txt)"));
     };
 }
 
@@ -67,8 +68,8 @@ bool Losungsimport::DateiImportieren(const QString& datei)
         }
         // The first problem in the box, all of them behind "Details".
         Melden(QMessageBox::Critical,
-               QStringLiteral("Die Datei „%1“ wurde nicht importiert.").arg(name),
-               fehler.front(), fehler.join(QLatin1Char('\n')));
+               QStringLiteral("Die Datei „%1“ wurde nicht importiert.").arg(name), fehler.front(),
+               fehler.join(QLatin1Char('\n')));
         return false;
     }
 
@@ -77,10 +78,11 @@ bool Losungsimport::DateiImportieren(const QString& datei)
     const fs::path ziel = umgebung_.ordner->SystemPfad / PfadAusCp1252(JahresdateiName(jahr));
     std::error_code fehler;
     if (fs::exists(fs::symlink_status(ziel, fehler)) &&
-        Melden(QMessageBox::Question,
-               QStringLiteral("Die Losungen für %1 sind schon vorhanden. Sollen sie ersetzt werden?")
-                   .arg(qjahr),
-               {}, {}, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        Melden(
+            QMessageBox::Question,
+            QStringLiteral("Die Losungen für %1 sind schon vorhanden. Sollen sie ersetzt werden?")
+                .arg(qjahr),
+            {}, {}, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return false;
     }
     fs::create_directories(umgebung_.ordner->SystemPfad, fehler);

@@ -33,9 +33,10 @@ signals:
     void Importiert(const QString& jahr);
 
 private:
-    QMessageBox::StandardButton Melden(QMessageBox::Icon symbol, const QString& text,
-                                       const QString& zusatz = {}, const QString& details = {},
-                                       QMessageBox::StandardButtons knoepfe = QMessageBox::Ok) const;
+    QMessageBox::StandardButton
+    Melden(QMessageBox::Icon symbol, const QString& text, const QString& zusatz = {},
+           const QString& details = {},
+           QMessageBox::StandardButtons knoepfe = QMessageBox::Ok) const;
 
     Seitenumgebung umgebung_;
 };

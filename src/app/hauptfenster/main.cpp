@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     // The window and every dialog show the program's icon.
     QIcon symbol;
     for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        symbol.addFile(QStringLiteral(":/vespera/symbol/%1x%1.png").arg(groesse), QSize(groesse, groesse));
+        symbol.addFile(QStringLiteral(":/vespera/symbol/%1x%1.png").arg(groesse),
+                       QSize(groesse, groesse));
     }
     QApplication::setWindowIcon(symbol);
 
@@ -75,11 +76,12 @@ int main(int argc, char** argv)
         // the folder. Said, on the screen and the terminal, rather than ending unseen.
         const QString halter = sperre.Halter();
         vespera::MeldungsAnfrage anfrage;
-        anfrage.text = QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner „%1“ wird gerade von "
-                                      "einem anderen Programm benutzt%2.\n\nWarten Sie, bis es fertig ist, "
-                                      "und starten Sie Vespera dann noch einmal.")
-                           .arg(QDir::toNativeSeparators(vespera::plattform::ZuQPfad(ordner.SystemPfad)),
-                                halter.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(halter));
+        anfrage.text =
+            QStringLiteral("Vespera kann jetzt nicht starten: Der Ordner „%1“ wird gerade von "
+                           "einem anderen Programm benutzt%2.\n\nWarten Sie, bis es fertig ist, "
+                           "und starten Sie Vespera dann noch einmal.")
+                .arg(QDir::toNativeSeparators(vespera::plattform::ZuQPfad(ordner.SystemPfad)),
+                     halter.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(halter));
         anfrage.symbol = QMessageBox::Warning;
         anfrage.titel = QString::fromLatin1(vespera::ProgrammTitel);
         std::fprintf(stderr, "%s\n", anfrage.text.toLocal8Bit().constData());

@@ -40,7 +40,8 @@ bool DruckerdialogZeigen(QPrinter& drucker, QWidget* eltern)
 } // namespace
 
 Hilfeseiten::Hilfeseiten(Seitenumgebung umgebung, QWidget* nutzung, QWidget* hilfe, QObject* eltern)
-    : QObject(eltern), AdresseOeffnen([](const QUrl& adresse) { QDesktopServices::openUrl(adresse); }),
+    : QObject(eltern),
+      AdresseOeffnen([](const QUrl& adresse) { QDesktopServices::openUrl(adresse); }),
       DruckerWaehlen(DruckerdialogZeigen), umgebung_(std::move(umgebung))
 {
     setObjectName(QStringLiteral("Hilfeseiten"));

@@ -52,13 +52,16 @@ Webspacedienste Webspacedienste::Echt()
     d.einrichtungSchreiben = [](const fs::path& ordner, const webspace::Einrichtung& e) {
         return webspace::EinrichtungSchreiben(ordner, e);
     };
-    d.zielLesen = [](const std::string& adresse, std::string& fehler) { return webspace::ZielLesen(adresse, fehler); };
+    d.zielLesen = [](const std::string& adresse, std::string& fehler) {
+        return webspace::ZielLesen(adresse, fehler);
+    };
     d.meldung = [](const webspace::Ergebnis& e) { return webspace::Meldung(e); };
     d.verbindungTesten = [](const webspace::Einrichtung& e, const webspace::Zugang& z) {
         return webspace::VerbindungTesten(e, z);
     };
-    d.hochladen = [](const fs::path& ordner, const webspace::Einrichtung& e, const webspace::Zugang& z,
-                     const fs::path& losung, const std::string& jahr, const webspace::Rueckmeldung& r) {
+    d.hochladen = [](const fs::path& ordner, const webspace::Einrichtung& e,
+                     const webspace::Zugang& z, const fs::path& losung, const std::string& jahr,
+                     const webspace::Rueckmeldung& r) {
         return webspace::Hochladen(ordner, e, z, losung, jahr, r);
     };
     d.schluesselLesen = plattform::SchluesselbundLesen;
@@ -121,7 +124,8 @@ void Webspacedialog::Aufbauen()
     schluesselLabel_ = new QLabel(QStringLiteral("Schlü&sseldatei:"), this);
     schluesseldatei_ = new QLineEdit(this);
     schluesseldatei_->setObjectName(QStringLiteral("WebspaceSchluesseldatei"));
-    schluesseldatei_->setPlaceholderText(QStringLiteral("Standard: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa"));
+    schluesseldatei_->setPlaceholderText(
+        QStringLiteral("Standard: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa"));
     Benennen(schluesselLabel_, schluesseldatei_);
     schluesseldatei_->setToolTip(QStringLiteral(
         "Nur für SFTP: der private Schlüssel. Leer: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa, "
@@ -163,16 +167,19 @@ void Webspacedialog::Aufbauen()
 
     testen_ = new QPushButton(QStringLiteral("Verbindung &testen"), this);
     testen_->setObjectName(QStringLiteral("WebspaceTesten"));
-    hochladen_ = new QPushButton(umgebung_.jahr.isEmpty() ? QStringLiteral("&Hochladen")
-                                                          : QStringLiteral("%1 &hochladen").arg(umgebung_.jahr),
+    hochladen_ = new QPushButton(umgebung_.jahr.isEmpty()
+                                     ? QStringLiteral("&Hochladen")
+                                     : QStringLiteral("%1 &hochladen").arg(umgebung_.jahr),
                                  this);
     hochladen_->setObjectName(QStringLiteral("WebspaceHochladen"));
-    hochladen_->setAccessibleName(umgebung_.jahr.isEmpty()
-                                      ? QStringLiteral("Hochladen")
-                                      : QStringLiteral("Internet-Losungen %1 hochladen").arg(umgebung_.jahr));
+    hochladen_->setAccessibleName(
+        umgebung_.jahr.isEmpty()
+            ? QStringLiteral("Hochladen")
+            : QStringLiteral("Internet-Losungen %1 hochladen").arg(umgebung_.jahr));
     if (umgebung_.jahr.isEmpty()) {
-        hochladen_->setToolTip(QStringLiteral("Markieren Sie zuerst ein erstelltes Jahr auf der Seite "
-                                              "„Internet-Losungen testen“."));
+        hochladen_->setToolTip(
+            QStringLiteral("Markieren Sie zuerst ein erstelltes Jahr auf der Seite "
+                           "„Internet-Losungen testen“."));
     }
     speichern_ = new QPushButton(QStringLiteral("&Speichern"), this);
     speichern_->setObjectName(QStringLiteral("WebspaceSpeichern"));
@@ -209,8 +216,8 @@ void Webspacedialog::Aufbauen()
     ganz->addStretch(1);
     ganz->addLayout(knoepfe);
 
-    QWidget* folge[] = {adresse_, passwort_, schluesseldatei_, durchsuchen_, testen_,
-                        hochladen_, speichern_, vergessen_, schliessen_};
+    QWidget* folge[] = {adresse_,   passwort_,  schluesseldatei_, durchsuchen_, testen_,
+                        hochladen_, speichern_, vergessen_,       schliessen_};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
         setTabOrder(folge[i - 1], folge[i]);
     }
@@ -220,7 +227,8 @@ void Webspacedialog::Aufbauen()
 void Webspacedialog::Laden()
 {
     if (umgebung_.dienste.einrichtungLesen) {
-        if (const std::optional<webspace::Einrichtung> e = umgebung_.dienste.einrichtungLesen(umgebung_.benutzerOrdner)) {
+        if (const std::optional<webspace::Einrichtung> e =
+                umgebung_.dienste.einrichtungLesen(umgebung_.benutzerOrdner)) {
             gespeichert_ = *e;
         }
     }
@@ -262,9 +270,10 @@ void Webspacedialog::AdresseGeaendert()
     schluesseldatei_->setEnabled(sftp);
     durchsuchen_->setEnabled(sftp);
     const webspace::Einrichtung e = Aktuell();
-    fingerabdruck_->setText(e.fingerabdruck.empty()
-                                ? QString()
-                                : QStringLiteral("Vertrauter Fingerabdruck des Servers:\n%1").arg(Q(e.fingerabdruck)));
+    fingerabdruck_->setText(
+        e.fingerabdruck.empty()
+            ? QString()
+            : QStringLiteral("Vertrauter Fingerabdruck des Servers:\n%1").arg(Q(e.fingerabdruck)));
     SchluesselbundHinweis();
     KnoepfeSetzen();
 }
@@ -273,9 +282,11 @@ void Webspacedialog::SchluesselbundHinweis()
 {
     schluesselbundHinweis_->setText(
         schluesselbundDa_
-            ? QStringLiteral("Das Passwort wird im Schlüsselbund des Desktops gespeichert, nie in einer Datei.")
-            : QStringLiteral("Kein Schlüsselbund erreichbar: Das Passwort wird nur bis zum Ende des "
-                             "Programms behalten und danach neu erfragt."));
+            ? QStringLiteral(
+                  "Das Passwort wird im Schlüsselbund des Desktops gespeichert, nie in einer Datei.")
+            : QStringLiteral(
+                  "Kein Schlüsselbund erreichbar: Das Passwort wird nur bis zum Ende des "
+                  "Programms behalten und danach neu erfragt."));
 }
 
 void Webspacedialog::KnoepfeSetzen()
@@ -299,7 +310,8 @@ webspace::Einrichtung Webspacedialog::Aktuell() const
     webspace::Einrichtung e;
     e.adresse = adresse_->text().trimmed().toStdString();
     if (IstSftp(adresse_->text())) {
-        e.schluesseldatei = plattform::ZuPfad(QDir::fromNativeSeparators(schluesseldatei_->text().trimmed()));
+        e.schluesseldatei =
+            plattform::ZuPfad(QDir::fromNativeSeparators(schluesseldatei_->text().trimmed()));
     }
     if (e.adresse == gespeichert_.adresse) {
         e.fingerabdruck = gespeichert_.fingerabdruck;
@@ -362,9 +374,11 @@ bool Webspacedialog::EinrichtungSichern(const webspace::Einrichtung& einrichtung
         MeldungsAnfrage anfrage;
         anfrage.symbol = QMessageBox::Critical;
         anfrage.titel = QStringLiteral("Webspace");
-        anfrage.text = QStringLiteral("Die Einstellungen für den Webspace konnten nicht gespeichert werden.");
-        anfrage.zusatz = QStringLiteral("Ordner: %1")
-                             .arg(QDir::toNativeSeparators(plattform::ZuQPfad(umgebung_.benutzerOrdner)));
+        anfrage.text =
+            QStringLiteral("Die Einstellungen für den Webspace konnten nicht gespeichert werden.");
+        anfrage.zusatz =
+            QStringLiteral("Ordner: %1")
+                .arg(QDir::toNativeSeparators(plattform::ZuQPfad(umgebung_.benutzerOrdner)));
         Melden(anfrage);
         return false;
     }
@@ -432,8 +446,9 @@ void Webspacedialog::FingerabdruckVergessen()
     }
     e.fingerabdruck.clear();
     if (EinrichtungSichern(e)) {
-        ergebnis_->setText(QStringLiteral("Der Fingerabdruck wurde vergessen. Beim nächsten Verbinden "
-                                          "zeigt der Server seinen und Sie entscheiden neu."));
+        ergebnis_->setText(
+            QStringLiteral("Der Fingerabdruck wurde vergessen. Beim nächsten Verbinden "
+                           "zeigt der Server seinen und Sie entscheiden neu."));
     }
 }
 
@@ -446,10 +461,15 @@ void Webspacedialog::VerbindungTesten()
     const webspace::Zugang z = AktuellerZugang();
     auto testen = umgebung_.dienste.verbindungTesten;
     ergebnis_->setText(QStringLiteral("Die Verbindung wird getestet…"));
-    Starten([testen, e, z] { return testen ? testen(e, z) : webspace::Ergebnis{webspace::Ausgang::Fehler, {}, {}, 0, 0}; },
-            [this](const webspace::Ergebnis& ergebnis) {
-                Auswerten(ergebnis, QStringLiteral("Verbindung testen"), &Webspacedialog::VerbindungTesten);
-            });
+    Starten(
+        [testen, e, z] {
+            return testen ? testen(e, z)
+                          : webspace::Ergebnis{webspace::Ausgang::Fehler, {}, {}, 0, 0};
+        },
+        [this](const webspace::Ergebnis& ergebnis) {
+            Auswerten(ergebnis, QStringLiteral("Verbindung testen"),
+                      &Webspacedialog::VerbindungTesten);
+        });
 }
 
 void Webspacedialog::Hochladen()
@@ -499,7 +519,8 @@ void Webspacedialog::Hochladen()
             fortschritt_ = f;
         }
         if (!fortschrittAusstehend_.exchange(true)) {
-            QMetaObject::invokeMethod(this, &Webspacedialog::FortschrittZeigen, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &Webspacedialog::FortschrittZeigen,
+                                      Qt::QueuedConnection);
         }
         return !abbrechen_.load();
     };
@@ -527,15 +548,17 @@ void Webspacedialog::FortschrittZeigen()
         return;
     }
     // The bar counts bytes in thousandths, the files where there are no byte counts.
-    const double anteil = f.bytesGesamt > 0 ? static_cast<double>(f.bytes) / static_cast<double>(f.bytesGesamt)
+    const double anteil = f.bytesGesamt > 0
+                              ? static_cast<double>(f.bytes) / static_cast<double>(f.bytesGesamt)
                           : f.dateienGesamt > 0 ? static_cast<double>(f.dateien) / f.dateienGesamt
                                                 : 0.0;
     fortschrittsdialog_->setRange(0, 1000);
     fortschrittsdialog_->setValue(static_cast<int>(anteil * 1000.0));
-    fortschrittsdialog_->setLabelText(QStringLiteral("Datei %1 von %2 (%3 von %4)\n%5")
-                                          .arg(f.dateien)
-                                          .arg(f.dateienGesamt)
-                                          .arg(Groesse(f.bytes), Groesse(f.bytesGesamt), Q(f.datei)));
+    fortschrittsdialog_->setLabelText(
+        QStringLiteral("Datei %1 von %2 (%3 von %4)\n%5")
+            .arg(f.dateien)
+            .arg(f.dateienGesamt)
+            .arg(Groesse(f.bytes), Groesse(f.bytesGesamt), Q(f.datei)));
 }
 
 void Webspacedialog::Starten(std::function<webspace::Ergebnis()> arbeit,
@@ -575,17 +598,22 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
     const QString fingerabdruck = Q(ergebnis.fingerabdruck);
     MeldungsAnfrage anfrage;
     anfrage.titel = titel;
-    if ((ergebnis.ausgang == Ausgang::HostschluesselUnbekannt || ergebnis.ausgang == Ausgang::ZertifikatNichtVertraut) &&
+    if ((ergebnis.ausgang == Ausgang::HostschluesselUnbekannt ||
+         ergebnis.ausgang == Ausgang::ZertifikatNichtVertraut) &&
         !ergebnis.fingerabdruck.empty() && ergebnis.fingerabdruck != Aktuell().fingerabdruck) {
         const bool schluessel = ergebnis.ausgang == Ausgang::HostschluesselUnbekannt;
         anfrage.symbol = QMessageBox::Question;
-        anfrage.text = schluessel
-                           ? QStringLiteral("Der Server ist noch unbekannt. Er weist sich mit diesem Schlüssel aus:")
-                           : QStringLiteral("Dem Zertifikat des Servers vertraut das System nicht. Der "
-                                            "Fingerabdruck des Zertifikats lautet:");
-        anfrage.zusatz = QStringLiteral("%1\n\nVergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt. "
-                                        "Nur wenn beide gleich sind: Soll diesem Server künftig vertraut werden?")
-                             .arg(fingerabdruck);
+        anfrage.text =
+            schluessel
+                ? QStringLiteral(
+                      "Der Server ist noch unbekannt. Er weist sich mit diesem Schlüssel aus:")
+                : QStringLiteral("Dem Zertifikat des Servers vertraut das System nicht. Der "
+                                 "Fingerabdruck des Zertifikats lautet:");
+        anfrage.zusatz =
+            QStringLiteral(
+                "%1\n\nVergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt. "
+                "Nur wenn beide gleich sind: Soll diesem Server künftig vertraut werden?")
+                .arg(fingerabdruck);
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No;
         anfrage.textWaehlbar = true;
         if (Melden(anfrage) == QMessageBox::Yes) {
@@ -596,22 +624,26 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
                 return;
             }
         }
-        ergebnis_->setText(QStringLiteral("Dem Server wurde nicht vertraut; es wurde nichts übertragen."));
+        ergebnis_->setText(
+            QStringLiteral("Dem Server wurde nicht vertraut; es wurde nichts übertragen."));
         emit Beendet(ergebnis);
         return;
     }
 
-    const QString meldung = umgebung_.dienste.meldung ? Q(umgebung_.dienste.meldung(ergebnis)) : QString();
+    const QString meldung =
+        umgebung_.dienste.meldung ? Q(umgebung_.dienste.meldung(ergebnis)) : QString();
     ergebnis_->setText(meldung);
     if (ergebnis.ausgang == Ausgang::HostschluesselGeaendert) {
         anfrage.symbol = QMessageBox::Critical;
         anfrage.text = QStringLiteral(
             "Achtung: Der Server weist sich mit einem anderen Schlüssel aus als bisher. Das kann ein "
             "Angriff sein. Es wurde keine Verbindung aufgenommen und nichts übertragen.");
-        anfrage.zusatz = QStringLiteral("Bisher: %1\nJetzt: %2\n\nFragen Sie Ihren Anbieter, ob er den "
-                                        "Schlüssel geändert hat. Nur dann: „Fingerabdruck vergessen“ "
-                                        "und neu verbinden.")
-                             .arg(Q(Aktuell().fingerabdruck), fingerabdruck.isEmpty() ? QStringLiteral("?") : fingerabdruck);
+        anfrage.zusatz =
+            QStringLiteral("Bisher: %1\nJetzt: %2\n\nFragen Sie Ihren Anbieter, ob er den "
+                           "Schlüssel geändert hat. Nur dann: „Fingerabdruck vergessen“ "
+                           "und neu verbinden.")
+                .arg(Q(Aktuell().fingerabdruck),
+                     fingerabdruck.isEmpty() ? QStringLiteral("?") : fingerabdruck);
         anfrage.textWaehlbar = true;
     } else if (ergebnis.ausgang == Ausgang::Ok) {
         anfrage.symbol = QMessageBox::Information;
@@ -621,7 +653,8 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
             PasswortSichern();
         }
     } else {
-        anfrage.symbol = ergebnis.ausgang == Ausgang::Abgebrochen ? QMessageBox::Information : QMessageBox::Warning;
+        anfrage.symbol = ergebnis.ausgang == Ausgang::Abgebrochen ? QMessageBox::Information
+                                                                  : QMessageBox::Warning;
         anfrage.text = meldung;
     }
     Melden(anfrage);

@@ -87,8 +87,10 @@ private:
     bool Pruefen();
     bool EinrichtungSichern(const webspace::Einrichtung& einrichtung);
     void PasswortSichern();
-    void Starten(std::function<webspace::Ergebnis()> arbeit, std::function<void(const webspace::Ergebnis&)> dann);
-    void Auswerten(const webspace::Ergebnis& ergebnis, const QString& titel, void (Webspacedialog::*nochmal)());
+    void Starten(std::function<webspace::Ergebnis()> arbeit,
+                 std::function<void(const webspace::Ergebnis&)> dann);
+    void Auswerten(const webspace::Ergebnis& ergebnis, const QString& titel,
+                   void (Webspacedialog::*nochmal)());
     void FortschrittZeigen();
     void KnoepfeSetzen();
     QMessageBox::StandardButton Melden(const MeldungsAnfrage& anfrage);

@@ -22,17 +22,21 @@ struct Webspacedienste {
         einrichtungLesen;
     std::function<bool(const std::filesystem::path& benutzerOrdner, const webspace::Einrichtung&)>
         einrichtungSchreiben;
-    std::function<std::optional<webspace::Ziel>(const std::string& adresse, std::string& fehler)> zielLesen;
+    std::function<std::optional<webspace::Ziel>(const std::string& adresse, std::string& fehler)>
+        zielLesen;
     std::function<std::string(const webspace::Ergebnis&)> meldung;
     // Both run on a worker thread.
-    std::function<webspace::Ergebnis(const webspace::Einrichtung&, const webspace::Zugang&)> verbindungTesten;
-    std::function<webspace::Ergebnis(const std::filesystem::path& benutzerOrdner, const webspace::Einrichtung&,
-                                     const webspace::Zugang&, const std::filesystem::path& losungPfad,
+    std::function<webspace::Ergebnis(const webspace::Einrichtung&, const webspace::Zugang&)>
+        verbindungTesten;
+    std::function<webspace::Ergebnis(const std::filesystem::path& benutzerOrdner,
+                                     const webspace::Einrichtung&, const webspace::Zugang&,
+                                     const std::filesystem::path& losungPfad,
                                      const std::string& jahr, const webspace::Rueckmeldung&)>
         hochladen;
 
     std::function<plattform::Schluesselbundantwort(const QString& schluessel)> schluesselLesen;
-    std::function<plattform::Schluesselbundantwort(const QString& schluessel, const QString& passwort)>
+    std::function<plattform::Schluesselbundantwort(const QString& schluessel,
+                                                   const QString& passwort)>
         schluesselSchreiben;
     std::function<plattform::Schluesselbundantwort(const QString& schluessel)> schluesselLoeschen;
 

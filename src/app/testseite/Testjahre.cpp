@@ -24,7 +24,8 @@ std::vector<std::string> TestJahre(const std::vector<std::string>& jahresliste,
     };
     std::vector<std::string> jahre;
     for (const std::string& jahr : jahresliste) {
-        if (vorhanden(jahr, Testseitenart::Kalender) && vorhanden(jahr, Testseitenart::Tagesseite)) {
+        if (vorhanden(jahr, Testseitenart::Kalender) &&
+            vorhanden(jahr, Testseitenart::Tagesseite)) {
             jahre.push_back(jahr);
         }
     }

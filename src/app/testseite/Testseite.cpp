@@ -52,8 +52,7 @@ const QString Erklaerung = QStringLiteral(
 } // namespace
 
 Testseite::Testseite(Seitenumgebung umgebung, QWidget* seite, QObject* eltern)
-    : QObject(eltern),
-      OrdnerOeffnen([](const QUrl& ordner) { QDesktopServices::openUrl(ordner); }),
+    : QObject(eltern), OrdnerOeffnen([](const QUrl& ordner) { QDesktopServices::openUrl(ordner); }),
       umgebung_(std::move(umgebung))
 {
     ZipZielWaehlen = [this](const QString& vorschlag) {
@@ -220,8 +219,9 @@ void Testseite::TestJahreAktualisieren()
         control->setEnabled(jahreDa);
     }
     zipKnopf_->setEnabled(jahreDa);
-    ausgabeKnopf_->setToolTip(QStringLiteral("Die Internet-Losungen werden erstellt in: %1")
-                                  .arg(QDir::toNativeSeparators(plattform::ZuQPfad(umgebung_.ordner->LosungPfad))));
+    ausgabeKnopf_->setToolTip(
+        QStringLiteral("Die Internet-Losungen werden erstellt in: %1")
+            .arg(QDir::toNativeSeparators(plattform::ZuQPfad(umgebung_.ordner->LosungPfad))));
 }
 
 void Testseite::JahreslisteSetzen(const std::vector<std::string>& jahre)
@@ -247,8 +247,9 @@ void Testseite::AlsZipSpeichern()
     if (!jahr || !ZipZielWaehlen) {
         return;
     }
-    const QString vorschlag = QDir(QDir::homePath()).filePath(
-        QStringLiteral("Internet-Losungen %1.zip").arg(jahr->text()));
+    const QString vorschlag =
+        QDir(QDir::homePath())
+            .filePath(QStringLiteral("Internet-Losungen %1.zip").arg(jahr->text()));
     const QString ziel = ZipZielWaehlen(vorschlag);
     if (ziel.isEmpty()) {
         return;
@@ -260,8 +261,9 @@ void Testseite::AlsZipSpeichern()
     if (JahrAlsZipSchreiben(umgebung_.ordner->LosungPfad, ZuCp1252(jahr->text()),
                             plattform::ZuPfad(ziel), &fehler, &uebersprungen)) {
         anfrage.symbol = QMessageBox::Information;
-        anfrage.text = QStringLiteral("Die Internet-Losungen für %1 wurden als ZIP-Archiv gespeichert.")
-                           .arg(jahr->text());
+        anfrage.text =
+            QStringLiteral("Die Internet-Losungen für %1 wurden als ZIP-Archiv gespeichert.")
+                .arg(jahr->text());
         anfrage.zusatz = QStringLiteral("Datei: %1").arg(QDir::toNativeSeparators(ziel));
         for (const std::string& name : uebersprungen) {
             anfrage.zusatz += QStringLiteral("\nNicht gepackt (keine gewöhnliche Datei): %1")
@@ -269,7 +271,8 @@ void Testseite::AlsZipSpeichern()
         }
     } else {
         anfrage.symbol = QMessageBox::Critical;
-        anfrage.text = QStringLiteral("Das ZIP-Archiv für %1 wurde nicht gespeichert.").arg(jahr->text());
+        anfrage.text =
+            QStringLiteral("Das ZIP-Archiv für %1 wurde nicht gespeichert.").arg(jahr->text());
         anfrage.zusatz = ZuQString(fehler);
     }
     umgebung_.Melden(anfrage);
@@ -347,13 +350,14 @@ void Testseite::RahmenNavigieren(const QUrl& seite)
 {
     // The top page sets the location of its lower frame. A frame page without that
     // frame leaves everything as it is.
-    const QString adresse = QString::fromUtf8(
-        QJsonDocument(QJsonArray{seite.toString(QUrl::FullyEncoded)}).toJson(QJsonDocument::Compact));
+    const QString adresse =
+        QString::fromUtf8(QJsonDocument(QJsonArray{seite.toString(QUrl::FullyEncoded)})
+                              .toJson(QJsonDocument::Compact));
     browser_->page()->runJavaScript(QStringLiteral("(function (a) {"
-                                               " var f = window.frames['%1'];"
-                                               " if (f) { f.location.href = a[0]; }"
-                                               " })(%2);")
-                                    .arg(QLatin1String(UntererRahmen), adresse));
+                                                   " var f = window.frames['%1'];"
+                                                   " if (f) { f.location.href = a[0]; }"
+                                                   " })(%2);")
+                                        .arg(QLatin1String(UntererRahmen), adresse));
 }
 
 void Testseite::LadenBeendet(bool erfolgreich)

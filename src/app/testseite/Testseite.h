@@ -91,8 +91,8 @@ private:
     Seitenumgebung umgebung_;
     std::vector<std::string> jahresliste_;
     int testAnzeige_ = 0;
-    bool rahmenLaedt_ = false; // the frame page was requested and has not finished loading
-    QUrl ausstehend_;          // page for the lower frame once the frame page has loaded
+    bool rahmenLaedt_ = false;     // the frame page was requested and has not finished loading
+    QUrl ausstehend_;              // page for the lower frame once the frame page has loaded
     bool vorschauGeladen_ = false; // the preview on page 1 has loaded once
     bool rahmenWartet_ = false;    // the frame page's first load waits for the preview
 

@@ -60,7 +60,10 @@ const char* const Funktion = R"js(function vesperaRollbalken(d) {
 
 } // namespace
 
-QString RollbalkenFunktion() { return QString::fromLatin1(Funktion); }
+QString RollbalkenFunktion()
+{
+    return QString::fromLatin1(Funktion);
+}
 
 void RollbalkenstilEinrichten(QWebEnginePage* seite)
 {

@@ -98,7 +98,8 @@ void Vorschauaktualisierung::Senden(const QString& losungsseite, const QString& 
     liste.append(kalenderseite == gezeigt_.second ? QJsonValue() : QJsonValue(kalenderseite));
     gezeigt_ = {losungsseite, kalenderseite};
     const QByteArray seiten = QJsonDocument(liste).toJson(QJsonDocument::Compact);
-    const QString skript = QString::fromLatin1(Ersetzen).arg(QString::fromUtf8(seiten), RollbalkenFunktion());
+    const QString skript =
+        QString::fromLatin1(Ersetzen).arg(QString::fromUtf8(seiten), RollbalkenFunktion());
     QPointer<Vorschauaktualisierung> selbst(this);
     ansicht_->page()->runJavaScript(skript, [selbst](const QVariant& ergebnis) {
         if (selbst) {

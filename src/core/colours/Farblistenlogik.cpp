@@ -92,7 +92,8 @@ Listenanordnung Farblistenlogik::Anordnung(int breite, int hoehe, int leiste,
     const int sichtbar = std::max(breite - leiste, 0);
     a.bildbreite = std::max(sichtbar, breitesteZeile);
     a.blf = Listenrechteck{breite - leiste, 0, leiste, std::max(hoehe - leiste, 0)};
-    a.befListe = Listenrechteck{breite - leiste + 1, hoehe - leiste, std::max(leiste - 1, 0), leiste};
+    a.befListe =
+        Listenrechteck{breite - leiste + 1, hoehe - leiste, std::max(leiste - 1, 0), leiste};
     a.sichtbareHoehe = hoehe;
     if (breitesteZeile > sichtbar) {
         a.quer = Listenrechteck{0, hoehe - leiste, sichtbar, leiste};
@@ -157,9 +158,8 @@ std::optional<int> Farblistenlogik::IndexZuEingabe(std::string_view eingabe, int
         return std::nullopt;
     }
     // "bbb" steps through the entries with "b", like a single "b".
-    const bool gleicheTaste = std::all_of(eingabe.begin(), eingabe.end(), [&](char c) {
-        return Klein(c) == Klein(eingabe.front());
-    });
+    const bool gleicheTaste = std::all_of(
+        eingabe.begin(), eingabe.end(), [&](char c) { return Klein(c) == Klein(eingabe.front()); });
     if (gleicheTaste) {
         eingabe = eingabe.substr(0, 1);
     }
@@ -169,8 +169,7 @@ std::optional<int> Farblistenlogik::IndexZuEingabe(std::string_view eingabe, int
         const int kandidat = KleinsterIndex() + (start - KleinsterIndex() + schritt) % anzahl;
         const std::string eintrag = Eintragstext(kandidat);
         const std::string_view nummer = std::string_view(eintrag).substr(0, 3);
-        const std::string_view name =
-            kandidat < 1 ? std::string_view("Std") : Farbname(kandidat);
+        const std::string_view name = kandidat < 1 ? std::string_view("Std") : Farbname(kandidat);
         if (BeginntMit(name, eingabe) || BeginntMit(nummer, eingabe) ||
             (kandidat < 1 && BeginntMit(eintrag, eingabe))) {
             return kandidat;
@@ -252,8 +251,8 @@ std::string Farblistenlogik::Tooltip(double y) const
     if (index == 0) {
         return "Windows-Standardfarben verwenden";
     }
-    return std::to_string(index) + " " + std::string(Farbname(index)) + " - "
-        + std::string(FarbwertHex(index));
+    return std::to_string(index) + " " + std::string(Farbname(index)) + " - " +
+           std::string(FarbwertHex(index));
 }
 
 } // namespace vespera

@@ -51,8 +51,8 @@ enum class Listentaste { Hoch, Runter, SeiteHoch, SeiteRunter, Anfang, Ende };
 
 // Where the parts of a control lie, all in the control's pixels.
 struct Listenanordnung {
-    int bildbreite = 0;     // the list picture: at least the visible width, else its widest row
-    Listenrechteck blf;     // the vertical scroll bar
+    int bildbreite = 0;      // the list picture: at least the visible width, else its widest row
+    Listenrechteck blf;      // the vertical scroll bar
     Listenrechteck befListe; // the "<" button in the corner below it
     // The horizontal scroll bar below the list, when a row is wider than the visible part.
     std::optional<Listenrechteck> quer;

@@ -18,8 +18,17 @@ inline constexpr int FarbAnzahl = 140;
 // empty row (no name, no hex text, value 0); nothing outside the table is ever read.
 const Farbe& FarbeZuIndex(int index);
 
-inline std::string_view FarbwertHex(int index) { return FarbeZuIndex(index).FarbwertHex; }
-inline std::string_view Farbname(int index) { return FarbeZuIndex(index).Farbname; }
-inline std::uint32_t FarbwertRgb(int index) { return FarbeZuIndex(index).FarbwertRgb; }
+inline std::string_view FarbwertHex(int index)
+{
+    return FarbeZuIndex(index).FarbwertHex;
+}
+inline std::string_view Farbname(int index)
+{
+    return FarbeZuIndex(index).Farbname;
+}
+inline std::uint32_t FarbwertRgb(int index)
+{
+    return FarbeZuIndex(index).FarbwertRgb;
+}
 
 } // namespace vespera

@@ -96,8 +96,9 @@ std::string KontrastText(double verhaeltnis)
 std::string Kontrastpaar::Meldung() const
 {
     // The threshold as it is usually written: "4,5" and "3".
-    const std::string mindestens =
-        Mindestens == std::floor(Mindestens) ? std::to_string(static_cast<int>(Mindestens)) : KontrastText(Mindestens);
+    const std::string mindestens = Mindestens == std::floor(Mindestens)
+                                       ? std::to_string(static_cast<int>(Mindestens))
+                                       : KontrastText(Mindestens);
     return Vordergrund + " auf " + Hintergrund + ": Kontrast " + KontrastText(Verhaeltnis) +
            ":1 \x96 empfohlen sind mindestens " + mindestens + ":1";
 }
@@ -115,12 +116,14 @@ std::vector<Kontrastpaar> Kontrastpaare(const Einstellung& e)
         Schrift schrift;
     };
     const Paar paare[] = {
-        {"Schriftfarbe", e.Schriftfarbe, "Hintergrundfarbe", e.Hintergrundfarbe, KleinsteSchrift(e, 1)},
-        {"Hyperlinkfarbe", e.Hyperlinkfarbe, "Hintergrundfarbe", e.Hintergrundfarbe, KleinsteSchrift(e, 1)},
-        {"Schriftfarbe der Titelzeilen", e.TitelSchriftfarbe, "Hintergrundfarbe 1. Zeile", e.Titel1Hintergrund,
-         KleinsteSchrift(e, 2)},
-        {"Schriftfarbe der Titelzeilen", e.TitelSchriftfarbe, "Hintergrundfarbe 2. Zeile", e.Titel2Hintergrund,
-         KleinsteSchrift(e, 2)},
+        {"Schriftfarbe", e.Schriftfarbe, "Hintergrundfarbe", e.Hintergrundfarbe,
+         KleinsteSchrift(e, 1)},
+        {"Hyperlinkfarbe", e.Hyperlinkfarbe, "Hintergrundfarbe", e.Hintergrundfarbe,
+         KleinsteSchrift(e, 1)},
+        {"Schriftfarbe der Titelzeilen", e.TitelSchriftfarbe, "Hintergrundfarbe 1. Zeile",
+         e.Titel1Hintergrund, KleinsteSchrift(e, 2)},
+        {"Schriftfarbe der Titelzeilen", e.TitelSchriftfarbe, "Hintergrundfarbe 2. Zeile",
+         e.Titel2Hintergrund, KleinsteSchrift(e, 2)},
     };
     std::vector<Kontrastpaar> ergebnis;
     for (const Paar& p : paare) {

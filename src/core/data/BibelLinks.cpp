@@ -26,7 +26,9 @@ constexpr std::array<Bibelbuch, 66> kBuecher = {{
     {"Ester", "este"},
     {"Hiob", "hiob"},
     {"Psalm", "psal"},
-    {"Spr\xFC" "che", "spru"},
+    {"Spr\xFC"
+     "che",
+     "spru"},
     {"Prediger", "pred"},
     {"Hohelied", "hohe"},
     {"Jesaja", "jesa"},
@@ -64,7 +66,9 @@ constexpr std::array<Bibelbuch, 66> kBuecher = {{
     {"2.Timotheus", "2tim"},
     {"Titus", "titu"},
     {"Philemon", "phlm"},
-    {"Hebr\xE4" "er", "hebr"},
+    {"Hebr\xE4"
+     "er",
+     "hebr"},
     {"Jakobus", "jako"},
     {"1.Petrus", "1pet"},
     {"2.Petrus", "2pet"},
@@ -76,7 +80,10 @@ constexpr std::array<Bibelbuch, 66> kBuecher = {{
 }};
 
 constexpr std::array<Bibeluebersetzung, 10> kUebersetzungen = {{
-    {"E\xDC", "eu/Einheits\xFC" "bersetzung", ""},
+    {"E\xDC",
+     "eu/Einheits\xFC"
+     "bersetzung",
+     ""},
     {"HA", "ha/Hoffnung f\xFCr alle", ""},
     {"UE", "ue/Unrev. Elberfelder", "Unrevidierte Elberfelder"},
     {"L1", "l1/Luther 1912", ""},
@@ -88,7 +95,10 @@ constexpr std::array<Bibeluebersetzung, 10> kUebersetzungen = {{
     {"LB", "lb/Hoffnung f\xFCr alle", "Das lebendige Buch (Hoffnung f\xFCr alle - nur NT!)"},
 }};
 
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Digits without leading zeros; "" when the number is 0.
 std::string_view OhneFuehrendeNullen(std::string_view ziffern)
@@ -151,9 +161,15 @@ std::string KapitelLesen(std::string_view s)
 
 } // namespace
 
-const std::array<Bibelbuch, 66>& Bibelbuecher() { return kBuecher; }
+const std::array<Bibelbuch, 66>& Bibelbuecher()
+{
+    return kBuecher;
+}
 
-const std::array<Bibeluebersetzung, 10>& Bibeluebersetzungen() { return kUebersetzungen; }
+const std::array<Bibeluebersetzung, 10>& Bibeluebersetzungen()
+{
+    return kUebersetzungen;
+}
 
 std::string_view Bibeluebersetzung::Code() const
 {

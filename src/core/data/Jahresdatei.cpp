@@ -18,10 +18,9 @@ namespace {
 std::int32_t Int32Lesen(const char* p)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
-    const std::uint32_t wert = static_cast<std::uint32_t>(b[0]) |
-                               (static_cast<std::uint32_t>(b[1]) << 8) |
-                               (static_cast<std::uint32_t>(b[2]) << 16) |
-                               (static_cast<std::uint32_t>(b[3]) << 24);
+    const std::uint32_t wert =
+        static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+        (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
     return static_cast<std::int32_t>(wert);
 }
 
@@ -154,8 +153,7 @@ bool DatensatzLesen(Bytequelle& quelle, std::int32_t DatensatzID, const std::str
         return false;
     }
     char eintrag[8];
-    if (!quelle.Lesen(91 + 8 * static_cast<std::uint64_t>(DatensatzID), sizeof eintrag,
-                      eintrag)) {
+    if (!quelle.Lesen(91 + 8 * static_cast<std::uint64_t>(DatensatzID), sizeof eintrag, eintrag)) {
         return false;
     }
     const std::int32_t position = Int32Lesen(eintrag);
@@ -179,8 +177,8 @@ bool DatensatzLesen(Bytequelle& quelle, std::int32_t DatensatzID, const std::str
     return true;
 }
 
-bool xLosungErmitteln(const fs::path& systemPfad, std::int32_t DatensatzID,
-                      const std::string& Jahr, RtfDokument& dokument)
+bool xLosungErmitteln(const fs::path& systemPfad, std::int32_t DatensatzID, const std::string& Jahr,
+                      RtfDokument& dokument)
 {
     const fs::path pfad = DateiPfad(systemPfad, Jahr);
     if (!IstDatei(pfad)) {
@@ -194,8 +192,7 @@ bool xLosungErmitteln(const fs::path& systemPfad, std::int32_t DatensatzID,
     return DatensatzLesen(quelle, DatensatzID, Jahr, dokument);
 }
 
-std::optional<std::int32_t> JahresdateiPruefen(const fs::path& systemPfad,
-                                               const std::string& Jahr)
+std::optional<std::int32_t> JahresdateiPruefen(const fs::path& systemPfad, const std::string& Jahr)
 {
     const fs::path pfad = DateiPfad(systemPfad, Jahr);
     if (!IstDatei(pfad)) {

@@ -99,14 +99,13 @@ std::string JahresdateiBauen(int jahr, const std::vector<Tagesdatensatz>& tage)
     return JahresdateiBauen(jahr, tage, JahresdateiMindestlaenge);
 }
 
-bool JahresdateiSchreiben(const fs::path& datei, int jahr,
-                          const std::vector<Tagesdatensatz>& tage)
+bool JahresdateiSchreiben(const fs::path& datei, int jahr, const std::vector<Tagesdatensatz>& tage)
 {
     return JahresdateiSchreiben(datei, jahr, tage, nullptr);
 }
 
-bool JahresdateiSchreiben(const fs::path& datei, int jahr,
-                          const std::vector<Tagesdatensatz>& tage, std::string* fehler)
+bool JahresdateiSchreiben(const fs::path& datei, int jahr, const std::vector<Tagesdatensatz>& tage,
+                          std::string* fehler)
 {
     // A year file cannot be made again without its download: flushed to disk.
     const Schreibergebnis ergebnis =

@@ -13,14 +13,27 @@ namespace {
 // Destinations whose text is not part of the document. Groups starting with "\*" are
 // skipped as well, whatever their name.
 constexpr std::array<std::string_view, 42> kUebersprungeneZiele = {
-    "fonttbl",   "colortbl",   "stylesheet", "info",      "pict",        "header",
-    "headerl",   "headerr",    "headerf",    "footer",    "footerl",     "footerr",
-    "footerf",   "footnote",   "annotation", "object",    "objdata",     "fldinst",
-    "xe",        "tc",         "txe",        "rxe",       "private",     "pntext",
-    "pntxta",    "pntxtb",     "listtable",  "listoverridetable",        "revtbl",
-    "rsidtbl",   "generator",  "filetbl",    "themedata", "colorschememapping",
-    "latentstyles", "datastore", "xmlnstbl", "mmathPr",   "nonshppict",  "template",
-    "userprops", "docvar",
+    "fonttbl",      "colortbl",
+    "stylesheet",   "info",
+    "pict",         "header",
+    "headerl",      "headerr",
+    "headerf",      "footer",
+    "footerl",      "footerr",
+    "footerf",      "footnote",
+    "annotation",   "object",
+    "objdata",      "fldinst",
+    "xe",           "tc",
+    "txe",          "rxe",
+    "private",      "pntext",
+    "pntxta",       "pntxtb",
+    "listtable",    "listoverridetable",
+    "revtbl",       "rsidtbl",
+    "generator",    "filetbl",
+    "themedata",    "colorschememapping",
+    "latentstyles", "datastore",
+    "xmlnstbl",     "mmathPr",
+    "nonshppict",   "template",
+    "userprops",    "docvar",
 };
 
 // Formatting that a group inherits and restores at its end. The other formats are
@@ -322,7 +335,7 @@ private:
             Absatzformat f = ziel_.absatzformate[aktuell_.absatzformat];
             const std::int64_t unten = (w == "sb" || w == "sa") ? 0 : -32767;
             const auto wert = Begrenzt<std::int16_t>(s.parameter, unten, 32767);
-            (w == "sb" ? f.abstandVor
+            (w == "sb"   ? f.abstandVor
              : w == "sa" ? f.abstandNach
              : w == "li" ? f.einzugLinks
                          : f.einzugErsteZeile) = wert;
@@ -378,8 +391,7 @@ private:
             cp += 65536; // written as a signed 16-bit number
         }
         char zeichen = 0;
-        if (cp >= 0x20 && cp <= 0x10FFFF &&
-            CodepointZuCp1252(static_cast<char32_t>(cp), zeichen)) {
+        if (cp >= 0x20 && cp <= 0x10FFFF && CodepointZuCp1252(static_cast<char32_t>(cp), zeichen)) {
             Ausgeben(static_cast<unsigned char>(zeichen));
             ueberspringen_ = aktuell_.uc;
         }
@@ -426,10 +438,10 @@ private:
     Ziel ziel_;
     std::size_t pos_ = 0;
     Gruppe aktuell_;
-    std::size_t absatzAnfang_ = 0; // first character of the paragraph being read
+    std::size_t absatzAnfang_ = 0;    // first character of the paragraph being read
     std::vector<Gruppenlauf> stapel_; // explicit group stack: no recursion, any depth
-    std::size_t auslassenTiefe_ = 0; // > 0 inside a skipped destination
-    std::size_t ueberspringen_ = 0;  // fallback characters still to skip
+    std::size_t auslassenTiefe_ = 0;  // > 0 inside a skipped destination
+    std::size_t ueberspringen_ = 0;   // fallback characters still to skip
     bool fertig_ = false;
 };
 

@@ -16,8 +16,8 @@ namespace vespera {
 
 // Character formatting besides bold.
 struct Zeichenformat {
-    bool kursiv = false;        // \i
-    bool unterstrichen = false; // \ul .. \ulnone
+    bool kursiv = false;           // \i
+    bool unterstrichen = false;    // \ul .. \ulnone
     std::uint16_t halbpunkte = 24; // \fs: font size in half points (RTF's default 12 pt)
 
     friend bool operator==(const Zeichenformat&, const Zeichenformat&) = default;

@@ -96,8 +96,7 @@ std::string IsoDatum(const std::chrono::year_month_day& d)
 std::string VersJs(const Vers& v)
 {
     return "{\"einleitung\":" + JsZeichenkette(v.Einleitung) +
-           ",\"text\":" + JsZeichenkette(v.Text) + ",\"stelle\":" + JsZeichenkette(v.Stelle) +
-           "}";
+           ",\"text\":" + JsZeichenkette(v.Text) + ",\"stelle\":" + JsZeichenkette(v.Stelle) + "}";
 }
 
 } // namespace
@@ -135,8 +134,8 @@ std::string Datumstitel(const std::chrono::year_month_day& datum)
     static const std::array<const char*, 7> wochentage = {
         "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
     static const std::array<const char*, 12> monate = {
-        "Januar", "Februar", "M\xC3\xA4rz", "April",     "Mai",      "Juni",
-        "Juli",   "August",  "September",   "Oktober",   "November", "Dezember"};
+        "Januar", "Februar", "M\xC3\xA4rz", "April",   "Mai",      "Juni",
+        "Juli",   "August",  "September",   "Oktober", "November", "Dezember"};
     const std::chrono::weekday wochentag{std::chrono::sys_days{datum}};
     return std::string(wochentage[wochentag.c_encoding()]) + ", " +
            std::to_string(static_cast<unsigned>(datum.day())) + ". " +
@@ -216,10 +215,10 @@ void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresor
 
     for (const Tageslosung* tag : auswahl) {
         const std::string name = TagesdatenDateiName(tag->Datum);
-        const Zielstand stand = gelistet && !vorhanden.contains(name) ? Zielstand::Fehlt
-                                                                      : Zielstand::Unbekannt;
-        bilanz.Erfassen(DateiErsetzen(jahresordner / name, TagesdatenBauen(*tag),
-                                      Sicherung::Ohne, stand));
+        const Zielstand stand =
+            gelistet && !vorhanden.contains(name) ? Zielstand::Fehlt : Zielstand::Unbekannt;
+        bilanz.Erfassen(
+            DateiErsetzen(jahresordner / name, TagesdatenBauen(*tag), Sicherung::Ohne, stand));
     }
     bilanz.Erfassen(
         DateiErsetzen(jahresordner / KalenderdateiName(jahr), KalenderBauen(jahr, tage)));

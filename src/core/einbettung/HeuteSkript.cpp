@@ -16,7 +16,8 @@ namespace {
 // page wrote them, so a link placed inside stays as the fallback. Texts are set as text
 // nodes, never parsed as HTML; the elements carry classes and no styles, so the host
 // site's style sheet applies.
-constexpr std::string_view kHeuteSkript = R"JS(/* Losung und Lehrtext des Tages in einer beliebigen Webseite.
+constexpr std::string_view kHeuteSkript =
+    R"JS(/* Losung und Lehrtext des Tages in einer beliebigen Webseite.
    Einbinden:
      <div data-losung></div>
      <script src="https://IHRE-SEITE/losung/losung-heute.js" defer></script>

@@ -31,8 +31,8 @@ const std::string& Wochentagname(int wochentag)
 const std::string& Monatsname(int monat)
 {
     static const std::array<std::string, 12> namen = {
-        "Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni", "Juli", "August", "September",
-        "Oktober", "November", "Dezember"};
+        "Januar", "Februar", "M\xE4rz",   "April",   "Mai",      "Juni",
+        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
     return namen[static_cast<std::size_t>((monat - 1) % 12 + 12) % 12];
 }
 

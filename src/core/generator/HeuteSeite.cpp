@@ -14,7 +14,8 @@ std::string HeuteSeiteBauen()
     s.Leerzeile();
     s.Zeile("<head>");
     s.Zeile("<meta name=\"robots\" content=\"index\">");
-    s.Zeile("<meta name=\"keywords\" content=\"Losung, Tageslosung, Die Losung, Herrnhut, Bibel\">");
+    s.Zeile(
+        "<meta name=\"keywords\" content=\"Losung, Tageslosung, Die Losung, Herrnhut, Bibel\">");
     s.Zeile("<meta http-equiv=\"content-type\" content=\"text/html;charset=iso-8859-1\">");
     s.Zeile("<meta name=\"description\" content=\"Automatische Weiterleitung zur aktuellen "
             "Tageslosung der Herrnhuter Br&uuml;dergemeine\">");

@@ -17,7 +17,8 @@ inline constexpr std::string_view VerlagDownloadseite = "https://www.losungen.de
 
 // The Moravian Church in Herrnhut, named in the terms of use.
 inline constexpr std::string_view UnitaetAdresse = "https://www.ebu.de/";
-inline constexpr std::string_view UnitaetLinktext = "Br\xFC" "der-Unit\xE4t Herrnhut";
+inline constexpr std::string_view UnitaetLinktext = "Br\xFC"
+                                                    "der-Unit\xE4t Herrnhut";
 
 // The maker.
 inline constexpr std::string_view HerstellerWebadresse = "https://vespera.example.org/";
@@ -41,8 +42,7 @@ inline constexpr std::string_view HinweisAbsatz1Nach =
     "Version dieser <b>Internet-Losungen</b> erstellen kann. Die so erstellte Ausgabe "
     "d&uuml;rfen Sie auf Ihrer eigenen Homepage verwenden.";
 
-inline constexpr std::string_view HinweisAbsatz2Vor =
-    "Unter ";
+inline constexpr std::string_view HinweisAbsatz2Vor = "Unter ";
 inline constexpr std::string_view HinweisAbsatz2Titel = "Zur Homepage des Herstellers";
 inline constexpr std::string_view HinweisAbsatz2Linktext = HerstellerWebLinktext;
 inline constexpr std::string_view HinweisAbsatz2Nach =

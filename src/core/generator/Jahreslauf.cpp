@@ -48,7 +48,8 @@ std::string DatendateiMeldung(const std::string& jahr, const std::string& system
     text += trenner;
     text += JahresdateiName(jahr);
     text += Zeilenende;
-    text += "Die Datendatei f\xFCr die Losungen ist nicht vorhanden oder besch\xE4" "digt!";
+    text += "Die Datendatei f\xFCr die Losungen ist nicht vorhanden oder besch\xE4"
+            "digt!";
     text += Absatzende;
     text += "Die Internet-Losungen konnten nicht erstellt werden.";
     return text;
@@ -145,13 +146,11 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 // `dokument`; a day without text writes nothing, as in the classic form.
 // Writes the modern day page; returns the day's texts as the page shows them (nothing
 // for a day without its texts), for the embed data.
-std::optional<TagestextTeile> ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
-                                                         const std::chrono::year_month_day& datum,
-                                                         const fs::path& jahresordner,
-                                                         const Ordnerbestand& bestand,
-                                                         const RtfDokument& dokument,
-                                                         const Einstellung& e, Frontend& frontend,
-                                                         Schreibbilanz& bilanz)
+std::optional<TagestextTeile>
+ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
+                           const std::chrono::year_month_day& datum, const fs::path& jahresordner,
+                           const Ordnerbestand& bestand, const RtfDokument& dokument,
+                           const Einstellung& e, Frontend& frontend, Schreibbilanz& bilanz)
 {
     auto teile = TagestextFuerSeite(dokument, frontend);
     if (!teile) {
@@ -236,7 +235,8 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
     using Grund = Laufergebnis::Grund;
     // 1. Confirmation.
     const std::string frage = std::string("Eventuell schon vorhandene Daten f\xFCr das markierte "
-                                          "Jahr werden \xFC" "berschrieben!") +
+                                          "Jahr werden \xFC"
+                                          "berschrieben!") +
                               "\r\n\r\n" +
                               "Sollen die Internet-Losungen f\xFCr das Jahr jetzt neu erstellt "
                               "werden?";

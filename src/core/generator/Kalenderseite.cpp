@@ -6,8 +6,7 @@
 
 namespace vespera {
 
-std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage,
-                               const Einstellung& e)
+std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage, const Einstellung& e)
 {
     const Platzhalter p(e);
     // Recurring lines: row change R, narrow empty cell N.

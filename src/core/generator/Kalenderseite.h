@@ -12,8 +12,7 @@
 namespace vespera {
 
 // The page text; February gets its 29th when `Tage` is over 365.
-std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage,
-                               const Einstellung& e);
+std::string KalenderseiteBauen(const std::string& Jahr, std::int32_t Tage, const Einstellung& e);
 
 // Writes the calendar page to `PfadDatei` (year folder + "kalender.html") through the
 // atomic replace; a failed write is counted in `bilanz`.

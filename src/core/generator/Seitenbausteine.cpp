@@ -97,7 +97,10 @@ std::string Link(std::string_view adresse, std::string_view ziel, std::string_vi
 
 } // namespace
 
-const std::array<std::string_view, 96>& Sonderzeichentabelle() { return kSonderzeichen; }
+const std::array<std::string_view, 96>& Sonderzeichentabelle()
+{
+    return kSonderzeichen;
+}
 
 // Each replacement is plain ASCII, so replacing the codes one after another in ascending
 // order gives the same text as this single pass. The characters 128..159 are written by
@@ -134,7 +137,10 @@ std::string_view BibelZielfenster(int index)
                                     : Zielfensterliste[2];
 }
 
-std::string_view Hex(int farbindex) { return FarbwertHex(farbindex); }
+std::string_view Hex(int farbindex)
+{
+    return FarbwertHex(farbindex);
+}
 
 std::string_view Schriftliste(int schriftfamilie)
 {
@@ -216,16 +222,14 @@ Platzhalter::Platzhalter(const Einstellung& e)
     Stil = Stilblock(e);
 }
 
-std::string BibelLink(std::string_view adresse, std::string_view ziel,
-                      std::string_view anzeigename)
+std::string BibelLink(std::string_view adresse, std::string_view ziel, std::string_view anzeigename)
 {
     return Link(adresse, ziel, "Zum Bibeltext in dieser &Uuml;bersetzung",
                 SonderzeichenErsetzen(anzeigename)) +
            "&nbsp;\r\n";
 }
 
-std::string BibelLinksErstellen(std::string_view stelle, BibelListe liste,
-                                const Einstellung& e)
+std::string BibelLinksErstellen(std::string_view stelle, BibelListe liste, const Einstellung& e)
 {
     const auto uebersetzungen = BibelUebersetzungenFuerListe(e, liste);
     if (uebersetzungen.empty()) {
@@ -242,8 +246,7 @@ std::string BibelLinksErstellen(std::string_view stelle, BibelListe liste,
     return links;
 }
 
-std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
-                                  Kalenderart art)
+std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p, Kalenderart art)
 {
     const bool beispiel = art == Kalenderart::Beispiel;
     // In the sample every outside link leads back to the page's top, in the same window.
@@ -255,9 +258,10 @@ std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
     const std::string R1 = "\t\t\t</tr>";
     const std::string R2 = "\t\t\t<tr>";
     const std::string N = "\t\t\t\t<td width=\"16\"></td>";
-    const std::string pfeilOhneAnf = "\t\t\t\t<td width=\"16\" bgcolor=\"" + p.T2 +
-                                     "\"><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=" +
-                                     p.Up + " width=\"14\" height=\"10\" border=\"0\"></a></td>";
+    const std::string pfeilOhneAnf =
+        "\t\t\t\t<td width=\"16\" bgcolor=\"" + p.T2 +
+        "\"><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=" + p.Up +
+        " width=\"14\" height=\"10\" border=\"0\"></a></td>";
     const std::string pfeilMitAnf = "\t\t\t\t<td width=\"16\" bgcolor=\"" + p.T2 +
                                     "\"><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=\"" +
                                     p.Up + "\" width=\"14\" height=\"10\" border=\"0\"></a></td>";
@@ -371,19 +375,20 @@ void TitelzeileSchliessen(Seitentext& s, bool eingerueckt)
 }
 
 void TitelzeileKalender(Seitentext& s, const Platzhalter& p, std::string_view jahr,
-                        std::string_view kalenderZiel, std::string_view druckZiel,
-                        bool eingerueckt)
+                        std::string_view kalenderZiel, std::string_view druckZiel, bool eingerueckt)
 {
     const std::string_view t1 = eingerueckt ? "\t" : "";
     const std::string_view t2 = eingerueckt ? "\t\t" : "";
     TitelzeileOeffnen(s, p.T1, eingerueckt);
     s.Zeile(t2, "<td><a href=\"", kalenderZiel, "\" target=\"_self\" title=\"Zum Kalender ", jahr,
-            "\"><img src=\"", p.Up, "\" width=\"14\" height=\"10\" border=\"0\"></a><font face=",
-            p.F, p.S1, p.TF, ">&nbsp;Zum Kalender</font></td>");
+            "\"><img src=\"", p.Up,
+            "\" width=\"14\" height=\"10\" border=\"0\"></a><font face=", p.F, p.S1, p.TF,
+            ">&nbsp;Zum Kalender</font></td>");
     if (!druckZiel.empty()) {
         s.Zeile(t2, "<td>");
         s.Zeile(t2, "<div align=\"right\">");
-        s.Zeile(t2, "<a  href=\"", druckZiel, "\" title=\"Texte im Druckformat anzeigen\">"
+        s.Zeile(t2, "<a  href=\"", druckZiel,
+                "\" title=\"Texte im Druckformat anzeigen\">"
                 "<img src=\"xdruckformat.gif\" width=\"18\" height=\"12\" border=\"0\"></a></div>");
         s.Zeile(t2, "</td>");
     } else {
@@ -392,8 +397,7 @@ void TitelzeileKalender(Seitentext& s, const Platzhalter& p, std::string_view ja
     TitelzeileSchliessen(s, eingerueckt);
 }
 
-void TagZurueckZelle(Seitentext& s, const Platzhalter& p, std::string_view ziel,
-                     bool eingerueckt)
+void TagZurueckZelle(Seitentext& s, const Platzhalter& p, std::string_view ziel, bool eingerueckt)
 {
     s.Zeile(eingerueckt ? "\t\t" : "", "<td><a href=\"", ziel,
             "\" target=\"_self\" title=\"Zur Losung vom Vortag\"><img src=\"", p.Prev,
@@ -411,8 +415,7 @@ void Bibelzeile(Seitentext& s, const Platzhalter& p, std::string_view links)
     s.Zeile("</tr>").Leerzeile();
 }
 
-void KalenderTitelzeilen(Seitentext& s, const Einstellung& e, const Platzhalter& p,
-                         Kalenderart art)
+void KalenderTitelzeilen(Seitentext& s, const Einstellung& e, const Platzhalter& p, Kalenderart art)
 {
     const bool beispiel = art == Kalenderart::Beispiel;
     if (e.KalenderZeile1 == 1) {
@@ -420,8 +423,8 @@ void KalenderTitelzeilen(Seitentext& s, const Einstellung& e, const Platzhalter&
         s.Zeile("\t\t\t<tr>");
         s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", t1, ">", p.SP, "</td>");
         s.Zeile("\t\t\t\t<td bgcolor=", t1, "><font face=", p.F, p.S1, p.TF,
-                "><b>Die Losungen&nbsp;&nbsp;</b> (weitere <a href=\"",
-                beispiel ? "#3" : "#info", "\" title=\"Zu den Informationen\">Infos</a> s.u.)"
+                "><b>Die Losungen&nbsp;&nbsp;</b> (weitere <a href=\"", beispiel ? "#3" : "#info",
+                "\" title=\"Zu den Informationen\">Infos</a> s.u.)"
                 "</font></td>");
         s.Zeile("\t\t\t</tr>");
     }
@@ -467,8 +470,7 @@ void KalenderMonatsleiste(Seitentext& s, const Platzhalter& p)
             "<br>&nbsp;<a name=\"1\"></a></font></td>");
 }
 
-void KalenderMonat(Seitentext& s, const Platzhalter& p, int monat, bool schaltjahr,
-                   Kalenderart art)
+void KalenderMonat(Seitentext& s, const Platzhalter& p, int monat, bool schaltjahr, Kalenderart art)
 {
     const bool beispiel = art == Kalenderart::Beispiel;
     const Monat& m = kMonate[static_cast<std::size_t>(monat - 1)];
@@ -478,8 +480,8 @@ void KalenderMonat(Seitentext& s, const Platzhalter& p, int monat, bool schaltja
     s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", t2,
             "><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=\"", p.Up,
             "\" width=\"14\" height=\"10\" border=\"0\"></a></td>");
-    s.Zeile("\t\t\t\t<td bgcolor=", t2, "><font face=", p.F, p.S1, p.TF, ">",
-            m.Titel, "</font></td>");
+    s.Zeile("\t\t\t\t<td bgcolor=", t2, "><font face=", p.F, p.S1, p.TF, ">", m.Titel,
+            "</font></td>");
     s.Zeile("\t\t\t</tr>");
     s.Zeile("\t\t\t<tr>");
     s.Zeile("\t\t\t\t<td width=\"16\"></td>");

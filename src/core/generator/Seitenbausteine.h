@@ -36,8 +36,8 @@ std::string SonderzeichenErsetzen(std::string_view text);
 
 // "_top", "_parent", "_self", "_blank" (0..3) and, for the Bible links only,
 // "FrameBibel" (4).
-inline constexpr std::array<std::string_view, 5> Zielfensterliste = {
-    "_top", "_parent", "_self", "_blank", "FrameBibel"};
+inline constexpr std::array<std::string_view, 5> Zielfensterliste = {"_top", "_parent", "_self",
+                                                                     "_blank", "FrameBibel"};
 
 // The link target for StartseiteFenster and DatenschutzFenster (0..3). A value outside the
 // range gives "_self", the standard target, instead of reading past the list.
@@ -57,18 +57,18 @@ std::string_view Schriftliste(int schriftfamilie);
 struct Platzhalter {
     explicit Platzhalter(const Einstellung& e);
 
-    std::string F;         // quoted font list, or "" for an unknown family
-    std::string S1;        // size of the texts: "" (big font) or " size=\"-1\""
-    std::string S2;        // size of small texts: " size=\"-1\"" or " size=\"-2\""
-    std::string SP;        // calendar spacer: "&nbsp;" or "<font size=\"-1\">&nbsp;</font>"
-    std::string TF;        // " color=\"#......\"" of the title lines
-    std::string T1, T2;    // hex of Titel1Hintergrund / Titel2Hintergrund
-    std::string A, AZu;    // alignment wrappers of date, Losung, Lehrtext (TextAusrichtung)
-    std::string B, BZu;    // ... of the Bible link lines (BibelAusrichtung)
-    std::string L, LZu;    // ... of the closing link line (LinkAusrichtung)
+    std::string F;              // quoted font list, or "" for an unknown family
+    std::string S1;             // size of the texts: "" (big font) or " size=\"-1\""
+    std::string S2;             // size of small texts: " size=\"-1\"" or " size=\"-2\""
+    std::string SP;             // calendar spacer: "&nbsp;" or "<font size=\"-1\">&nbsp;</font>"
+    std::string TF;             // " color=\"#......\"" of the title lines
+    std::string T1, T2;         // hex of Titel1Hintergrund / Titel2Hintergrund
+    std::string A, AZu;         // alignment wrappers of date, Losung, Lehrtext (TextAusrichtung)
+    std::string B, BZu;         // ... of the Bible link lines (BibelAusrichtung)
+    std::string L, LZu;         // ... of the closing link line (LinkAusrichtung)
     std::string Up, Prev, Next; // arrow images "xgoup001.gif" etc. by Pfeile
-    std::string Stil;      // style block of the scroll-bar colours with its own line ends
-                           // (starts with an empty line), or "" when no colour is set
+    std::string Stil;           // style block of the scroll-bar colours with its own line ends
+                                // (starts with an empty line), or "" when no colour is set
 };
 
 // The <div align=...> pair for an alignment value: 1 centre, 2 right, anything else
@@ -91,8 +91,7 @@ std::string BibelLink(std::string_view adresse, std::string_view ziel,
 // The links of one list for a reference as the data write it ("1.Samuel 15,22"): one
 // line per chosen offered translation (the Losung's list never holds "LB"); "" when no
 // translation qualifies.
-std::string BibelLinksErstellen(std::string_view stelle, BibelListe liste,
-                                const Einstellung& e);
+std::string BibelLinksErstellen(std::string_view stelle, BibelListe liste, const Einstellung& e);
 
 // ---- Calendar information section ---------------------------------------------------
 
@@ -104,8 +103,7 @@ enum class Kalenderart {
 // From the row that holds the anchor "info" (its opening "⇥⇥⇥<tr>") to the end of the
 // page ("</html>" CR LF CR LF): usage hints, publisher's credit, maker's notice, the
 // privacy section when asked for, and the closing coloured row.
-std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p,
-                                  Kalenderart art);
+std::string KalenderInformationen(const Einstellung& e, const Platzhalter& p, Kalenderart art);
 
 // ---- Building and writing -----------------------------------------------------------
 
@@ -168,8 +166,7 @@ void TitelzeileKalender(Seitentext& s, const Platzhalter& p, std::string_view ja
                         bool eingerueckt);
 
 // The second title line's cell that leads to the previous day's page `ziel`.
-void TagZurueckZelle(Seitentext& s, const Platzhalter& p, std::string_view ziel,
-                     bool eingerueckt);
+void TagZurueckZelle(Seitentext& s, const Platzhalter& p, std::string_view ziel, bool eingerueckt);
 
 // The row of Bible links under a text: its caption, then `links` (each ending in CR LF;
 // the caption stays when there are none), then an empty line.

@@ -49,8 +49,10 @@ void TitelzeileTage(Seitentext& s, const TagesseitenArgumente& a, const Platzhal
         s.Zeile("\t\t<td>");
         s.Zeile("\t\t<div align=\"right\">");
         s.Zeile("\t\t<font", p.S1, " face=", p.F, p.TF, ">Tag vor&nbsp;&nbsp;</font><a href=\"",
-                a.HtmlTagVor, "\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">"
-                "<img src=\"", p.Next, "\" width=\"10\" height=\"10\" border=\"0\"></a></div>");
+                a.HtmlTagVor,
+                "\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">"
+                "<img src=\"",
+                p.Next, "\" width=\"10\" height=\"10\" border=\"0\"></a></div>");
         s.Zeile("\t\t</td>");
     } else {
         s.Zeile("\t\t<td>&nbsp;</td>");
@@ -100,8 +102,8 @@ std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile&
     s.Zeile("\t<meta name=\"author\" content=\"Kallmer\">");
     s.Zeile("\t<meta name=\"keywords\" content=\"Losung, Tageslosung, Herrnhut, Bibel, "
             "Bibeltext\">");
-    s.Zeile("\t<meta name=\"description\" content=\"Losung und Lehrtext vom ",
-            a.DatumstitelKurz, " der Br&uuml;dergemeine Herrnhut\">");
+    s.Zeile("\t<meta name=\"description\" content=\"Losung und Lehrtext vom ", a.DatumstitelKurz,
+            " der Br&uuml;dergemeine Herrnhut\">");
     s.Zeile("\t<title>Losung vom ", a.DatumstitelKurz, "</title>").Leerzeile();
     if (e.Druckformatseiten == 1) {
         s.Zeile("\t<script language=\"JavaScript\">");
@@ -132,8 +134,8 @@ std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile&
     // The date line.
     s.Zeile("<tr>");
     s.Zeile("\t<td>", p.A, "<font face=", p.F, " color=\"", Hex(e.Schriftfarbe), "\"", p.S1,
-            ">Losung und Lehrtext f&uuml;r ", SonderzeichenErsetzen(a.DatumstitelLang),
-            "</font>", p.AZu, "</td>");
+            ">Losung und Lehrtext f&uuml;r ", SonderzeichenErsetzen(a.DatumstitelLang), "</font>",
+            p.AZu, "</td>");
     s.Zeile("</tr>").Leerzeile();
     if (e.LeerzeileVorLosung == 1) {
         Leerzeile(s);
@@ -178,8 +180,7 @@ std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const Tagestext
     s.Zeile("<body bgcolor=\"#ffffff\">");
     s.Zeile("\t<font face=", p.F, p.S1, " color=\"black\">");
     s.Zeile("\t<p><br></p>");
-    s.Zeile("\t<p>Losung und Lehrtext f&uuml;r ", SonderzeichenErsetzen(a.DatumstitelLang),
-            "</p>");
+    s.Zeile("\t<p>Losung und Lehrtext f&uuml;r ", SonderzeichenErsetzen(a.DatumstitelLang), "</p>");
     s.Zeile("\t<p><br></p>");
     s.Zeile("\t<p>", TextzeileHtml(t.Losung, t.LosungFett), "<br>",
             SonderzeichenErsetzen(t.LosungStelle), "</p>");
@@ -195,8 +196,7 @@ std::string DruckformatseiteBauen(const TagesseitenArgumente& a, const Tagestext
 std::optional<TagestextTeile> TagestextFuerSeite(const RtfDokument& dokument, Frontend& frontend)
 {
     if (dokument.Text().size() <= 19) {
-        frontend.Meldung("kein Losungstext vorhanden!", Symbol::Keins, Knoepfe::Ok,
-                         ProgrammTitel);
+        frontend.Meldung("kein Losungstext vorhanden!", Symbol::Keins, Knoepfe::Ok, ProgrammTitel);
         return std::nullopt;
     }
     return TagestextTeilen(dokument);

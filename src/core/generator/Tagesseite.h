@@ -17,15 +17,15 @@ namespace vespera {
 
 // What the year run knows of one day, e.g. for 1 March 2024:
 struct TagesseitenArgumente {
-    std::string Jahr;                // "2024"
-    std::int32_t Tage = 0;           // days of the year in the data file, 366
-    std::int32_t DatensatzID = 0;    // day of the year, 1-based, 61
-    std::string DatumstitelLang;     // "Freitag, 1. M\xE4rz 2024" (Windows-1252)
-    std::string DatumstitelKurz;     // "01.03.2024"
-    std::filesystem::path Pfad;      // the year's output folder
-    std::string HtmlDateiName;       // "0301.html"
-    std::string HtmlTagZurueck;      // previous day, "0229.html"
-    std::string HtmlTagVor;          // next day, "0302.html"
+    std::string Jahr;                       // "2024"
+    std::int32_t Tage = 0;                  // days of the year in the data file, 366
+    std::int32_t DatensatzID = 0;           // day of the year, 1-based, 61
+    std::string DatumstitelLang;            // "Freitag, 1. M\xE4rz 2024" (Windows-1252)
+    std::string DatumstitelKurz;            // "01.03.2024"
+    std::filesystem::path Pfad;             // the year's output folder
+    std::string HtmlDateiName;              // "0301.html"
+    std::string HtmlTagZurueck;             // previous day, "0229.html"
+    std::string HtmlTagVor;                 // next day, "0302.html"
     const Ordnerbestand* Bestand = nullptr; // a listing of Pfad from the run's start, or none
 };
 

@@ -27,47 +27,51 @@ bool IstUeberschriftVon(std::string_view ueberschrift, std::string_view thema)
 const std::array<HilfeThema, HilfeThemenAnzahl>& HilfeThemen()
 {
     static constexpr std::array<HilfeThema, HilfeThemenAnzahl> kThemen = {{
-        {"Vespera", 0, true},                                          // 1
-        {"Allgemein", 1, false},                                       // 2
-        {"Systemvoraussetzungen", 1, false},                           // 3
-        {"Losungsdaten", 1, false},                                    // 4
-        {"Internet-Losungen erstellen", 0, true},                      // 5
-        {"Allgemein", 5, false},                                       // 6
-        {"Einstellregister \"Losung und Lehrtext\"", 5, false},        // 7
-        {"\"Hintergrundfarbe\"", 7, false},                            // 8
-        {"\"Schriftfarbe\"", 7, false},                                // 9
-        {"\"Schriftfamilie\"", 7, false},                              // 10
-        {"\"Schrift gro\xDF\"", 7, false},                             // 11
-        {"\"Textausrichtung\"", 7, false},                             // 12
-        {"\"Mit Leerzeile vor ...\"", 7, false},                       // 13
-        {"Einstellregister \"Titelzeilen\"", 5, false},                // 14
-        {"\"Hintergrundfarbe 1. Zeile\"", 14, false},                  // 15
-        {"\"Hintergrundfarbe 2. Zeile\"", 14, false},                  // 16
-        {"\"Schriftfarbe\"", 14, false},                               // 17
-        {"\"Mit Zeile 'Zum Kalender'\"", 14, false},                   // 18
-        {"\"Mit Druckformatseiten\"", 14, false},                      // 19
-        {"\"Mit Zeile 'Tag zur\xFC" "ck'\"", 14, false},               // 20
-        {kMitZeile1, 14, false},                                       // 21
-        {kMitZeile2, 14, false},                                       // 22
-        {"\"Pfeile schwarz / wei\xDF\"", 14, false},                   // 23
-        {"Einstellregister \"Hyperlinks\"", 5, false},                 // 24
-        {"\"Hyperlinkfarbe\"", 24, false},                             // 25
-        {"\"Textausrichtung\"", 24, false},                            // 26
-        {"\"Hyperlink zur Datenschutzerkl\xE4rung\"", 24, false},      // 27
-        {"\"Hyperlink zu meiner Startseite einrichten\"", 24, false},  // 28
-        {"\"Mein Frameset ggf. nachladen\"", 24, false},               // 29
-        {"Einstellregister \"Scrollbar\"", 5, false},                  // 30
-        {"Einstellregister \"Bibeltextanzeige\"", 5, false},           // 31
-        {"\"Mit Hyperlinks zur Bibeltextanzeige\"", 31, false},        // 32
-        {"\"Textausrichtung\"", 31, false},                            // 33
-        {"\"Quelle (ohne Datenordner)\"", 31, false},                  // 34
-        {"\"Fensterart\"", 31, false},                                 // 35
-        {"\"Angabe der Bibel\xFC" "bersetzung\"", 31, false},          // 36
-        {"Internet-Losungen testen", 0, true},                         // 37
-        {"Internet-Losungen verwenden", 0, true},                      // 38
-        {"Zum Schluss", 0, true},                                      // 39
-        {"Hinweis", 39, false},                                        // 40
-        {"Hilfe kopieren / drucken", 39, false},                       // 41
+        {"Vespera", 0, true},                                   // 1
+        {"Allgemein", 1, false},                                // 2
+        {"Systemvoraussetzungen", 1, false},                    // 3
+        {"Losungsdaten", 1, false},                             // 4
+        {"Internet-Losungen erstellen", 0, true},               // 5
+        {"Allgemein", 5, false},                                // 6
+        {"Einstellregister \"Losung und Lehrtext\"", 5, false}, // 7
+        {"\"Hintergrundfarbe\"", 7, false},                     // 8
+        {"\"Schriftfarbe\"", 7, false},                         // 9
+        {"\"Schriftfamilie\"", 7, false},                       // 10
+        {"\"Schrift gro\xDF\"", 7, false},                      // 11
+        {"\"Textausrichtung\"", 7, false},                      // 12
+        {"\"Mit Leerzeile vor ...\"", 7, false},                // 13
+        {"Einstellregister \"Titelzeilen\"", 5, false},         // 14
+        {"\"Hintergrundfarbe 1. Zeile\"", 14, false},           // 15
+        {"\"Hintergrundfarbe 2. Zeile\"", 14, false},           // 16
+        {"\"Schriftfarbe\"", 14, false},                        // 17
+        {"\"Mit Zeile 'Zum Kalender'\"", 14, false},            // 18
+        {"\"Mit Druckformatseiten\"", 14, false},               // 19
+        {"\"Mit Zeile 'Tag zur\xFC"
+         "ck'\"",
+         14, false},                                                  // 20
+        {kMitZeile1, 14, false},                                      // 21
+        {kMitZeile2, 14, false},                                      // 22
+        {"\"Pfeile schwarz / wei\xDF\"", 14, false},                  // 23
+        {"Einstellregister \"Hyperlinks\"", 5, false},                // 24
+        {"\"Hyperlinkfarbe\"", 24, false},                            // 25
+        {"\"Textausrichtung\"", 24, false},                           // 26
+        {"\"Hyperlink zur Datenschutzerkl\xE4rung\"", 24, false},     // 27
+        {"\"Hyperlink zu meiner Startseite einrichten\"", 24, false}, // 28
+        {"\"Mein Frameset ggf. nachladen\"", 24, false},              // 29
+        {"Einstellregister \"Scrollbar\"", 5, false},                 // 30
+        {"Einstellregister \"Bibeltextanzeige\"", 5, false},          // 31
+        {"\"Mit Hyperlinks zur Bibeltextanzeige\"", 31, false},       // 32
+        {"\"Textausrichtung\"", 31, false},                           // 33
+        {"\"Quelle (ohne Datenordner)\"", 31, false},                 // 34
+        {"\"Fensterart\"", 31, false},                                // 35
+        {"\"Angabe der Bibel\xFC"
+         "bersetzung\"",
+         31, false},                              // 36
+        {"Internet-Losungen testen", 0, true},    // 37
+        {"Internet-Losungen verwenden", 0, true}, // 38
+        {"Zum Schluss", 0, true},                 // 39
+        {"Hinweis", 39, false},                   // 40
+        {"Hilfe kopieren / drucken", 39, false},  // 41
     }};
     return kThemen;
 }

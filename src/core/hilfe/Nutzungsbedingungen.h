@@ -28,9 +28,9 @@ std::string MarkenVerbergen(std::string_view textNutzung);
 std::optional<std::string> PhraseUnterZeichen(std::string_view textNutzung, std::size_t zeichen);
 
 struct NutzungsLink {
-    std::string phrase;     // as the terms text writes it, Windows-1252
+    std::string phrase; // as the terms text writes it, Windows-1252
     std::string_view tooltip;
-    std::string adresse;    // a web address, or "mailto:" with the subject
+    std::string adresse; // a web address, or "mailto:" with the subject
 };
 
 inline constexpr std::size_t NutzungsLinkAnzahl = 6;

@@ -60,9 +60,15 @@ std::string Escapen(std::string_view text, bool attribut)
 
 } // namespace
 
-std::string TextHtml(std::string_view cp1252) { return Escapen(cp1252, false); }
+std::string TextHtml(std::string_view cp1252)
+{
+    return Escapen(cp1252, false);
+}
 
-std::string AttributHtml(std::string_view cp1252) { return Escapen(cp1252, true); }
+std::string AttributHtml(std::string_view cp1252)
+{
+    return Escapen(cp1252, true);
+}
 
 std::string ZielAttribut(std::string_view ziel)
 {
@@ -112,8 +118,8 @@ std::string Bibelzeile(std::string_view stelle, BibelListe liste, const Einstell
         const std::string adresse = art == Seitenart::Beispiel
                                         ? std::string(selbst)
                                         : quelle + std::string(u->Code()) + "/" + datei;
-        z += "<a href=\"" + AttributHtml(adresse) + "\"" + ziel + ">" +
-             TextHtml(u->Anzeigename()) + "</a>";
+        z += "<a href=\"" + AttributHtml(adresse) + "\"" + ziel + ">" + TextHtml(u->Anzeigename()) +
+             "</a>";
     }
     z += "</p>\n";
     return z;

@@ -45,12 +45,24 @@ Rgb ZuRgb(Hsl h)
     double r = 0, g = 0, b = 0;
     const int sektor = static_cast<int>(h.H / 60) % 6;
     switch (sektor) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     const auto kanal = [m](double wert) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(wert + m, 0.0, 1.0) * 255));
@@ -127,9 +139,9 @@ double Kontrast(Rgb a, Rgb b)
 
 Palette LookPalette(const Einstellung& e)
 {
-    return {Farbwert(e.Hintergrundfarbe), Farbwert(e.Schriftfarbe), Farbwert(e.Hyperlinkfarbe),
-            Farbwert(e.Titel1Hintergrund), Farbwert(e.Titel2Hintergrund),
-            Farbwert(e.TitelSchriftfarbe)};
+    return {Farbwert(e.Hintergrundfarbe),  Farbwert(e.Schriftfarbe),
+            Farbwert(e.Hyperlinkfarbe),    Farbwert(e.Titel1Hintergrund),
+            Farbwert(e.Titel2Hintergrund), Farbwert(e.TitelSchriftfarbe)};
 }
 
 bool IstDunkel(const Palette& p)

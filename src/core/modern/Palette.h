@@ -31,8 +31,8 @@ double Kontrast(Rgb a, Rgb b);
 
 // The six colours a page uses.
 struct Palette {
-    Rgb Hintergrund, Schrift, Link;      // page, its text and links
-    Rgb Titel1, Titel2, Titelschrift;    // title line backgrounds and their text
+    Rgb Hintergrund, Schrift, Link;   // page, its text and links
+    Rgb Titel1, Titel2, Titelschrift; // title line backgrounds and their text
     bool operator==(const Palette&) const = default;
 };
 

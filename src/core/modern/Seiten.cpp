@@ -87,13 +87,13 @@ std::string EigeneSeiten(const Einstellung& e, Seitenart art)
     if (e.DatenschutzLink == 1) {
         // The only link of a sample that keeps its real target.
         z += " \u00b7 " + Link(AttributHtml(BlankTrimmen(e.DatenschutzDatei)), "Datenschutz",
-                                ZielAttribut(Zielfenster(e.DatenschutzFenster)));
+                               ZielAttribut(Zielfenster(e.DatenschutzFenster)));
     }
     if (e.StartseiteLink == 1) {
-        z += " \u00b7 " +
-             Link(art == Seitenart::Beispiel ? std::string(kSelbst)
-                                             : AttributHtml(BlankTrimmen(e.StartseiteDatei)),
-                  "Startseite", ZielAttribut(Zielfenster(e.StartseiteFenster)));
+        z += " \u00b7 " + Link(art == Seitenart::Beispiel
+                                   ? std::string(kSelbst)
+                                   : AttributHtml(BlankTrimmen(e.StartseiteDatei)),
+                               "Startseite", ZielAttribut(Zielfenster(e.StartseiteFenster)));
     }
     return z;
 }
@@ -185,7 +185,8 @@ std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, cons
 {
     std::string s = Seitenkopf("Losung vom " + a.DatumKurz,
                                "Losung und Lehrtext vom " + a.DatumKurz +
-                                   " der Br\xFC" "dergemeine Herrnhut",
+                                   " der Br\xFC"
+                                   "dergemeine Herrnhut",
                                StilvorlageDatei, e, art);
     s.reserve(3000);
     s += "<body class=\"tag\">\n";
@@ -214,7 +215,10 @@ std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, cons
 std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art)
 {
     const std::string j = std::to_string(jahr);
-    std::string s = Seitenkopf("Losungskalender " + j, "\xDC" "bersichtskalender zu den Losungen " + j,
+    std::string s = Seitenkopf("Losungskalender " + j,
+                               "\xDC"
+                               "bersichtskalender zu den Losungen " +
+                                   j,
                                StilvorlageDatei, e, art);
     s.reserve(30000);
     s += "<body class=\"kalender\">\n";
@@ -234,7 +238,8 @@ std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art)
     const unsigned monate = art == Seitenart::Beispiel ? 2 : 12;
     s += "<nav class=\"sprung\" aria-label=\"Monate\"><ul>";
     for (unsigned m = 1; m <= monate; ++m) {
-        s += "<li>" + Link("#m" + std::to_string(m), Cp1252ZuUtf8(Monatsname(static_cast<int>(m)))) +
+        s += "<li>" +
+             Link("#m" + std::to_string(m), Cp1252ZuUtf8(Monatsname(static_cast<int>(m)))) +
              "</li>";
     }
     s += "</ul></nav>\n<div class=\"monate\">\n";
@@ -261,7 +266,8 @@ std::string HeuteSeiteBauen(int jahr)
     Einstellung ohne;
     std::string s = Seitenkopf("Die Losung",
                                "Automatische Weiterleitung zur aktuellen Tageslosung der "
-                               "Herrnhuter Br\xFC" "dergemeine",
+                               "Herrnhuter Br\xFC"
+                               "dergemeine",
                                j + "/" + StilvorlageDatei, ohne, Seitenart::Jahr);
     // The script goes before the body, so the page is left before anything is drawn; the
     // forward replaces this page in the history.

@@ -84,8 +84,8 @@ std::string StilvorlageBauen(const Einstellung& e)
            Rollbalken(e) + "}\n";
     css += "body{margin:0 auto;max-width:48rem;padding:0 1rem 1rem;background:var(--hg);"
            "color:var(--schrift);font-family:" +
-           Schriften(e.Schriftfamilie) + ";font-size:" +
-           (e.SchriftGross != 0 ? "1.125rem" : "1rem") +
+           Schriften(e.Schriftfamilie) +
+           ";font-size:" + (e.SchriftGross != 0 ? "1.125rem" : "1rem") +
            ";line-height:1.5;overflow-wrap:break-word}\n";
     // Every link a target of at least 24 x 24 px; the day navigation's 44 x 44 px.
     css += "a{color:var(--link);display:inline-block;min-width:24px;min-height:24px}\n"
@@ -97,16 +97,23 @@ std::string StilvorlageBauen(const Einstellung& e)
     css += ".tag h1,.tag figure{text-align:" + std::string(Ausrichtung(e.TextAusrichtung)) +
            "}\n"
            "figure{margin:0}\n"
-           ".losung{margin-top:" + std::string(abstand(e.LeerzeileVorLosung)) + "}\n"
-           ".lehrtext{margin-top:" + std::string(abstand(e.LeerzeileVorLehrtext)) + "}\n"
-           ".tag main{padding-bottom:" + std::string(abstand(e.LeerzeileNachLehrtext)) + "}\n"
+           ".losung{margin-top:" +
+           std::string(abstand(e.LeerzeileVorLosung)) +
+           "}\n"
+           ".lehrtext{margin-top:" +
+           std::string(abstand(e.LeerzeileVorLehrtext)) +
+           "}\n"
+           ".tag main{padding-bottom:" +
+           std::string(abstand(e.LeerzeileNachLehrtext)) +
+           "}\n"
            "blockquote{margin:0}\n"
            "blockquote p{margin:0;font-size:1.125em}\n"
            "figcaption{margin-top:.25em}\n"
            "cite{font-style:normal}\n"
            ".bibel{margin:.5em 0 0;padding:.25em .5em;background:var(--titel2);"
            "color:var(--titelschrift);text-align:" +
-           std::string(Ausrichtung(e.BibelAusrichtung)) + "}\n"
+           std::string(Ausrichtung(e.BibelAusrichtung)) +
+           "}\n"
            ".bibel a{color:inherit}\n"
            ".bibel a+a{margin-left:.75em}\n";
     // Title lines: navigation rows, calendar bands, month headings.

@@ -39,8 +39,7 @@ void Leerzeile(Seitentext& s)
 }
 
 // A text with its reference below it; the whole text is bold.
-void Textzeile(Seitentext& s, const Platzhalter& p, std::string_view text,
-               std::string_view stelle)
+void Textzeile(Seitentext& s, const Platzhalter& p, std::string_view text, std::string_view stelle)
 {
     s.Zeile("<tr>");
     s.Zeile("<td>", p.A);
@@ -113,9 +112,11 @@ std::string BeispielLosungBauen(const Einstellung& e)
         TagZurueckZelle(s, p, "temp.html", false);
         s.Zeile("<td>");
         s.Zeile("<div align=\"right\">");
-        s.Zeile("<font", p.S1, p.TF, " face=", p.F, ">Tag vor&nbsp;&nbsp;</font>"
+        s.Zeile("<font", p.S1, p.TF, " face=", p.F,
+                ">Tag vor&nbsp;&nbsp;</font>"
                 "<a href=\"temp.html\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">"
-                "<img src=\"", p.Next, "\" width=\"10\" height=\"10\" border=\"0\"></a></div>");
+                "<img src=\"",
+                p.Next, "\" width=\"10\" height=\"10\" border=\"0\"></a></div>");
         s.Zeile("</td>");
         TitelzeileSchliessen(s, false);
     }

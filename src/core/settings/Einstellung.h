@@ -12,10 +12,10 @@ struct Einstellung {
     std::int16_t BibelLinks = 0;       // flag
     std::int16_t BibelAusrichtung = 0; // 0 left, 1 centred, 2 right
     std::string BibelQuelle;
-    std::int16_t BibelFenster = 0;     // index into Zielfensterliste (0..4)
-    std::string BibelUebersetzungen;   // e.g. "UE/LB/"
-    std::int16_t Reserve = 0;          // carried through unchanged
-    std::int16_t SbGrundfarbe = 0;     // scroll-bar colours: 0 = browser default
+    std::int16_t BibelFenster = 0;   // index into Zielfensterliste (0..4)
+    std::string BibelUebersetzungen; // e.g. "UE/LB/"
+    std::int16_t Reserve = 0;        // carried through unchanged
+    std::int16_t SbGrundfarbe = 0;   // scroll-bar colours: 0 = browser default
     std::int16_t SbLinie1 = 0;
     std::int16_t SbPfeilfarbe = 0;
     std::int16_t SbLinie4 = 0;
@@ -23,7 +23,7 @@ struct Einstellung {
     std::int16_t SbLinie2 = 0;
     std::int16_t SbLinie3 = 0;
     std::int16_t SbHintergrund = 0;
-    std::int16_t Schriftfamilie = 0;   // 0 Arial, 1 Times New Roman, 2 Courier New, 3 Verdana
+    std::int16_t Schriftfamilie = 0; // 0 Arial, 1 Times New Roman, 2 Courier New, 3 Verdana
     std::int16_t Schriftfarbe = 0;
     std::int16_t SchriftGross = 0;
     std::int16_t Hintergrundfarbe = 0;
@@ -37,7 +37,7 @@ struct Einstellung {
     std::int16_t ZeileZumKalender = 0;
     std::int16_t ZeileTagZurueck = 0;
     std::int16_t Druckformatseiten = 0;
-    std::int16_t Pfeile = 0;           // 1 black, 9 white
+    std::int16_t Pfeile = 0; // 1 black, 9 white
     std::int16_t KalenderZeile1 = 0;
     std::int16_t KalenderZeile2 = 0;
     std::int16_t Hyperlinkfarbe = 0;

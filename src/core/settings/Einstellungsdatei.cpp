@@ -196,10 +196,7 @@ private:
         return ok_;
     }
 
-    std::uint32_t Byte(std::size_t i) const
-    {
-        return static_cast<unsigned char>(bytes_[pos_ + i]);
-    }
+    std::uint32_t Byte(std::size_t i) const { return static_cast<unsigned char>(bytes_[pos_ + i]); }
 
     std::string_view bytes_;
     std::size_t pos_ = 0;
@@ -318,8 +315,9 @@ Einstellungsinhalt InhaltAusListe(const Einstellungsliste& liste)
 Schreibergebnis EinstellungSpeichernErgebnis(const std::filesystem::path& systemPfad,
                                              const Einstellungsliste& liste, Schreibsenke& senke)
 {
-    return DateiErsetzen(systemPfad / Einstellungsdatei, EinstellungsdateiBytes(InhaltAusListe(liste)),
-                         Sicherung::AufPlatte, senke);
+    return DateiErsetzen(systemPfad / Einstellungsdatei,
+                         EinstellungsdateiBytes(InhaltAusListe(liste)), Sicherung::AufPlatte,
+                         senke);
 }
 
 Schreibergebnis EinstellungSpeichernErgebnis(const std::filesystem::path& systemPfad,
@@ -398,7 +396,8 @@ bool EinstellungLaden(const std::filesystem::path& systemPfad, Einstellungsliste
 std::string DefekteEinstellungsdateiMeldung(const std::filesystem::path& kopie)
 {
     return "Die Einstellungsdatei " + std::string(Einstellungsdatei) +
-           " war besch\xE4" "digt und konnte nicht gelesen werden. Sie wurde unver\xE4ndert als " +
+           " war besch\xE4"
+           "digt und konnte nicht gelesen werden. Sie wurde unver\xE4ndert als " +
            "\x84" + PfadZuCp1252(kopie.filename()) + "\x93 aufbewahrt; es gelten die " +
            "Beispieleinstellungen.";
 }

@@ -35,7 +35,7 @@ enum class Dateiformat {
 // What a settings file holds, as read (nothing repaired).
 struct Einstellungsinhalt {
     Einstellung Akt;
-    std::int32_t Position = -1;            // selected list position
+    std::int32_t Position = -1;                                   // selected list position
     std::vector<Einstellung> Slots = std::vector<Einstellung>(1); // slots 0..U
 };
 

@@ -19,32 +19,78 @@ char Grundbuchstabe(unsigned char c)
         return static_cast<char>(c - 'A' + 'a');
     }
     switch (c) {
-    case 0xC0: case 0xC1: case 0xC2: case 0xC3: case 0xC4: case 0xC5:
-    case 0xE0: case 0xE1: case 0xE2: case 0xE3: case 0xE4: case 0xE5:
+    case 0xC0:
+    case 0xC1:
+    case 0xC2:
+    case 0xC3:
+    case 0xC4:
+    case 0xC5:
+    case 0xE0:
+    case 0xE1:
+    case 0xE2:
+    case 0xE3:
+    case 0xE4:
+    case 0xE5:
         return 'a';
-    case 0xC7: case 0xE7:
+    case 0xC7:
+    case 0xE7:
         return 'c';
-    case 0xD0: case 0xF0:
+    case 0xD0:
+    case 0xF0:
         return 'd';
-    case 0xC8: case 0xC9: case 0xCA: case 0xCB:
-    case 0xE8: case 0xE9: case 0xEA: case 0xEB:
+    case 0xC8:
+    case 0xC9:
+    case 0xCA:
+    case 0xCB:
+    case 0xE8:
+    case 0xE9:
+    case 0xEA:
+    case 0xEB:
         return 'e';
-    case 0xCC: case 0xCD: case 0xCE: case 0xCF:
-    case 0xEC: case 0xED: case 0xEE: case 0xEF:
+    case 0xCC:
+    case 0xCD:
+    case 0xCE:
+    case 0xCF:
+    case 0xEC:
+    case 0xED:
+    case 0xEE:
+    case 0xEF:
         return 'i';
-    case 0xD1: case 0xF1:
+    case 0xD1:
+    case 0xF1:
         return 'n';
-    case 0xD2: case 0xD3: case 0xD4: case 0xD5: case 0xD6: case 0xD8:
-    case 0xF2: case 0xF3: case 0xF4: case 0xF5: case 0xF6: case 0xF8:
+    case 0xD2:
+    case 0xD3:
+    case 0xD4:
+    case 0xD5:
+    case 0xD6:
+    case 0xD8:
+    case 0xF2:
+    case 0xF3:
+    case 0xF4:
+    case 0xF5:
+    case 0xF6:
+    case 0xF8:
         return 'o';
-    case 0x8A: case 0x9A:
+    case 0x8A:
+    case 0x9A:
         return 's';
-    case 0xD9: case 0xDA: case 0xDB: case 0xDC:
-    case 0xF9: case 0xFA: case 0xFB: case 0xFC:
+    case 0xD9:
+    case 0xDA:
+    case 0xDB:
+    case 0xDC:
+    case 0xF9:
+    case 0xFA:
+    case 0xFB:
+    case 0xFC:
         return 'u';
-    case 0xDD: case 0xFD: case 0xFF: case 0x9F:
+    case 0xDD:
+    case 0xFD:
+    case 0xFF:
+    case 0x9F:
         return 'y';
-    case 0x8E: case 0x9E:
+    case 0x8E:
+    case 0x9E:
         return 'z';
     default:
         return static_cast<char>(c);
@@ -58,10 +104,20 @@ std::string SortSchluessel(std::string_view text)
     for (char zeichen : text) {
         const auto c = static_cast<unsigned char>(zeichen);
         switch (c) {
-        case 0xDF: schluessel += "ss"; break;       // ß
-        case 0xC6: case 0xE6: schluessel += "ae"; break; // Æ æ
-        case 0x8C: case 0x9C: schluessel += "oe"; break; // Œ œ
-        default: schluessel += Grundbuchstabe(c); break;
+        case 0xDF:
+            schluessel += "ss";
+            break; // ß
+        case 0xC6:
+        case 0xE6:
+            schluessel += "ae";
+            break; // Æ æ
+        case 0x8C:
+        case 0x9C:
+            schluessel += "oe";
+            break; // Œ œ
+        default:
+            schluessel += Grundbuchstabe(c);
+            break;
         }
     }
     return schluessel;
@@ -70,10 +126,9 @@ std::string SortSchluessel(std::string_view text)
 // Byte order with bytes taken as unsigned, so that "ä" (0xE4) follows "a".
 bool ByteweiseVor(std::string_view a, std::string_view b)
 {
-    return std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    });
 }
 
 std::string ZweiStellen(int wert)
@@ -100,8 +155,8 @@ std::string LaufeintragName(const Zeitpunkt& zeit, const std::string& jahr)
     const std::string stunde = ZweiStellen(zeit.Stunde);
     const std::string minute = ZweiStellen(zeit.Minute);
     const std::string sekunde = ZweiStellen(zeit.Sekunde);
-    return tag + monat + kalenderjahr + stunde + minute + sekunde + "    f\xFCr " + jahr + ": " + tag + "."
-        + monat + "." + kalenderjahr + " " + stunde + ":" + minute + ":" + sekunde;
+    return tag + monat + kalenderjahr + stunde + minute + sekunde + "    f\xFCr " + jahr + ": " +
+           tag + "." + monat + "." + kalenderjahr + " " + stunde + ":" + minute + ":" + sekunde;
 }
 
 std::string SichtbarerName(std::string_view vollerName)
@@ -122,8 +177,7 @@ bool ListenVergleich(std::string_view a, std::string_view b)
     return ByteweiseVor(a, b);
 }
 
-Einstellungsliste::Einstellungsliste()
-    : slots_(1)
+Einstellungsliste::Einstellungsliste() : slots_(1)
 {
     StandardwerteSetzen(akt_);
 }
@@ -165,10 +219,9 @@ void Einstellungsliste::Leeren()
 
 int Einstellungsliste::EintragEinfuegen(const std::string& vollerName)
 {
-    const auto stelle = std::upper_bound(liste_.begin(), liste_.end(), vollerName,
-                                         [](const std::string& a, const std::string& b) {
-                                             return ListenVergleich(a, b);
-                                         });
+    const auto stelle = std::upper_bound(
+        liste_.begin(), liste_.end(), vollerName,
+        [](const std::string& a, const std::string& b) { return ListenVergleich(a, b); });
     const int position = static_cast<int>(stelle - liste_.begin());
     liste_.insert(stelle, vollerName);
     if (auswahl_ >= position) {

@@ -277,7 +277,8 @@ std::vector<Einstellung> Beispieleinstellungen()
     b.push_back(Scrollbarbeispiel("z.B.: Scrollbar Blau 2D", {97, 0, 91, 1, 97, 97, 1}));
     b.push_back(Scrollbarbeispiel("z.B.: Scrollbar Blau 2D stark", {97, 9, 91, 1, 1, 1, 1}));
     b.push_back(Scrollbarbeispiel("z.B.: Scrollbar Blau 3D", {105, 0, 0, 0, 0, 0, 0}));
-    b.push_back(Scrollbarbeispiel("z.B.: Scrollbar Blau 3D flach", {105, 0, 0, 111, 105, 105, 104}));
+    b.push_back(
+        Scrollbarbeispiel("z.B.: Scrollbar Blau 3D flach", {105, 0, 0, 111, 105, 105, 104}));
     b.push_back(Scrollbarbeispiel("z.B.: Scrollbar Blau 3D tief", {105, 9, 0, 1, 100, 9, 100}));
     return b;
 }

@@ -128,14 +128,14 @@ void Zufallsendung(char* ende)
 int TemporaerdateiAnlegen(const fs::path& ordner, const fs::path& ziel, mode_t rechte,
                           std::string& pfad)
 {
-    pfad = (ordner / (std::string(TemporaerPraefix) + ziel.filename().string() + ".XXXXXX"))
-               .string();
+    pfad =
+        (ordner / (std::string(TemporaerPraefix) + ziel.filename().string() + ".XXXXXX")).string();
     char* ende = pfad.data() + pfad.size() - 6;
     constexpr int kVersuche = 100;
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
         Zufallsendung(ende);
-        const int fd = ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              rechte);
+        const int fd =
+            ::open(pfad.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rechte);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
@@ -153,8 +153,8 @@ Schreibergebnis Ersetzen(const fs::path& ziel, Schreiber&& schreiber, Sicherung 
     Schreibergebnis ergebnis;
     const auto scheitern = [&](int nummer) {
         ergebnis.Ok = false;
-        ergebnis.Fehler = "Die Datei " + Name(ziel) + " kann nicht geschrieben werden: " +
-                          SystemfehlerText(nummer);
+        ergebnis.Fehler = "Die Datei " + Name(ziel) +
+                          " kann nicht geschrieben werden: " + SystemfehlerText(nummer);
         return ergebnis;
     };
     const fs::path ordner = Ordner(ziel);
@@ -247,16 +247,16 @@ Dateiinhalt DateiLesen(const fs::path& pfad, std::uint64_t hoechstgroesse)
         if (nummer == ENOENT) {
             return Fehlschlag(Lesestatus::Fehlt, "Die Datei " + Name(pfad) + " gibt es nicht.");
         }
-        return Fehlschlag(Lesestatus::Lesefehler, "Die Datei " + Name(pfad) +
-                                                      " kann nicht gelesen werden: " +
-                                                      SystemfehlerText(nummer));
+        return Fehlschlag(Lesestatus::Lesefehler,
+                          "Die Datei " + Name(pfad) +
+                              " kann nicht gelesen werden: " + SystemfehlerText(nummer));
     }
     Deskriptor d(fd);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return Fehlschlag(Lesestatus::Lesefehler, "Die Datei " + Name(pfad) +
-                                                      " kann nicht gelesen werden: " +
-                                                      SystemfehlerText(errno));
+        return Fehlschlag(Lesestatus::Lesefehler,
+                          "Die Datei " + Name(pfad) +
+                              " kann nicht gelesen werden: " + SystemfehlerText(errno));
     }
     if (!S_ISREG(info.st_mode)) {
         return Fehlschlag(Lesestatus::KeineDatei, Name(pfad) + " ist keine gew\xF6hnliche Datei.");
@@ -289,9 +289,9 @@ Dateiinhalt DateiLesen(const fs::path& pfad, std::uint64_t hoechstgroesse)
             if (errno == EINTR) {
                 continue;
             }
-            return Fehlschlag(Lesestatus::Lesefehler, "Die Datei " + Name(pfad) +
-                                                          " kann nicht gelesen werden: " +
-                                                          SystemfehlerText(errno));
+            return Fehlschlag(Lesestatus::Lesefehler,
+                              "Die Datei " + Name(pfad) +
+                                  " kann nicht gelesen werden: " + SystemfehlerText(errno));
         }
         if (n == 0) {
             break;
@@ -338,9 +338,10 @@ Schreibergebnis DateiErsetzen(const fs::path& ziel, std::string_view bytes, Sich
         Zielstand::Unbekannt);
 }
 
-Schreibergebnis DateiErsetzenDurch(const fs::path& ziel,
-                                   const std::function<bool(int datei, std::string& fehler)>& schreiber,
-                                   Sicherung sicherung)
+Schreibergebnis
+DateiErsetzenDurch(const fs::path& ziel,
+                   const std::function<bool(int datei, std::string& fehler)>& schreiber,
+                   Sicherung sicherung)
 {
     return Ersetzen(ziel, schreiber, sicherung, Zielstand::Unbekannt);
 }
@@ -357,7 +358,8 @@ bool IstTemporaerdateiName(std::string_view name)
         return false;
     }
     for (const char c : ende.substr(1)) {
-        const bool buchstabe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool buchstabe =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!buchstabe) {
             return false;
         }
@@ -365,7 +367,8 @@ bool IstTemporaerdateiName(std::string_view name)
     return true;
 }
 
-std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner, std::chrono::seconds mindestalter)
+std::size_t VerwaisteTemporaerdateienEntfernen(const fs::path& ordner,
+                                               std::chrono::seconds mindestalter)
 {
     Ordnerbestand bestand;
     return VerwaisteTemporaerdateienEntfernen(ordner, bestand, mindestalter);
@@ -434,7 +437,7 @@ Zielstand Ordnerbestand::Stand(const fs::path& ziel) const
         return Zielstand::Unbekannt;
     }
     return std::binary_search(namen_.begin(), namen_.end(), name) ? Zielstand::Unbekannt
-                                                                    : Zielstand::Fehlt;
+                                                                  : Zielstand::Fehlt;
 }
 
 } // namespace vespera

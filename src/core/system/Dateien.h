@@ -105,9 +105,10 @@ Schreibergebnis DateiErsetzen(const std::filesystem::path& ziel, std::string_vie
 // The same replace for a file that is written in pieces (an archive streamed from many
 // files): `schreiber` gets the open temporary file and writes it whole, returning true,
 // or returns false with a German message in `fehler` (empty: the system error in errno).
-Schreibergebnis DateiErsetzenDurch(const std::filesystem::path& ziel,
-                                   const std::function<bool(int datei, std::string& fehler)>& schreiber,
-                                   Sicherung sicherung = Sicherung::Ohne);
+Schreibergebnis
+DateiErsetzenDurch(const std::filesystem::path& ziel,
+                   const std::function<bool(int datei, std::string& fehler)>& schreiber,
+                   Sicherung sicherung = Sicherung::Ohne);
 
 // How old a temporary file must be before it counts as left behind: no write of this
 // program takes that long, so a file a living writer is still filling is never taken.
@@ -121,8 +122,9 @@ bool IstTemporaerdateiName(std::string_view name);
 // regular files (links are left alone) with a name of DateiErsetzen's form, last written
 // at least `mindestalter` ago. Returns how many were removed. Front ends call it at start
 // for the folders they write.
-std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner,
-                                               std::chrono::seconds mindestalter = TemporaerMindestalter);
+std::size_t
+VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner,
+                                   std::chrono::seconds mindestalter = TemporaerMindestalter);
 
 // The names in one folder, learnt from one listing of it (names only: no call per file),
 // so that a writer of many files into the folder need not ask per file whether its
@@ -151,9 +153,9 @@ private:
 
 // The same removal, and the folder's listing (without the removed files) in `bestand`:
 // one listing of the folder serves both.
-std::size_t VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner,
-                                               Ordnerbestand& bestand,
-                                               std::chrono::seconds mindestalter = TemporaerMindestalter);
+std::size_t
+VerwaisteTemporaerdateienEntfernen(const std::filesystem::path& ordner, Ordnerbestand& bestand,
+                                   std::chrono::seconds mindestalter = TemporaerMindestalter);
 
 // German text for a system error number, for messages ("Der Datenträger ist voll.").
 std::string SystemfehlerText(int fehlernummer);

@@ -61,9 +61,9 @@ Ordner OrdnerEinrichten(const fs::path& programmOrdner, const fs::path& losungPf
 const std::vector<std::string>& ProgrammDateien()
 {
     static const std::vector<std::string> dateien = {
-        "xgdown001.gif", "xgnext001.gif", "xgoup001.gif", "xgprev001.gif", "xdruckformat.gif",
-        "xgdown009.gif", "xgnext009.gif", "xgoup009.gif", "xgprev009.gif", "beisp.html",
-        "frameindex.html", "oben.html", "unten.html",
+        "xgdown001.gif",   "xgnext001.gif", "xgoup001.gif", "xgprev001.gif", "xdruckformat.gif",
+        "xgdown009.gif",   "xgnext009.gif", "xgoup009.gif", "xgprev009.gif", "beisp.html",
+        "frameindex.html", "oben.html",     "unten.html",
     };
     return dateien;
 }
@@ -87,7 +87,8 @@ std::string StartpruefungsMeldung(const std::string& dateiname, char trenner)
     text += trenner;
     text += dateiname;
     text += Zeilenende;
-    text += "Die Datei ist besch\xE4" "digt oder nicht vorhanden!";
+    text += "Die Datei ist besch\xE4"
+            "digt oder nicht vorhanden!";
     text += Absatzende;
     text += "Sie k\xF6nnen das Problem nur durch eine Neuinstallation des Programms beheben.";
     return text;
@@ -125,7 +126,8 @@ std::vector<std::string> JahreslisteAufbauen(const fs::path& systemPfad)
     return jahre;
 }
 
-std::string StartjahrWaehlen(const std::vector<std::string>& jahre, const std::filesystem::path& losungPfad)
+std::string StartjahrWaehlen(const std::vector<std::string>& jahre,
+                             const std::filesystem::path& losungPfad)
 {
     if (jahre.empty()) {
         return {};

@@ -45,6 +45,7 @@ inline constexpr const char* KalenderseitenDatei = "kalender.html";
 // The year the year list selects at start: the newest year of `jahre` whose pages have
 // not been made yet below `losungPfad` (no calendar page), else the year made last (the
 // newest calendar page), else the first year; empty for an empty list.
-std::string StartjahrWaehlen(const std::vector<std::string>& jahre, const std::filesystem::path& losungPfad);
+std::string StartjahrWaehlen(const std::vector<std::string>& jahre,
+                             const std::filesystem::path& losungPfad);
 
 } // namespace vespera

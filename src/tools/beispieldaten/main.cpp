@@ -23,22 +23,50 @@ struct Buch {
 };
 
 constexpr std::array<Buch, 16> kAltesTestament = {{
-    {"1.Mose", 50}, {"2.Mose", 40}, {"5.Mose", 34}, {"Josua", 24},
-    {"1.Samuel", 31}, {"1.K\xF6nige", 22}, {"Hiob", 42}, {"Psalm", 150},
-    {"Spr\xFC" "che", 31}, {"Prediger", 12}, {"Jesaja", 66}, {"Jeremia", 52},
-    {"Hesekiel", 48}, {"Micha", 7}, {"Sacharja", 14}, {"Klagelieder", 5},
+    {"1.Mose", 50},
+    {"2.Mose", 40},
+    {"5.Mose", 34},
+    {"Josua", 24},
+    {"1.Samuel", 31},
+    {"1.K\xF6nige", 22},
+    {"Hiob", 42},
+    {"Psalm", 150},
+    {"Spr\xFC"
+     "che",
+     31},
+    {"Prediger", 12},
+    {"Jesaja", 66},
+    {"Jeremia", 52},
+    {"Hesekiel", 48},
+    {"Micha", 7},
+    {"Sacharja", 14},
+    {"Klagelieder", 5},
 }};
 
 constexpr std::array<Buch, 16> kNeuesTestament = {{
-    {"Matth\xE4us", 28}, {"Markus", 16}, {"Lukas", 24}, {"Johannes", 21},
-    {"Apostelgeschichte", 28}, {"R\xF6mer", 16}, {"1.Korinther", 16}, {"2.Korinther", 13},
-    {"Galater", 6}, {"Epheser", 6}, {"Philipper", 4}, {"Kolosser", 4},
-    {"Hebr\xE4" "er", 13}, {"Jakobus", 5}, {"1.Petrus", 5}, {"1.Johannes", 5},
+    {"Matth\xE4us", 28},
+    {"Markus", 16},
+    {"Lukas", 24},
+    {"Johannes", 21},
+    {"Apostelgeschichte", 28},
+    {"R\xF6mer", 16},
+    {"1.Korinther", 16},
+    {"2.Korinther", 13},
+    {"Galater", 6},
+    {"Epheser", 6},
+    {"Philipper", 4},
+    {"Kolosser", 4},
+    {"Hebr\xE4"
+     "er",
+     13},
+    {"Jakobus", 5},
+    {"1.Petrus", 5},
+    {"1.Johannes", 5},
 }};
 
 constexpr std::array<const char*, 12> kMonate = {
-    "Januar", "Februar", "M\xE4rz", "April", "Mai", "Juni",
-    "Juli", "August", "September", "Oktober", "November", "Dezember",
+    "Januar", "Februar", "M\xE4rz",   "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember",
 };
 
 bool IstSchaltjahr(int jahr)
@@ -49,8 +77,8 @@ bool IstSchaltjahr(int jahr)
 // "5. März 2026" for day `n` (1 = 1 January) of `jahr`.
 std::string Datum(int jahr, int n)
 {
-    const int monatsTage[12] = {31, IstSchaltjahr(jahr) ? 29 : 28, 31, 30, 31, 30,
-                                31, 31, 30, 31, 30, 31};
+    const int monatsTage[12] = {
+        31, IstSchaltjahr(jahr) ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     int monat = 0;
     while (n > monatsTage[monat]) {
         n -= monatsTage[monat];
@@ -88,8 +116,8 @@ std::vector<Tagesdatensatz> Beispieljahr(int jahr)
         } else {
             tag.Lehrtext.Stelle = Stelle(kNeuesTestament[(i + 5) % kNeuesTestament.size()], n, 5);
         }
-        tag.Lehrtext.Vers = "Beispieltext des Lehrtextes f\xFCr den " + datum +
-                            ", ebenfalls erfunden.";
+        tag.Lehrtext.Vers =
+            "Beispieltext des Lehrtextes f\xFCr den " + datum + ", ebenfalls erfunden.";
         ergebnis.push_back(tag);
     }
     return ergebnis;

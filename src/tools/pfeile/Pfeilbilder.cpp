@@ -26,18 +26,9 @@ constexpr int Weiss = 9;
 // printed sheet at the bottom. '.' transparent, 'K' black outline, 'S' silver body,
 // 'D' dark grey, 'W' white paper, 'G' green lamp.
 constexpr std::array<std::string_view, 12> kDrucker = {
-    "....KKKKKKKKKK....",
-    "....KWWWWWWWWK....",
-    "....KWKKKKKKWK....",
-    "..KKKKKKKKKKKKKK..",
-    ".KSSSSSSSSSSSSSSK.",
-    ".KSSSSSSSSSSSGGSK.",
-    ".KSSSSSSSSSSSSSSK.",
-    ".KDDDDDDDDDDDDDDK.",
-    ".KKKKWWWWWWWWKKKK.",
-    "....KWKKKKKKWK....",
-    "....KWWWWWWWWK....",
-    "....KKKKKKKKKK....",
+    "....KKKKKKKKKK....", "....KWWWWWWWWK....", "....KWKKKKKKWK....", "..KKKKKKKKKKKKKK..",
+    ".KSSSSSSSSSSSSSSK.", ".KSSSSSSSSSSSGGSK.", ".KSSSSSSSSSSSSSSK.", ".KDDDDDDDDDDDDDDK.",
+    ".KKKKWWWWWWWWKKKK.", "....KWKKKKKKWK....", "....KWWWWWWWWK....", "....KKKKKKKKKK....",
 };
 constexpr std::string_view kDruckerZeichen = ".KSDWG";
 
@@ -49,7 +40,10 @@ const std::vector<Pfeilform>& Pfeilformen()
     // behind a two-pixel tip.
     static const std::vector<Pfeilform> formen = {
         {"xgoup", 14, 10, {{6, 0, 7, 9}, {2, 4, 11, 4}, {3, 3, 10, 3}, {4, 2, 9, 2}, {5, 1, 8, 1}}},
-        {"xgdown", 14, 10, {{6, 0, 7, 9}, {2, 5, 11, 5}, {3, 6, 10, 6}, {4, 7, 9, 7}, {5, 8, 8, 8}}},
+        {"xgdown",
+         14,
+         10,
+         {{6, 0, 7, 9}, {2, 5, 11, 5}, {3, 6, 10, 6}, {4, 7, 9, 7}, {5, 8, 8, 8}}},
         {"xgprev", 10, 10, {{0, 4, 9, 5}, {1, 3, 1, 6}, {2, 2, 2, 7}, {3, 1, 3, 8}, {4, 0, 4, 9}}},
         {"xgnext", 10, 10, {{0, 4, 9, 5}, {5, 0, 5, 9}, {6, 1, 6, 8}, {7, 2, 7, 7}, {8, 3, 8, 6}}},
     };
@@ -58,7 +52,7 @@ const std::vector<Pfeilform>& Pfeilformen()
 
 bool HelleFarbe(int farbe)
 {
-    static constexpr std::array<int, 16> hell = {8,  9,  47, 48, 52,  53,  58,  59,
+    static constexpr std::array<int, 16> hell = {8,  9,  47, 48,  52,  53,  58,  59,
                                                  60, 75, 85, 111, 113, 114, 115, 140};
     return std::find(hell.begin(), hell.end(), farbe) != hell.end();
 }
@@ -160,11 +154,11 @@ bool GifSchreiben(const Pixelbild& bild, const std::vector<std::uint32_t>& palet
     GifByteType erweiterung[4];
     EGifGCBToExtension(&steuerung, erweiterung);
 
-    bool gut = karte != nullptr &&
-               EGifPutScreenDesc(gif, bild.Breite, bild.Hoehe, karte->BitsPerPixel, 0, karte) ==
-                   GIF_OK &&
-               EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, erweiterung) == GIF_OK &&
-               EGifPutImageDesc(gif, 0, 0, bild.Breite, bild.Hoehe, false, nullptr) == GIF_OK;
+    bool gut =
+        karte != nullptr &&
+        EGifPutScreenDesc(gif, bild.Breite, bild.Hoehe, karte->BitsPerPixel, 0, karte) == GIF_OK &&
+        EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, erweiterung) == GIF_OK &&
+        EGifPutImageDesc(gif, 0, 0, bild.Breite, bild.Hoehe, false, nullptr) == GIF_OK;
     std::vector<GifPixelType> zeile(static_cast<std::size_t>(bild.Breite));
     for (int y = 0; gut && y < bild.Hoehe; ++y) {
         for (int x = 0; x < bild.Breite; ++x) {

@@ -35,7 +35,10 @@ struct Pixelbild {
     int Hoehe = 0;
     std::vector<std::uint8_t> Punkte;
 
-    std::uint8_t Punkt(int x, int y) const { return Punkte[static_cast<std::size_t>(y * Breite + x)]; }
+    std::uint8_t Punkt(int x, int y) const
+    {
+        return Punkte[static_cast<std::size_t>(y * Breite + x)];
+    }
 };
 
 // The shape as a picture: 0 background, 1 arrow.

@@ -29,12 +29,11 @@ TEST(Farblistenlogik, geschriebeneWerteWerdenBegrenztUndHalbeZurGeradenGerundet)
         int index;
     };
     const std::vector<Fall> faelle = {
-        {Net, 0, 1},        {Net, -5, 1},      {Net, 0.4, 1},     {Net, 0.5, 1},
-        {Net, 1.5, 2},      {Net, 2.5, 2},     {Net, 3.5, 4},     {Net, 139.5, 140},
-        {Net, 141, 140},    {Net, 1000, 140},  {Net, 38, 38},     {Net, NAN, 1},
-        {Sb, -1, 0},        {Sb, -0.4, 0},     {Sb, 0, 0},        {Sb, 0.4, 0},
-        {Sb, 0.5, 0},       {Sb, 1.5, 2},      {Sb, 2.5, 2},      {Sb, 3.5, 4},
-        {Sb, 140.4, 140},   {Sb, 141, 140},    {Sb, 1000, 140},   {Sb, NAN, 0},
+        {Net, 0, 1},      {Net, -5, 1},   {Net, 0.4, 1},     {Net, 0.5, 1},   {Net, 1.5, 2},
+        {Net, 2.5, 2},    {Net, 3.5, 4},  {Net, 139.5, 140}, {Net, 141, 140}, {Net, 1000, 140},
+        {Net, 38, 38},    {Net, NAN, 1},  {Sb, -1, 0},       {Sb, -0.4, 0},   {Sb, 0, 0},
+        {Sb, 0.4, 0},     {Sb, 0.5, 0},   {Sb, 1.5, 2},      {Sb, 2.5, 2},    {Sb, 3.5, 4},
+        {Sb, 140.4, 140}, {Sb, 141, 140}, {Sb, 1000, 140},   {Sb, NAN, 0},
     };
     for (const auto& fall : faelle) {
         const Farblistenlogik logik(fall.art, 15);
@@ -77,8 +76,8 @@ TEST(Farblistenlogik, bildlaufbereichUndGrosserSchrittFolgenDerHoeheDesSteuerele
         {Net, 15, 153, {0, -130, 9}},
         {Sb, 15, 153, {0, -131, 9}},
         // Halves of H / h - 1 go to the even step.
-        {Net, 10, 45, {0, -136, 4}},  // 3.5 -> 4
-        {Net, 10, 35, {0, -137, 2}},  // 2.5 -> 2
+        {Net, 10, 45, {0, -136, 4}}, // 3.5 -> 4
+        {Net, 10, 35, {0, -137, 2}}, // 2.5 -> 2
         // Less than two rows high: no usable large step.
         {Net, 15, 20, {0, -139, std::nullopt}},
         // Exactly the list's height, and taller: nothing to scroll.
@@ -112,11 +111,11 @@ TEST(Farblistenlogik, auswahlWirdAlsObersteOderLetzteGanzeZeileSichtbarGemacht)
         {Net, 1, 0, std::nullopt},
         {Net, 10, 0, std::nullopt},
         {Net, 11, 0, -1},
-        {Net, 140, 0, -130},         // the bottom of the scroll range
+        {Net, 140, 0, -130}, // the bottom of the scroll range
         {Net, 1, -130, 0},
-        {Sb, 0, -50, 0},             // "[Std]" back on top
+        {Sb, 0, -50, 0}, // "[Std]" back on top
         {Sb, 0, 0, std::nullopt},
-        {Sb, 9, 0, std::nullopt},    // row 9 is the tenth row
+        {Sb, 9, 0, std::nullopt}, // row 9 is the tenth row
         {Sb, 10, 0, -1},
         {Sb, 100, 0, -91},
         {Sb, 5, -91, -5},
@@ -165,11 +164,9 @@ TEST(Farblistenlogik, markierungDecktDenTextteilOderDieGanzeStdZeile)
         Listenrechteck markierung;
     };
     const std::vector<Fall> faelle = {
-        {Net, 1, 183, {27, 0, 156, 14}},
-        {Net, 100, 183, {27, 1485, 156, 14}},
+        {Net, 1, 183, {27, 0, 156, 14}},   {Net, 100, 183, {27, 1485, 156, 14}},
         {Net, 1, 20, {27, 0, 0, 14}}, // narrower than the swatch: nothing to mark
-        {Sb, 0, 60, {0, 0, 60, 14}},
-        {Sb, 1, 60, {17, 15, 43, 14}},
+        {Sb, 0, 60, {0, 0, 60, 14}},       {Sb, 1, 60, {17, 15, 43, 14}},
         {Sb, 140, 60, {17, 2100, 43, 14}},
     };
     for (const auto& fall : faelle) {
@@ -200,12 +197,24 @@ TEST(Farblistenlogik, druckWaehltDieZeileDarunterOderUnterhalbDerListeNichts)
         std::optional<int> index;
     };
     const std::vector<Fall> faelle = {
-        {Net, 0, 1},        {Net, 14, 1},       {Net, 14.4, 1},    {Net, 14.5, 1},
-        {Net, 14.6, 2},     {Net, 15, 2},       {Net, 15.5, 2},    {Net, 37 * 15 + 7, 38},
-        {Net, 2099, 140},   {Net, 2100, std::nullopt},             {Net, 2114, std::nullopt},
+        {Net, 0, 1},
+        {Net, 14, 1},
+        {Net, 14.4, 1},
+        {Net, 14.5, 1},
+        {Net, 14.6, 2},
+        {Net, 15, 2},
+        {Net, 15.5, 2},
+        {Net, 37 * 15 + 7, 38},
+        {Net, 2099, 140},
+        {Net, 2100, std::nullopt},
+        {Net, 2114, std::nullopt},
         {Net, 5000, std::nullopt},
-        {Sb, 0, 0},         {Sb, 14, 0},        {Sb, 15, 1},       {Sb, 2114, 140},
-        {Sb, 2115, std::nullopt},               {Sb, 2129, std::nullopt},
+        {Sb, 0, 0},
+        {Sb, 14, 0},
+        {Sb, 15, 1},
+        {Sb, 2114, 140},
+        {Sb, 2115, std::nullopt},
+        {Sb, 2129, std::nullopt},
     };
     for (const auto& fall : faelle) {
         const Farblistenlogik logik(fall.art, 15);
@@ -221,8 +230,8 @@ TEST(Farblistenlogik, zeilentexte)
         std::string text;
     };
     const std::vector<Fall> faelle = {
-        {Net, 1, "001 Black"},  {Net, 38, "038 Khaki"}, {Net, 140, "140 Lavenderblush"},
-        {Sb, 0, "[Std]"},       {Sb, 1, "001"},         {Sb, 38, "038"},
+        {Net, 1, "001 Black"}, {Net, 38, "038 Khaki"}, {Net, 140, "140 Lavenderblush"},
+        {Sb, 0, "[Std]"},      {Sb, 1, "001"},         {Sb, 38, "038"},
         {Sb, 140, "140"},
     };
     for (const auto& fall : faelle) {
@@ -268,13 +277,13 @@ TEST(Farblistenlogik, tastenBewegenDieAuswahlInnerhalbDerListe)
     };
     // h = 15 in a control 153 pixels high: ten whole rows, a page moves by nine.
     const std::vector<Fall> faelle = {
-        {Net, Listentaste::Runter, 1, 2},         {Net, Listentaste::Hoch, 38, 37},
-        {Net, Listentaste::Hoch, 1, 1},           {Net, Listentaste::Runter, 140, 140},
-        {Net, Listentaste::SeiteRunter, 1, 10},   {Net, Listentaste::SeiteHoch, 38, 29},
-        {Net, Listentaste::SeiteHoch, 5, 1},      {Net, Listentaste::SeiteRunter, 135, 140},
-        {Net, Listentaste::Anfang, 77, 1},        {Net, Listentaste::Ende, 77, 140},
-        {Sb, Listentaste::Hoch, 1, 0},            {Sb, Listentaste::Hoch, 0, 0},
-        {Sb, Listentaste::Anfang, 140, 0},        {Sb, Listentaste::SeiteHoch, 4, 0},
+        {Net, Listentaste::Runter, 1, 2},       {Net, Listentaste::Hoch, 38, 37},
+        {Net, Listentaste::Hoch, 1, 1},         {Net, Listentaste::Runter, 140, 140},
+        {Net, Listentaste::SeiteRunter, 1, 10}, {Net, Listentaste::SeiteHoch, 38, 29},
+        {Net, Listentaste::SeiteHoch, 5, 1},    {Net, Listentaste::SeiteRunter, 135, 140},
+        {Net, Listentaste::Anfang, 77, 1},      {Net, Listentaste::Ende, 77, 140},
+        {Sb, Listentaste::Hoch, 1, 0},          {Sb, Listentaste::Hoch, 0, 0},
+        {Sb, Listentaste::Anfang, 140, 0},      {Sb, Listentaste::SeiteHoch, 4, 0},
     };
     for (const auto& fall : faelle) {
         const Farblistenlogik logik(fall.art, 15);
@@ -294,25 +303,25 @@ TEST(Farblistenlogik, getippteBuchstabenFindenDieNaechsteFarbeNachName)
         std::optional<int> erwartet;
     };
     const std::vector<Fall> faelle = {
-        {Net, "k", 1, 38},          // Khaki
-        {Net, "K", 1, 38},          // any case
-        {Net, "b", 1, 24},          // a new search starts after the selected entry: Brown
-        {Net, "b", 24, 36},         // ... and steps on: BurlyWood
-        {Net, "bb", 24, 36},        // the same letter again steps as well
-        {Net, "Bb", 24, 36},        // in any case
-        {Net, "b", 118, 1},         // round from the top: Black
-        {Net, "bl", 24, 46},        // more letters search on from the selected entry
-        {Net, "bl", 46, 46},        // ... which may be the entry itself
-        {Net, "lightg", 1, 6},      // LightGrey
-        {Net, "lightgo", 1, 48},    // LightGoldenrodYellow
-        {Net, "lightgr", 48, 73},   // LightGreen
+        {Net, "k", 1, 38},        // Khaki
+        {Net, "K", 1, 38},        // any case
+        {Net, "b", 1, 24},        // a new search starts after the selected entry: Brown
+        {Net, "b", 24, 36},       // ... and steps on: BurlyWood
+        {Net, "bb", 24, 36},      // the same letter again steps as well
+        {Net, "Bb", 24, 36},      // in any case
+        {Net, "b", 118, 1},       // round from the top: Black
+        {Net, "bl", 24, 46},      // more letters search on from the selected entry
+        {Net, "bl", 46, 46},      // ... which may be the entry itself
+        {Net, "lightg", 1, 6},    // LightGrey
+        {Net, "lightgo", 1, 48},  // LightGoldenrodYellow
+        {Net, "lightgr", 48, 73}, // LightGreen
         {Net, "whitesmoke", 9, 8},
-        {Net, "03", 1, 30},         // by the number
+        {Net, "03", 1, 30}, // by the number
         {Net, "138", 1, 138},
         {Net, "xyz", 5, std::nullopt},
-        {Sb, "s", 140, 0},          // "[Std]" for "Std"
+        {Sb, "s", 140, 0}, // "[Std]" for "Std"
         {Sb, "[", 3, 0},
-        {Sb, "kh", 0, 38},          // the lists without names find them all the same
+        {Sb, "kh", 0, 38}, // the lists without names find them all the same
         {Sb, "0", 0, 1},
     };
     for (const auto& fall : faelle) {

@@ -45,11 +45,11 @@ TEST(Kontrast, VerhaeltnisUndAnzeigeBekannterPaare)
         bool reicht; // at 4.5:1
     } faelle[] = {
         {"#000000", "#FFFFFF", 21.0, "21,0", true},
-        {"#FFFFFF", "#000000", 21.0, "21,0", true},   // the order does not matter
-        {"#F0E68C", "#F0E68C", 1.0, "1,0", false},    // identical colours
-        {"#808080", "#FFFFFF", 3.949, "3,9", false},  // Gray on White
-        {"#0000FF", "#000000", 2.444, "2,4", false},  // Blue links on Black
-        {"#0000FF", "#FFFFFF", 8.592, "8,5", true},   // Blue links on White
+        {"#FFFFFF", "#000000", 21.0, "21,0", true},  // the order does not matter
+        {"#F0E68C", "#F0E68C", 1.0, "1,0", false},   // identical colours
+        {"#808080", "#FFFFFF", 3.949, "3,9", false}, // Gray on White
+        {"#0000FF", "#000000", 2.444, "2,4", false}, // Blue links on Black
+        {"#0000FF", "#FFFFFF", 8.592, "8,5", true},  // Blue links on White
         // The border: 4.48 would be shown as 4,5 if rounded to the nearest.
         {"#777777", "#FFFFFF", 4.478, "4,4", false},
         {"#767676", "#FFFFFF", 4.542, "4,5", true},
@@ -94,11 +94,12 @@ TEST(Kontrast, GrosseSchriftAbVierundzwanzigPixelOderFettAbAchtzehnKommaSechsSec
         bool fett;
         double mindestens;
     } faelle[] = {
-        {24.0, false, 3.0},  {23.9, false, 4.5}, {30.0, false, 3.0},  {18.66, true, 3.0},
-        {18.6, true, 4.5},   {18.66, false, 4.5}, {16.0, true, 4.5},  {10.0, false, 4.5},
+        {24.0, false, 3.0}, {23.9, false, 4.5},  {30.0, false, 3.0}, {18.66, true, 3.0},
+        {18.6, true, 4.5},  {18.66, false, 4.5}, {16.0, true, 4.5},  {10.0, false, 4.5},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(MindestKontrast(f.pixel, f.fett), f.mindestens) << f.pixel << (f.fett ? " fett" : "");
+        EXPECT_EQ(MindestKontrast(f.pixel, f.fett), f.mindestens)
+            << f.pixel << (f.fett ? " fett" : "");
         EXPECT_EQ(GrosseSchrift(f.pixel, f.fett), f.mindestens == 3.0) << f.pixel;
     }
 }
@@ -215,7 +216,9 @@ TEST(Kontrast, MeldungFuerGrosseSchriftNenntDreiZuEins)
 {
     const Kontrastpaar paar{"Schriftfarbe", "Hintergrundfarbe", 2.95, 3.0};
     EXPECT_FALSE(paar.Reicht());
-    EXPECT_EQ(paar.Meldung(), "Schriftfarbe auf Hintergrundfarbe: Kontrast 2,9:1 \x96 empfohlen sind mindestens 3:1");
+    EXPECT_EQ(
+        paar.Meldung(),
+        "Schriftfarbe auf Hintergrundfarbe: Kontrast 2,9:1 \x96 empfohlen sind mindestens 3:1");
 }
 
 } // namespace

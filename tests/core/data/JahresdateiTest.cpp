@@ -48,10 +48,15 @@ Tagesdatensatz TestTag(int n)
     const std::string nr = std::to_string(n);
     Tagesdatensatz tag;
     tag.Losung.Einleitung = (n % 5 == 0) ? "So spricht der HERR:" : "";
-    tag.Losung.Vers = "Losung " + nr + ": S\xE4" "ge {und} \\ #" + nr + " \x84zitiert\x93.";
+    tag.Losung.Vers = "Losung " + nr +
+                      ": S\xE4"
+                      "ge {und} \\ #" +
+                      nr + " \x84zitiert\x93.";
     tag.Losung.Stelle = "Psalm " + std::to_string(n % 150 + 1) + ",1";
     tag.Lehrtext.Einleitung = (n % 7 == 0) ? "Jesus spricht:" : "";
-    tag.Lehrtext.Vers = "Lehrtext " + nr + " f\xFCr \xC4rger\tund Stra\xDF" "e.";
+    tag.Lehrtext.Vers = "Lehrtext " + nr +
+                        " f\xFCr \xC4rger\tund Stra\xDF"
+                        "e.";
     tag.Lehrtext.Stelle = "R\xF6mer " + std::to_string(n % 16 + 1) + ",28";
     return tag;
 }
@@ -135,8 +140,8 @@ TEST(Jahresdatei, datensatzHatDasLayoutDesTagestextesMitFettemVers)
     RtfDokument d;
     d.RtfSetzen(DatensatzRtf(tag));
     EXPECT_EQ(d.Text(), "\r\nAb\r\nPsalm 23,1\r\n\r\nJesus spricht: Cd\r\nJohannes 8,12\r\n");
-    EXPECT_EQ(FettMaske(d), std::string("..BB") + std::string(16, '.') +
-                                std::string(15, '.') + "BB" + std::string(17, '.'));
+    EXPECT_EQ(FettMaske(d), std::string("..BB") + std::string(16, '.') + std::string(15, '.') +
+                                "BB" + std::string(17, '.'));
 }
 
 TEST(JahresdateiSchreiber, kopfIndexUndMindestlaenge)
@@ -164,7 +169,10 @@ TEST(JahresdateiSchreiber, kopfIndexUndMindestlaenge)
 TEST(JahresdateiSchreiber, datensatzIstRtfWieAusDerTextverarbeitung)
 {
     Tagesdatensatz tag;
-    tag.Losung = {"", "S\xE4" "ge", "1.Mose 1,1"};
+    tag.Losung = {"",
+                  "S\xE4"
+                  "ge",
+                  "1.Mose 1,1"};
     tag.Lehrtext = {"", "{x}", "Matth\xE4us 5,3"};
     const std::string rtf = DatensatzRtf(tag);
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1252\\deff0", 0), 0u);
@@ -207,7 +215,11 @@ std::vector<Abschussfall> Abschussfaelle()
     {
         const std::string a(300'000, 'a');
         const std::string b = std::string(70'000, 'b') + "Ende";
-        faelle.push_back({"Dateiersetzen", 3000, "Jahresdatei.wwo", a, b,
+        faelle.push_back({"Dateiersetzen",
+                          3000,
+                          "Jahresdatei.wwo",
+                          a,
+                          b,
                           [a, b](const fs::path& ordner, int i) {
                               // Every tenth write flushed to disk too, so both paths are hit.
                               DateiErsetzen(ordner / "Jahresdatei.wwo", i % 2 ? a : b,
@@ -229,7 +241,11 @@ std::vector<Abschussfall> Abschussfaelle()
         EXPECT_TRUE(EinstellungSpeichern(probe.Pfad(), viel));
         const std::string b = test::DateiLesen(probe.Pfad() / "ilOptions4.dat");
         EXPECT_NE(a, b);
-        faelle.push_back({"Einstellungsdatei", 5000, "ilOptions4.dat", a, b,
+        faelle.push_back({"Einstellungsdatei",
+                          5000,
+                          "ilOptions4.dat",
+                          a,
+                          b,
                           [wenig, viel](const fs::path& ordner, int i) {
                               EinstellungSpeichern(ordner, i % 2 ? wenig : viel);
                           },
@@ -241,13 +257,14 @@ std::vector<Abschussfall> Abschussfaelle()
         for (auto& tag : neu) {
             tag.Lehrtext.Vers += " Mit einem l\xE4ngeren Lehrtext in der neuen Ausgabe.";
         }
-        faelle.push_back({"Jahresdatei", 20000, DateiFuer({}, "2024"), JahresdateiBauen(2024, alt),
-                          JahresdateiBauen(2024, neu),
-                          [alt, neu](const fs::path& ordner, int i) {
-                              JahresdateiSchreiben(DateiFuer(ordner, "2024"), 2024, i % 2 ? alt : neu);
-                          },
-                          // and a file the reader takes
-                          [](const fs::path& ordner) { EXPECT_EQ(JahresdateiPruefen(ordner, "2024"), 366); }});
+        faelle.push_back(
+            {"Jahresdatei", 20000, DateiFuer({}, "2024"), JahresdateiBauen(2024, alt),
+             JahresdateiBauen(2024, neu),
+             [alt, neu](const fs::path& ordner, int i) {
+                 JahresdateiSchreiben(DateiFuer(ordner, "2024"), 2024, i % 2 ? alt : neu);
+             },
+             // and a file the reader takes
+             [](const fs::path& ordner) { EXPECT_EQ(JahresdateiPruefen(ordner, "2024"), 366); }});
     }
     return faelle;
 }
@@ -265,7 +282,8 @@ TEST(AbgeschossenerSchreiber, hinterlaesstAltOderNeu)
             200, fall.hoechstPause, [&](int i) { fall.schreiben(ordner.Pfad(), i); },
             [&](int versuch) {
                 const std::string inhalt = test::DateiLesen(datei);
-                ASSERT_TRUE(inhalt == fall.a || inhalt == fall.b) << "try " << versuch << ": " << inhalt.size() << " bytes";
+                ASSERT_TRUE(inhalt == fall.a || inhalt == fall.b)
+                    << "try " << versuch << ": " << inhalt.size() << " bytes";
             });
         if (HasFatalFailure()) {
             return;
@@ -274,7 +292,8 @@ TEST(AbgeschossenerSchreiber, hinterlaesstAltOderNeu)
             fall.danach(ordner.Pfad());
         }
         VerwaisteTemporaerdateienEntfernen(ordner.Pfad(), std::chrono::seconds(0));
-        EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(ordner.Pfad()), fs::directory_iterator()),
+                  1);
     }
 }
 
@@ -308,7 +327,7 @@ private:
 
 struct Fehlschlagfall {
     std::string name;
-    std::function<void(const fs::path& ordner)> vorher;                // the old state
+    std::function<void(const fs::path& ordner)> vorher;               // the old state
     std::function<Schreibergebnis(const fs::path& ordner)> schreiben; // must fail
     fs::path alt;                     // stays byte for byte as it was (below the folder)
     std::size_t eintraege;            // what the folder holds afterwards
@@ -332,40 +351,56 @@ std::vector<Fehlschlagfall> Fehlschlagfaelle()
     std::vector<Fehlschlagfall> faelle;
     for (const std::size_t grenze : {std::size_t{0}, std::size_t{3}, std::size_t{9}}) {
         faelle.push_back({"Dateiersetzen, Platte voll nach " + std::to_string(grenze) + " Byte",
-                          [](const fs::path& o) { test::DateiSchreiben(o / "ilOptions4.dat", "die alte Datei"); },
+                          [](const fs::path& o) {
+                              test::DateiSchreiben(o / "ilOptions4.dat", "die alte Datei");
+                          },
                           [grenze](const fs::path& o) {
                               VolleSenke senke(grenze, ENOSPC);
-                              return DateiErsetzen(o / "ilOptions4.dat", "die neue Datei", Sicherung::AufPlatte,
-                                                   senke);
+                              return DateiErsetzen(o / "ilOptions4.dat", "die neue Datei",
+                                                   Sicherung::AufPlatte, senke);
                           },
-                          "ilOptions4.dat", 1, {"ilOptions4.dat", "voll"}});
+                          "ilOptions4.dat",
+                          1,
+                          {"ilOptions4.dat", "voll"}});
     }
     // Cut off within the 249 bytes of the standard file the list without looks gives.
-    for (const std::size_t grenze : {std::size_t{0}, std::size_t{4}, std::size_t{100}, std::size_t{248}}) {
-        faelle.push_back({"Einstellungsdatei, Abbruch nach " + std::to_string(grenze) + " Byte",
-                          [](const fs::path& o) { ASSERT_TRUE(EinstellungSpeichern(o, GefuellteListe())); },
-                          [grenze](const fs::path& o) {
-                              VolleSenke senke(grenze, 0);
-                              return Schreibergebnis{EinstellungSpeichern(o, Einstellungsliste{}, senke), {}};
-                          },
-                          "ilOptions4.dat", 1, {}});
+    for (const std::size_t grenze :
+         {std::size_t{0}, std::size_t{4}, std::size_t{100}, std::size_t{248}}) {
+        faelle.push_back(
+            {"Einstellungsdatei, Abbruch nach " + std::to_string(grenze) + " Byte",
+             [](const fs::path& o) { ASSERT_TRUE(EinstellungSpeichern(o, GefuellteListe())); },
+             [grenze](const fs::path& o) {
+                 VolleSenke senke(grenze, 0);
+                 return Schreibergebnis{EinstellungSpeichern(o, Einstellungsliste{}, senke), {}};
+             },
+             "ilOptions4.dat",
+             1,
+             {}});
     }
     // The target is a folder with content: the rename must fail and change nothing.
-    faelle.push_back({"Jahresdatei, Ordner am Ziel",
-                      [](const fs::path& o) {
-                          fs::create_directory(o / "ziel.wwo");
-                          test::DateiSchreiben(o / "ziel.wwo" / "inhalt", "bleibt");
-                      },
-                      [](const fs::path& o) {
-                          return Schreibergebnis{JahresdateiSchreiben(o / "ziel.wwo", 2026, TestJahr(365)), {}};
-                      },
-                      fs::path("ziel.wwo") / "inhalt", 1, {}});
+    faelle.push_back(
+        {"Jahresdatei, Ordner am Ziel",
+         [](const fs::path& o) {
+             fs::create_directory(o / "ziel.wwo");
+             test::DateiSchreiben(o / "ziel.wwo" / "inhalt", "bleibt");
+         },
+         [](const fs::path& o) {
+             return Schreibergebnis{JahresdateiSchreiben(o / "ziel.wwo", 2026, TestJahr(365)), {}};
+         },
+         fs::path("ziel.wwo") / "inhalt",
+         1,
+         {}});
     // A folder that does not exist: nothing is written anywhere.
-    faelle.push_back({"Jahresdatei, Ordner fehlt", [](const fs::path&) {},
+    faelle.push_back({"Jahresdatei, Ordner fehlt",
+                      [](const fs::path&) {},
                       [](const fs::path& o) {
-                          return Schreibergebnis{JahresdateiSchreiben(o / "fehlt" / "x.wwo", 2026, TestJahr(365)), {}};
+                          return Schreibergebnis{
+                              JahresdateiSchreiben(o / "fehlt" / "x.wwo", 2026, TestJahr(365)), {}};
                       },
-                      {}, 0, {}, "fehlt"});
+                      {},
+                      0,
+                      {},
+                      "fehlt"});
     return faelle;
 }
 
@@ -375,7 +410,8 @@ TEST(FehlgeschlagenesSchreiben, behaeltDieAlteDateiUndRaeumtAuf)
         SCOPED_TRACE(fall.name);
         Testordner ordner;
         fall.vorher(ordner.Pfad());
-        const std::string vorher = fall.alt.empty() ? std::string() : test::DateiLesen(ordner.Pfad() / fall.alt);
+        const std::string vorher =
+            fall.alt.empty() ? std::string() : test::DateiLesen(ordner.Pfad() / fall.alt);
         ASSERT_TRUE(fall.alt.empty() || !vorher.empty());
         const Schreibergebnis e = fall.schreiben(ordner.Pfad());
         EXPECT_FALSE(e.Ok);
@@ -399,9 +435,9 @@ TEST(FehlgeschlagenesSchreiben, behaeltDieAlteDateiUndRaeumtAuf)
 struct Beschaedigung {
     const char* name;
     std::function<void(std::string&)> aendern;
-    bool lesbar;       // xLosungErmitteln for day 1
-    bool pruefungOk;   // JahresdateiPruefen
-    bool textLeer;     // when lesbar: the day's text is empty
+    bool lesbar;     // xLosungErmitteln for day 1
+    bool pruefungOk; // JahresdateiPruefen
+    bool textLeer;   // when lesbar: the day's text is empty
 };
 
 std::ostream& operator<<(std::ostream& os, const Beschaedigung& b)
@@ -440,8 +476,8 @@ constexpr std::size_t kTag1 = 99; // offset of day 1's index entry
 
 const Beschaedigung kBeschaedigungen[] = {
     {"unveraendert", [](std::string&) {}, true, true, false},
-    {"laengeUmEinsZuGross", [](std::string& b) { Int32Setzen(b, 0, Int32Von(b, 0) + 1); },
-     false, false, false},
+    {"laengeUmEinsZuGross", [](std::string& b) { Int32Setzen(b, 0, Int32Von(b, 0) + 1); }, false,
+     false, false},
     {"einByteAngehaengt", [](std::string& b) { b += 'x'; }, false, false, false},
     {"laengeNegativ", [](std::string& b) { Int32Setzen(b, 0, -1); }, false, false, false},
     {"format6667", [](std::string& b) { Int32Setzen(b, 4, 6667); }, false, false, false},
@@ -462,20 +498,18 @@ const Beschaedigung kBeschaedigungen[] = {
     // ends with its group, so the text is the same. One byte more than any real record
     // may have makes the record unreadable, so a damaged index cannot make every page
     // out of megabytes.
-    {"laengeAnDerGrenze",
-     [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge); }, true, true,
-     false},
+    {"laengeAnDerGrenze", [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge); },
+     true, true, false},
     {"laengeUeberDerGrenze",
-     [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge + 1); }, false,
-     true, false},
+     [](std::string& b) { Int32Setzen(b, kTag1 + 4, DatensatzHoechstlaenge + 1); }, false, true,
+     false},
     {"laengeRiesig", [](std::string& b) { Int32Setzen(b, kTag1 + 4, INT32_MAX); }, false, true,
      false},
     // A record beyond the end gives no text.
     {"positionHinterDemEnde",
-     [](std::string& b) { Int32Setzen(b, kTag1, static_cast<std::int32_t>(b.size()) + 1); },
-     true, true, true},
-    {"positionMaximum", [](std::string& b) { Int32Setzen(b, kTag1, INT32_MAX); }, true, true,
-     true},
+     [](std::string& b) { Int32Setzen(b, kTag1, static_cast<std::int32_t>(b.size()) + 1); }, true,
+     true, true},
+    {"positionMaximum", [](std::string& b) { Int32Setzen(b, kTag1, INT32_MAX); }, true, true, true},
     // Truncated files.
     {"gekuerzt", [](std::string& b) { b.resize(150'000); }, false, false, false},
     {"nurKopfanfang", [](std::string& b) { b.resize(10); }, false, false, false},
@@ -506,7 +540,8 @@ TEST(JahresdateiPruefen, mindestlaenge200000Byte)
     Testordner ordner;
     const auto tage = TestJahr(365);
     for (const std::size_t laenge : {199'999u, 200'000u, 200'001u}) {
-        test::DateiSchreiben(DateiFuer(ordner.Pfad(), "2025"), JahresdateiBauen(2025, tage, laenge));
+        test::DateiSchreiben(DateiFuer(ordner.Pfad(), "2025"),
+                             JahresdateiBauen(2025, tage, laenge));
         EXPECT_EQ(JahresdateiPruefen(ordner.Pfad(), "2025").has_value(), laenge >= 200'000)
             << laenge;
         RtfDokument d;
@@ -630,8 +665,7 @@ const AufbereitungsFall kAufbereitung[] = {
     {"zweiBlanksBleiben", "{\\rtf1\\par   x}", "\r\n  x", ""},
     {"blankVorZeilenende", "{\\rtf1\\par  \\par x}", "\r\n\r\nx", ""},
     {"blankAmTextende", "{\\rtf1 a\\par  }", "a\r\n", ""},
-    {"mehrereZeilen", "{\\rtf1\\par  a\\par  b\\par   c\\par  d}", "\r\na\r\nb\r\n  c\r\nd",
-     ""},
+    {"mehrereZeilen", "{\\rtf1\\par  a\\par  b\\par   c\\par  d}", "\r\na\r\nb\r\n  c\r\nd", ""},
     {"blankMitteImText", "{\\rtf1 a b}", "a b", ""},
     // Non-breaking spaces go first: one left in front of a blank makes that blank the
     // line's only one, a blank before it leaves two.

@@ -60,7 +60,10 @@ const RtfFall kRtfFaelle[] = {
     {"zeilenumbruch", "{\\rtf1 a\\line b}", "a\r\nb", ""},
     {"backslashZeilenendeIstAbsatz", "{\\rtf1 a\\\nb}", "a\r\nb", ""},
     {"tabulator", "{\\rtf1 a\\tab b}", "a\tb", ""},
-    {"geschuetztesLeerzeichen", "{\\rtf1 a\\~b}", "a\xA0" "b", ""},
+    {"geschuetztesLeerzeichen", "{\\rtf1 a\\~b}",
+     "a\xA0"
+     "b",
+     ""},
     {"hexKlein", "{\\rtf1 H\\'e4user}", "H\xE4user", ""},
     {"hexGross", "{\\rtf1 \\'C4}", "\xC4", ""},
     {"hexUnvollstaendig", "{\\rtf1 \\'zz}", "zz", ""},
@@ -72,7 +75,9 @@ const RtfFall kRtfFaelle[] = {
     {"zeilenendenImQuelltext", "{\\rtf1 a\r\nb\rc\nd}", "abcd", ""},
     {"bedingterTrennstrich", "{\\rtf1 ab\\-c}", "abc", ""},
     {"typografischeZeichen", "{\\rtf1 \\ldblquote a\\rdblquote\\emdash\\endash}",
-     "\x93" "a\x94\x97\x96", ""},
+     "\x93"
+     "a\x94\x97\x96",
+     ""},
     // \uN: the Windows-1252 character when there is one, its fallback is skipped.
     {"unicodeEuro", "{\\rtf1 \\u8364?x}", "\x80x", ""},
     {"unicodeMitHexErsatz", "{\\rtf1 \\u228\\'e4x}", "\xE4x", ""},
@@ -82,8 +87,14 @@ const RtfFall kRtfFaelle[] = {
     {"unicodeRiesig", "{\\rtf1 \\u99999999999?}", "?", ""},
     {"ucZwei", "{\\rtf1\\uc2 \\u8364??x}", "\x80x", ""},
     {"ucNull", "{\\rtf1\\uc0 \\u8364 x}", "\x80x", ""},
-    {"ucGiltNurInGruppe", "{\\rtf1{\\uc2 \\u8364 ab}\\u8364 cd}", "\x80\x80" "d", ""},
-    {"ersatzEndetMitGruppe", "{\\rtf1{\\uc3 \\u8364 a}bc}", "\x80" "bc", ""},
+    {"ucGiltNurInGruppe", "{\\rtf1{\\uc2 \\u8364 ab}\\u8364 cd}",
+     "\x80\x80"
+     "d",
+     ""},
+    {"ersatzEndetMitGruppe", "{\\rtf1{\\uc3 \\u8364 a}bc}",
+     "\x80"
+     "bc",
+     ""},
     // Destinations that are not text.
     {"schrifttabelle", "{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1 Times;}}x}", "x", ""},
     {"farbtabelle", "{\\rtf1{\\colortbl;\\red0\\green0\\blue0;}x}", "x", ""},
@@ -93,8 +104,8 @@ const RtfFall kRtfFaelle[] = {
     {"kopfUndFusszeile", "{\\rtf1{\\header K}{\\footerr F}x}", "x", ""},
     {"sternZiel", "{\\rtf1{\\*\\generator Msftedit 5.41;}x}", "x", ""},
     {"sternZielVerschachtelt", "{\\rtf1{\\*\\unbekannt {a{b}} c}x}", "x", ""},
-    {"feldErgebnisBleibt",
-     "{\\rtf1{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt Link}}}", "Link", ""},
+    {"feldErgebnisBleibt", "{\\rtf1{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt Link}}}", "Link",
+     ""},
     {"binaerdatenMitKlammern", "{\\rtf1 a{\\*\\x\\bin4 }}{{}b}", "ab", ""},
     {"binaerImText", "{\\rtf1 a\\bin2 xyb}", "ab", ""},
     {"fettNachUebersprungenemZiel", "{\\rtf1\\b a{\\fonttbl x}b}", "ab", "BB"},
@@ -181,18 +192,26 @@ TEST(RtfDokumentFormate, zeichenformateJeZeichen)
     const ZeichenformatFall faelle[] = {
         {"ohneAngabe", "{\\rtf1 ab}", "ab", {".24", ".24"}},
         {"kursivEinAus", "{\\rtf1 a\\i b\\i0 c}", "abc", {".24", "i24", ".24"}},
-        {"unterstrichenEinAus", "{\\rtf1 a\\ul b\\ulnone c\\ul d\\ul0 e}", "abcde",
+        {"unterstrichenEinAus",
+         "{\\rtf1 a\\ul b\\ulnone c\\ul d\\ul0 e}",
+         "abcde",
          {".24", "u24", ".24", "u24", ".24"}},
         {"unterstrichenDoppelt", "{\\rtf1\\uldb a}", "a", {"u24"}},
         {"groesse", "{\\rtf1\\fs20 a\\fs28 b}", "ab", {".20", ".28"}},
-        {"groesseOhneZahlIstStandard", "{\\rtf1\\fs20 a\\fs b\\fs20 c\\fs0 d}", "abcd",
+        {"groesseOhneZahlIstStandard",
+         "{\\rtf1\\fs20 a\\fs b\\fs20 c\\fs0 d}",
+         "abcd",
          {".20", ".24", ".20", ".24"}},
         {"riesigeGroesseBegrenzt", "{\\rtf1\\fs99999999999 a}", "a", {".3276"}},
-        {"gruppeStelltWiederHer", "{\\rtf1\\fs20 a{\\i\\ul\\fs32 b}c}", "abc",
+        {"gruppeStelltWiederHer",
+         "{\\rtf1\\fs20 a{\\i\\ul\\fs32 b}c}",
+         "abc",
          {".20", "iu32", ".20"}},
         {"plainSetztAllesZurueck", "{\\rtf1\\i\\ul\\fs32\\b a\\plain b}", "ab", {"iu32", ".24"}},
         {"absatzumbruchTraegtFormat", "{\\rtf1\\i a\\par}", "a\r\n", {"i24", "i24", "i24"}},
-        {"uebersprungenesZielAendertNichts", "{\\rtf1\\i a{\\*\\x\\i0\\fs40 y}b}", "ab",
+        {"uebersprungenesZielAendertNichts",
+         "{\\rtf1\\i a{\\*\\x\\i0\\fs40 y}b}",
+         "ab",
          {"i24", "i24"}},
     };
     for (const auto& f : faelle) {
@@ -221,21 +240,30 @@ TEST(RtfDokumentFormate, absatzformatGiltFuerDenGanzenAbsatzMitSeinemUmbruch)
     const A ohne{0, 0, 0, 0};
     const AbsatzFall faelle[] = {
         // The format in effect at the break counts, also when set within the paragraph.
-        {"kopfUndText", "{\\rtf1\\pard\\sb240\\sa120 K\\par\\pard\\sa60 T\\par}", "K\r\nT\r\n",
-         {A{240, 120, 0, 0}, A{240, 120, 0, 0}, A{240, 120, 0, 0}, A{0, 60, 0, 0},
-          A{0, 60, 0, 0}, A{0, 60, 0, 0}}},
-        {"spaetGesetzt", "{\\rtf1 a\\sa100\\par b}", "a\r\nb",
+        {"kopfUndText",
+         "{\\rtf1\\pard\\sb240\\sa120 K\\par\\pard\\sa60 T\\par}",
+         "K\r\nT\r\n",
+         {A{240, 120, 0, 0}, A{240, 120, 0, 0}, A{240, 120, 0, 0}, A{0, 60, 0, 0}, A{0, 60, 0, 0},
+          A{0, 60, 0, 0}}},
+        {"spaetGesetzt",
+         "{\\rtf1 a\\sa100\\par b}",
+         "a\r\nb",
          {A{0, 100, 0, 0}, A{0, 100, 0, 0}, A{0, 100, 0, 0}, A{0, 100, 0, 0}}},
         // The last paragraph has no break: the format at the end of the document.
-        {"letzterAbsatzOhneUmbruch", "{\\rtf1 a\\par b\\sb80}", "a\r\nb",
+        {"letzterAbsatzOhneUmbruch",
+         "{\\rtf1 a\\par b\\sb80}",
+         "a\r\nb",
          {ohne, ohne, ohne, A{80, 0, 0, 0}}},
-        {"pardSetztZurueck", "{\\rtf1\\sa100 a\\par\\pard b}", "a\r\nb",
+        {"pardSetztZurueck",
+         "{\\rtf1\\sa100 a\\par\\pard b}",
+         "a\r\nb",
          {A{0, 100, 0, 0}, A{0, 100, 0, 0}, A{0, 100, 0, 0}, ohne}},
-        {"gruppeStelltWiederHer", "{\\rtf1{\\pard\\sb240 K\\par}T}", "K\r\nT",
+        {"gruppeStelltWiederHer",
+         "{\\rtf1{\\pard\\sb240 K\\par}T}",
+         "K\r\nT",
          {A{240, 0, 0, 0}, A{240, 0, 0, 0}, A{240, 0, 0, 0}, ohne}},
         {"haengenderEinzug", "{\\rtf1\\li284\\fi-284 x}", "x", {A{0, 0, 284, -284}}},
-        {"grenzen", "{\\rtf1\\sa99999999999\\sb-5\\li-99999999 x}", "x",
-         {A{0, 32767, -32767, 0}}},
+        {"grenzen", "{\\rtf1\\sa99999999999\\sb-5\\li-99999999 x}", "x", {A{0, 32767, -32767, 0}}},
     };
     for (const auto& f : faelle) {
         RtfDokument d;
@@ -331,7 +359,10 @@ const TiefFall kTiefFaelle[] = {
      "xy", ".."},
     {"unbeendet", [] { return "{\\rtf1 " + std::string(kTiefe, '{') + "\\b x"; }, "x", "B"},
     {"imUebersprungenenZiel",
-     [] { return "{\\rtf1{\\*\\x " + std::string(kTiefe, '{') + "a" + std::string(kTiefe, '}') + "}b}"; },
+     [] {
+         return "{\\rtf1{\\*\\x " + std::string(kTiefe, '{') + "a" + std::string(kTiefe, '}') +
+                "}b}";
+     },
      "b", "."},
 };
 

@@ -32,13 +32,19 @@ TEST(JsZeichenkette, maskiertAllesWasEinSkriptOderDenRahmenBrechenKoennte)
          R"("\u003C/script\u003E\u003Cscript\u003Ealert(1)\u003C/script\u003E")"},
         {"<!-- x -->", R"("\u003C!-- x --\u003E")"},
         {"eins\ntwo\rdrei\tvier", R"("eins\u000Atwo\u000Ddrei\u0009vier")"},
-        {"Zeile\xE2\x80\xA8" "Absatz\xE2\x80\xA9", R"("Zeile\u2028Absatz\u2029")"},
-        {"\xE2\x80\x9E" "Gnade\xE2\x80\x9C \xE2\x80\x93 \xE2\x82\xAC", R"("\u201EGnade\u201C \u2013 \u20AC")"},
-        {"\xC2\x81", R"("\u0081")"},                        // a C1 control from Windows-1252
-        {"\xF0\x9D\x84\x9E", R"("\uD834\uDD1E")"},          // above U+FFFF: a surrogate pair
-        {"a\xFF" "b\xC3", R"("a\uFFFDb\uFFFD")"},           // malformed and cut UTF-8
-        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},                  // an overlong "/"
-        {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"},         // an encoded surrogate
+        {"Zeile\xE2\x80\xA8"
+         "Absatz\xE2\x80\xA9",
+         R"("Zeile\u2028Absatz\u2029")"},
+        {"\xE2\x80\x9E"
+         "Gnade\xE2\x80\x9C \xE2\x80\x93 \xE2\x82\xAC",
+         R"("\u201EGnade\u201C \u2013 \u20AC")"},
+        {"\xC2\x81", R"("\u0081")"},               // a C1 control from Windows-1252
+        {"\xF0\x9D\x84\x9E", R"("\uD834\uDD1E")"}, // above U+FFFF: a surrogate pair
+        {"a\xFF"
+         "b\xC3",
+         R"("a\uFFFDb\uFFFD")"},                     // malformed and cut UTF-8
+        {"\xC0\xAF", R"("\uFFFD\uFFFD")"},           // an overlong "/"
+        {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"}, // an encoded surrogate
         {"'single' & `back`", R"("'single' & `back`")"},
     };
     for (const auto& [roh, erwartet] : faelle) {
@@ -75,8 +81,10 @@ TEST(TagesdatenBauen, TexteAusDerJahresdateiWerdenNieZuSkript)
     EXPECT_EQ(js.find('<'), std::string::npos);
     EXPECT_EQ(js.find('>'), std::string::npos);
     EXPECT_EQ(js.find('\t'), std::string::npos);
-    EXPECT_NE(js.find(R"("einleitung":"Er rief:","text":"\"\u003C/script\u003E\u003Cscript\u003Ealert('x')\u003C/script\u003E\"")"),
-              std::string::npos)
+    EXPECT_NE(
+        js.find(
+            R"("einleitung":"Er rief:","text":"\"\u003C/script\u003E\u003Cscript\u003Ealert('x')\u003C/script\u003E\"")"),
+        std::string::npos)
         << js;
     EXPECT_NE(js.find(R"("stelle":"Psalm 1,\\2")"), std::string::npos) << js;
     EXPECT_NE(js.find(R"("text":"\u003C!-- \u00E4 --\u003E")"), std::string::npos) << js;
@@ -204,9 +212,9 @@ TEST(EinbettungEntfernen, nimmtNurDieEigenenDateien)
 {
     test::Testordner ordner;
     const fs::path j = ordner.Pfad();
-    for (const char* name : {"losung-0101.js", "losung-0229.js", "losungen-2028.ics", "0101.html",
-                             "d0101.html", "kalender.html", "framesetnachladen.js", "xgdown001.gif",
-                             "losung-heute.js"}) {
+    for (const char* name :
+         {"losung-0101.js", "losung-0229.js", "losungen-2028.ics", "0101.html", "d0101.html",
+          "kalender.html", "framesetnachladen.js", "xgdown001.gif", "losung-heute.js"}) {
         test::DateiSchreiben(j / name, "x");
     }
     fs::create_directories(j / "losung-0505.js"); // a folder is the user's, whatever its name

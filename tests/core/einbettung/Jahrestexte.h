@@ -19,7 +19,9 @@ inline TagestextTeile Tagestexte(const std::chrono::year_month_day& d)
     t.Losung = "Der HERR spricht: \x84Ich will euch tr\xF6sten am " + tag + "\x93";
     t.LosungStelle = "Jesaja " + std::to_string(static_cast<unsigned>(d.month())) + "," +
                      std::to_string(static_cast<unsigned>(d.day()));
-    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung \x96 geduldig in Tr\xFC" "bsal am " + tag;
+    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung \x96 geduldig in Tr\xFC"
+                 "bsal am " +
+                 tag;
     t.LehrtextStelle = "R\xF6mer 12," + std::to_string(static_cast<unsigned>(d.day()));
     return t;
 }

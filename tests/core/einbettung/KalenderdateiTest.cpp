@@ -39,8 +39,11 @@ bool GanzesUtf8(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
-        const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3
-                                           : (b & 0xF8) == 0xF0 ? 4 : 0;
+        const std::size_t n = b < 0x80             ? 1
+                              : (b & 0xE0) == 0xC0 ? 2
+                              : (b & 0xF0) == 0xE0 ? 3
+                              : (b & 0xF8) == 0xF0 ? 4
+                                                   : 0;
         if (n == 0 || i + n > text.size()) {
             return false;
         }
@@ -68,7 +71,8 @@ std::vector<std::string> Entfaltet(const std::string& ics)
     return logisch;
 }
 
-std::vector<std::string> MitPraefix(const std::vector<std::string>& zeilen, std::string_view praefix)
+std::vector<std::string> MitPraefix(const std::vector<std::string>& zeilen,
+                                    std::string_view praefix)
 {
     std::vector<std::string> treffer;
     for (const auto& z : zeilen) {
@@ -143,7 +147,9 @@ TEST(IcsText, maskiertBackslashKommaSemikolonUndZeilenumbruch)
         {"C:\\Pfad", "C:\\\\Pfad"},
         {"eins\nzwei", "eins\\nzwei"},
         {"Tab\there", "Tab here"},
-        {std::string("ohne\x01\x1F\x7F" "Steuerzeichen"), "ohneSteuerzeichen"},
+        {std::string("ohne\x01\x1F\x7F"
+                     "Steuerzeichen"),
+         "ohneSteuerzeichen"},
         {"\"R\xC3\xB6mer\": 12", "\"R\xC3\xB6mer\": 12"}, // quotes and colons stay as they are
     };
     for (const auto& [roh, erwartet] : faelle) {
@@ -176,8 +182,10 @@ TEST(KalenderBauen, einGanztagesereignisProTagImGemeinUndImSchaltjahr)
         const auto uids = MitPraefix(zeilen, "UID:");
         ASSERT_EQ(beginn.size(), static_cast<std::size_t>(tage));
         ASSERT_EQ(ende.size(), static_cast<std::size_t>(tage));
-        EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), static_cast<std::size_t>(tage));
-        EXPECT_EQ(std::set<std::string>(beginn.begin(), beginn.end()).size(), static_cast<std::size_t>(tage));
+        EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(),
+                  static_cast<std::size_t>(tage));
+        EXPECT_EQ(std::set<std::string>(beginn.begin(), beginn.end()).size(),
+                  static_cast<std::size_t>(tage));
         const std::string j = std::to_string(jahr);
         EXPECT_EQ(beginn.front(), j + "0101");
         EXPECT_EQ(beginn.back(), j + "1231");
@@ -195,12 +203,14 @@ TEST(KalenderBauen, TexteMitStellenInUtf8)
               std::vector<std::string>{"losung-20280229@losungen.vespera.invalid"});
     EXPECT_EQ(MitPraefix(zeilen, "SUMMARY:"),
               std::vector<std::string>{"Jesaja 2\\,29 / R\xC3\xB6mer 12\\,29"});
-    EXPECT_EQ(MitPraefix(zeilen, "DESCRIPTION:"),
-              std::vector<std::string>{
-                  "Der HERR spricht: \xE2\x80\x9EIch will euch tr\xC3\xB6sten am 29.2.\xE2\x80\x9C\\n"
-                  "Jesaja 2\\,29\\n\\n"
-                  "Seid fr\xC3\xB6hlich in Hoffnung \xE2\x80\x93 geduldig in Tr\xC3\xBC" "bsal am 29.2.\\n"
-                  "R\xC3\xB6mer 12\\,29"});
+    EXPECT_EQ(
+        MitPraefix(zeilen, "DESCRIPTION:"),
+        std::vector<std::string>{
+            "Der HERR spricht: \xE2\x80\x9EIch will euch tr\xC3\xB6sten am 29.2.\xE2\x80\x9C\\n"
+            "Jesaja 2\\,29\\n\\n"
+            "Seid fr\xC3\xB6hlich in Hoffnung \xE2\x80\x93 geduldig in Tr\xC3\xBC"
+            "bsal am 29.2.\\n"
+            "R\xC3\xB6mer 12\\,29"});
 }
 
 TEST(KalenderBauen, gleicheTageGebenGleicheBytesUndGleicheUids)
@@ -223,9 +233,9 @@ TEST(KalenderBauen, gleicheTageGebenGleicheBytesUndGleicheUids)
 TEST(KalenderBauen, nurVollstaendigeTageDesJahresJederTagEinmal)
 {
     auto tage = test::Jahr(2026);
-    tage[0].Teile.Lehrtext = "  ";            // 1 January: no Lehrtext
-    tage[1].Teile.LosungStelle.clear();       // 2 January: no reference
-    tage.push_back(tage[100]);                // a day twice
+    tage[0].Teile.Lehrtext = "  ";      // 1 January: no Lehrtext
+    tage[1].Teile.LosungStelle.clear(); // 2 January: no reference
+    tage.push_back(tage[100]);          // a day twice
     tage.back().Teile.Losung = "Zweimal";
     const year_month_day fremd{year{2027}, January, day{1}};
     tage.push_back({fremd, test::Tagestexte(fremd)}); // another year's day

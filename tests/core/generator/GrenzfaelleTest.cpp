@@ -86,16 +86,17 @@ std::vector<Tagesdatensatz> Jahr(int tage)
 }
 
 const std::string kDatendatei = "Die Datendatei f\xFCr die Losungen ist nicht vorhanden oder "
-                                "besch\xE4" "digt!";
+                                "besch\xE4"
+                                "digt!";
 
 struct Grenzfall {
     const char* name;
-    std::chrono::seconds zeit;             // at most
-    long speicherKilobytes;                // growth of the peak, at most
+    std::chrono::seconds zeit; // at most
+    long speicherKilobytes;    // growth of the peak, at most
     std::function<void(const Ordner&)> vorbereiten;
     std::function<std::string(const Ordner&)> ausfuehren; // the message it ended with
-    std::string meldung;                   // part of that message
-    std::set<std::string> erlaubt = {};    // files the run may still write (not day pages)
+    std::string meldung;                                  // part of that message
+    std::set<std::string> erlaubt = {}; // files the run may still write (not day pages)
 };
 
 TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
@@ -138,7 +139,9 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
              fs::resize_file(jahresdatei(o), 0x7FFFFFFF);
          },
          lauf, kDatendatei},
-        {"Tagestext tief verschachtelt", 60s, 512 * 1024,
+        {"Tagestext tief verschachtelt",
+         60s,
+         512 * 1024,
          [&](const Ordner& o) {
              // Every record 60 KB of opening braces: no text, so no page.
              const std::string tief = "{\\rtf1 " + std::string(60'000, '{');
@@ -159,7 +162,8 @@ TEST(Grenzfaelle, endenMitMeldungInBegrenzterZeitOhneZuSchreiben)
              // Day 1's message; every day says the same, none writes a page.
              return frontend.meldungen.size() > 1 ? frontend.meldungen[1] : std::string();
          },
-         "kein Losungstext vorhanden!", {"heute.html", "kalender.html"}},
+         "kein Losungstext vorhanden!",
+         {"heute.html", "kalender.html"}},
         {"Einstellungsdatei von 10 MB", 20s, 128 * 1024,
          [](const Ordner& o) {
              std::string bytes(10u * 1024u * 1024u, '\0');

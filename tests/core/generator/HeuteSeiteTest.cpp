@@ -60,7 +60,8 @@ TEST(hScriptFramesetNachladen, loeschtAlteSkripteUndSchreibtNurWennVerlangt)
         ASSERT_EQ(std::filesystem::exists(ordner.Pfad() / "framesetnachladen.js"), f.Geschrieben)
             << f.Nachladen << " '" << f.Datei << "'";
         if (f.Geschrieben) {
-            EXPECT_EQ(test::DateiLesen(ordner.Pfad() / "framesetnachladen.js"), FramesetScriptText(e));
+            EXPECT_EQ(test::DateiLesen(ordner.Pfad() / "framesetnachladen.js"),
+                      FramesetScriptText(e));
         }
     }
 }

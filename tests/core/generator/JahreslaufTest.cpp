@@ -103,9 +103,9 @@ protected:
 
     void DatendateiSchreiben(int jahr, int tage)
     {
-        ASSERT_TRUE(JahresdateiSchreiben(
-            ordner.SystemPfad / PfadAusCp1252(JahresdateiName(std::to_string(jahr))), jahr,
-            Tage(tage)));
+        ASSERT_TRUE(JahresdateiSchreiben(ordner.SystemPfad /
+                                             PfadAusCp1252(JahresdateiName(std::to_string(jahr))),
+                                         jahr, Tage(tage)));
     }
 
     fs::path Jahresordner(const std::string& jahr) const { return ordner.LosungPfad / jahr; }
@@ -129,15 +129,18 @@ protected:
 
 const std::string kTitel = "Internet-Losungen erstellen";
 const std::string kFrage =
-    "Eventuell schon vorhandene Daten f\xFCr das markierte Jahr werden \xFC" "berschrieben!\r\n\r\n"
+    "Eventuell schon vorhandene Daten f\xFCr das markierte Jahr werden \xFC"
+    "berschrieben!\r\n\r\n"
     "Sollen die Internet-Losungen f\xFCr das Jahr jetzt neu erstellt werden?";
 
 std::string DatendateiMeldung(const std::string& jahr)
 {
     const char s = static_cast<char>(fs::path::preferred_separator);
     return "Meldung:" + kTitel + ":[Programmpfad]" + s + "System" + s + "T\xE4gliche Losungen " +
-           jahr + " 00.wwo\r\nDie Datendatei f\xFCr die Losungen ist nicht vorhanden oder "
-           "besch\xE4" "digt!\r\n\r\nDie Internet-Losungen konnten nicht erstellt werden.";
+           jahr +
+           " 00.wwo\r\nDie Datendatei f\xFCr die Losungen ist nicht vorhanden oder "
+           "besch\xE4"
+           "digt!\r\n\r\nDie Internet-Losungen konnten nicht erstellt werden.";
 }
 
 TEST_F(Jahreslauf, nurJaAendertEtwas)
@@ -423,13 +426,15 @@ TEST_F(Jahreslauf, anfuehrungszeichenUndStricheErgebenSeitenInReinemAscii)
 {
     std::vector<Tagesdatensatz> tage = Tage(365);
     for (auto& t : tage) {
-        t.Losung = {"Gott spricht:", " \x84Siehe, ich mache alles neu!\x93 \x96 \x82" "ganz\x91\x85",
+        t.Losung = {"Gott spricht:",
+                    " \x84Siehe, ich mache alles neu!\x93 \x96 \x82"
+                    "ganz\x91\x85",
                     "Offenbarung 21,5"};
         t.Lehrtext = {"", "Sie gab 2\x80 \x97 \x8Bmehr\x9B als alle \x92 im M\xE4rz.",
                       "R\xF6mer 8,28"};
     }
-    ASSERT_TRUE(JahresdateiSchreiben(
-        ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025")), 2025, tage));
+    ASSERT_TRUE(JahresdateiSchreiben(ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2025")),
+                                     2025, tage));
     liste.AktEinstellung() = test::Kontrasteinstellung(); // print pages, Bible links, script
 
     SkriptFrontend frontend;
@@ -498,8 +503,9 @@ TEST_F(Jahreslauf, fehlgeschlageneSchreibvorgaengeMachenDenLaufZumFehlschlag)
         EXPECT_FALSE(frontend.gesperrt);
         EXPECT_EQ(liste.List1(), listeVorher);
         const std::string& letzte = frontend.Protokoll.back();
-        EXPECT_EQ(letzte.rfind("Meldung:" + kTitel + ":Die Internet-Losungen konnten nicht "
-                                                     "vollst\xE4ndig erstellt werden: ",
+        EXPECT_EQ(letzte.rfind("Meldung:" + kTitel +
+                                   ":Die Internet-Losungen konnten nicht "
+                                   "vollst\xE4ndig erstellt werden: ",
                                0),
                   0u)
             << letzte;
@@ -527,7 +533,8 @@ TEST_F(Jahreslauf, beideFormenLaufenGleichUndSchreibenJedenTag)
         protokolle[form == Ausgabeform::Modern] = frontend.Protokoll;
     }
     EXPECT_EQ(protokolle[0], protokolle[1]);
-    EXPECT_EQ(protokolle[1].back(), "Meldung:Internet-Losungen:Die Internet-Losungen wurden erstellt!");
+    EXPECT_EQ(protokolle[1].back(),
+              "Meldung:Internet-Losungen:Die Internet-Losungen wurden erstellt!");
     const std::string seite = test::DateiLesen(Jahresordner("2028") / "0229.html");
     EXPECT_EQ(seite.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(seite.find("<h1>Dienstag, 29. Februar 2028</h1>"), std::string::npos);
@@ -640,13 +647,13 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
 
 TEST(Formwechsel, nurKlassischeDateien)
 {
-    for (const char* name : {"d0101.html", "d1231.html", "xgoup001.gif", "xgprev009.gif",
-                             "xgdown001.gif", "xdruckformat.gif", "framesetnachladen.js",
-                             "framesetnachladenx.js"}) {
+    for (const char* name :
+         {"d0101.html", "d1231.html", "xgoup001.gif", "xgprev009.gif", "xgdown001.gif",
+          "xdruckformat.gif", "framesetnachladen.js", "framesetnachladenx.js"}) {
         EXPECT_TRUE(NurKlassischeDatei(name)) << name;
     }
-    for (const char* name : {"0101.html", "kalender.html", "heute.html", "d0101.htm",
-                             "d01011.html", "dx101.html", "losungen.css", "xgoup002.gif"}) {
+    for (const char* name : {"0101.html", "kalender.html", "heute.html", "d0101.htm", "d01011.html",
+                             "dx101.html", "losungen.css", "xgoup002.gif"}) {
         EXPECT_FALSE(NurKlassischeDatei(name)) << name;
     }
 }
@@ -662,12 +669,14 @@ TEST_F(Jahreslauf, modernerLaufZaehltFehlgeschlageneSchreibvorgaenge)
     EXPECT_FALSE(test::LaufGemeldet(ordner, "2025", liste, frontend, Ausgabeform::Modern));
     EXPECT_EQ(liste.List1(), listeVorher);
     const std::string& letzte = frontend.Protokoll.back();
-    EXPECT_EQ(letzte.rfind("Meldung:" + kTitel + ":Die Internet-Losungen konnten nicht "
-                                                 "vollst\xE4ndig erstellt werden: 2 Dateien",
+    EXPECT_EQ(letzte.rfind("Meldung:" + kTitel +
+                               ":Die Internet-Losungen konnten nicht "
+                               "vollst\xE4ndig erstellt werden: 2 Dateien",
                            0),
               0u)
         << letzte;
-    EXPECT_NE(letzte.find("0704.html\x93 kann nicht geschrieben werden"), std::string::npos) << letzte;
+    EXPECT_NE(letzte.find("0704.html\x93 kann nicht geschrieben werden"), std::string::npos)
+        << letzte;
     EXPECT_EQ(frontend.symbole.back(), Symbol::Fehler);
 }
 
@@ -720,8 +729,9 @@ TEST_F(Jahreslauf, ergebnisNenntDenAusgangOhneIhnZuMelden)
         EXPECT_EQ(e.fehlgeschlagen, fall.fehlgeschlagen);
         EXPECT_EQ(e.Erstellt(), fall.ausgang == Ausgang::Erstellt);
         EXPECT_FALSE(frontend.gesperrt);
-        const auto meldungen = std::count_if(frontend.Protokoll.begin(), frontend.Protokoll.end(),
-                                             [](const std::string& p) { return p.starts_with("Meldung:"); });
+        const auto meldungen =
+            std::count_if(frontend.Protokoll.begin(), frontend.Protokoll.end(),
+                          [](const std::string& p) { return p.starts_with("Meldung:"); });
         EXPECT_EQ(static_cast<std::size_t>(meldungen), 1u + fall.meldungenNachDerFrage);
     }
     // The details each end carries.
@@ -780,8 +790,9 @@ TEST(Laufergebnis, meldungenJeAusgang)
     e.ersterFehler = "Erster.";
     auto m = LaufergebnisMeldungen(e, "S");
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].text, "Die Internet-Losungen konnten nicht vollst\xE4ndig erstellt werden: 1 Datei "
-                         "konnte nicht geschrieben werden.\r\n\r\nDer erste Fehler: Erster.");
+    EXPECT_EQ(m[0].text,
+              "Die Internet-Losungen konnten nicht vollst\xE4ndig erstellt werden: 1 Datei "
+              "konnte nicht geschrieben werden.\r\n\r\nDer erste Fehler: Erster.");
     EXPECT_EQ(m[0].symbol, Symbol::Fehler);
     EXPECT_EQ(m[0].titel, kTitel);
     e.fehlgeschlagen = 12;
@@ -793,7 +804,9 @@ TEST(Laufergebnis, meldungenJeAusgang)
     const char s = static_cast<char>(fs::path::preferred_separator);
     m = LaufergebnisMeldungen(e, "/prog/System");
     ASSERT_EQ(m.size(), 1u);
-    EXPECT_EQ(m[0].text.rfind(std::string("/prog/System") + s + "T\xE4gliche Losungen 2025 00.wwo\r\n", 0), 0u)
+    EXPECT_EQ(m[0].text.rfind(
+                  std::string("/prog/System") + s + "T\xE4gliche Losungen 2025 00.wwo\r\n", 0),
+              0u)
         << m[0].text;
 
     e.ausgang = Ausgang::Erstellt;

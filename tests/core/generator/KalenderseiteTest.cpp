@@ -31,9 +31,13 @@ TEST(Kalenderseite, titelzeilenUndAbstandszeileFolgenIhrenSchaltern)
             EXPECT_EQ(Enthaelt(seite, zeile2), z2 == 1) << z1 << z2;
             EXPECT_EQ(Enthaelt(seite, abstand), z1 == 1 || z2 == 1) << z1 << z2;
             // Without title lines the heading row follows the table's opening line.
-            EXPECT_EQ(Enthaelt(seite, tabelle + "\t\t\t<tr>\r\n\t\t\t\t<td width=\"16\">&nbsp;</td>\r\n"
-                                                "\t\t\t\t<td><font face=\"Arial,Helvetica,Geneva,Swiss,SunSans-Regular\" size=\"-1\"><b>Kalender 2026</b>"),
-                      z1 == 0 && z2 == 0);
+            EXPECT_EQ(
+                Enthaelt(
+                    seite,
+                    tabelle +
+                        "\t\t\t<tr>\r\n\t\t\t\t<td width=\"16\">&nbsp;</td>\r\n"
+                        "\t\t\t\t<td><font face=\"Arial,Helvetica,Geneva,Swiss,SunSans-Regular\" size=\"-1\"><b>Kalender 2026</b>"),
+                z1 == 0 && z2 == 0);
         }
     }
 }

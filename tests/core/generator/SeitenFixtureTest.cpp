@@ -39,8 +39,7 @@ TEST(Tagesseite, gleichtDenErwartetenSeitenDesErstenMittlerenUndLetztenTages)
         const std::string erwartet = FixtureLesen(f.Datei);
         ASSERT_FALSE(erwartet.empty()) << "missing fixture " << f.Datei;
         EXPECT_TRUE(SeiteGleich(erwartet, TagesseiteBauen(test::Tag2024(f.Tag),
-                                                          test::BeispielTagestext(),
-                                                          LookZu(f.L))))
+                                                          test::BeispielTagestext(), LookZu(f.L))))
             << f.Datei;
     }
 }
@@ -54,9 +53,9 @@ TEST(Druckformatseite, gleichtDenErwartetenSeiten)
     for (const auto& [look, datei] : faelle) {
         const std::string erwartet = FixtureLesen(datei);
         ASSERT_FALSE(erwartet.empty()) << "missing fixture " << datei;
-        EXPECT_TRUE(SeiteGleich(erwartet, DruckformatseiteBauen(test::Tag2024(61),
-                                                                test::BeispielTagestext(),
-                                                                LookZu(look))))
+        EXPECT_TRUE(
+            SeiteGleich(erwartet, DruckformatseiteBauen(test::Tag2024(61),
+                                                        test::BeispielTagestext(), LookZu(look))))
             << datei;
     }
 }

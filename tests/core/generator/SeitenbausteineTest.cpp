@@ -22,10 +22,9 @@ TEST(SonderzeichenErsetzen, ersetztJedesDerSechsundneunzigZeichenDurchSeineEntit
     EXPECT_EQ(verschieden.size(), 96u);
     // Letter case as in HTML 4.
     const std::pair<int, const char*> stichproben[] = {
-        {160, "&nbsp;"}, {161, "&iexcl;"}, {173, "&shy;"},  {183, "&middot;"},
-        {196, "&Auml;"}, {198, "&AElig;"}, {208, "&ETH;"},  {214, "&Ouml;"},
-        {220, "&Uuml;"}, {222, "&THORN;"}, {223, "&szlig;"}, {228, "&auml;"},
-        {246, "&ouml;"}, {252, "&uuml;"},  {255, "&yuml;"},
+        {160, "&nbsp;"},  {161, "&iexcl;"}, {173, "&shy;"},  {183, "&middot;"}, {196, "&Auml;"},
+        {198, "&AElig;"}, {208, "&ETH;"},   {214, "&Ouml;"}, {220, "&Uuml;"},   {222, "&THORN;"},
+        {223, "&szlig;"}, {228, "&auml;"},  {246, "&ouml;"}, {252, "&uuml;"},   {255, "&yuml;"},
     };
     for (const auto& [code, entity] : stichproben) {
         EXPECT_EQ(tabelle[static_cast<std::size_t>(code - 160)], entity) << code;
@@ -74,15 +73,15 @@ TEST(SonderzeichenErsetzen, schreibtDieZeichen128Bis159AlsUnicodeReferenz)
     std::set<int> gesehen;
     for (const auto& [code, referenz] : tabelle) {
         gesehen.insert(code);
-        EXPECT_EQ(SonderzeichenErsetzen(std::string(1, static_cast<char>(code))), referenz)
-            << code;
+        EXPECT_EQ(SonderzeichenErsetzen(std::string(1, static_cast<char>(code))), referenz) << code;
     }
     EXPECT_EQ(gesehen.size(), 32u) << "every code 128..159 once";
     EXPECT_EQ(*gesehen.begin(), 128);
     EXPECT_EQ(*gesehen.rbegin(), 159);
 
     // In running text, next to entities and characters that stay.
-    EXPECT_EQ(SonderzeichenErsetzen("\x84Gr\xFC\xDF" "e\x93 \x96 5\x80\x85"),
+    EXPECT_EQ(SonderzeichenErsetzen("\x84Gr\xFC\xDF"
+                                    "e\x93 \x96 5\x80\x85"),
               "&#8222;Gr&uuml;&szlig;e&#8220; &#8211; 5&#8364;&#8230;");
 }
 
@@ -93,8 +92,7 @@ TEST(SonderzeichenErsetzen, laesstAllesAndereWieEsIst)
         alles += static_cast<char>(code);
     }
     EXPECT_EQ(SonderzeichenErsetzen(alles), alles); // "&", "<", ">", quotes, controls
-    EXPECT_EQ(SonderzeichenErsetzen("M\xE4rz & <b> &amp; \"x\""),
-              "M&auml;rz & <b> &amp; \"x\"");
+    EXPECT_EQ(SonderzeichenErsetzen("M\xE4rz & <b> &amp; \"x\""), "M&auml;rz & <b> &amp; \"x\"");
     EXPECT_EQ(SonderzeichenErsetzen(""), "");
 }
 
@@ -161,7 +159,8 @@ TEST(Platzhalter, folgenDerEinstellung)
         {3, "", ""},
     };
     for (const auto& [wert, auf, zu] : ausrichtungen) {
-        e.TextAusrichtung = e.BibelAusrichtung = e.LinkAusrichtung = static_cast<std::int16_t>(wert);
+        e.TextAusrichtung = e.BibelAusrichtung = e.LinkAusrichtung =
+            static_cast<std::int16_t>(wert);
         const Platzhalter p(e);
         EXPECT_EQ(p.A, auf);
         EXPECT_EQ(p.AZu, zu);
@@ -196,9 +195,10 @@ TEST(Stilblock, fehltOhneFarbenUndNenntNurGesetzteFarben)
     e.SbPfeilfarbe = 0;
     e.SbLinie1 = 9;     // last in the block
     e.SbGrundfarbe = 1; // first in the block
-    EXPECT_EQ(Stilblock(e), "\r\n<style type=\"text/css\"><!--\r\n"
-                            "body{scrollbar-base-color:\"#000000\";scrollbar-3dlight-color:\"#FFFFFF\";}\r\n"
-                            "--></style>\r\n\r\n");
+    EXPECT_EQ(Stilblock(e),
+              "\r\n<style type=\"text/css\"><!--\r\n"
+              "body{scrollbar-base-color:\"#000000\";scrollbar-3dlight-color:\"#FFFFFF\";}\r\n"
+              "--></style>\r\n\r\n");
     e = Standardeinstellung();
     e.SbFace = -3; // only values above 0 count
     EXPECT_EQ(Stilblock(e), "");
@@ -254,7 +254,9 @@ TEST(KalenderInformationen, beispielvarianteFuehrtAeussereLinksNachObenAusserDem
     const std::string jahr = KalenderInformationen(e, p, Kalenderart::Jahr);
     const std::string beispiel = KalenderInformationen(e, p, Kalenderart::Beispiel);
 
-    EXPECT_EQ(jahr.rfind("\t\t\t<tr>\r\n\t\t\t\t<td width=\"16\">&nbsp;<a name=\"info\"></a></td>\r\n", 0), 0u);
+    EXPECT_EQ(jahr.rfind(
+                  "\t\t\t<tr>\r\n\t\t\t\t<td width=\"16\">&nbsp;<a name=\"info\"></a></td>\r\n", 0),
+              0u);
     EXPECT_NE(jahr.find("Unter <a href=\"https://www.losungen.de/\" target=\"_blank\" "
                         "title=\"Zur Herrnhuter Losungs-Seite\">www.losungen.de</a> erhalten Sie "
                         "weitere Informationen zu den Losungen. \r\n</font></td>\r\n"),
@@ -270,8 +272,9 @@ TEST(KalenderInformationen, beispielvarianteFuehrtAeussereLinksNachObenAusserDem
     EXPECT_EQ(beispiel.find("example.org/\""), std::string::npos);
     EXPECT_EQ(beispiel.find("target=\"_blank\""), std::string::npos);
     // The privacy link is real in both, the file name as stored.
-    const std::string datenschutz = "Informationen zum <a href=\" ../ds.html\" target=\"_self\" "
-                                    "title=\"Zu den Informationen\">Datenschutz</a></font></td>\r\n";
+    const std::string datenschutz =
+        "Informationen zum <a href=\" ../ds.html\" target=\"_self\" "
+        "title=\"Zu den Informationen\">Datenschutz</a></font></td>\r\n";
     EXPECT_NE(jahr.find(datenschutz), std::string::npos);
     EXPECT_NE(beispiel.find(datenschutz), std::string::npos);
     // Only the credit's line break and the links differ.
@@ -280,7 +283,8 @@ TEST(KalenderInformationen, beispielvarianteFuehrtAeussereLinksNachObenAusserDem
                   std::string("https://www.losungen.de/").size() - std::string("#top").size() +
                   2 * std::string(" target=\"_blank\"").size() +
                   std::string("https://vespera.example.org/vespera/").size() +
-                  std::string("https://vespera.example.org/").size() - 2 * std::string("#top").size());
+                  std::string("https://vespera.example.org/").size() -
+                  2 * std::string("#top").size());
 }
 
 TEST(SeiteSchreiben, ersetztEineAlteLaengereDateiDurchGenauDieNeuenBytes)

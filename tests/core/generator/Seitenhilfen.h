@@ -44,7 +44,7 @@ inline Einstellung Kontrasteinstellung()
     e.SbLinie3 = 4;       // DarkGrey
     e.SbHintergrund = 91; // DeepSkyBlue
     e.Schriftfamilie = 3;
-    e.Schriftfarbe = 65;  // Lime
+    e.Schriftfarbe = 65; // Lime
     e.SchriftGross = 1;
     e.Hintergrundfarbe = 1;
     e.TextAusrichtung = 2;

@@ -28,7 +28,9 @@ TEST(TextzeileHtml, setztDenVersFettNachEinerSchlichtenEinleitung)
         {"Erster: zweiter: dritter", false, "Erster:<b> zweiter: dritter</b>"},
         {"Am Ende:", false, "Am Ende:<b></b>"},
         {"", false, "<b></b>"},
-        {"J\xFC" "nger: \xC4rger & <M\xFChe>", false, "J&uuml;nger:<b> &Auml;rger & <M&uuml;he></b>"},
+        {"J\xFC"
+         "nger: \xC4rger & <M\xFChe>",
+         false, "J&uuml;nger:<b> &Auml;rger & <M&uuml;he></b>"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(TextzeileHtml(f.Zeile, f.Fett), f.Html) << f.Zeile;
@@ -45,11 +47,12 @@ TEST(Tagesseite, druckknopfStehtInDerErstenTitelzeileUndOeffnetDieDruckseiteImSe
                                 "\t\tfunction druckformat()\r\n\t\t{\r\n"
                                 "\t\twindow.open(\"d0301.html\", \"_self\");\r\n"
                                 "\t\t}\r\n\t//-->\r\n\t</script>\r\n</head>\r\n"));
-    EXPECT_TRUE(Enthaelt(seite, "&nbsp;Zum Kalender</font></td>\r\n"
-                                "\t\t<td>\r\n\t\t<div align=\"right\">\r\n"
-                                "\t\t<a  href=\"javascript:druckformat()\" title=\"Texte im "
-                                "Druckformat anzeigen\"><img src=\"xdruckformat.gif\" width=\"18\" "
-                                "height=\"12\" border=\"0\"></a></div>\r\n\t\t</td>\r\n\t\t</tr>\r\n"));
+    EXPECT_TRUE(Enthaelt(seite,
+                         "&nbsp;Zum Kalender</font></td>\r\n"
+                         "\t\t<td>\r\n\t\t<div align=\"right\">\r\n"
+                         "\t\t<a  href=\"javascript:druckformat()\" title=\"Texte im "
+                         "Druckformat anzeigen\"><img src=\"xdruckformat.gif\" width=\"18\" "
+                         "height=\"12\" border=\"0\"></a></div>\r\n\t\t</td>\r\n\t\t</tr>\r\n"));
     EXPECT_FALSE(Enthaelt(seite, "\t<td>&nbsp;</td>\r\n\t\t</tr>"));
 }
 
@@ -103,15 +106,17 @@ TEST(Tagesseite, datenschutzlinkBehaeltSeinenDateinamenUndEineLeerzeileFolgt)
                                 "\t</font></td>\r\n"));
 
     e.StartseiteLink = 0; // the privacy link alone: the empty line stays
-    EXPECT_TRUE(Enthaelt(TagesseiteBauen(Tag2024(61), BeispielTagestext(), e),
-                         "title=\"Zu den Informationen\">Datenschutz</a>\r\n\r\n\t</font></td>\r\n"));
+    EXPECT_TRUE(
+        Enthaelt(TagesseiteBauen(Tag2024(61), BeispielTagestext(), e),
+                 "title=\"Zu den Informationen\">Datenschutz</a>\r\n\r\n\t</font></td>\r\n"));
 }
 
 TEST(Tagesseite, bibellinkzeilenFolgenDemSchalterUndBehaltenLeerIhreBeschriftung)
 {
     Einstellung e = Standardeinstellung();
     e.BibelLinks = 0;
-    EXPECT_FALSE(Enthaelt(TagesseiteBauen(Tag2024(61), BeispielTagestext(), e), "Bibeltextanzeige"));
+    EXPECT_FALSE(
+        Enthaelt(TagesseiteBauen(Tag2024(61), BeispielTagestext(), e), "Bibeltextanzeige"));
 
     e.BibelLinks = 1;
     e.BibelUebersetzungen = "LB/";
@@ -120,7 +125,8 @@ TEST(Tagesseite, bibellinkzeilenFolgenDemSchalterUndBehaltenLeerIhreBeschriftung
     const auto losungszeile = seite.find(leer);
     ASSERT_NE(losungszeile, std::string::npos);
     EXPECT_EQ(seite.find(leer, losungszeile + 1), std::string::npos); // the Lehrtext's has LB
-    EXPECT_TRUE(Enthaelt(seite, "Bibeltextanzeige:&nbsp;&nbsp;\r\n<a href=\"../../bibel/lb/roem8.html#28\""));
+    EXPECT_TRUE(Enthaelt(
+        seite, "Bibeltextanzeige:&nbsp;&nbsp;\r\n<a href=\"../../bibel/lb/roem8.html#28\""));
 }
 
 TEST(Tagesseite, unbekannteSchriftfamilieLaesstFaceLeer)
@@ -155,8 +161,9 @@ protected:
     }
     void TextSetzen()
     {
-        dokument.RtfSetzen("{\\rtf1\\ansi \\par Der HERR spricht: \\b Ich bin da.\\b0\\par "
-                           "Psalm 23,1\\par\\par \\b Friede sei mit euch.\\b0\\par Lukas 24,36\\par}");
+        dokument.RtfSetzen(
+            "{\\rtf1\\ansi \\par Der HERR spricht: \\b Ich bin da.\\b0\\par "
+            "Psalm 23,1\\par\\par \\b Friede sei mit euch.\\b0\\par Lukas 24,36\\par}");
     }
 };
 

@@ -74,18 +74,20 @@ TEST(HilfeThemen, baumMitFuenfFettenHauptthemenUndKindernInTabellenfolge)
     }
     EXPECT_EQ(oben, (std::vector<int>{1, 5, 37, 38, 39}));
     EXPECT_EQ(themen[10].text, "\"Schrift gro\xDF\"");
-    EXPECT_EQ(themen[19].text, "\"Mit Zeile 'Tag zur\xFC" "ck'\"");
-    EXPECT_EQ(themen[35].text, "\"Angabe der Bibel\xFC" "bersetzung\"");
+    EXPECT_EQ(themen[19].text, "\"Mit Zeile 'Tag zur\xFC"
+                               "ck'\"");
+    EXPECT_EQ(themen[35].text, "\"Angabe der Bibel\xFC"
+                               "bersetzung\"");
 }
 
 TEST(Ueberschriften, fetteAbsaetzeOhneBlanksAnDenEnden)
 {
     RtfDokument dokument;
     dokument.RtfSetzen("{\\rtf1\\ansi\\b  Kopf \\b0\\par\n" // bold, with blanks
-                       "Text mit {\\b fett}.\\par\n"         // bold in part: no heading
-                       "\\b   \\b0\\par\n"                   // bold blanks only
-                       "\\b Mitte\\par\\b0\n"                // the break bold too
-                       "{\\b Ende}}");                       // last paragraph, no break
+                       "Text mit {\\b fett}.\\par\n"        // bold in part: no heading
+                       "\\b   \\b0\\par\n"                  // bold blanks only
+                       "\\b Mitte\\par\\b0\n"               // the break bold too
+                       "{\\b Ende}}");                      // last paragraph, no break
     const auto ueberschriften = UeberschriftenFinden(dokument);
     ASSERT_EQ(ueberschriften.size(), 3u);
     const std::string& text = dokument.Text();
@@ -154,7 +156,10 @@ TEST(ThemaKlicken, jedesThemaFuehrtZuSeinerUeberschriftInTabellenfolge)
         const auto position = UeberschriftSuchen(ueberschriften, Thema(n), n);
         ASSERT_TRUE(position.has_value()) << n;
         EXPECT_TRUE(n == 1 || n == 22 || *position > vorher) << n;
-        EXPECT_EQ(hilfe.Text().compare(*position, Thema(n == 22 ? 21 : n).size(), Thema(n == 22 ? 21 : n)), 0) << n;
+        EXPECT_EQ(hilfe.Text().compare(*position, Thema(n == 22 ? 21 : n).size(),
+                                       Thema(n == 22 ? 21 : n)),
+                  0)
+            << n;
         vorher = *position;
     }
 }
@@ -174,12 +179,15 @@ TEST(ThemaKlicken, ohneUeberschriftOderMitLeeremTextNichts)
         return UeberschriftenFinden(dokument);
     };
     EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1 Vespera\\par}"), "Vespera", 1));
-    EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1 {\\b Vespera} ist ein Programm.\\par}"), "Vespera", 1));
+    EXPECT_FALSE(
+        UeberschriftSuchen(nurText("{\\rtf1 {\\b Vespera} ist ein Programm.\\par}"), "Vespera", 1));
     EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1\\b Allgemeines\\par}"), "Allgemein", 2));
-    EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1\\b Hinweis zum Datenschutz\\par}"), "Hinweis", 40));
+    EXPECT_FALSE(
+        UeberschriftSuchen(nurText("{\\rtf1\\b Hinweis zum Datenschutz\\par}"), "Hinweis", 40));
     // The second topic "Allgemein" needs a second heading of it.
     EXPECT_EQ(UeberschriftSuchen(nurText("{\\rtf1 x\\par\\b Allgemein\\par}"), "Allgemein", 2), 3u);
-    EXPECT_EQ(UeberschriftSuchen(nurText("{\\rtf1 x\\par\\b Allgemein\\par}"), "Allgemein", 6), std::nullopt);
+    EXPECT_EQ(UeberschriftSuchen(nurText("{\\rtf1 x\\par\\b Allgemein\\par}"), "Allgemein", 6),
+              std::nullopt);
     // One heading "Textausrichtung" too few: the third topic of that name finds none,
     // the first two still find theirs.
     const RtfDokument ohne = Hilfe(26);

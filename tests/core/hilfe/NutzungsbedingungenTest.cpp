@@ -78,7 +78,9 @@ TEST(NutzungsLinks, sechsPhrasenMitTooltipUndAdresseInDieserFolge)
 {
     const Linkfall erwartet[] = {
         {"vespera.example.org", "Verbindung herstellen", "https://vespera.example.org/vespera/"},
-        {"Br\xFC" "der-Unit\xE4t Herrnhut", "Verbindung herstellen", "https://www.ebu.de/"},
+        {"Br\xFC"
+         "der-Unit\xE4t Herrnhut",
+         "Verbindung herstellen", "https://www.ebu.de/"},
         {"www.losungen.de", "Verbindung herstellen", "https://www.losungen.de/"},
         {"info@losungen.de", "E-Mail-Programm starten", "mailto:info@losungen.de?Subject=Vespera"},
         {"Nutzungsbedingungen", "Verbindung herstellen", "https://www.losungen.de/download/"},

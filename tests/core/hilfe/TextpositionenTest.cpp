@@ -20,11 +20,11 @@ TEST(Textpositionen, offsetUndPositionEntsprechenSich)
     const Positionsfall faelle[] = {
         {"abc", 0, 0},
         {"abc", 3, 3},
-        {"ab\r\ncd", 2, 2},       // the break itself
-        {"ab\r\ncd", 4, 3},       // first character after it
-        {"ab\r\ncd", 6, 5},       // end
-        {"\r\n\r\nx", 4, 2},      // empty paragraphs
-        {"a\rb\nc", 4, 4},        // lone CR and LF count as one each
+        {"ab\r\ncd", 2, 2},  // the break itself
+        {"ab\r\ncd", 4, 3},  // first character after it
+        {"ab\r\ncd", 6, 5},  // end
+        {"\r\n\r\nx", 4, 2}, // empty paragraphs
+        {"a\rb\nc", 4, 4},   // lone CR and LF count as one each
         {"a\r\n\r\n\r\nb", 7, 4},
     };
     for (const auto& f : faelle) {

@@ -45,8 +45,7 @@ TagestextTeile Text()
 
 Tagesangaben Tag(std::string vortag = "0229.html", std::string folgetag = "0302.html")
 {
-    return {"Mittwoch, 1. M\xE4rz 2028", "01.03.2028", std::move(vortag),
-            std::move(folgetag)};
+    return {"Mittwoch, 1. M\xE4rz 2028", "01.03.2028", std::move(vortag), std::move(folgetag)};
 }
 
 TEST(ModerneTagesseite, istHtml5MitDatumAlsUeberschriftZitatenUndNavigation)
@@ -74,12 +73,11 @@ TEST(ModerneTagesseite, istHtml5MitDatumAlsUeberschriftZitatenUndNavigation)
     for (std::sregex_iterator it(nav.begin(), nav.end(), link), ende; it != ende; ++it) {
         navigation.push_back((*it)[1].str() + " " + (*it)[2].str());
     }
-    EXPECT_EQ(navigation,
-              (std::vector<std::string>{
-                  "kalender.html <span aria-hidden=\"true\">\u2191</span> Zum Kalender",
-                  "../heute.html Heute",
-                  "0229.html <span aria-hidden=\"true\">\u2190</span> Tag zur\u00fcck",
-                  "0302.html Tag vor <span aria-hidden=\"true\">\u2192</span>"}));
+    EXPECT_EQ(navigation, (std::vector<std::string>{
+                              "kalender.html <span aria-hidden=\"true\">\u2191</span> Zum Kalender",
+                              "../heute.html Heute",
+                              "0229.html <span aria-hidden=\"true\">\u2190</span> Tag zur\u00fcck",
+                              "0302.html Tag vor <span aria-hidden=\"true\">\u2192</span>"}));
     EXPECT_LT(s.find("<nav"), s.find("<main>")) << "title lines on: navigation on top";
     EXPECT_TRUE(Enthaelt(s, "<footer><p>Die Losungen \u00b7 <a href=\"kalender.html#info\">"
                             "Weitere Informationen</a></p></footer>\n</body>\n</html>\n"));
@@ -91,7 +89,8 @@ TEST(ModerneTagesseite, ersterUndLetzterTagOhneLinkInsAndereJahr)
     const std::string erster = TagesseiteBauen(Tag("", "0102.html"), Text(), Standardeinstellung());
     EXPECT_FALSE(Enthaelt(erster, "rel=\"prev\""));
     EXPECT_TRUE(Enthaelt(erster, "<a href=\"0102.html\" rel=\"next\">"));
-    const std::string letzter = TagesseiteBauen(Tag("1230.html", ""), Text(), Standardeinstellung());
+    const std::string letzter =
+        TagesseiteBauen(Tag("1230.html", ""), Text(), Standardeinstellung());
     EXPECT_TRUE(Enthaelt(letzter, "<a href=\"1230.html\" rel=\"prev\">"));
     EXPECT_FALSE(Enthaelt(letzter, "rel=\"next\""));
 }
@@ -110,7 +109,9 @@ TEST(ModerneTagesseite, texteWerdenEscaptReferenzenBleiben)
         {"&lt;b&gt; &amp; &uuml; &#8222; &#x201C;", "&lt;b&gt; &amp; &uuml; &#8222; &#x201C;"},
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"&; &#; &#x; &uuml", "&amp;; &amp;#; &amp;#x; &amp;uuml"},
-        {"\x84" "zitiert\x93 \x96 \x80", "\u201ezitiert\u201c \u2013 \u20ac"},
+        {"\x84"
+         "zitiert\x93 \x96 \x80",
+         "\u201ezitiert\u201c \u2013 \u20ac"},
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.text);
@@ -146,14 +147,15 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
          ":root{--hg:#FFFFFF;", ":root{--hg:#FFFFF0;"},
         {"Schriftfarbe", [](Einstellung& e) { e.Schriftfarbe = 63; }, Stil, ";--schrift:#000000;",
          ";--schrift:#006400;"},
-        {"Hyperlinkfarbe", [](Einstellung& e) { e.Hyperlinkfarbe = 10; }, Stil,
-         ";--link:#0000FF;", ";--link:#800000;"},
+        {"Hyperlinkfarbe", [](Einstellung& e) { e.Hyperlinkfarbe = 10; }, Stil, ";--link:#0000FF;",
+         ";--link:#800000;"},
         {"Titel1Hintergrund", [](Einstellung& e) { e.Titel1Hintergrund = 75; }, Stil,
          ";--titel1:#EEE8AA;", ";--titel1:#F0FFF0;"},
         {"Titel2Hintergrund", [](Einstellung& e) { e.Titel2Hintergrund = 85; }, Stil,
          ";--titel2:#F5F5DC;", ";--titel2:#F5FFFA;"},
         {"TitelSchriftfarbe", [](Einstellung& e) { e.TitelSchriftfarbe = 92; }, Stil,
-         ";--titelschrift:#000000;color-scheme:light}", ";--titelschrift:#000080;color-scheme:light}"},
+         ";--titelschrift:#000000;color-scheme:light}",
+         ";--titelschrift:#000080;color-scheme:light}"},
         {"Schriftfamilie", [](Einstellung& e) { e.Schriftfamilie = 1; }, Stil,
          "font-family:Arial,Helvetica,Geneva,Swiss,SunSans-Regular,sans-serif;",
          "font-family:\"Times New Roman\",Georgia,Times,serif;"},
@@ -166,7 +168,8 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
         {"TextAusrichtung", [](Einstellung& e) { e.TextAusrichtung = 2; }, Stil,
          ".tag h1,.tag figure{text-align:left}", ".tag h1,.tag figure{text-align:right}"},
         {"BibelAusrichtung", [](Einstellung& e) { e.BibelAusrichtung = 1; }, Stil,
-         "color:var(--titelschrift);text-align:left}", "color:var(--titelschrift);text-align:center}"},
+         "color:var(--titelschrift);text-align:left}",
+         "color:var(--titelschrift);text-align:center}"},
         {"LinkAusrichtung", [](Einstellung& e) { e.LinkAusrichtung = 1; }, Stil,
          "footer{margin-top:1rem;text-align:left}", "footer{margin-top:1rem;text-align:center}"},
         {"LeerzeileVorLosung", [](Einstellung& e) { e.LeerzeileVorLosung = 0; }, Stil,
@@ -175,11 +178,16 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
          ".lehrtext{margin-top:1.5em}", ".lehrtext{margin-top:.5em}"},
         {"LeerzeileNachLehrtext", [](Einstellung& e) { e.LeerzeileNachLehrtext = 0; }, Stil,
          ".tag main{padding-bottom:1.5em}", ".tag main{padding-bottom:.5em}"},
-        {"Scroll-bar colours", [](Einstellung& e) { e.SbGrundfarbe = 92; e.SbHintergrund = 9; },
+        {"Scroll-bar colours",
+         [](Einstellung& e) {
+             e.SbGrundfarbe = 92;
+             e.SbHintergrund = 9;
+         },
          Stil, "text-size-adjust:100%;background:var(--hg)}",
          "background:var(--hg);scrollbar-color:#000080 #FFFFFF}"},
         {"ZeileZumKalender", [](Einstellung& e) { e.ZeileZumKalender = 0; }, Tagseite,
-         "<ul class=\"zeile1\"><li><a href=\"kalender.html\">", "<ul><li><a href=\"kalender.html\">"},
+         "<ul class=\"zeile1\"><li><a href=\"kalender.html\">",
+         "<ul><li><a href=\"kalender.html\">"},
         {"ZeileTagZurueck", [](Einstellung& e) { e.ZeileTagZurueck = 0; }, Tagseite,
          "<ul class=\"zeile2\"><li><a href=\"0229.html\"", "<ul><li><a href=\"0229.html\""},
         {"BibelLinks", [](Einstellung& e) { e.BibelLinks = 0; }, Tagseite,
@@ -187,16 +195,27 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
          "Unrev. Elberfelder</a></p>",
          "</figure>\n<figure class=\"lehrtext\""},
         {"BibelQuelle und BibelFenster",
-         [](Einstellung& e) { e.BibelQuelle = "https://bibel.example/"; e.BibelFenster = 4; },
+         [](Einstellung& e) {
+             e.BibelQuelle = "https://bibel.example/";
+             e.BibelFenster = 4;
+         },
          Tagseite, "<a href=\"../../bibel/ue/jesa66.html#13\">",
          "<a href=\"https://bibel.example/ue/jesa66.html#13\" target=\"FrameBibel\">"},
         {"BibelUebersetzungen", [](Einstellung& e) { e.BibelUebersetzungen = "LB/"; }, Tagseite,
          "roem12.html#12\">Unrev. Elberfelder</a>", "<a href=\"../../bibel/lb/roem12.html#12\">"},
-        {"DatenschutzLink", [](Einstellung& e) { e.DatenschutzLink = 1; e.DatenschutzFenster = 3; },
+        {"DatenschutzLink",
+         [](Einstellung& e) {
+             e.DatenschutzLink = 1;
+             e.DatenschutzFenster = 3;
+         },
          Tagseite, "Weitere Informationen</a></p>",
          "Weitere Informationen</a> \u00b7 <a href=\"../../datenschutz.html\" target=\"_blank\">"
          "Datenschutz</a></p>"},
-        {"StartseiteLink", [](Einstellung& e) { e.StartseiteLink = 1; e.StartseiteFenster = 0; },
+        {"StartseiteLink",
+         [](Einstellung& e) {
+             e.StartseiteLink = 1;
+             e.StartseiteFenster = 0;
+         },
          Tagseite, "Weitere Informationen</a></p>",
          "Weitere Informationen</a> \u00b7 <a href=\"../../index.html\" target=\"_top\">"
          "Startseite</a></p>"},
@@ -207,11 +226,15 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
         {"KalenderZeile2", [](Einstellung& e) { e.KalenderZeile2 = 0; }, Kalender,
          "</p><div class=\"zeile2 band\"></div></header>", "s.u.)</p></header>"},
         {"beide Kalenderzeilen",
-         [](Einstellung& e) { e.KalenderZeile1 = 0; e.KalenderZeile2 = 0; }, Kalender,
-         "<body class=\"kalender\">\n<header>", "<body class=\"kalender\">\n<main>"},
+         [](Einstellung& e) {
+             e.KalenderZeile1 = 0;
+             e.KalenderZeile2 = 0;
+         },
+         Kalender, "<body class=\"kalender\">\n<header>", "<body class=\"kalender\">\n<main>"},
         {"DatenschutzLink im Kalender", [](Einstellung& e) { e.DatenschutzLink = 1; }, Kalender,
-         "k&ouml;nnen.</p>\n</footer>", "<h3>Datenschutz</h3>\n<p>Informationen zum <a href=\"../../datenschutz.html\">"
-                            "Datenschutz</a></p>\n</footer>"},
+         "k&ouml;nnen.</p>\n</footer>",
+         "<h3>Datenschutz</h3>\n<p>Informationen zum <a href=\"../../datenschutz.html\">"
+         "Datenschutz</a></p>\n</footer>"},
     };
     const auto bauen = [](Wo wo, const Einstellung& e) {
         switch (wo) {
@@ -220,8 +243,10 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
             const std::string css = StilvorlageBauen(e);
             return css.substr(0, css.find("@media print"));
         }
-        case Tagseite: return TagesseiteBauen(Tag(), Text(), e);
-        default: return KalenderseiteBauen(2028, e);
+        case Tagseite:
+            return TagesseiteBauen(Tag(), Text(), e);
+        default:
+            return KalenderseiteBauen(2028, e);
         }
     };
     for (const auto& fall : faelle) {
@@ -294,8 +319,10 @@ TEST(ModernerKalender, monatsgitterMitWochentagenUndSchaltjahr)
     EXPECT_TRUE(Enthaelt(k, "<li><a href=\"#m12\">Dezember</a></li>"));
     // The publisher's credit and the maker's notice, in the footer.
     const std::string fuss = k.substr(k.find("<footer id=\"info\">"));
-    EXPECT_TRUE(Enthaelt(fuss, "<a href=\"https://www.losungen.de/\" target=\"_blank\">www.losungen.de</a>"));
-    EXPECT_TRUE(Enthaelt(fuss, "<a href=\"https://vespera.example.org/vespera/\" target=\"_blank\">Vespera</a>"));
+    EXPECT_TRUE(Enthaelt(
+        fuss, "<a href=\"https://www.losungen.de/\" target=\"_blank\">www.losungen.de</a>"));
+    EXPECT_TRUE(Enthaelt(
+        fuss, "<a href=\"https://vespera.example.org/vespera/\" target=\"_blank\">Vespera</a>"));
 }
 
 TEST(ModerneBeispiele, stilImKopfUndLinksZurueckAufDieSeite)
@@ -374,8 +401,8 @@ TEST(Palette, kontrastNachWcag)
 TEST(Formdateien, nurDasStylesheetIstModern)
 {
     EXPECT_TRUE(NurModerneDatei("losungen.css"));
-    for (const char* name : {"0301.html", "kalender.html", "d0301.html", "xgoup001.gif", "heute.html",
-                             "losungen.css.alt"}) {
+    for (const char* name : {"0301.html", "kalender.html", "d0301.html", "xgoup001.gif",
+                             "heute.html", "losungen.css.alt"}) {
         EXPECT_FALSE(NurModerneDatei(name)) << name;
     }
 }

@@ -177,7 +177,8 @@ TEST(Beispielseiten, gleichenDenHandgeschriebenenSeitenBytefuerByte)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.datei);
-        const std::string erwartet = DateiLesen(fs::path(VESPERA_FIXTURES) / "vorschau" / fall.datei);
+        const std::string erwartet =
+            DateiLesen(fs::path(VESPERA_FIXTURES) / "vorschau" / fall.datei);
         ASSERT_FALSE(erwartet.empty());
         EXPECT_TRUE(GleicherText(erwartet, fall.bauen(fall.look())));
     }
@@ -196,8 +197,7 @@ TEST(Beispielseiten, linksBleibenImBeispielAusserDatenschutz)
 
     const auto tag = Adressen(BeispielLosungBauen(e));
     EXPECT_EQ(std::count(tag.begin(), tag.end(), "../../privat.html"), 1);
-    EXPECT_EQ(std::count(tag.begin(), tag.end(), "temp.html"),
-              static_cast<long>(tag.size()) - 1);
+    EXPECT_EQ(std::count(tag.begin(), tag.end(), "temp.html"), static_cast<long>(tag.size()) - 1);
     EXPECT_EQ(tag.size(), 9u); // 3 Bible, info, privacy, calendar, two days, start page
 
     const auto kalender = Adressen(BeispielKalenderBauen(e));
@@ -220,45 +220,76 @@ TEST(Beispielseiten, zeilenFolgenDerEinstellung)
     };
     const std::string trenner = " &nbsp;&middot;&nbsp; ";
     const std::string bibelKopf = "Bibeltextanzeige:&nbsp;&nbsp;\r\n";
-    const std::string lb = "title=\"Zum Bibeltext in dieser &Uuml;bersetzung\">Hoffnung f&uuml;r alle</a>&nbsp;\r\n";
+    const std::string lb =
+        "title=\"Zum Bibeltext in dieser &Uuml;bersetzung\">Hoffnung f&uuml;r alle</a>&nbsp;\r\n";
     const std::vector<Fall> faelle = {
         {"no title lines: calendar and day links in the closing line",
-         [](Einstellung& e) { e.ZeileZumKalender = 0; e.ZeileTagZurueck = 0; }, false,
+         [](Einstellung& e) {
+             e.ZeileZumKalender = 0;
+             e.ZeileTagZurueck = 0;
+         },
+         false,
          "Informationen</a>\r\n" + trenner +
              "zum <a href=\"temp.html\" target=\"_self\" title=\"Zum Kalender\">Kalender</a>\r\n" +
-             trenner + "Tag <a href=\"temp.html\" target=\"_self\" title=\"Zur Losung vom Vortag\">zur&uuml;ck</a>\r\n" +
-             trenner + "Tag <a href=\"temp.html\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">vor</a>\r\n</font></td>",
+             trenner +
+             "Tag <a href=\"temp.html\" target=\"_self\" title=\"Zur Losung vom Vortag\">zur&uuml;ck</a>\r\n" +
+             trenner +
+             "Tag <a href=\"temp.html\" target=\"_self\" title=\"Zur Losung vom n&auml;chsten Tag\">vor</a>\r\n</font></td>",
          "<td bgcolor=\"#EEE8AA\">"},
         {"only LB chosen: the Losung's row is its caption alone",
          [](Einstellung& e) { e.BibelUebersetzungen = "LB/"; }, false,
-         bibelKopf + "</font></td>\r\n</tr>\r\n\r\n<tr>\r\n<td>&nbsp;</td></tr>", "Unrev. Elberfelder"},
+         bibelKopf + "</font></td>\r\n</tr>\r\n\r\n<tr>\r\n<td>&nbsp;</td></tr>",
+         "Unrev. Elberfelder"},
         {"only LB chosen: the Lehrtext's row has the LB link",
-         [](Einstellung& e) { e.BibelUebersetzungen = "LB/"; }, false, bibelKopf + "<a href=\"temp.html\" target=\"_self\" " + lb + "</font></td>", "LB/"},
-        {"hidden translations give no link", [](Einstellung& e) { e.BibelUebersetzungen = "E\xDC/HA/L1/L8/L9/MB/RE/S5/"; },
-         false, bibelKopf + "</font></td>", "<a href=\"temp.html\" target=\"_self\" title=\"Zum Bibeltext"},
+         [](Einstellung& e) { e.BibelUebersetzungen = "LB/"; }, false,
+         bibelKopf + "<a href=\"temp.html\" target=\"_self\" " + lb + "</font></td>", "LB/"},
+        {"hidden translations give no link",
+         [](Einstellung& e) { e.BibelUebersetzungen = "E\xDC/HA/L1/L8/L9/MB/RE/S5/"; }, false,
+         bibelKopf + "</font></td>",
+         "<a href=\"temp.html\" target=\"_self\" title=\"Zum Bibeltext"},
         {"no Bible links", [](Einstellung& e) { e.BibelLinks = 0; }, false,
          "</td>\r\n</tr>\r\n\r\n<tr>\r\n<td>&nbsp;</td></tr>", "Bibeltextanzeige"},
-        {"no blank lines", [](Einstellung& e) { e.LeerzeileVorLosung = 0; e.LeerzeileVorLehrtext = 0; e.LeerzeileNachLehrtext = 0; },
+        {"no blank lines",
+         [](Einstellung& e) {
+             e.LeerzeileVorLosung = 0;
+             e.LeerzeileVorLehrtext = 0;
+             e.LeerzeileNachLehrtext = 0;
+         },
          false, "</tr>\r\n<tr>\r\n<td>\r\n<p>", "<td>&nbsp;</td></tr>"},
-        {"start page target is the chosen window", [](Einstellung& e) { e.StartseiteLink = 1; e.StartseiteFenster = 3; },
-         false, trenner + "Zur <a href=\"temp.html\" target=\"_blank\" title=\"Zur Startseite\">Startseite</a>\r\n</font>", " zur <a"},
-        {"print symbol only with print pages", [](Einstellung& e) { e.Druckformatseiten = 0; }, false,
+        {"start page target is the chosen window",
+         [](Einstellung& e) {
+             e.StartseiteLink = 1;
+             e.StartseiteFenster = 3;
+         },
+         false,
+         trenner +
+             "Zur <a href=\"temp.html\" target=\"_blank\" title=\"Zur Startseite\">Startseite</a>\r\n</font>",
+         " zur <a"},
+        {"print symbol only with print pages", [](Einstellung& e) { e.Druckformatseiten = 0; },
+         false,
          "</a><font face=\"Arial,Helvetica,Geneva,Swiss,SunSans-Regular\" size=\"-1\" color=\"#000000\">&nbsp;Zum Kalender</font></td>\r\n<td>&nbsp;</td>\r\n</tr>",
          "xdruckformat.gif"},
-        {"unknown font family gives an empty face", [](Einstellung& e) { e.Schriftfamilie = 7; }, false,
-         "<p><font face= size=\"-1\"><b>Gehorsam", "Arial"},
+        {"unknown font family gives an empty face", [](Einstellung& e) { e.Schriftfamilie = 7; },
+         false, "<p><font face= size=\"-1\"><b>Gehorsam", "Arial"},
         {"only the scroll-bar arrow colour", [](Einstellung& e) { e.SbPfeilfarbe = 92; }, false,
-         "</title>\r\n\r\n<style type=\"text/css\"><!--\r\nbody{scrollbar-arrow-color:\"#000080\";}\r\n--></style>\r\n\r\n</head>", "base-color"},
-        {"calendar without title lines: no gap row", [](Einstellung& e) { e.KalenderZeile1 = 0; e.KalenderZeile2 = 0; }, true,
+         "</title>\r\n\r\n<style type=\"text/css\"><!--\r\nbody{scrollbar-arrow-color:\"#000080\";}\r\n--></style>\r\n\r\n</head>",
+         "base-color"},
+        {"calendar without title lines: no gap row",
+         [](Einstellung& e) {
+             e.KalenderZeile1 = 0;
+             e.KalenderZeile2 = 0;
+         },
+         true,
          "width=\"100%\">\r\n\t\t\t<tr>\r\n\t\t\t\t<td width=\"16\"></td>\r\n\t\t\t\t<td><font face=\"Arial,Helvetica,Geneva,Swiss,SunSans-Regular\" size=\"-1\"><b>Kalender 2002",
          "<font size=\"-3\">"},
-        {"calendar with only title line 1 keeps the gap row", [](Einstellung& e) { e.KalenderZeile2 = 0; }, true,
+        {"calendar with only title line 1 keeps the gap row",
+         [](Einstellung& e) { e.KalenderZeile2 = 0; }, true,
          "s.u.)</font></td>\r\n\t\t\t</tr>\r\n\t\t\t<tr>\r\n\t\t\t\t<td width=\"16\"></td>\r\n\t\t\t\t<td><font size=\"-3\">&nbsp;</font></td>",
          "bgcolor=#F5F5DC><font size=\"-3\">"},
-        {"calendar ignores the frameset script", [](Einstellung& e) { e.FramesetNachladen = 1; }, true,
-         "vlink=#0000FF>\r\n\t\t<a name=\"top\"></a>", "framesetnachladen"},
-        {"day sample ignores the frameset script", [](Einstellung& e) { e.FramesetNachladen = 1; }, false,
-         "vlink=\"#0000FF\">\r\n<table", "framesetnachladen"},
+        {"calendar ignores the frameset script", [](Einstellung& e) { e.FramesetNachladen = 1; },
+         true, "vlink=#0000FF>\r\n\t\t<a name=\"top\"></a>", "framesetnachladen"},
+        {"day sample ignores the frameset script", [](Einstellung& e) { e.FramesetNachladen = 1; },
+         false, "vlink=\"#0000FF\">\r\n<table", "framesetnachladen"},
         {"calendar without privacy section", [](Einstellung& e) { e.DatenschutzLink = 0; }, true,
          "k&ouml;nnen.\r\n</font></td>\r\n\t\t\t</tr>\r\n\t\t\t<tr>\r\n\t\t\t\t<td width=\"16\"></td>\r\n\t\t\t\t<td>&nbsp;</td>",
          "Informationen zum"},
@@ -393,8 +424,9 @@ TEST_F(BeispielDateien, moderneBeispieleInDenselbenDateien)
     EXPECT_NE(DateiLesen(ordner_ / "temp.html").find("<h1>Mittwoch, 2. Januar 2002</h1>"),
               std::string::npos);
     EXPECT_NE(DateiLesen(ordner_ / "temp.html").find("Wer sein Wort h&#228;lt"), std::string::npos);
-    EXPECT_NE(DateiLesen(ordner_ / "tempk.html").find("<h2 id=\"m2\" class=\"zeile2\">Februar</h2>"),
-              std::string::npos);
+    EXPECT_NE(
+        DateiLesen(ordner_ / "tempk.html").find("<h2 id=\"m2\" class=\"zeile2\">Februar</h2>"),
+        std::string::npos);
     // The classic form writes the classic samples over them again.
     ASSERT_TRUE(BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Klassisch));
     EXPECT_EQ(DateiLesen(ordner_ / "temp.html"), BeispielLosungBauen(e));

@@ -30,21 +30,21 @@ std::string Standarddatei249()
 {
     Bytes b;
     b.w32(249);
-    b.w16(0);                                 // Name ""
-    b.w16(1).w16(0).str("../../bibel/");      // BibelLinks, BibelAusrichtung, BibelQuelle
-    b.w16(2).str("UE/").w16(0);               // BibelFenster, BibelUebersetzungen, Reserve
+    b.w16(0);                            // Name ""
+    b.w16(1).w16(0).str("../../bibel/"); // BibelLinks, BibelAusrichtung, BibelQuelle
+    b.w16(2).str("UE/").w16(0);          // BibelFenster, BibelUebersetzungen, Reserve
     for (int i = 0; i < 8; ++i) {
-        b.w16(0);                             // scroll-bar colours
+        b.w16(0); // scroll-bar colours
     }
-    b.w16(0).w16(1).w16(0).w16(9).w16(0);     // Schriftfamilie .. TextAusrichtung
-    b.w16(1).w16(1).w16(1);                   // the three blank lines
-    b.w16(1).w16(40).w16(51);                 // title colours
-    b.w16(1).w16(1).w16(0).w16(1);            // ZeileZumKalender .. Pfeile
-    b.w16(1).w16(1).w16(95).w16(0).w16(0);    // KalenderZeile1 .. StartseiteLink
+    b.w16(0).w16(1).w16(0).w16(9).w16(0);  // Schriftfamilie .. TextAusrichtung
+    b.w16(1).w16(1).w16(1);                // the three blank lines
+    b.w16(1).w16(40).w16(51);              // title colours
+    b.w16(1).w16(1).w16(0).w16(1);         // ZeileZumKalender .. Pfeile
+    b.w16(1).w16(1).w16(95).w16(0).w16(0); // KalenderZeile1 .. StartseiteLink
     b.str("../../index.html").w16(2).w16(0).str("../../index.html");
     b.w16(0).str("../../datenschutz.html").w16(2);
     b.w32(-1).w32(0);
-    b.b.append(84, '\0');                     // slot 0
+    b.b.append(84, '\0'); // slot 0
     return b.b;
 }
 
@@ -156,18 +156,25 @@ TEST(Einstellungsdatei, textLaengerAlsSeinZaehlerFasstWirdGekuerzt)
 TEST(Einstellungsdatei, werteAusserhalbWerdenBeimLadenRepariert)
 {
     Testordner ordner;
-    Einstellung akt = Look("egal", 0);      // Hintergrundfarbe 0 -> 9
-    akt.Pfeile = 5;                         // -> 1
+    Einstellung akt = Look("egal", 0); // Hintergrundfarbe 0 -> 9
+    akt.Pfeile = 5;                    // -> 1
     akt.ZeileZumKalender = 0;
     akt.Druckformatseiten = 1;              // -> 0
     Einstellung slot = Look("Kaputt", 141); // -> 9
     slot.Name += "   ";
-    slot.SbLinie3 = 141;                    // -> 0
-    slot.BibelQuelle = "   ";               // -> standard text
+    slot.SbLinie3 = 141;      // -> 0
+    slot.BibelQuelle = "   "; // -> standard text
     Einstellung leer = Look("x", 5);
-    leer.Name = "    ";                     // dropped
+    leer.Name = "    "; // dropped
     Bytes b;
-    b.w32(0).satz(akt).w32(-1).w32(3).satz(Einstellung{}).satz(slot).satz(leer).satz(Look("Gut", 3));
+    b.w32(0)
+        .satz(akt)
+        .w32(-1)
+        .w32(3)
+        .satz(Einstellung{})
+        .satz(slot)
+        .satz(leer)
+        .satz(Look("Gut", 3));
     DateiSchreiben(ordner.Pfad() / "ilOptions4.dat", b.fertig());
 
     Einstellungsliste liste;
@@ -290,7 +297,8 @@ std::vector<Ungueltig> UngueltigeDateien()
         b.w32(0).satz(Standardeinstellung()).w32(-1).w32(-1);
         faelle.push_back({"highest slot negative", b.fertig()});
     }
-    for (std::int64_t u : {std::int64_t{0x7FFFFFFF}, std::int64_t{1000000}, std::int64_t{INT32_MIN}}) {
+    for (std::int64_t u :
+         {std::int64_t{0x7FFFFFFF}, std::int64_t{1000000}, std::int64_t{INT32_MIN}}) {
         Bytes b;
         b.w32(0).satz(Standardeinstellung()).w32(-1).w32(u).satz(Einstellung{});
         faelle.push_back({"highest slot far beyond the file", b.fertig()});
@@ -375,7 +383,8 @@ TEST(Einstellungsdatei, ladenRaeumtVerwaisteTemporaerdateienAuf)
     ASSERT_TRUE(EinstellungSpeichern(ordner.Pfad(), Gefuellt()));
     DateiSchreiben(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d", "halb");
     std::filesystem::last_write_time(ordner.Pfad() / ".vespera-neu.ilOptions4.dat.k1ll3d",
-                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+                                     std::filesystem::file_time_type::clock::now() -
+                                         std::chrono::hours(1));
     DateiSchreiben(ordner.Pfad() / "temp.html", "Vorschau");
     Einstellungsliste liste;
     EXPECT_TRUE(EinstellungLaden(ordner.Pfad(), liste));

@@ -45,17 +45,22 @@ TEST(ListenVergleich, deutscheAlphabetischeOrdnungMitByteordnungBeiGleichstand)
         const char* nachher;
     };
     const Fall faelle[] = {
-        {"Blau", "blau"},              // same letters: byte order, upper case first
-        {"blau", "Braun"},             // case ignored otherwise
+        {"Blau", "blau"},  // same letters: byte order, upper case first
+        {"blau", "Braun"}, // case ignored otherwise
         {"apfel", "Birne"},
-        {"Bar", "B\xE4r"},             // "ä" right after "a" ...
-        {"B\xE4r", "Bas"},             // ... and before "as"
+        {"Bar", "B\xE4r"}, // "ä" right after "a" ...
+        {"B\xE4r", "Bas"}, // ... and before "as"
         {"\xE4hnlich", "Zebra"},
-        {"Ofen", "\xD6l"},             // "Ö" as "O"
-        {"\xFC" "ber", "Vogel"},
-        {"Strasse", "Stra\xDF" "e"},   // "ß" as "ss", ties by bytes
-        {"Stra\xDF" "e", "Strast"},
-        {"Grau", "Grau in Grau"},      // a prefix first
+        {"Ofen", "\xD6l"}, // "Ö" as "O"
+        {"\xFC"
+         "ber",
+         "Vogel"},
+        {"Strasse", "Stra\xDF"
+                    "e"}, // "ß" as "ss", ties by bytes
+        {"Stra\xDF"
+         "e",
+         "Strast"},
+        {"Grau", "Grau in Grau"}, // a prefix first
         {"z.B.: Gelbgr\xFCn", "z.B.: Grau"},
         {"11122026230335    f\xFCr 2024: 11.12.2026 23:03:35", "99990000000000    Aaa"},
         {"31122026230335    f\xFCr 2024: 31.12.2026 23:03:35", "99990000000000    !"},
@@ -73,12 +78,28 @@ TEST(Einstellungsliste, beispielnamenSortiertMitZitroneAnPositionAcht)
     Einstellungsliste liste;
     BeispieleinstellungenAnlegen(liste);
     const std::vector<std::string> erwartet = {
-        "z.B.: Beige", "z.B.: Blau", "z.B.: Braun", "z.B.: Gelbgr\xFCn", "z.B.: Grau",
-        "z.B.: Grau in Grau", "z.B.: Hell", "z.B.: Lavendel", "z.B.: Lemon", "z.B.: Orange",
-        "z.B.: Reduziert", "z.B.: Reduziert rechtsb\xFCndig", "z.B.: Schreibmaschine",
-        "z.B.: Schwarz Neon", "z.B.: Schwarz und Gr\xFCn", "z.B.: Scrollbar Blau 2D",
-        "z.B.: Scrollbar Blau 2D stark", "z.B.: Scrollbar Blau 3D", "z.B.: Scrollbar Blau 3D flach",
-        "z.B.: Scrollbar Blau 3D tief", "z.B.: Standard Dunkelblau", "z.B.: Zeitung",
+        "z.B.: Beige",
+        "z.B.: Blau",
+        "z.B.: Braun",
+        "z.B.: Gelbgr\xFCn",
+        "z.B.: Grau",
+        "z.B.: Grau in Grau",
+        "z.B.: Hell",
+        "z.B.: Lavendel",
+        "z.B.: Lemon",
+        "z.B.: Orange",
+        "z.B.: Reduziert",
+        "z.B.: Reduziert rechtsb\xFCndig",
+        "z.B.: Schreibmaschine",
+        "z.B.: Schwarz Neon",
+        "z.B.: Schwarz und Gr\xFCn",
+        "z.B.: Scrollbar Blau 2D",
+        "z.B.: Scrollbar Blau 2D stark",
+        "z.B.: Scrollbar Blau 3D",
+        "z.B.: Scrollbar Blau 3D flach",
+        "z.B.: Scrollbar Blau 3D tief",
+        "z.B.: Standard Dunkelblau",
+        "z.B.: Zeitung",
         "z.B.: Zentriert hell",
     };
     EXPECT_EQ(Sichtbar(liste), erwartet);
@@ -187,7 +208,7 @@ TEST(Einstellungsliste, waehlenWirdUebergangenWaehrendEinLaufVermerkt)
     z.Anmelden(liste);
     liste.LaufAktivSetzen(true);
     liste.Auswaehlen(0);
-    EXPECT_EQ(liste.Auswahl(), 0); // the entry is selected ...
+    EXPECT_EQ(liste.Auswahl(), 0);             // the entry is selected ...
     EXPECT_EQ(liste.AktEinstellung(), vorher); // ... but not loaded
     EXPECT_EQ(z.akt, 0);
     liste.LaufAktivSetzen(false);

@@ -179,8 +179,8 @@ TEST(EinstellungNormalisieren, zahlenfelderFolgenDerReparaturtabelle)
 {
     for (const Zahlfall& f : Zahlfaelle()) {
         for (Einstellungsart art : {Einstellungsart::Aktuell, Einstellungsart::Gespeichert}) {
-            SCOPED_TRACE(std::string(f.feld) + " = " + std::to_string(f.gelesen)
-                         + (art == Einstellungsart::Aktuell ? " (current)" : " (saved)"));
+            SCOPED_TRACE(std::string(f.feld) + " = " + std::to_string(f.gelesen) +
+                         (art == Einstellungsart::Aktuell ? " (current)" : " (saved)"));
             Einstellung e = Standardeinstellung();
             e.Name = "99990000000000    Test";
             e.*f.zeiger = f.gelesen;
@@ -347,9 +347,8 @@ std::vector<Einstellung> ErwarteteBeispiele()
     zeile("z.B.: Schwarz und Gr\xFCn", 65, 64, [](Einstellung& e) {
         e.Hintergrundfarbe = 1, e.Schriftfarbe = 65, e.Hyperlinkfarbe = 18, e.Druckformatseiten = 1;
     });
-    zeile("z.B.: Grau in Grau", 3, 4, [](Einstellung& e) {
-        e.Hintergrundfarbe = 6, e.Schriftfarbe = 2, e.Hyperlinkfarbe = 1;
-    });
+    zeile("z.B.: Grau in Grau", 3, 4,
+          [](Einstellung& e) { e.Hintergrundfarbe = 6, e.Schriftfarbe = 2, e.Hyperlinkfarbe = 1; });
     zeile("z.B.: Braun", 22, 42);
 
     struct Sb {

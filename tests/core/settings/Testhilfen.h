@@ -21,19 +21,20 @@ namespace vespera {
 // Readable failure output: the record's fields in file order.
 inline void PrintTo(const Einstellung& e, std::ostream* os)
 {
-    *os << "{'" << e.Name << "' " << e.BibelLinks << ' ' << e.BibelAusrichtung << " '" << e.BibelQuelle
-        << "' " << e.BibelFenster << " '" << e.BibelUebersetzungen << "' R" << e.Reserve << " Sb["
-        << e.SbGrundfarbe << ' ' << e.SbLinie1 << ' ' << e.SbPfeilfarbe << ' ' << e.SbLinie4 << ' '
-        << e.SbFace << ' ' << e.SbLinie2 << ' ' << e.SbLinie3 << ' ' << e.SbHintergrund << "] "
-        << e.Schriftfamilie << ' ' << e.Schriftfarbe << ' ' << e.SchriftGross << ' '
-        << e.Hintergrundfarbe << ' ' << e.TextAusrichtung << ' ' << e.LeerzeileVorLosung << ' '
-        << e.LeerzeileVorLehrtext << ' ' << e.LeerzeileNachLehrtext << ' ' << e.TitelSchriftfarbe
-        << ' ' << e.Titel1Hintergrund << ' ' << e.Titel2Hintergrund << ' ' << e.ZeileZumKalender
-        << ' ' << e.ZeileTagZurueck << ' ' << e.Druckformatseiten << ' ' << e.Pfeile << ' '
-        << e.KalenderZeile1 << ' ' << e.KalenderZeile2 << ' ' << e.Hyperlinkfarbe << ' '
-        << e.LinkAusrichtung << ' ' << e.StartseiteLink << " '" << e.StartseiteDatei << "' "
-        << e.StartseiteFenster << ' ' << e.FramesetNachladen << " '" << e.FramesetDatei << "' "
-        << e.DatenschutzLink << " '" << e.DatenschutzDatei << "' " << e.DatenschutzFenster << '}';
+    *os << "{'" << e.Name << "' " << e.BibelLinks << ' ' << e.BibelAusrichtung << " '"
+        << e.BibelQuelle << "' " << e.BibelFenster << " '" << e.BibelUebersetzungen << "' R"
+        << e.Reserve << " Sb[" << e.SbGrundfarbe << ' ' << e.SbLinie1 << ' ' << e.SbPfeilfarbe
+        << ' ' << e.SbLinie4 << ' ' << e.SbFace << ' ' << e.SbLinie2 << ' ' << e.SbLinie3 << ' '
+        << e.SbHintergrund << "] " << e.Schriftfamilie << ' ' << e.Schriftfarbe << ' '
+        << e.SchriftGross << ' ' << e.Hintergrundfarbe << ' ' << e.TextAusrichtung << ' '
+        << e.LeerzeileVorLosung << ' ' << e.LeerzeileVorLehrtext << ' ' << e.LeerzeileNachLehrtext
+        << ' ' << e.TitelSchriftfarbe << ' ' << e.Titel1Hintergrund << ' ' << e.Titel2Hintergrund
+        << ' ' << e.ZeileZumKalender << ' ' << e.ZeileTagZurueck << ' ' << e.Druckformatseiten
+        << ' ' << e.Pfeile << ' ' << e.KalenderZeile1 << ' ' << e.KalenderZeile2 << ' '
+        << e.Hyperlinkfarbe << ' ' << e.LinkAusrichtung << ' ' << e.StartseiteLink << " '"
+        << e.StartseiteDatei << "' " << e.StartseiteFenster << ' ' << e.FramesetNachladen << " '"
+        << e.FramesetDatei << "' " << e.DatenschutzLink << " '" << e.DatenschutzDatei << "' "
+        << e.DatenschutzFenster << '}';
 }
 
 } // namespace vespera

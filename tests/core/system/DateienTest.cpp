@@ -296,7 +296,8 @@ TEST(Ordnerbestand, kenntFehlendeNamenNurImEigenenOrdner)
     // A folder that cannot be listed tells nothing.
     Ordnerbestand fehlt;
     EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p / "fehlt", fehlt), 0u);
-    for (const Ordnerbestand& b : {fehlt, Ordnerbestand(p / "fehlt"), Ordnerbestand(p / "0101.html")}) {
+    for (const Ordnerbestand& b :
+         {fehlt, Ordnerbestand(p / "fehlt"), Ordnerbestand(p / "0101.html")}) {
         EXPECT_EQ(b.Stand(p / "fehlt" / "0101.html"), Zielstand::Unbekannt);
         EXPECT_EQ(b.Stand(p / "0101.html" / "x"), Zielstand::Unbekannt);
     }
@@ -315,7 +316,8 @@ TEST(VerwaisteTemporaerdateien, nurDieEigenenGewoehnlichenDateienVerschwinden)
     // Left by a killed writer long ago.
     for (const auto& eintrag : fs::directory_iterator(p)) {
         std::error_code e;
-        fs::last_write_time(eintrag.path(), fs::file_time_type::clock::now() - std::chrono::hours(1), e);
+        fs::last_write_time(eintrag.path(),
+                            fs::file_time_type::clock::now() - std::chrono::hours(1), e);
     }
     EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p), 2u);
     EXPECT_FALSE(fs::exists(p / ".vespera-neu.0101.html.a1B2c3"));
@@ -344,7 +346,7 @@ TEST(VerwaisteTemporaerdateien, frischeUndFremdeDateienBleiben)
         {".vespera-neu.notizen.txt", true, false},       // the user's own file
         {".vespera-neu.notizen.abcde", true, false},     // five letters: not mkstemp's
         {".vespera-neu.notizen.abc-ef", true, false},
-        {".vespera-neu..a1B2c3", true, false},           // no target name
+        {".vespera-neu..a1B2c3", true, false}, // no target name
         {".vespera-neu.a1B2c3", true, false},
     };
     for (const Fall& fall : faelle) {

@@ -99,7 +99,8 @@ TEST_F(OrdnerTest, startpruefungsMeldung)
 {
     EXPECT_EQ(StartpruefungsMeldung("xgoup001.gif", '\\'),
               "[Programmpfad]\\System\\xgoup001.gif\r\n"
-              "Die Datei ist besch\xE4" "digt oder nicht vorhanden!\r\n\r\n"
+              "Die Datei ist besch\xE4"
+              "digt oder nicht vorhanden!\r\n\r\n"
               "Sie k\xF6nnen das Problem nur durch eine Neuinstallation des Programms beheben.");
     EXPECT_EQ(StartpruefungsMeldung("unten.html", '/').substr(0, 33),
               "[Programmpfad]/System/unten.html\r");

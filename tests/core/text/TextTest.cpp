@@ -44,11 +44,18 @@ TEST(Utf8ZuCp1252, fehlerhaftesUtf8WirdFragezeichen)
     };
     const Fall faelle[] = {
         {"ascii", "Losung", "Losung"},
-        {"umlaute", "T\xC3\xA4gliche Gr\xC3\xBC\xC3\x9F" "e", "T\xE4gliche Gr\xFC\xDF" "e"},
+        {"umlaute",
+         "T\xC3\xA4gliche Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "T\xE4gliche Gr\xFC\xDF"
+         "e"},
         {"euro", "\xE2\x82\xAC", "\x80"},
-        {"ohneCp1252Zeichen", "\xD7\x90", "?"},        // Hebrew alef
+        {"ohneCp1252Zeichen", "\xD7\x90", "?"},         // Hebrew alef
         {"vierByteZeichen", "\xF0\x9F\x98\x80x", "?x"}, // one "?" for the whole character
-        {"einzelnesFolgebyte", "a\x80" "b", "a?b"},
+        {"einzelnesFolgebyte",
+         "a\x80"
+         "b",
+         "a?b"},
         {"abgeschnittenAmEnde", "a\xE2\x82", "a??"},
         {"fehlendesFolgebyte", "\xC3(", "?("},
         {"ueberlang", "\xC0\xAF", "??"},
@@ -81,9 +88,8 @@ TEST(CodepointZuCp1252, nurWasWindows1252Hat)
 TEST(BlankTrimmen, nurLeerzeichenAnDenEnden)
 {
     const std::pair<std::string, std::string> faelle[] = {
-        {"", ""},          {"   ", ""},           {" a ", "a"},
-        {"a b", "a b"},    {"\ta\t", "\ta\t"},    {"  2024", "2024"},
-        {"202 ", "202"},   {"\xA0x\xA0", "\xA0x\xA0"},
+        {"", ""},           {"   ", ""},        {" a ", "a"},    {"a b", "a b"},
+        {"\ta\t", "\ta\t"}, {"  2024", "2024"}, {"202 ", "202"}, {"\xA0x\xA0", "\xA0x\xA0"},
     };
     for (const auto& [ein, aus] : faelle) {
         EXPECT_EQ(BlankTrimmen(ein), aus) << ein;
