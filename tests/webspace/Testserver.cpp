@@ -142,6 +142,9 @@ bool Testserver::Starten()
             argumente.insert(argumente.end(), {"--zertifikat", ausweis_.zertifikat.string(),
                                                "--schluessel", ausweis_.schluessel.string()});
         }
+        if (vollNach_ >= 0) {
+            argumente.insert(argumente.end(), {"--voll-nach", std::to_string(vollNach_)});
+        }
         break;
     }
     std::vector<char*> zeiger;

@@ -39,6 +39,9 @@ public:
     Testserver(const Testserver&) = delete;
     Testserver& operator=(const Testserver&) = delete;
 
+    // FTP and FTPS: from the next start on, the server refuses every file after the
+    // first `dateien` with "552" (no room left).
+    void VollNach(int dateien) { vollNach_ = dateien; }
     // Starts it (again, on the same port); false when it does not listen within 20 s.
     bool Starten();
     void Beenden();
@@ -49,6 +52,7 @@ private:
     std::filesystem::path wurzel_, protokollDatei_, schluessel_;
     Ausweis ausweis_;
     int port_;
+    int vollNach_ = -1;
     pid_t pid_ = -1;
 };
 

@@ -465,6 +465,50 @@ TEST_P(Schluessel, AnmeldungMitSchluesseldatei)
 
 INSTANTIATE_TEST_SUITE_P(Sftp, Schluessel, testing::Values(Protokoll::Sftp), FallName);
 
+class VollerServer : public Server {};
+
+// The server's space runs out part-way: the upload stops with "server full", keeps what
+// arrived, and once there is room again only the rest goes.
+TEST_P(VollerServer, MeldetVollUndSendetDanachNurDenRest)
+{
+    const int platz = 25;
+    server_ = std::make_unique<Testserver>(GetParam(), ordner_ / "server", Ausweis_(),
+                                           ordner_ / "server.log");
+    server_->VollNach(platz);
+    ASSERT_TRUE(server_->Starten()) << Lesen(ordner_ / "server.log");
+    const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
+    const Ergebnis voll = Hoch(Ziel_());
+    EXPECT_EQ(voll.ausgang, Ausgang::ServerVoll) << Meldung(voll);
+    EXPECT_EQ(voll.gesendet, platz);
+    EXPECT_NE(Meldung(voll).find("kein Platz"), std::string::npos) << Meldung(voll);
+
+    server_->Beenden();
+    server_->VollNach(-1);
+    ASSERT_TRUE(server_->Starten());
+    const Ergebnis rest = Hoch(Ziel_());
+    EXPECT_EQ(rest.ausgang, Ausgang::Ok) << Meldung(rest);
+    EXPECT_EQ(rest.gesendet, anzahl - platz);
+    EXPECT_EQ(rest.unveraendert, platz);
+    ErwarteAlles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ftp, VollerServer, testing::Values(Protokoll::Ftp, Protokoll::Ftps),
+                         FallName);
+
+// A host name that cannot exist (".invalid" never resolves): "unknown host", for each
+// kind of server.
+TEST(OhneServer, UnbekannterHost)
+{
+    for (const char* schema : {"sftp", "ftps", "ftp", "davs", "dav"}) {
+        SCOPED_TRACE(schema);
+        Einrichtung einrichtung;
+        einrichtung.adresse = std::string(schema) + "://u@kein-server.invalid/x";
+        einrichtung.unverschluesseltErlaubt = true;
+        const Ergebnis ergebnis = VerbindungTesten(einrichtung, Zugang{"p"});
+        EXPECT_EQ(ergebnis.ausgang, Ausgang::HostUnbekannt) << Meldung(ergebnis);
+    }
+}
+
 // Causes without a server: nothing listens, and one that accepts and never answers.
 TEST(OhneServer, VerweigertUndZeitueberschreitung)
 {

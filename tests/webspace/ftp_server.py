@@ -16,6 +16,8 @@ teile.add_argument("--benutzer", required=True)
 teile.add_argument("--passwort", required=True)
 teile.add_argument("--zertifikat")
 teile.add_argument("--schluessel")
+teile.add_argument("--voll-nach", type=int, default=-1,
+                   help="after this many stored files every further upload is refused: 552")
 argumente = teile.parse_args()
 
 
@@ -45,6 +47,20 @@ if argumente.zertifikat:
     handler.tls_data_required = True
 else:
     handler = FTPHandler
+if argumente.voll_nach >= 0:
+    class Voll(handler):
+        """A server whose space runs out: after the given number of stored files each
+        STOR is answered with 552, as a full disk or quota is."""
+        gespeichert = 0
+
+        def ftp_STOR(self, datei, mode="w"):
+            if Voll.gespeichert >= argumente.voll_nach:
+                self.respond("552 Kein Platz mehr auf dem Server.")
+                return
+            Voll.gespeichert += 1
+            return super().ftp_STOR(datei, mode)
+
+    handler = Voll
 handler.authorizer = berechtigung
 handler.passive_ports = None
 server = FTPServer(("127.0.0.1", argumente.port), handler)
