@@ -149,9 +149,6 @@ public:
         }
         CURL* c = curl_;
         curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlertext_);
-        if (std::getenv("VESPERA_WEBSPACE_AUSFUEHRLICH")) {
-            curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-        }
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, basis_.substr(0, basis_.find(':')).c_str());
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
