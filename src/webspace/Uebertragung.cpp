@@ -5,6 +5,9 @@
 #include "webspace/Webspace.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
@@ -275,7 +278,25 @@ public:
     // Sends one file to `relativ` below the target folder.
     Ergebnis Senden(const std::string& relativ, const fs::path& datei, std::uint64_t groesse)
     {
-        std::unique_ptr<std::FILE, Dateifreigabe> ein(std::fopen(datei.c_str(), "rb"));
+        // Opened without following a link, and only as a regular file: a link put in
+        // place of a listed page after the listing never sends what it points to.
+        std::unique_ptr<std::FILE, Dateifreigabe> ein;
+        const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat info {};
+        if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(fd);
+            return {Ausgang::Fehler,
+                    {},
+                    "„" + datei.string() + "“ ist keine gewöhnliche Datei und wird nicht gesendet.",
+                    0,
+                    0};
+        }
+        if (fd >= 0) {
+            ein.reset(::fdopen(fd, "rb"));
+            if (!ein) {
+                ::close(fd);
+            }
+        }
         if (!ein) {
             return {
                 Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};

@@ -385,6 +385,33 @@ TEST_P(Server, AbgebrochenOderAbgestuerztGehtBeimNaechstenWeiter)
     ErwarteAlles();
 }
 
+class Verknuepfung : public Server {};
+
+// A page replaced by a link after the listing (a link to a file outside the output): the
+// upload stops at it, and nothing of the linked file reaches the server.
+TEST_P(Verknuepfung, EineSpaeterGesetzteVerknuepfungWirdNichtGesendet)
+{
+    ServerStarten();
+    Schreiben(ordner_ / "geheim.txt", "GEHEIM-4711");
+    const fs::path seite = Ausgabe_() / "2026" / "1231.html";
+    bool getauscht = false;
+    const Ergebnis ergebnis = Hoch(Ziel_(), [&](const Fortschritt&) {
+        if (!getauscht) {
+            getauscht = true;
+            fs::remove(seite);
+            fs::create_symlink(ordner_ / "geheim.txt", seite);
+        }
+        return true;
+    });
+    EXPECT_EQ(ergebnis.ausgang, Ausgang::Fehler);
+    EXPECT_NE(Meldung(ergebnis).find("1231.html"), std::string::npos) << Meldung(ergebnis);
+    for (const auto& [name, inhalt] : Baum(Angekommen())) {
+        EXPECT_EQ(inhalt.find("GEHEIM-4711"), std::string::npos) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sftp, Verknuepfung, testing::Values(Protokoll::Sftp), FallName);
+
 // Host key (SFTP) and certificate (FTPS, davs): none accepted yet, the accepted one, and
 // another one accepted before. Only the accepted one lets a byte go.
 struct Vertrauensfall {
