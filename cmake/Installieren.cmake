@@ -19,6 +19,9 @@ set(VESPERA_DATEN_ZIEL ${CMAKE_INSTALL_DATADIR}/vespera)
 set(vespera_quellen ${CMAKE_CURRENT_SOURCE_DIR}/resources)
 
 install(TARGETS vespera vespera-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The upload's half of the command line, started by vespera-cli for "webspace" and
+# "hochladen" from ../libexec/vespera/.
+install(TARGETS vespera-cli-webspace RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/vespera)
 
 # Shipped pages and help documents: the files of resources/System and resources/Hilfe,
 # taken from the program folder the build copied them to.

@@ -9,6 +9,9 @@
 #include "plattform/Arbeitsordner.h"
 #include "text/Text.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include <unistd.h>
@@ -89,15 +92,48 @@ int Ausfuehren(const Aufruf& aufruf, const char* argv0)
         return Importieren(arbeit, aufruf);
     case BefehlArt::Packen:
         return Packen(arbeit, aufruf);
+#ifdef VESPERA_CLI_MIT_WEBSPACE
     case BefehlArt::Webspace:
         return Webspace(arbeit, aufruf);
     case BefehlArt::Hochladen:
         return Hochladen(arbeit, aufruf);
+#else
+    case BefehlArt::Webspace:
+    case BefehlArt::Hochladen:
+        break; // carried out by vespera-cli-webspace, see main()
+#endif
     case BefehlArt::Hilfe:
         break;
     }
     return ErfolgStatus;
 }
+
+#ifndef VESPERA_CLI_MIT_WEBSPACE
+// vespera-cli-webspace beside this program (the build folder), else where an installation
+// keeps it: ../libexec/vespera/ from bin/. Found from this program's own file, never
+// through PATH.
+int WebspaceProgrammAusfuehren(char** argv)
+{
+    std::error_code fehler;
+    const fs::path selbst = fs::read_symlink("/proc/self/exe", fehler);
+    if (!fehler) {
+        const fs::path ordner = selbst.parent_path();
+        for (const fs::path& kandidat :
+             {ordner / "vespera-cli-webspace",
+              ordner.parent_path() / "libexec" / "vespera" / "vespera-cli-webspace"}) {
+            if (::access(kandidat.c_str(), X_OK) == 0) {
+                ::execv(kandidat.c_str(), argv);
+                Fehlermeldung("Das Programm zum Hochladen lässt sich nicht starten: " +
+                              kandidat.string() + " (" + std::strerror(errno) + ")");
+                return AbbruchStatus;
+            }
+        }
+    }
+    Fehlermeldung("Das Hochladen ist nicht installiert (vespera-cli-webspace fehlt neben " +
+                  selbst.string() + ").");
+    return AbbruchStatus;
+}
+#endif
 
 } // namespace
 
@@ -111,5 +147,14 @@ int main(int argc, char** argv)
     if (!auswertung.aufruf) {
         return auswertung.status;
     }
+#ifndef VESPERA_CLI_MIT_WEBSPACE
+    // The upload needs libcurl, OpenSSL and their libraries; loading them would slow the
+    // start of every other command. Its two commands run in a program of their own, with
+    // the same command line.
+    const BefehlArt art = auswertung.aufruf->befehl->art;
+    if (art == BefehlArt::Webspace || art == BefehlArt::Hochladen) {
+        return WebspaceProgrammAusfuehren(argv);
+    }
+#endif
     return Ausfuehren(*auswertung.aufruf, argv[0]);
 }

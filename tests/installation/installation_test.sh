@@ -67,5 +67,10 @@ pruefen "erstellen 2026 --ja" still "${cli[@]}" --ausgabe-ordner "$ausgabe" erst
 pruefen "die Seiten von 2026 mit den Pfeilbildern sind geschrieben" \
   test -f "$ausgabe/2026/0101.html" -a -f "$ausgabe/2026/1231.html" \
        -a -f "$ausgabe/2026/xgnext001.gif"
+# The upload's commands run in vespera-cli-webspace, which vespera-cli finds in
+# libexec/vespera of the installation: with no target set, that program's own answer.
+pruefen "webspace läuft über libexec/vespera/vespera-cli-webspace" \
+  gleich "vespera-cli: Es ist noch kein Webspace eingerichtet: vespera-cli webspace ADRESSE" \
+  "$("${cli[@]}" hochladen 2026 2>&1)"
 
 ende

@@ -27,7 +27,7 @@ pruefen "alle Einträge gehören root/root" \
   gleich "" "$(awk '$2 != "root/root"' "$arbeit/inhalt")"
 pruefen "Programme -rwxr-xr-x, andere Dateien -rw-r--r--" gleich "" "$(
   grep -v '^d' "$arbeit/inhalt" | awk '{
-      programm = $6 ~ /^\.\/usr\/bin\//
+      programm = $6 ~ /^\.\/usr\/(bin|libexec\/vespera)\//
       if ((programm && $1 != "-rwxr-xr-x") || (!programm && $1 != "-rw-r--r--")) print
     }')"
 
@@ -37,7 +37,7 @@ pruefen "Version: $paketversion" gleich "$paketversion" "$(feld Version)"
 pruefen "Maintainer" gleich "Vespera-Team <vespera@example.org>" "$(feld Maintainer)"
 pruefen "Section und Description" test -n "$(feld Section)" -a -n "$(feld Description)"
 abhaengig=$(feld Depends)
-for paket in libc6 libqt6widgets6 libqt6webenginewidgets6 libqt6keychain1 libsecret-1-0 \
+for paket in libc6 libqt6widgets6 libqt6webenginewidgets6 libqt6keychain1 libsecret-1-0 libcurl4 \
              qt6-translations-l10n fonts-liberation2; do
   pruefen "Depends nennt $paket" grep -qE "(^|, )$paket( |,|$)" <<<"$abhaengig"
 done
