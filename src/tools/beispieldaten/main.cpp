@@ -1,10 +1,13 @@
 // vespera-beispieldaten: writes sample year data files for 2026 and 2027 into a folder,
 // so that the program has years to offer without the published data. Every text says
-// that it is a sample; the Bible references are plausible but carry no real verse.
+// that it is a sample; the Bible references are plausible but carry no real verse. The
+// files carry the sample mark in their header.
 //
 // Usage: vespera-beispieldaten ORDNER
 
+#include "data/Beispieldaten.h"
 #include "data/JahresdateiSchreiber.h"
+#include "system/Dateien.h"
 #include "system/Ordner.h"
 #include "text/Text.h"
 
@@ -135,7 +138,10 @@ int main(int argc, char** argv)
     int status = 0;
     for (const int jahr : {2026, 2027}) {
         const auto datei = ordner / PfadAusCp1252(JahresdateiName(std::to_string(jahr)));
-        if (!JahresdateiSchreiben(datei, jahr, Beispieljahr(jahr))) {
+        // Marked as samples, so that the program never offers them as the real texts.
+        std::string bytes = JahresdateiBauen(jahr, Beispieljahr(jahr));
+        BeispielKennungSetzen(bytes);
+        if (!DateiErsetzen(datei, bytes, Sicherung::AufPlatte)) {
             std::cerr << "Nicht geschrieben: " << datei.string() << "\n";
             status = 1;
         }
