@@ -221,6 +221,9 @@ TEST(KalenderBauen, gleicheTageGebenGleicheBytesUndGleicheUids)
     // The order of the input does not matter.
     std::reverse(tage.begin(), tage.end());
     EXPECT_EQ(KalenderBauen(2025, tage), ics);
+    // Every event's time stamp is the year's, never the day the calendar was made on.
+    const auto stempel = MitPraefix(Entfaltet(ics), "DTSTAMP:");
+    EXPECT_EQ(stempel, std::vector<std::string>(365, "20250101T000000Z"));
     // A corrected text keeps the day's UID and time stamp; only its texts change.
     tage.back().Teile.Losung = "Anders";
     const auto vorher = Entfaltet(ics);

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -65,10 +67,11 @@ public:
         gesperrt = false;
         Protokoll.push_back("Entsperren");
     }
-    Zeitpunkt Jetzt() override { return {2026, 12, 11, 23, 3, 35}; }
+    Zeitpunkt Jetzt() override { return jetzt; }
 
     std::vector<Symbol> symbole;
     std::function<void(int)> beiFortschritt;
+    Zeitpunkt jetzt{2026, 12, 11, 23, 3, 35};
 
 private:
     Antwort antwort_;
@@ -642,6 +645,80 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
     EXPECT_EQ(test::DateiLesen(ordner.LosungPfad / "heute.html").rfind("<html>", 0), 0u);
     for (const char* eigene : {"eigene.html", "d12.html", "dabc1.html", "stil.css"}) {
         EXPECT_EQ(test::DateiLesen(ziel / eigene), "eigen") << eigene;
+    }
+}
+
+// A run removes what a killed run left in the output root (beside heute.html and
+// losung-heute.js) as in the year's folder, once it is old enough; a file a writer is
+// still filling and a user's file that only begins alike stay.
+TEST_F(Jahreslauf, raeumtAusgabewurzelUndJahresordnerAuf)
+{
+    DatendateiSchreiben(2025, 365);
+    const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    struct Fall {
+        fs::path datei;
+        bool alt;
+        bool entfernt;
+    };
+    const fs::path wurzel = ordner.LosungPfad;
+    const fs::path jahr = Jahresordner("2025");
+    const Fall faelle[] = {
+        {wurzel / ".vespera-neu.heute.html.a1B2c3", true, true},
+        {wurzel / ".vespera-neu.losung-heute.js.k1ll3d", true, true},
+        {wurzel / ".vespera-neu.heute.html.fr1sch", false, false},
+        {wurzel / ".vespera-neu.notizen", true, false},
+        {jahr / ".vespera-neu.0101.html.a1B2c3", true, true},
+        {jahr / ".vespera-neu.kalender.html.k1ll3d", true, true},
+        {jahr / ".vespera-neu.0102.html.fr1sch", false, false},
+        {jahr / ".vespera-neu.notizen", true, false},
+    };
+    for (const Ausgabeform form : {Ausgabeform::Klassisch, Ausgabeform::Modern}) {
+        SCOPED_TRACE(AusgabeformName(form));
+        for (const Fall& f : faelle) {
+            fs::create_directories(f.datei.parent_path());
+            test::DateiSchreiben(f.datei, "halb");
+            if (f.alt) {
+                fs::last_write_time(f.datei, alt);
+            }
+        }
+        SkriptFrontend frontend;
+        EXPECT_TRUE(InternetLosungenErstellen(ordner, "2025", liste, frontend, form).Erstellt());
+        for (const Fall& f : faelle) {
+            EXPECT_EQ(fs::exists(f.datei), !f.entfernt) << f.datei;
+        }
+    }
+}
+
+// The same year data give the same bytes on any day: runs on different days write the
+// same files (the calendar file's time stamps too), so that an upload after a rerun
+// sends nothing and a subscribed calendar sees no event as changed.
+TEST_F(Jahreslauf, gleicheDatenGebenAnJedemTagDieGleichenBytes)
+{
+    DatendateiSchreiben(2028, 366);
+    const Zeitpunkt tage[] = {{2027, 12, 31, 23, 59, 59}, {2028, 3, 1, 8, 0, 0}};
+    for (const Ausgabeform form : {Ausgabeform::Klassisch, Ausgabeform::Modern}) {
+        SCOPED_TRACE(AusgabeformName(form));
+        std::map<std::string, std::string> ausgaben[2];
+        for (int i = 0; i < 2; ++i) {
+            fs::remove_all(ordner.LosungPfad);
+            SkriptFrontend frontend;
+            frontend.jetzt = tage[i];
+            ASSERT_TRUE(
+                InternetLosungenErstellen(ordner, "2028", liste, frontend, form).Erstellt());
+            for (const auto& e : fs::recursive_directory_iterator(ordner.LosungPfad)) {
+                if (e.is_regular_file()) {
+                    ausgaben[i][fs::relative(e.path(), ordner.LosungPfad).string()] =
+                        test::DateiLesen(e.path());
+                }
+            }
+        }
+        ASSERT_EQ(ausgaben[0].size(), ausgaben[1].size());
+        for (const auto& [name, bytes] : ausgaben[0]) {
+            EXPECT_TRUE(ausgaben[1].count(name) && ausgaben[1].at(name) == bytes) << name;
+        }
+        if (form == Ausgabeform::Modern) {
+            EXPECT_TRUE(ausgaben[0].count("2028/losungen-2028.ics"));
+        }
     }
 }
 

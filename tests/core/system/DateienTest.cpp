@@ -9,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -358,6 +361,91 @@ TEST(VerwaisteTemporaerdateien, frischeUndFremdeDateienBleiben)
     EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p), 1u);
     for (const Fall& fall : faelle) {
         EXPECT_EQ(fs::exists(p / fall.name), !fall.entfernt) << fall.name;
+    }
+}
+
+// Only a name of exactly the writer's form is taken: prefix, target name, ".", six
+// letters or digits. Each part of the form wrong once, beside names of the right form
+// at their shortest and with odd target names; every file left long ago.
+TEST(VerwaisteTemporaerdateien, nurDerGenaueNameDesSchreibers)
+{
+    Testordner ordner;
+    const fs::path p = ordner.Pfad();
+    const std::pair<std::string, bool> faelle[] = {
+        // The writer's form.
+        {".vespera-neu.0101.html.a1B2c3", true},
+        {".vespera-neu.x.000000", true},
+        {".vespera-neu.ilOptions4.dat.ZZZZZZ", true},
+        {".vespera-neu.T\xC3\xA4gliche Losungen 2026 00.wwo.zzzzzz", true},
+        {".vespera-neu.a.b.c.Q9q9Q9", true},
+        // The prefix.
+        {"vespera-neu.0101.html.a1B2c3", false},
+        {"..vespera-neu.0101.html.a1B2c3", false},
+        {"x.vespera-neu.0101.html.a1B2c3", false},
+        {".Vespera-neu.0101.html.a1B2c3", false},
+        {".vespera_neu.0101.html.a1B2c3", false},
+        {".vespera-alt.0101.html.a1B2c3", false},
+        {".vespera-ne.0101.html.a1B2c3", false},
+        {".vespera-neu0101.html.a1B2c3", false},
+        {".vespera-neu-0101.html.a1B2c3", false},
+        // The target name.
+        {".vespera-neu..a1B2c3", false},
+        {".vespera-neu.a1B2c3", false},
+        // The "." before the six characters.
+        {".vespera-neu.notizen", false},
+        {".vespera-neu.notizena1B2c3", false},
+        {".vespera-neu.0101.htmla1B2c3", false},
+        {".vespera-neu.0101.html-a1B2c3", false},
+        {".vespera-neu.0101.html_a1B2c3", false},
+        // The six letters or digits.
+        {".vespera-neu.0101.html.a1B2c", false},
+        {".vespera-neu.0101.html.a1B2c3d", false},
+        {".vespera-neu.0101.html.", false},
+        {".vespera-neu.0101.html.-1B2c3", false},
+        {".vespera-neu.0101.html.a1B-c3", false},
+        {".vespera-neu.0101.html.a1B2c-", false},
+        {".vespera-neu.0101.html.a1 2c3", false},
+        {".vespera-neu.0101.html.a1B2\xC3\xA4", false},
+        // Something after them.
+        {".vespera-neu.0101.html.a1B2c3~", false},
+        {".vespera-neu.0101.html.a1B2c3.bak", false},
+    };
+    const auto alt = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::size_t eigene = 0;
+    for (const auto& [name, eigen] : faelle) {
+        test::DateiSchreiben(p / name, "x");
+        fs::last_write_time(p / name, alt);
+        eigene += eigen ? 1 : 0;
+    }
+    EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p), eigene);
+    for (const auto& [name, eigen] : faelle) {
+        EXPECT_EQ(fs::exists(p / name), !eigen) << name;
+        EXPECT_EQ(IstTemporaerdateiName(name), eigen) << name;
+    }
+}
+
+// A temporary file goes once it is 15 minutes old, not before: a file a living writer
+// fills never counts as left behind, and one from a clock set ahead waits.
+TEST(VerwaisteTemporaerdateien, erstNachFuenfzehnMinuten)
+{
+    Testordner ordner;
+    const fs::path p = ordner.Pfad();
+    const auto jetzt = fs::file_time_type::clock::now();
+    using std::chrono::minutes;
+    const std::tuple<const char*, fs::file_time_type, bool> faelle[] = {
+        {".vespera-neu.jetzt.a1B2c3", jetzt, false},
+        {".vespera-neu.zukunft.a1B2c3", jetzt + minutes(60), false},
+        {".vespera-neu.vor14.a1B2c3", jetzt - minutes(14), false},
+        {".vespera-neu.vor16.a1B2c3", jetzt - minutes(16), true},
+        {".vespera-neu.gestern.a1B2c3", jetzt - minutes(24 * 60), true},
+    };
+    for (const auto& [name, zeit, entfernt] : faelle) {
+        test::DateiSchreiben(p / name, "x");
+        fs::last_write_time(p / name, zeit);
+    }
+    EXPECT_EQ(VerwaisteTemporaerdateienEntfernen(p), 2u);
+    for (const auto& [name, zeit, entfernt] : faelle) {
+        EXPECT_EQ(fs::exists(p / name), !entfernt) << name;
     }
 }
 
