@@ -59,6 +59,8 @@ std::optional<Einrichtung> EinrichtungLesen(const fs::path& benutzerOrdner)
             einrichtung.fingerabdruck = wert;
         } else if (schluessel == "unverschluesselt") {
             einrichtung.unverschluesseltErlaubt = wert == "ja";
+        } else if (schluessel == "internetadresse") {
+            einrichtung.internetadresse = wert;
         }
     }
     if (einrichtung.adresse.empty()) {
@@ -71,7 +73,7 @@ bool EinrichtungSchreiben(const fs::path& benutzerOrdner, const Einrichtung& ein
 {
     const std::string schluessel = einrichtung.schluesseldatei.string();
     if (!Einzeilig(einrichtung.adresse) || !Einzeilig(schluessel) ||
-        !Einzeilig(einrichtung.fingerabdruck)) {
+        !Einzeilig(einrichtung.fingerabdruck) || !Einzeilig(einrichtung.internetadresse)) {
         return false;
     }
     std::error_code fehler;
@@ -85,6 +87,9 @@ bool EinrichtungSchreiben(const fs::path& benutzerOrdner, const Einrichtung& ein
     }
     text += std::string("unverschluesselt=") +
             (einrichtung.unverschluesseltErlaubt ? "ja" : "nein") + "\n";
+    if (!einrichtung.internetadresse.empty()) {
+        text += "internetadresse=" + einrichtung.internetadresse + "\n";
+    }
     return DateiErsetzen(EinrichtungsDatei(benutzerOrdner), text, Sicherung::AufPlatte).Ok;
 }
 

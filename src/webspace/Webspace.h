@@ -5,6 +5,7 @@
 // and the command line share it. All texts are UTF-8. No password is ever written to a
 // file or put into a message.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -41,6 +42,9 @@ struct Einrichtung {
     std::string
         fingerabdruck; // accepted "SHA256:…" of the host key (SFTP) or the certificate (TLS)
     bool unverschluesseltErlaubt = false; // the warning for ftp:// / dav:// was accepted
+    // Where readers find the uploaded folder on the web ("https://www.gemeinde.de/losung/");
+    // empty: not known. Only ever fetched without credentials.
+    std::string internetadresse{};
 };
 std::optional<Einrichtung> EinrichtungLesen(const std::filesystem::path& benutzerOrdner);
 bool EinrichtungSchreiben(const std::filesystem::path& benutzerOrdner,
@@ -103,5 +107,56 @@ Ergebnis Hochladen(const std::filesystem::path& benutzerOrdner, const Einrichtun
 // Seconds a server may stay silent (connecting, or no byte moving) before the upload
 // counts as timed out; 60 unless set. For tests and slow lines.
 void ZeitgrenzeSetzen(int sekunden);
+
+// ---- The edition as readers see it ----------------------------------------------------
+
+// True when `adresse` can be the public address: http:// or https://, a host, no user or
+// password, no query or fragment, no blanks. Else `fehler` holds a German sentence.
+bool InternetadresseGueltig(const std::string& adresse, std::string& fehler);
+
+// The address of a file of the output root on the web: `internetadresse` and the
+// '/'-separated `relativ`, its non-ASCII bytes and blanks percent-encoded.
+std::string AdresseImInternet(const std::string& internetadresse, const std::string& relativ);
+
+// What a reader opens after an upload of `jahr`: heute.html, and today's day page when
+// `heute` lies in `jahr`, else the year's first ("JJJJ/MMDD.html").
+std::vector<std::string> Leserseiten(const std::string& jahr, std::chrono::year_month_day heute);
+
+// Today by the local clock.
+std::chrono::year_month_day HeuteOrtszeit();
+
+// One page fetched as a reader's browser would: no credentials, at most 5 redirects.
+struct Abruf {
+    std::string adresse;     // as asked for
+    long status = 0;         // HTTP status of the last answer; 0: none
+    std::string zeichensatz; // the charset of the Content-Type header; empty: none announced
+    bool nichtAscii = false; // the body holds bytes above 127
+    enum class Fehler {
+        Keiner,
+        HostUnbekannt,
+        Verweigert,
+        Zeitueberschreitung,
+        Umleitungen,
+        Sonst
+    };
+    Fehler fehler = Fehler::Keiner;
+    std::string detail; // libcurl's words for Sonst
+};
+Abruf SeiteAbrufen(const std::string& adresse, int zeitgrenzeSekunden = 15);
+
+struct Ansicht {
+    bool erreichbar = false; // every page answered 200
+    std::string meldung;     // one German line
+};
+// The one line for the user from the pages fetched (in Leserseiten' order).
+Ansicht AnsichtBewerten(const std::vector<Abruf>& abrufe);
+
+// Fetches Leserseiten(jahr, heute) below `internetadresse` and words what readers get.
+Ansicht AnsichtPruefen(const std::string& internetadresse, const std::string& jahr,
+                       std::chrono::year_month_day heute, int zeitgrenzeSekunden = 15);
+
+// The two lines that show today's watchword in another site, with the script's address
+// below `internetadresse` (a placeholder address when it is empty).
+std::string Einbettungszeilen(const std::string& internetadresse);
 
 } // namespace vespera::webspace

@@ -79,8 +79,6 @@ int FreierPort()
     return ntohs(adresse.sin_port);
 }
 
-namespace {
-
 bool Lauscht(int port)
 {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -92,8 +90,6 @@ bool Lauscht(int port)
     close(s);
     return ok;
 }
-
-} // namespace
 
 Testserver::Testserver(Protokoll protokoll, fs::path wurzel, Ausweis ausweis,
                        fs::path protokollDatei, fs::path schluessel)

@@ -58,5 +58,7 @@ private:
 
 // A port on 127.0.0.1 that nothing listens on now.
 int FreierPort();
+// Something accepts connections on that port of 127.0.0.1.
+bool Lauscht(int port);
 
 } // namespace vespera::webspace::test
