@@ -223,6 +223,37 @@ void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresor
     bilanz.Erfassen(
         DateiErsetzen(jahresordner / KalenderdateiName(jahr), KalenderBauen(jahr, tage)));
     bilanz.Erfassen(DateiErsetzen(ausgabeWurzel / HeuteSkriptDatei, HeuteSkriptBauen()));
+    GesamtkalenderSchreiben(ausgabeWurzel, bilanz);
+}
+
+void GesamtkalenderSchreiben(const fs::path& ausgabeWurzel, Schreibbilanz& bilanz)
+{
+    // A year's calendar is well below a megabyte; the limit keeps a stray file out.
+    constexpr std::uint64_t hoechstgroesse = 16u * 1024u * 1024u;
+    std::vector<std::pair<std::string, fs::path>> jahre;
+    std::error_code fehler;
+    for (fs::directory_iterator it(ausgabeWurzel, fehler), ende; !fehler && it != ende;
+         it.increment(fehler)) {
+        const std::string name = it->path().filename().string();
+        std::error_code artFehler;
+        if (name.size() == 4 && NurZiffern(name) && it->is_directory(artFehler) &&
+            !it->is_symlink(artFehler)) {
+            const fs::path datei = it->path() / KalenderdateiName(std::stoi(name));
+            if (fs::is_regular_file(fs::symlink_status(datei, artFehler))) {
+                jahre.emplace_back(name, datei);
+            }
+        }
+    }
+    std::sort(jahre.begin(), jahre.end());
+    std::vector<std::string> kalender;
+    for (const auto& [name, datei] : jahre) {
+        Dateiinhalt inhalt = DateiLesen(datei, hoechstgroesse);
+        if (inhalt.Gelesen()) {
+            kalender.push_back(std::move(inhalt.Bytes));
+        }
+    }
+    bilanz.Erfassen(
+        DateiErsetzen(ausgabeWurzel / GesamtkalenderDatei, GesamtkalenderBauen(kalender)));
 }
 
 void EinbettungEntfernen(const fs::path& jahresordner)

@@ -11,6 +11,8 @@
 //                                        any other domain, without CORS headers)
 //   <Jahresordner>/losungen-JJJJ.ics     the year as an iCalendar file, one all-day event
 //                                        per day
+//   <Ausgabewurzel>/losungen.ics         the events of every year in the output root, so
+//                                        that members subscribe once for all years
 // Scripts and data are plain ASCII (every other character as a JavaScript escape), so
 // they read the same whatever charset the host page or the server announces.
 // A day is written only with all four of its parts: never one verse without the other.
@@ -34,6 +36,9 @@ struct Tageslosung {
 
 // The script in the output root.
 inline constexpr std::string_view HeuteSkriptDatei = "losung-heute.js";
+
+// The calendar of all years in the output root.
+inline constexpr std::string_view GesamtkalenderDatei = "losungen.ics";
 
 // "losung-0229.js": the day's data script in the year folder.
 std::string TagesdatenDateiName(const std::chrono::year_month_day& datum);
@@ -65,6 +70,12 @@ std::string TagesdatenBauen(const Tageslosung& tag);
 // bytes: the UIDs come from the date, the time stamp is fixed per year.
 std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage);
 
+// One calendar with the events of the year calendars `jahreskalender` (files as
+// KalenderBauen writes them, in the order given). Each event is taken over unchanged,
+// with its UID, so a subscriber sees the same events as in the year's file; anything in
+// a file that is no complete event is left out.
+std::string GesamtkalenderBauen(const std::vector<std::string>& jahreskalender);
+
 // `text` (UTF-8) as a JavaScript string literal in double quotes, ASCII only: quotes,
 // backslashes, "<" and ">" (so that "</script>" and "<!--" never appear), controls,
 // U+2028/U+2029 and every other non-ASCII character as \uXXXX (surrogate pairs above
@@ -89,6 +100,10 @@ void IcsZeileAnhaengen(std::string& ausgabe, std::string_view zeile);
 void EinbettungSchreiben(const std::filesystem::path& ausgabeWurzel,
                          const std::filesystem::path& jahresordner, int jahr,
                          const std::vector<Tageslosung>& tage, Schreibbilanz& bilanz);
+
+// Writes GesamtkalenderDatei into `ausgabeWurzel` from the year calendars of its year
+// folders (four digits), ascending. A failed write is counted in `bilanz`.
+void GesamtkalenderSchreiben(const std::filesystem::path& ausgabeWurzel, Schreibbilanz& bilanz);
 
 // Removes from `jahresordner` every file that IstEinbettungsdatei names (a run of the
 // classic form); errors are ignored. losung-heute.js in the output root stays, since it

@@ -86,6 +86,54 @@ void IcsZeileAnhaengen(std::string& ausgabe, std::string_view zeile)
     ausgabe += "\r\n";
 }
 
+namespace {
+
+// The lines that open every calendar; `name` is the calendar's name.
+void KalenderkopfAnhaengen(std::string& ics, const std::string& prodid, const std::string& name)
+{
+    const auto zeile = [&ics](std::string_view text) { IcsZeileAnhaengen(ics, text); };
+    zeile("BEGIN:VCALENDAR");
+    zeile("VERSION:2.0");
+    zeile("PRODID:" + prodid);
+    zeile("CALSCALE:GREGORIAN");
+    zeile("METHOD:PUBLISH");
+    zeile("NAME:" + IcsText(name));
+    zeile("X-WR-CALNAME:" + IcsText(name));
+    zeile("REFRESH-INTERVAL;VALUE=DURATION:P1D");
+    zeile("X-PUBLISHED-TTL:P1D");
+}
+
+} // namespace
+
+std::string GesamtkalenderBauen(const std::vector<std::string>& jahreskalender)
+{
+    std::string ics;
+    KalenderkopfAnhaengen(ics, "-//Vespera//Losungen//DE", "Losungen");
+    constexpr std::string_view anfang = "BEGIN:VEVENT\r\n";
+    constexpr std::string_view ende = "END:VEVENT\r\n";
+    for (const std::string& kalender : jahreskalender) {
+        // Events begin and end at the start of a line; a folded line continues with a
+        // blank, so it never looks like either.
+        for (auto pos = kalender.find(anfang); pos != std::string::npos;) {
+            if (pos > 0 && kalender[pos - 1] != '\n') {
+                pos = kalender.find(anfang, pos + 1);
+                continue;
+            }
+            const auto schluss = kalender.find(ende, pos);
+            const auto naechstes = kalender.find(anfang, pos + anfang.size());
+            if (schluss == std::string::npos ||
+                (naechstes != std::string::npos && naechstes < schluss)) {
+                pos = naechstes;
+                continue;
+            }
+            ics.append(kalender, pos, schluss + ende.size() - pos);
+            pos = kalender.find(anfang, schluss);
+        }
+    }
+    IcsZeileAnhaengen(ics, "END:VCALENDAR");
+    return ics;
+}
+
 std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage)
 {
     using namespace std::chrono;
@@ -98,15 +146,7 @@ std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage)
     std::string ics;
     ics.reserve(auswahl.size() * 700 + 400);
     const auto zeile = [&ics](std::string_view text) { IcsZeileAnhaengen(ics, text); };
-    zeile("BEGIN:VCALENDAR");
-    zeile("VERSION:2.0");
-    zeile("PRODID:-//Vespera//Losungen " + jahrText + "//DE");
-    zeile("CALSCALE:GREGORIAN");
-    zeile("METHOD:PUBLISH");
-    zeile("NAME:" + IcsText("Losungen " + jahrText));
-    zeile("X-WR-CALNAME:" + IcsText("Losungen " + jahrText));
-    zeile("REFRESH-INTERVAL;VALUE=DURATION:P1D");
-    zeile("X-PUBLISHED-TTL:P1D");
+    KalenderkopfAnhaengen(ics, "-//Vespera//Losungen " + jahrText + "//DE", "Losungen " + jahrText);
     for (const Tageslosung* tag : auswahl) {
         const Tagesverse verse = VerseAufbereiten(tag->Teile);
         const std::string datum = IcsDatum(tag->Datum);

@@ -1,5 +1,6 @@
 #include "generator/Jahreslauf.h"
 
+#include "data/Beispieldaten.h"
 #include "data/Jahresdatei.h"
 #include "data/JahresdateiQuelle.h"
 #include "data/RtfDokument.h"
@@ -10,6 +11,7 @@
 #include "generator/Kalenderseite.h"
 #include "generator/Seitenbausteine.h"
 #include "generator/Tagesseite.h"
+#include "modern/Jahreswechsel.h"
 #include "modern/Seiten.h"
 #include "modern/Stilvorlage.h"
 #include "settings/Einstellungsliste.h"
@@ -146,11 +148,10 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 // `dokument`; a day without text writes nothing, as in the classic form.
 // Writes the modern day page; returns the day's texts as the page shows them (nothing
 // for a day without its texts), for the embed data.
-std::optional<TagestextTeile>
-ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
-                           const std::chrono::year_month_day& datum, const fs::path& jahresordner,
-                           const Ordnerbestand& bestand, const RtfDokument& dokument,
-                           const Einstellung& e, Frontend& frontend, Schreibbilanz& bilanz)
+std::optional<TagestextTeile> ModerneTagesseiteSchreiben(
+    std::int32_t n, std::int32_t seiten, const std::chrono::year_month_day& datum,
+    const fs::path& jahresordner, const Ordnerbestand& bestand, const modern::Jahresrand& rand,
+    const RtfDokument& dokument, const Einstellung& e, Frontend& frontend, Schreibbilanz& bilanz)
 {
     auto teile = TagestextFuerSeite(dokument, frontend);
     if (!teile) {
@@ -161,11 +162,37 @@ ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
     modern::Tagesangaben a;
     a.DatumLang = DatumstitelLang(datum);
     a.DatumKurz = DatumstitelKurz(datum);
-    a.Vortag = n > 1 ? HtmlDateiName(year_month_day{tag - days{1}}) : std::string();
-    a.Folgetag = n < seiten ? HtmlDateiName(year_month_day{tag + days{1}}) : std::string();
+    // The year's first and last day link to the neighbour years' pages that are there.
+    a.Vortag = n > 1 ? HtmlDateiName(year_month_day{tag - days{1}}) : rand.Vortag;
+    a.Folgetag = n < seiten ? HtmlDateiName(year_month_day{tag + days{1}}) : rand.Folgetag;
     SeiteSchreiben(jahresordner / PfadAusCp1252(HtmlDateiName(datum)),
                    modern::TagesseiteBauen(a, *teile, e), &bilanz, &bestand);
     return teile;
+}
+
+// The confirmation: names the year and the form, and warns when the year's data are the
+// shipped samples. Without a year (the run refuses it next) the question stays general.
+std::string Lauffrage(const std::string& jahr, Ausgabeform form, bool beispieldaten)
+{
+    if (jahr.empty()) {
+        return "Eventuell schon vorhandene Daten f\xFCr das markierte Jahr werden \xFC"
+               "berschrieben!\r\n\r\nSollen die Internet-Losungen f\xFCr das Jahr jetzt neu "
+               "erstellt werden?";
+    }
+    std::string frage = "Eventuell schon vorhandene Daten f\xFCr " + jahr +
+                        " werden \xFC"
+                        "berschrieben!";
+    if (beispieldaten) {
+        frage += "\r\n\r\nAchtung: F\xFCr " + jahr +
+                 " sind nur die mitgelieferten Beispieldaten vorhanden. Die Seiten zeigen dann "
+                 "erfundene Texte, nicht die Losungen. Importieren Sie zuerst die Losungen f\xFC"
+                 "r " +
+                 jahr + ".";
+    }
+    frage += "\r\n\r\nSollen die Internet-Losungen f\xFCr " + jahr + " jetzt in der " +
+             (form == Ausgabeform::Modern ? "modernen" : "klassischen") +
+             " Form neu erstellt werden?";
+    return frage;
 }
 
 Laufergebnis Abgelehnt(const std::string& jahr, Laufergebnis::Grund grund)
@@ -234,13 +261,8 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
 {
     using Grund = Laufergebnis::Grund;
     // 1. Confirmation.
-    const std::string frage = std::string("Eventuell schon vorhandene Daten f\xFCr das markierte "
-                                          "Jahr werden \xFC"
-                                          "berschrieben!") +
-                              "\r\n\r\n" +
-                              "Sollen die Internet-Losungen f\xFCr das Jahr jetzt neu erstellt "
-                              "werden?";
-    if (frontend.Meldung(frage, Symbol::Frage, Knoepfe::JaNeinAbbrechen, kTitel) != Antwort::Ja) {
+    if (frontend.Meldung(Lauffrage(jahr, form, IstBeispieljahr(ordner.SystemPfad, jahr)),
+                         Symbol::Frage, Knoepfe::JaNeinAbbrechen, kTitel) != Antwort::Ja) {
         Laufergebnis abgebrochen;
         abgebrochen.jahr = jahr;
         return abgebrochen;
@@ -302,7 +324,10 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
     VerwaisteTemporaerdateienEntfernen(jahresordner, bestand);
     Schreibbilanz bilanz;
 
-    // 8. The days.
+    // 8. The days; the modern pages link across the change of year where they can.
+    const modern::Jahresrand rand = form == Ausgabeform::Modern
+                                        ? modern::JahresrandErmitteln(ordner.LosungPfad, jahreszahl)
+                                        : modern::Jahresrand{};
     const sys_days erster = sys_days{year{jahreszahl} / January / 1};
     PufferQuelle quelle(datei->Bytes);
     RtfDokument dokument;
@@ -321,7 +346,7 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
         const year_month_day datum{tag};
         if (form == Ausgabeform::Modern) {
             if (auto teile = ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, bestand,
-                                                        dokument, akt, frontend, bilanz)) {
+                                                        rand, dokument, akt, frontend, bilanz)) {
                 einbettung.push_back({datum, std::move(*teile)});
             }
             continue;
@@ -346,11 +371,18 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
         // The style sheet, the calendar and the today page.
         SeiteSchreiben(jahresordner / modern::StilvorlageDatei, modern::StilvorlageBauen(akt),
                        &bilanz);
-        SeiteSchreiben(jahresordner / KalenderseitenDatei,
-                       modern::KalenderseiteBauen(jahreszahl, akt), &bilanz);
-        SeiteSchreiben(ordner.LosungPfad / "heute.html", modern::HeuteSeiteBauen(jahreszahl),
-                       &bilanz);
-        // Today's watchword for other sites and the year's calendar file.
+        SeiteSchreiben(
+            jahresordner / KalenderseitenDatei,
+            modern::KalenderseiteBauen(jahreszahl, akt, modern::Seitenart::Jahr, rand.Kalender),
+            &bilanz);
+        // The today page knows every year in the output root, so it never sends a reader
+        // to a year that is not there.
+        SeiteSchreiben(
+            ordner.LosungPfad / "heute.html",
+            modern::HeuteSeiteBauen(jahreszahl, modern::JahreMitSeiten(ordner.LosungPfad)),
+            &bilanz);
+        // Today's watchword for other sites, the year's calendar file and the calendar of
+        // all years.
         EinbettungSchreiben(ordner.LosungPfad, jahresordner, jahreszahl, einbettung, bilanz);
     } else {
         // Images, today page, calendar, script.
@@ -358,7 +390,15 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
         hHeuteSeiteErstellen(ordner.LosungPfad, &bilanz);
         hKalenderZumJahrErstellen(jahr, seiten, jahresordner / KalenderseitenDatei, akt, &bilanz);
         hScriptFramesetNachladen(jahresordner, akt, &bilanz);
+        // The year's calendar file has gone with the modern pages: the calendar of all
+        // years, where an earlier run wrote it, no longer holds the year.
+        std::error_code fehler;
+        if (fs::exists(fs::symlink_status(ordner.LosungPfad / GesamtkalenderDatei, fehler))) {
+            GesamtkalenderSchreiben(ordner.LosungPfad, bilanz);
+        }
     }
+    // The neighbour years' edge pages link to this year's now.
+    modern::NachbarjahreAuffrischen(ordner.LosungPfad, jahreszahl, bilanz);
 
     // 10. The end: a run in which any write failed is no success.
     frontend.Entsperren();

@@ -6,7 +6,9 @@
 #include "modern/Stilvorlage.h"
 #include "text/Text.h"
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace vespera::modern {
 
@@ -53,6 +55,45 @@ std::string Zitat(std::string_view klasse, std::string_view name, const std::str
            "</cite></figcaption></figure>\n";
 }
 
+// The link to the previous or the next day as an item of the navigation's second row.
+std::string TagVerweis(Richtung richtung, std::string_view ziel)
+{
+    return "<li>" +
+           (richtung == Richtung::Zurueck
+                ? Link(ziel, std::string(PfeilZurueck) + "Tag zur\u00fcck", " rel=\"prev\"")
+                : Link(ziel, "Tag vor" + std::string(PfeilVor), " rel=\"next\"")) +
+           "</li>";
+}
+
+// The links to the calendars of the neighbour years, "" when there are none.
+std::string Jahresnavigation(int jahr, Nachbarjahre nachbarn)
+{
+    if (!nachbarn.Vorjahr && !nachbarn.Folgejahr) {
+        return {};
+    }
+    std::string n = "<nav class=\"sprung jahre\" aria-label=\"Andere Jahre\"><ul>";
+    if (nachbarn.Vorjahr) {
+        const std::string j = std::to_string(jahr - 1);
+        n += "<li>" +
+             Link("../" + j + "/kalender.html", std::string(PfeilZurueck) + "Kalender " + j,
+                  " rel=\"prev\"") +
+             "</li>";
+    }
+    if (nachbarn.Folgejahr) {
+        const std::string j = std::to_string(jahr + 1);
+        n += "<li>" +
+             Link("../" + j + "/kalender.html", "Kalender " + j + std::string(PfeilVor),
+                  " rel=\"next\"") +
+             "</li>";
+    }
+    n += "</ul></nav>\n";
+    return n;
+}
+
+// Where the links to the neighbour years stand: before the jump list of the months.
+constexpr std::string_view kMonatssprung = "<nav class=\"sprung\" aria-label=\"Monate\">";
+constexpr std::string_view kJahressprung = "<nav class=\"sprung jahre\"";
+
 // The day navigation: calendar and today in the first row, previous and next day in the
 // second; a row whose title line the look shows has the title line's colours.
 std::string Tagesnavigation(const Tagesangaben& a, const Einstellung& e, Seitenart art)
@@ -66,15 +107,10 @@ std::string Tagesnavigation(const Tagesangaben& a, const Einstellung& e, Seitena
          "</li><li>" + Link(Verweis(art, "../heute.html"), "Heute") + "</li></ul>\n";
     n += zeile(e.ZeileTagZurueck == 1, "zeile2");
     if (!a.Vortag.empty()) {
-        n += "<li>" +
-             Link(Verweis(art, a.Vortag), std::string(PfeilZurueck) + "Tag zur\u00fcck",
-                  " rel=\"prev\"") +
-             "</li>";
+        n += TagVerweis(Richtung::Zurueck, Verweis(art, a.Vortag));
     }
     if (!a.Folgetag.empty()) {
-        n += "<li>" +
-             Link(Verweis(art, a.Folgetag), "Tag vor" + std::string(PfeilVor), " rel=\"next\"") +
-             "</li>";
+        n += TagVerweis(Richtung::Vor, Verweis(art, a.Folgetag));
     }
     n += "</ul>\n</nav>\n";
     return n;
@@ -212,7 +248,7 @@ std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, cons
     return s;
 }
 
-std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art)
+std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art, Nachbarjahre nachbarn)
 {
     const std::string j = std::to_string(jahr);
     std::string s = Seitenkopf("Losungskalender " + j,
@@ -236,7 +272,10 @@ std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art)
     s += "<main>\n<h1>Kalender " + j + "</h1>\n<p>Zur Losung von " +
          Link(Verweis(art, "../heute.html"), "heute") + "</p>\n";
     const unsigned monate = art == Seitenart::Beispiel ? 2 : 12;
-    s += "<nav class=\"sprung\" aria-label=\"Monate\"><ul>";
+    if (art == Seitenart::Jahr) {
+        s += Jahresnavigation(jahr, nachbarn);
+    }
+    s += std::string(kMonatssprung) + "<ul>";
     for (unsigned m = 1; m <= monate; ++m) {
         s += "<li>" +
              Link("#m" + std::to_string(m), Cp1252ZuUtf8(Monatsname(static_cast<int>(m)))) +
@@ -260,8 +299,15 @@ std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art)
     return s;
 }
 
-std::string HeuteSeiteBauen(int jahr)
+std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre)
 {
+    jahre.push_back(jahr);
+    std::sort(jahre.begin(), jahre.end(), std::greater<>());
+    jahre.erase(std::unique(jahre.begin(), jahre.end()), jahre.end());
+    std::string liste; // "2027,2026": the years there, newest first
+    for (const int j : jahre) {
+        liste += (liste.empty() ? "" : ",") + std::to_string(j);
+    }
     const std::string j = std::to_string(jahr);
     Einstellung ohne;
     std::string s = Seitenkopf("Die Losung",
@@ -269,15 +315,92 @@ std::string HeuteSeiteBauen(int jahr)
                                "Herrnhuter Br\xFC"
                                "dergemeine",
                                j + "/" + StilvorlageDatei, ohne, Seitenart::Jahr);
-    // The script goes before the body, so the page is left before anything is drawn; the
-    // forward replaces this page in the history.
+    // The script goes before the body, so the page is left before anything is drawn when
+    // today's year is there (the forward replaces this page in the history). Otherwise it
+    // says why in place of the body's first sentence and offers today's day of the newest
+    // year; no request to the server, so nothing can fail visibly.
     s.insert(s.size() - std::string_view("</head>\n").size(),
-             "<script>(function(){var d=new Date(),m=d.getMonth()+1,t=d.getDate();"
-             "location.replace(d.getFullYear()+\"/\"+(m<10?\"0\":\"\")+m+(t<10?\"0\":\"\")+t+"
-             "\".html\");})();</script>\n");
-    s += "<body>\n<main>\n<h1>Die Losung von heute</h1>\n<p>Die Losung von heute wird "
-         "ge\u00f6ffnet. Falls nicht, finden Sie sie im " +
-         Link(j + "/kalender.html", "Kalender " + j) + ".</p>\n</main>\n</body>\n</html>\n";
+             "<script>(function(){var j=[" + liste +
+                 "],d=new Date(),y=d.getFullYear(),m=d.getMonth()+1,t=d.getDate(),"
+                 "n=(m<10?\"0\":\"\")+m+(t<10?\"0\":\"\")+t+\".html\";"
+                 "if(j.indexOf(y)>=0){location.replace(y+\"/\"+n);return;}"
+                 "document.addEventListener(\"DOMContentLoaded\",function(){"
+                 "var z=j[0],g=document.getElementById(\"grund\"),l=document.getElementById("
+                 "\"jahre\");if(!z||!g||!l)return;"
+                 "g.textContent=\"Die Losungen f\\u00fcr \"+y+(y>z?\" sind noch nicht online.\":"
+                 "\" sind nicht online.\");"
+                 "if(new Date(z,m-1,t).getMonth()!==m-1)return;"
+                 "var M=[\"Januar\",\"Februar\",\"M\\u00e4rz\",\"April\",\"Mai\",\"Juni\","
+                 "\"Juli\",\"August\",\"September\",\"Oktober\",\"November\",\"Dezember\"],"
+                 "p=document.createElement(\"p\"),a=document.createElement(\"a\");"
+                 "a.href=z+\"/\"+n;a.textContent=\"Die Losung vom \"+t+\". \"+M[m-1]+\" \"+z;"
+                 "p.appendChild(a);l.parentNode.insertBefore(p,l);});})();</script>\n");
+    s += "<body>\n<main>\n<h1>Die Losung von heute</h1>\n<p id=\"grund\">Die Losung von heute "
+         "finden Sie im Kalender.</p>\n<ul id=\"jahre\">";
+    for (const int jahrDa : jahre) {
+        const std::string k = std::to_string(jahrDa);
+        s += "<li>" + Link(k + "/kalender.html", "Kalender " + k) + "</li>";
+    }
+    s += "</ul>\n</main>\n</body>\n</html>\n";
+    return s;
+}
+
+std::optional<std::string> TagesrandSetzen(std::string_view seite, Richtung richtung,
+                                           std::string_view ziel)
+{
+    // The second list of the day navigation holds the links to the previous and next day.
+    const auto nav = seite.find("<nav class=\"navigation\"");
+    const auto navEnde = seite.find("</nav>", nav);
+    if (nav == std::string_view::npos || navEnde == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto zeile1 = seite.find("<ul", nav);
+    const auto zeile2 = seite.find("<ul", zeile1 + 1);
+    if (zeile2 == std::string_view::npos || zeile2 > navEnde) {
+        return std::nullopt;
+    }
+    const auto anfang = seite.find('>', zeile2) + 1;
+    auto ende = seite.find("</ul>", anfang);
+    if (anfang == 0 || ende == std::string_view::npos || ende > navEnde) {
+        return std::nullopt;
+    }
+    std::string s(seite);
+    // The old link of this direction goes.
+    const std::string rel = richtung == Richtung::Zurueck ? "rel=\"prev\"" : "rel=\"next\"";
+    if (const auto r = s.find(rel, anfang); r != std::string::npos && r < ende) {
+        const auto li = s.rfind("<li>", r);
+        const auto liEnde = s.find("</li>", r);
+        if (li == std::string::npos || li < anfang || liEnde == std::string::npos) {
+            return std::nullopt;
+        }
+        s.erase(li, liEnde + 5 - li);
+        ende -= liEnde + 5 - li;
+    }
+    if (!ziel.empty()) {
+        s.insert(richtung == Richtung::Zurueck ? anfang : ende, TagVerweis(richtung, ziel));
+    }
+    return s;
+}
+
+std::optional<std::string> KalenderNachbarnSetzen(std::string_view seite, int jahr,
+                                                  Nachbarjahre nachbarn)
+{
+    const auto monate = seite.find(kMonatssprung);
+    if (monate == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string s(seite);
+    auto stelle = monate;
+    if (const auto alt = s.rfind(kJahressprung, monate); alt != std::string::npos) {
+        const std::string_view ende = "</nav>\n";
+        const auto altEnde = s.find(ende, alt);
+        if (altEnde == std::string::npos || altEnde > monate) {
+            return std::nullopt;
+        }
+        s.erase(alt, altEnde + ende.size() - alt);
+        stelle = alt;
+    }
+    s.insert(stelle, Jahresnavigation(jahr, nachbarn));
     return s;
 }
 

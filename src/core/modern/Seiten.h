@@ -9,7 +9,10 @@
 #include "modern/Bausteine.h"
 #include "settings/Einstellung.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vespera::modern {
 
@@ -17,8 +20,15 @@ namespace vespera::modern {
 struct Tagesangaben {
     std::string DatumLang; // "Freitag, 1. M\xE4rz 2024" (Windows-1252), the page's heading
     std::string DatumKurz; // "01.03.2024"
-    std::string Vortag;    // "0229.html"; "" on 1 January (no link)
-    std::string Folgetag;  // "0302.html"; "" on the year's last day
+    std::string Vortag;    // "0229.html"; on 1 January "../2027/1231.html" when that
+                           // year's page is there, else "" (no link)
+    std::string Folgetag;  // "0302.html"; on 31 December "../2029/0101.html" or ""
+};
+
+// The neighbour years whose pages are in the same output root.
+struct Nachbarjahre {
+    bool Vorjahr = false;
+    bool Folgejahr = false;
 };
 
 // The day page. A sample (Seitenart::Beispiel) is "temp.html" of the preview.
@@ -26,13 +36,37 @@ std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, cons
                             Seitenart art = Seitenart::Jahr);
 
 // The calendar of `jahr` (four digits): twelve month grids, Monday first; a small
-// script marks today's day when the page is opened in that year. The sample shows
-// January and February only.
-std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art = Seitenart::Jahr);
+// script marks today's day when the page is opened in that year; links to the calendars
+// of the neighbour years that are there. The sample shows January and February only.
+std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art = Seitenart::Jahr,
+                               Nachbarjahre nachbarn = {});
 
-// The today page of the output root: a script opens today's page of the current year
-// ("2026/0301.html") in its place; without scripts it links to the calendar of `jahr`,
-// the year the run wrote, and takes that year's style sheet.
-std::string HeuteSeiteBauen(int jahr);
+// The today page of the output root, for the years whose pages are there (`jahre`, any
+// order; `jahr`, the year the run wrote, is always among them). A script opens today's
+// page ("2026/0301.html") in its place when today's year is there; otherwise the page
+// stays and says so in one sentence, with today's day of the newest year when that year
+// has it. Without scripts it lists the calendars of the years, newest first. It takes the
+// style sheet of `jahr`.
+std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre);
+inline std::string HeuteSeiteBauen(int jahr)
+{
+    return HeuteSeiteBauen(jahr, {jahr});
+}
+
+// ---- The change of year -----------------------------------------------------------
+// A run refreshes the edge pages of the neighbour years in the same output root: only the
+// link across the change of year, the rest of the page keeps its bytes.
+
+enum class Richtung { Zurueck, Vor };
+
+// `seite`, a modern day page, with its link back (Zurueck) or forward (Vor) set to `ziel`
+// ("" removes it); nothing when `seite` is no modern day page.
+std::optional<std::string> TagesrandSetzen(std::string_view seite, Richtung richtung,
+                                           std::string_view ziel);
+
+// `seite`, the modern calendar of `jahr`, with its links to the neighbour years' calendars
+// as `nachbarn` says; nothing when `seite` is no modern calendar.
+std::optional<std::string> KalenderNachbarnSetzen(std::string_view seite, int jahr,
+                                                  Nachbarjahre nachbarn);
 
 } // namespace vespera::modern

@@ -252,5 +252,39 @@ TEST(KalenderBauen, nurVollstaendigeTageDesJahresJederTagEinmal)
     }
 }
 
+// The calendar of all years holds every event of the year files byte for byte (UIDs and
+// folding kept) under one calendar head; what is no complete event is left out.
+TEST(GesamtkalenderBauen, ereignisseAllerJahreUnveraendertUndNurGanze)
+{
+    const std::string a = KalenderBauen(2027, test::Jahr(2027));
+    const std::string b = KalenderBauen(2028, test::Jahr(2028));
+    const auto ereignisse = [](const std::string& ics) {
+        const auto anfang = ics.find("BEGIN:VEVENT\r\n");
+        const auto ende = ics.rfind("END:VEVENT\r\n") + std::string_view("END:VEVENT\r\n").size();
+        return ics.substr(anfang, ende - anfang);
+    };
+    const std::string alle = GesamtkalenderBauen({a, b});
+    EXPECT_NE(alle.find(ereignisse(a) + ereignisse(b) + "END:VCALENDAR\r\n"), std::string::npos);
+    const auto zeilen = Entfaltet(alle);
+    EXPECT_EQ(zeilen.front(), "BEGIN:VCALENDAR");
+    EXPECT_EQ(MitPraefix(zeilen, "X-WR-CALNAME:"), std::vector<std::string>{"Losungen"});
+    EXPECT_EQ(std::count(zeilen.begin(), zeilen.end(), "BEGIN:VEVENT"), 365 + 366);
+    const auto uids = MitPraefix(zeilen, "UID:");
+    EXPECT_EQ(std::set<std::string>(uids.begin(), uids.end()).size(), 365u + 366u);
+    for (const auto& z : Zeilen(alle)) {
+        EXPECT_LE(z.size(), 75u) << z;
+    }
+
+    // Broken or foreign files: an event without its end, one inside a folded line, junk.
+    const std::string kaputt = "BEGIN:VEVENT\r\nUID:halb\r\n";
+    const std::string gefaltet = "X-A:x\r\n BEGIN:VEVENT\r\nEND:VEVENT\r\n";
+    const std::string fremd = "irgendwas\r\nBEGIN:VEVENT\r\nUID:ganz\r\nEND:VEVENT\r\nrest";
+    const std::string leer = GesamtkalenderBauen({});
+    EXPECT_EQ(Entfaltet(leer).back(), "END:VCALENDAR");
+    EXPECT_EQ(GesamtkalenderBauen({kaputt, gefaltet}), leer);
+    const std::string mitFremd = GesamtkalenderBauen({kaputt + fremd});
+    EXPECT_EQ(MitPraefix(Entfaltet(mitFremd), "UID:"), std::vector<std::string>{"ganz"});
+}
+
 } // namespace
 } // namespace vespera

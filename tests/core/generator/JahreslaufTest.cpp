@@ -3,6 +3,7 @@
 
 #include "Seitenhilfen.h"
 
+#include "data/Beispieldaten.h"
 #include "data/JahresdateiSchreiber.h"
 #include "generator/Formwechsel.h"
 #include "generator/Jahreslauf.h"
@@ -131,10 +132,10 @@ protected:
 };
 
 const std::string kTitel = "Internet-Losungen erstellen";
-const std::string kFrage =
-    "Eventuell schon vorhandene Daten f\xFCr das markierte Jahr werden \xFC"
-    "berschrieben!\r\n\r\n"
-    "Sollen die Internet-Losungen f\xFCr das Jahr jetzt neu erstellt werden?";
+const std::string kFrage = "Eventuell schon vorhandene Daten f\xFCr 2025 werden \xFC"
+                           "berschrieben!\r\n\r\n"
+                           "Sollen die Internet-Losungen f\xFCr 2025 jetzt in der klassischen "
+                           "Form neu erstellt werden?";
 
 std::string DatendateiMeldung(const std::string& jahr)
 {
@@ -535,7 +536,11 @@ TEST_F(Jahreslauf, beideFormenLaufenGleichUndSchreibenJedenTag)
         EXPECT_FALSE(frontend.gesperrt);
         protokolle[form == Ausgabeform::Modern] = frontend.Protokoll;
     }
-    EXPECT_EQ(protokolle[0], protokolle[1]);
+    // The same steps; only the question names the form.
+    ASSERT_FALSE(protokolle[0].empty());
+    ASSERT_FALSE(protokolle[1].empty());
+    EXPECT_EQ(std::vector(protokolle[0].begin() + 1, protokolle[0].end()),
+              std::vector(protokolle[1].begin() + 1, protokolle[1].end()));
     EXPECT_EQ(protokolle[1].back(),
               "Meldung:Internet-Losungen:Die Internet-Losungen wurden erstellt!");
     const std::string seite = test::DateiLesen(Jahresordner("2028") / "0229.html");
@@ -901,6 +906,138 @@ TEST(Laufergebnis, meldungenJeAusgang)
     EXPECT_EQ(m[0].art, Laufmeldung::Art::Hinweis);
     EXPECT_EQ(m[0].text.rfind("Hinweis: Die Datendatei f\xFCr 2025 enth\xE4lt 366 Tage", 0), 0u);
     EXPECT_EQ(m[1].art, Laufmeldung::Art::Ende);
+}
+
+// The question names the year and the form, and warns of the shipped samples; without a
+// year it stays general.
+TEST_F(Jahreslauf, frageNenntJahrFormUndBeispieldaten)
+{
+    DatendateiSchreiben(2026, 365);
+    const fs::path beispiel = ordner.SystemPfad / PfadAusCp1252(JahresdateiName("2027"));
+    std::string bytes = JahresdateiBauen(2027, Tage(365));
+    BeispielKennungSetzen(bytes);
+    test::DateiSchreiben(beispiel, bytes);
+    struct Fall {
+        std::string jahr;
+        Ausgabeform form;
+        std::string frage;
+    };
+    const std::string ueber = "Eventuell schon vorhandene Daten f\xFCr ";
+    const Fall faelle[] = {
+        {"2026", Ausgabeform::Modern,
+         ueber + "2026 werden \xFC" + "berschrieben!\r\n\r\nSollen die Internet-Losungen f\xFC" +
+             "r 2026 jetzt in der modernen Form neu erstellt werden?"},
+        {"2027", Ausgabeform::Klassisch,
+         ueber + "2027 werden \xFC" +
+             "berschrieben!\r\n\r\nAchtung: F\xFCr 2027 sind nur die mitgelieferten "
+             "Beispieldaten vorhanden. Die Seiten zeigen dann erfundene Texte, nicht die "
+             "Losungen. Importieren Sie zuerst die Losungen f\xFCr 2027.\r\n\r\nSollen die "
+             "Internet-Losungen f\xFCr 2027 jetzt in der klassischen Form neu erstellt werden?"},
+        {"", Ausgabeform::Modern,
+         "Eventuell schon vorhandene Daten f\xFCr das markierte Jahr werden \xFC"
+         "berschrieben!\r\n\r\nSollen die Internet-Losungen f\xFCr das Jahr jetzt neu "
+         "erstellt werden?"},
+    };
+    for (const Fall& f : faelle) {
+        SkriptFrontend frontend(Antwort::Nein);
+        InternetLosungenErstellen(ordner, f.jahr, liste, frontend, f.form);
+        ASSERT_FALSE(frontend.Protokoll.empty());
+        EXPECT_EQ(frontend.Protokoll.front(), "Meldung:" + kTitel + ":" + f.frage);
+    }
+}
+
+// Two neighbour years in one output root link across the change of year, whichever is
+// made first; the neighbour's edge pages change only in that link, the rest of its year
+// keeps its bytes; the today page and the calendar of all years know both years.
+TEST_F(Jahreslauf, nachbarjahreVerweisenAufeinander)
+{
+    DatendateiSchreiben(2026, 365);
+    DatendateiSchreiben(2027, 365);
+    const auto bestand = [&](const std::string& jahr) {
+        std::map<std::string, std::string> dateien;
+        for (const auto& e : fs::directory_iterator(Jahresordner(jahr))) {
+            dateien[e.path().filename().string()] = test::DateiLesen(e.path());
+        }
+        return dateien;
+    };
+    const auto lauf = [&](const std::string& jahr, Ausgabeform form) {
+        SkriptFrontend frontend;
+        ASSERT_TRUE(test::LaufGemeldet(ordner, jahr, liste, frontend, form));
+    };
+    const auto enthaelt = [](const fs::path& datei, const std::string& stueck) {
+        return test::DateiLesen(datei).find(stueck) != std::string::npos;
+    };
+    for (const bool spaeteresZuerst : {false, true}) {
+        SCOPED_TRACE(spaeteresZuerst ? "2027 zuerst" : "2026 zuerst");
+        fs::remove_all(ordner.LosungPfad);
+        const std::string erstes = spaeteresZuerst ? "2027" : "2026";
+        const std::string zweites = spaeteresZuerst ? "2026" : "2027";
+        lauf(erstes, Ausgabeform::Modern);
+        auto vorher = bestand(erstes);
+        lauf(zweites, Ausgabeform::Modern);
+        auto nachher = bestand(erstes);
+        // Only the edge day and the calendar of the first year changed.
+        const std::string rand = spaeteresZuerst ? "0101.html" : "1231.html";
+        for (const auto& [name, bytes] : nachher) {
+            if (name != rand && name != "kalender.html") {
+                EXPECT_EQ(bytes, vorher[name]) << name;
+            }
+        }
+        EXPECT_NE(nachher[rand], vorher[rand]);
+        EXPECT_TRUE(enthaelt(Jahresordner("2026") / "1231.html",
+                             "<a href=\"../2027/0101.html\" rel=\"next\">"));
+        EXPECT_TRUE(enthaelt(Jahresordner("2027") / "0101.html",
+                             "<a href=\"../2026/1231.html\" rel=\"prev\">"));
+        EXPECT_TRUE(enthaelt(Jahresordner("2026") / "kalender.html",
+                             "<a href=\"../2027/kalender.html\" rel=\"next\">"));
+        EXPECT_TRUE(enthaelt(Jahresordner("2027") / "kalender.html",
+                             "<a href=\"../2026/kalender.html\" rel=\"prev\">"));
+        EXPECT_FALSE(enthaelt(Jahresordner("2026") / "0101.html", "../2025/"));
+        EXPECT_FALSE(enthaelt(Jahresordner("2027") / "1231.html", "../2028/"));
+        EXPECT_TRUE(enthaelt(ordner.LosungPfad / "heute.html", "var j=[2027,2026]"));
+        // The calendar of all years: every day of both, each once.
+        const std::string alle = test::DateiLesen(ordner.LosungPfad / "losungen.ics");
+        std::size_t ereignisse = 0;
+        for (auto pos = alle.find("BEGIN:VEVENT"); pos != std::string::npos;
+             pos = alle.find("BEGIN:VEVENT", pos + 1)) {
+            ++ereignisse;
+        }
+        EXPECT_EQ(ereignisse, 730u);
+        EXPECT_NE(alle.find("UID:losung-20261231@"), std::string::npos);
+        EXPECT_NE(alle.find("UID:losung-20270101@"), std::string::npos);
+        // Once more: nothing of the neighbour changes now.
+        vorher = bestand(erstes);
+        lauf(zweites, Ausgabeform::Modern);
+        EXPECT_EQ(bestand(erstes), vorher);
+    }
+    // A classic neighbour is linked to but never touched; its year leaves the calendar
+    // of all years.
+    const auto klassisch = [&] {
+        lauf("2027", Ausgabeform::Klassisch);
+        return bestand("2027");
+    }();
+    lauf("2026", Ausgabeform::Modern);
+    EXPECT_EQ(bestand("2027"), klassisch);
+    EXPECT_TRUE(enthaelt(Jahresordner("2026") / "1231.html",
+                         "<a href=\"../2027/0101.html\" rel=\"next\">"));
+    EXPECT_FALSE(enthaelt(ordner.LosungPfad / "losungen.ics", "UID:losung-20270101@"));
+    EXPECT_TRUE(enthaelt(ordner.LosungPfad / "losungen.ics", "UID:losung-20260101@"));
+}
+
+// A folder in place of the calendar of all years fails that write with its name; the
+// year's pages are written, nothing is recorded as a success.
+TEST_F(Jahreslauf, gesamtkalenderAlsOrdnerIstEinSchreibfehler)
+{
+    DatendateiSchreiben(2026, 365);
+    fs::create_directories(ordner.LosungPfad / "losungen.ics" / "eigenes");
+    SkriptFrontend frontend;
+    const Laufergebnis e =
+        InternetLosungenErstellen(ordner, "2026", liste, frontend, Ausgabeform::Modern);
+    EXPECT_EQ(e.ausgang, Laufergebnis::Ausgang::Schreibfehler);
+    EXPECT_EQ(e.fehlgeschlagen, 1);
+    EXPECT_NE(e.ersterFehler.find("losungen.ics"), std::string::npos) << e.ersterFehler;
+    EXPECT_TRUE(fs::exists(ordner.LosungPfad / "losungen.ics" / "eigenes"));
+    EXPECT_EQ(Tagesseiten("2026"), 365);
 }
 
 } // namespace

@@ -344,14 +344,37 @@ TEST(ModerneBeispiele, stilImKopfUndLinksZurueckAufDieSeite)
     EXPECT_FALSE(Enthaelt(kalender, "https://"));
 }
 
-TEST(ModerneHeuteSeite, skriptOeffnetDenHeutigenTagSonstKalenderlink)
+// The today page knows the years there (the run's year always among them, each once,
+// newest first) and lists their calendars for a reader without scripts; what the script
+// does at each date is checked in a browser.
+TEST(ModerneHeuteSeite, kenntDieJahreUndListetIhreKalender)
 {
-    const std::string s = HeuteSeiteBauen(2026);
-    EXPECT_TRUE(Enthaelt(s, "<link rel=\"stylesheet\" href=\"2026/losungen.css\">"));
-    EXPECT_TRUE(Enthaelt(s, "location.replace(d.getFullYear()+\"/\"+"));
-    EXPECT_LT(s.find("<script>"), s.find("</head>"));
-    EXPECT_TRUE(Enthaelt(s, "<a href=\"2026/kalender.html\">Kalender 2026</a>"));
-    EXPECT_TRUE(Enthaelt(s, "<h1>Die Losung von heute</h1>"));
+    struct Fall {
+        std::vector<int> jahre;
+        std::string liste;
+    };
+    const Fall faelle[] = {
+        {{}, "2026"},
+        {{2026}, "2026"},
+        {{2025, 2027, 2026, 2027}, "2027,2026,2025"},
+        {{2030}, "2030,2026"},
+    };
+    for (const Fall& f : faelle) {
+        const std::string s = HeuteSeiteBauen(2026, f.jahre);
+        SCOPED_TRACE(f.liste);
+        EXPECT_TRUE(Enthaelt(s, "<link rel=\"stylesheet\" href=\"2026/losungen.css\">"));
+        EXPECT_TRUE(Enthaelt(s, "var j=[" + f.liste + "],"));
+        EXPECT_TRUE(Enthaelt(s, "location.replace(y+\"/\"+n)"));
+        EXPECT_LT(s.find("<script>"), s.find("</head>"));
+        EXPECT_TRUE(Enthaelt(s, "<h1>Die Losung von heute</h1>"));
+        std::string kalender;
+        for (std::size_t i = 0; i < f.liste.size(); i += 5) {
+            const std::string j = f.liste.substr(i, 4);
+            kalender += "<li><a href=\"" + j + "/kalender.html\">Kalender " + j + "</a></li>";
+        }
+        EXPECT_TRUE(Enthaelt(s, "<ul id=\"jahre\">" + kalender + "</ul>"));
+    }
+    EXPECT_EQ(HeuteSeiteBauen(2026), HeuteSeiteBauen(2026, {2026}));
 }
 
 // The dark palette of every light example look, and of the standard look on every
