@@ -368,7 +368,7 @@ ausgabeform)
   ;;
 ende_je_ausgang)
   # Each end of a run as the terminal gets it, byte for byte, and its status.
-  frage=$'Internet-Losungen erstellen:\nEventuell schon vorhandene Daten für das markierte Jahr werden überschrieben!\n\nSollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?\n[j/n/a] j (--ja)\n'
+  frage=$'Internet-Losungen erstellen:\nEventuell schon vorhandene Daten für 2026 werden überschrieben!\n\nSollen die Internet-Losungen für 2026 jetzt in der klassischen Form neu erstellt werden?\n[j/n/a] j (--ja)\n'
   gleich() { [[ $(cat "$t/err"; echo x) == "$1"x ]] || { echo "erwartet:"; printf '%s' "$1"; echo "bekommen:"; cat "$t/err"; false; }; }
   # Files that cannot be written: the count and the first failure, no entry.
   mkdir -p "$t/aus/2026/0704.html/x"
@@ -396,6 +396,51 @@ ende_je_ausgang)
   pruefe "erstellt: 0 (war $rc)" test $rc -eq 0
   pruefe "Erfolg gemeldet" gleich "$frage"$'Internet-Losungen:\nDie Internet-Losungen wurden erstellt!\n'
   pruefe "Ordner genannt" test "$out" == "Die Internet-Losungen für 2026 liegen in $t/aus/2026/"$'\n'"Kalender: $t/aus/2026/kalender.html"$'\n'"Heute-Seite: $t/aus/heute.html"
+  ;;
+hochladen_beispieldaten)
+  # A shipped sample year (invented texts) is refused before any password or connection;
+  # --beispieldaten lets it go on to the web space. A real year is not asked about.
+  cp "$bin/System/Tägliche Losungen 2027 00.wwo" "$t/prog/System/"
+  lauf erstellen 2026 2027 --ja --ausgabeform modern
+  pruefe "erstellen endet mit 0 ($err)" test $rc -eq 0
+  port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+  lauf webspace "sftp://gemeinde@127.0.0.1:$port/losung"
+  pruefe "webspace endet mit 0 ($err)" test $rc -eq 0
+  export VESPERA_PASSWORT=geheim
+  lauf hochladen 2027
+  pruefe "Beispieljahr: 1 (war $rc)" test $rc -eq 1
+  pruefe "Beispieljahr: Meldung ($err)" test "$err" = "vespera-cli: Die Losungen für 2027 sind die mitgelieferten Beispieldaten mit erfundenen Texten. Nichts hochgeladen. Erst die Losungen der Herausgeberin importieren (vespera-cli importieren DATEI --ersetzen) und das Jahr neu erstellen; Beispieldaten lädt nur hochladen 2027 --beispieldaten hoch."
+  pruefe "Beispieljahr: nichts auf die Standardausgabe" test -z "$out"
+  lauf hochladen 2027 --beispieldaten
+  pruefe "--beispieldaten: bis zum Server (war $rc: $err)" grep -q "Verbindung abgelehnt" <<<"$err"
+  lauf hochladen 2026
+  pruefe "echtes Jahr: bis zum Server (war $rc: $err)" grep -q "Verbindung abgelehnt" <<<"$err"
+  lauf erstellen 2027 --beispieldaten
+  pruefe "--beispieldaten gibt es nur bei hochladen (war $rc)" test $rc -eq 2
+  ;;
+webspace_internetadresse)
+  # The public address: only http(s), kept with the target, kept when the target
+  # changes, removed with an empty value.
+  lauf webspace --adresse https://www.gemeinde.de/losung/
+  pruefe "ohne Ziel: 1 (war $rc)" test $rc -eq 1
+  pruefe "ohne Ziel: Meldung ($err)" grep -q "noch kein Webspace eingerichtet" <<<"$err"
+  lauf webspace sftp://gemeinde@web.example.org/losung --adresse https://www.gemeinde.de/losung/
+  pruefe "mit Ziel: 0 ($err)" test $rc -eq 0
+  pruefe "gezeigt ($out)" grep -qx "Adresse im Internet: https://www.gemeinde.de/losung/" <<<"$out"
+  pruefe "gespeichert" grep -qx "internetadresse=https://www.gemeinde.de/losung/" "$t/daten/Lumbra/Vespera/Webspace/ziel.txt"
+  for falsch in ftp://www.gemeinde.de/losung/ www.gemeinde.de/losung https://anna:geheim@www.gemeinde.de/ 'https://www.gemeinde.de/los ung'; do
+    lauf webspace --adresse "$falsch"
+    pruefe "»$falsch«: 2 (war $rc)" test $rc -eq 2
+    pruefe "»$falsch«: eine Meldung ($err)" grep -q "Adresse im Internet" <<<"$err"
+  done
+  pruefe "Falsches ändert nichts" grep -qx "internetadresse=https://www.gemeinde.de/losung/" "$t/daten/Lumbra/Vespera/Webspace/ziel.txt"
+  lauf webspace ftps://gemeinde@web.example.org/losung
+  pruefe "neues Ziel behält die Adresse im Internet ($out)" grep -qx "Adresse im Internet: https://www.gemeinde.de/losung/" <<<"$out"
+  lauf webspace --adresse=http://127.0.0.1:8080/x
+  pruefe "nur die Adresse im Internet geändert ($out)" test "$(head -2 <<<"$out")" = $'Adresse: ftps://gemeinde@web.example.org/losung\nAdresse im Internet: http://127.0.0.1:8080/x'
+  lauf webspace --adresse ''
+  pruefe "leer: entfernt ($out)" grep -qx "Adresse im Internet: nicht angegeben" <<<"$out"
+  pruefe "leer: nicht in der Datei" bash -c "! grep -q internetadresse '$t/daten/Lumbra/Vespera/Webspace/ziel.txt'"
   ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;
