@@ -114,8 +114,8 @@ int main(int argc, char** argv)
     DialogAufnehmen(ziel, "frage.png", [&] {
         vespera::MeldungsAnfrage anfrage;
         anfrage.text = QStringLiteral(
-            "Eventuell schon vorhandene Daten für das markierte Jahr werden überschrieben!"
-            "\r\n\r\nSollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?");
+            "Eventuell schon vorhandene Daten für 2027 werden überschrieben!\r\n\r\nSollen "
+            "die Internet-Losungen für 2027 jetzt in der klassischen Form neu erstellt werden?");
         anfrage.titel = QStringLiteral("Internet-Losungen erstellen");
         anfrage.symbol = QMessageBox::Question;
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;

@@ -79,9 +79,14 @@ bool VorschauGeladen(QSignalSpy& spy)
     return !spy.isEmpty() || spy.wait(Wartezeit);
 }
 
-const QString kBestaetigung =
-    QStringLiteral("Eventuell schon vorhandene Daten für das markierte Jahr werden überschrieben!"
-                   "\r\n\r\nSollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?");
+// The run's question for `jahr` in the classic form.
+QString Bestaetigung(int jahr)
+{
+    return QStringLiteral("Eventuell schon vorhandene Daten für %1 werden überschrieben!\r\n\r\n"
+                          "Sollen die Internet-Losungen für %1 jetzt in der klassischen Form neu "
+                          "erstellt werden?")
+        .arg(jahr);
+}
 
 // The settings file as closing the window would write it now.
 std::string GespeicherteBytes(Hauptfenster& fenster)
@@ -802,7 +807,7 @@ void FensterTest::lauf_schreibtJahrUndWaehltEintrag()
     QVERIFY(!schliessbar);
     QVERIFY(fenster->isVisible());
     QCOMPARE(meldungen.gesehen.size(), std::size_t(2));
-    QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
+    QCOMPARE(meldungen.gesehen[0].text, Bestaetigung(2024));
     QCOMPARE(meldungen.gesehen[0].symbol, QMessageBox::Question);
     QCOMPARE(meldungen.gesehen[0].knoepfe,
              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -862,7 +867,7 @@ void FensterTest::lauf_ohneJaAendertNichts()
     QTest::mouseClick(Finden<QPushButton>(*fenster, "BefErstellen"), Qt::LeftButton);
 
     QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
-    QCOMPARE(meldungen.gesehen[0].text, kBestaetigung);
+    QCOMPARE(meldungen.gesehen[0].text, Bestaetigung(2025));
     QCOMPARE(fortschritte, 0);
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "2025"));
     QVERIFY(!fs::exists(umgebung.LosungPfad() / "heute.html"));
