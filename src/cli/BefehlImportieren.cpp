@@ -4,6 +4,7 @@
 
 #include "LosungenImport.h"
 
+#include "data/Beispieldaten.h"
 #include "data/JahresdateiSchreiber.h"
 #include "text/Text.h"
 
@@ -12,7 +13,8 @@
 
 namespace vespera::cli {
 
-// importieren DATEI [--ersetzen]: the publisher's download into the year's data file.
+// importieren DATEI [--ersetzen]: the publisher's download into the year's data file; an
+// existing one only with --ersetzen, unless it holds the shipped sample texts.
 // Texts from the file reach the terminal escaped, since the file comes from outside.
 int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
@@ -35,7 +37,9 @@ int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     const std::string name = JahresdateiName(jahr);
     const fs::path ziel = ordner.SystemPfad / PfadAusCp1252(name);
     std::error_code fehler;
-    if (!aufruf.ersetzen && fs::exists(fs::symlink_status(ziel, fehler))) {
+    // The shipped sample texts give way to the real ones without being asked.
+    const bool beispiel = IstBeispieljahr(ordner.SystemPfad, jahr);
+    if (!beispiel && !aufruf.ersetzen && fs::exists(fs::symlink_status(ziel, fehler))) {
         std::cerr << "Die Datendatei für " << jahr << " ist schon vorhanden: " << ziel.string()
                   << "\nMit --ersetzen wird sie durch die importierte ersetzt.\n";
         return AbbruchStatus;
@@ -46,6 +50,10 @@ int Importieren(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         std::cerr << "Die Datendatei " << Sichtbar(ziel.string())
                   << " konnte nicht geschrieben werden.\n";
         return AbbruchStatus;
+    }
+    if (beispiel) {
+        std::cerr << "Hinweis: Die Beispieldaten für " << jahr
+                  << " (erfundene Texte) wurden durch die importierten Losungen ersetzt.\n";
     }
     std::cout << "Jahr " << jahr << ": " << import.Tage.size() << " Tage importiert nach "
               << Sichtbar(ziel.string()) << "\n";

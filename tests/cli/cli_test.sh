@@ -442,6 +442,53 @@ webspace_internetadresse)
   pruefe "leer: entfernt ($out)" grep -qx "Adresse im Internet: nicht angegeben" <<<"$out"
   pruefe "leer: nicht in der Datei" bash -c "! grep -q internetadresse '$t/daten/Lumbra/Vespera/Webspace/ziel.txt'"
   ;;
+jahre_erinnerung)
+  # From 1 November to 31 January, jahre names on standard error what the coming year
+  # still lacks; the list on standard output stays the years alone. The clock set by
+  # faketime, the sample year the one the build ships.
+  am() { # am DATUM ARGS... : lauf with the clock at noon of DATUM
+    faketime "$1 12:00:00" "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" \
+      "${@:2}" >"$t/out" 2>"$t/err" </dev/null
+    rc=$?; out=$(cat "$t/out"); err=$(cat "$t/err")
+  }
+  hinweis() { # hinweis DATUM ERWARTET: stdout and stderr of jahre on that day
+    am "$1" jahre
+    pruefe "$1: jahre endet mit 0 (war $rc)" test $rc -eq 0
+    pruefe "$1: Jahre auf der Standardausgabe (war: $out)" test "$out" = "$jahre"
+    pruefe "$1: Hinweis »$2« (war: »$err«)" test "$err" = "$2"
+  }
+  fehlt=$'Hinweis: Die Losungen für 2027 fehlen noch: vespera-cli importieren DATEI'
+  jahre=2026
+  for tag in 2026-10-31 2027-02-01 2028-02-29; do hinweis $tag ""; done
+  for tag in 2026-11-01 2026-12-15 2026-12-31 2027-01-01 2027-01-31; do hinweis $tag "$fehlt"; done
+  hinweis 2027-12-31 $'Hinweis: Die Losungen für 2028 fehlen noch: vespera-cli importieren DATEI'
+  # The shipped sample file of 2027: named as such, and counted as missing.
+  cp "$bin/System/Tägliche Losungen 2027 00.wwo" "$t/prog/System/"
+  jahre=$'2026\n2027'
+  hinweis 2026-12-15 $'Hinweis: Nur Beispieldaten mit erfundenen Texten: 2027\nHinweis: Die Losungen für 2027 fehlen noch (vorhanden sind nur Beispieldaten mit erfundenen Texten): vespera-cli importieren DATEI'
+  hinweis 2026-06-15 $'Hinweis: Nur Beispieldaten mit erfundenen Texten: 2027'
+  # The publisher's file replaces the sample without --ersetzen, and says so.
+  "$testbin/jahrgang_xml" 2027 "$t/losungen_2027.xml"
+  lauf importieren "$t/losungen_2027.xml"
+  pruefe "importieren über Beispieldaten endet mit 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "Beispieldaten ersetzt gemeldet (war: $err)" \
+    test "$err" = "Hinweis: Die Beispieldaten für 2027 (erfundene Texte) wurden durch die importierten Losungen ersetzt."
+  lauf importieren "$t/losungen_2027.xml"
+  pruefe "echte Daten nur mit --ersetzen (war $rc)" test $rc -eq 1
+  hinweis 2026-12-15 $'Hinweis: Die Internet-Losungen für 2027 sind noch nicht erstellt: vespera-cli erstellen 2027'
+  # Made: nothing more without a web space; with one, until its list holds the year.
+  mkdir -p "$t/aus/2027" && echo x >"$t/aus/2027/kalender.html"
+  hinweis 2026-12-15 ""
+  adresse=sftp://gemeinde@127.0.0.1/losung
+  lauf webspace "$adresse"
+  pruefe "webspace eingerichtet (war $rc: $err)" test $rc -eq 0
+  hinweis 2026-12-15 $'Hinweis: Die Internet-Losungen für 2027 sind erstellt, aber noch nicht hochgeladen: vespera-cli hochladen 2027'
+  summe=$(printf '%064d' 0)
+  printf '# Vespera: hochgeladene Dateien (SHA-256 Pfad) für %s\n%s 2027/0101.html\n%s 2027/kalender.html\n' \
+    "$adresse" "$summe" "$summe" >"$t/daten/Lumbra/Vespera/Webspace/hochgeladen-0.txt"
+  hinweis 2026-12-15 ""
+  hinweis 2027-01-15 ""
+  ;;
 *)
   echo "unbekannter Fall: $fall"; exit 2 ;;
 esac
