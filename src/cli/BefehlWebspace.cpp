@@ -3,6 +3,7 @@
 
 #include "Ausgabe.h"
 
+#include "data/Beispieldaten.h"
 #include "plattform/Arbeitsordner.h"
 #include "webspace/Webspace.h"
 
@@ -80,6 +81,10 @@ void Zeigen(const ws::Einrichtung& einrichtung)
               << (einrichtung.fingerabdruck.empty() ? "noch keiner bestätigt"
                                                     : einrichtung.fingerabdruck)
               << "\n";
+    std::cout << "Adresse im Internet: "
+              << (einrichtung.internetadresse.empty() ? "nicht angegeben"
+                                                      : Sichtbar(einrichtung.internetadresse))
+              << "\n";
     std::string fehler;
     const auto ziel = ws::ZielLesen(einrichtung.adresse, fehler);
     if (ziel && ws::Unverschluesselt(*ziel)) {
@@ -96,20 +101,33 @@ void Zeigen(const ws::Einrichtung& einrichtung)
 int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
 {
     const fs::path benutzer = Benutzer();
+    std::string fehler;
+    if (aufruf.internetadresse && !aufruf.internetadresse->empty() &&
+        !ws::InternetadresseGueltig(*aufruf.internetadresse, fehler)) {
+        return Benutzungsfehler(fehler + " (nicht »" + Sichtbar(*aufruf.internetadresse) + "«)",
+                                "webspace");
+    }
     if (aufruf.argumente.empty()) {
         if (aufruf.fingerabdruck || aufruf.schluessel || aufruf.unverschluesselt) {
             return Benutzungsfehler("Die Optionen gelten nur zusammen mit einer ADRESSE.",
                                     "webspace");
         }
-        const auto einrichtung = ws::EinrichtungLesen(benutzer);
+        auto einrichtung = ws::EinrichtungLesen(benutzer);
         if (!einrichtung) {
             Fehlermeldung("Es ist noch kein Webspace eingerichtet: vespera-cli webspace ADRESSE");
             return AbbruchStatus;
         }
+        if (aufruf.internetadresse) {
+            einrichtung->internetadresse = *aufruf.internetadresse;
+            if (!ws::EinrichtungSchreiben(benutzer, *einrichtung)) {
+                Fehlermeldung("Das Ziel konnte nicht gespeichert werden (Ordner „" +
+                              Sichtbar((benutzer / "Webspace").string()) + "“).");
+                return AbbruchStatus;
+            }
+        }
         Zeigen(*einrichtung);
         return ErfolgStatus;
     }
-    std::string fehler;
     const auto ziel = ws::ZielLesen(aufruf.argumente[0], fehler);
     if (!ziel) {
         return Benutzungsfehler(fehler, "webspace");
@@ -128,8 +146,14 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
     einrichtung.adresse = ws::Adresse(*ziel);
     const auto bisher = ws::EinrichtungLesen(benutzer);
     // The same target keeps its accepted fingerprint and key file; a new one starts anew.
+    // Where readers find the pages stays, whatever the way up to them.
     if (bisher && bisher->adresse == einrichtung.adresse) {
         einrichtung = *bisher;
+    } else if (bisher) {
+        einrichtung.internetadresse = bisher->internetadresse;
+    }
+    if (aufruf.internetadresse) {
+        einrichtung.internetadresse = *aufruf.internetadresse;
     }
     if (aufruf.fingerabdruck) {
         einrichtung.fingerabdruck = *aufruf.fingerabdruck;
@@ -184,6 +208,16 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         return Benutzungsfehler("Das Jahr muss vierstellig sein, z. B. 2026 (nicht »" +
                                     Sichtbar(jahr) + "«).",
                                 "hochladen");
+    }
+    // The shipped sample years hold invented texts: never published by an oversight.
+    if (IstBeispieljahr(arbeit.ordner.SystemPfad, jahr) && !aufruf.beispieldaten) {
+        Fehlermeldung("Die Losungen für " + jahr +
+                      " sind die mitgelieferten Beispieldaten mit erfundenen Texten. Nichts "
+                      "hochgeladen. Erst die Losungen der Herausgeberin importieren "
+                      "(vespera-cli importieren DATEI --ersetzen) und das Jahr neu erstellen; "
+                      "Beispieldaten lädt nur hochladen " +
+                      jahr + " --beispieldaten hoch.");
+        return AbbruchStatus;
     }
     const fs::path benutzer = Benutzer();
     auto einrichtung = ws::EinrichtungLesen(benutzer);
@@ -278,6 +312,18 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         return AbbruchStatus;
     }
     std::cout << ws::Meldung(ergebnis) << "\n";
+    // What readers get there now; a page they cannot reach is a warning, not a failure
+    // of the upload.
+    if (!einrichtung->internetadresse.empty()) {
+        std::cout << std::flush;
+        const ws::Ansicht ansicht =
+            ws::AnsichtPruefen(einrichtung->internetadresse, jahr, ws::HeuteOrtszeit());
+        if (ansicht.erreichbar) {
+            std::cout << ansicht.meldung << "\n";
+        } else {
+            std::cerr << "Warnung: " << ansicht.meldung << "\n";
+        }
+    }
     return ErfolgStatus;
 }
 

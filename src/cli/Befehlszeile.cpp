@@ -159,6 +159,11 @@ const std::vector<Option>& AlleOptionen()
          "~/.ssh/id_ed25519, ~/.ssh/id_rsa)"},
         {"", "unverschluesselt", nullptr,
          "erlaubt ftp:// und dav://, bei denen das Passwort lesbar übertragen wird"},
+        {"", "adresse", "URL",
+         "Adresse im Internet, unter der Leser den hochgeladenen Ordner finden (http:// oder "
+         "https://; leer: keine)"},
+        {"", "beispieldaten", nullptr,
+         "lädt auch ein Jahr mit den mitgelieferten Beispieldaten (erfundene Texte) hoch"},
     };
     return optionen;
 }
@@ -259,8 +264,12 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "dav://. Ohne ADRESSE zeigt der Befehl das eingerichtete Ziel. Das Passwort wird\n"
          "nirgends gespeichert; hochladen fragt danach oder nimmt VESPERA_PASSWORT.\n"
          "Bei ftp:// und dav:// geht das Passwort lesbar über das Netz: das muss auf dem\n"
-         "Terminal bestätigt oder mit --unverschluesselt erlaubt werden.",
-         {"fingerabdruck", "schluessel", "unverschluesselt"}},
+         "Terminal bestätigt oder mit --unverschluesselt erlaubt werden.\n"
+         "--adresse URL nennt die Adresse im Internet, unter der Leser den Ordner finden\n"
+         "(z. B. https://www.gemeinde.de/losung/), auch ohne ADRESSE für das eingerichtete\n"
+         "Ziel; --adresse '' entfernt sie. Nach dem Hochladen ruft hochladen dort heute.html\n"
+         "und eine Tagesseite ab, ohne Passwort, wie ein Leser.",
+         {"fingerabdruck", "schluessel", "unverschluesselt", "adresse"}},
         {BefehlArt::Hochladen,
          "hochladen",
          "JAHR",
@@ -278,8 +287,13 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "Einen noch unbekannten Schlüssel oder ein nicht bestätigtes Zertifikat zeigt\n"
          "der Befehl auf dem Terminal mit seinem Fingerabdruck und fragt; ohne Terminal\n"
          "bricht er ab (siehe webspace --fingerabdruck). Ein geänderter Schlüssel\n"
-         "bricht immer ab.",
-         {}},
+         "bricht immer ab.\n"
+         "Ist eine Adresse im Internet eingerichtet (webspace --adresse), ruft der Befehl\n"
+         "danach heute.html und die heutige (oder die erste) Tagesseite des Jahres ab und\n"
+         "sagt in einer Zeile, was Leser bekommen; eine Warnung ändert den Status nicht.\n"
+         "Ein Jahr mit den mitgelieferten Beispieldaten (erfundene Texte) lädt er nur mit\n"
+         "--beispieldaten hoch.",
+         {"beispieldaten"}},
         {BefehlArt::Hilfe,
          "help",
          "[BEFEHL]",
@@ -553,6 +567,10 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     }
     aufruf.schluessel = ordner("schluessel");
     aufruf.unverschluesselt = parser.isSet(QStringLiteral("unverschluesselt"));
+    if (parser.isSet(QStringLiteral("adresse"))) {
+        aufruf.internetadresse = S(parser.value(QStringLiteral("adresse")).trimmed());
+    }
+    aufruf.beispieldaten = parser.isSet(QStringLiteral("beispieldaten"));
     auswertung.aufruf = std::move(aufruf);
     auswertung.status = ErfolgStatus;
     return auswertung;

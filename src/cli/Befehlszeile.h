@@ -63,6 +63,8 @@ struct Aufruf {
     std::optional<std::string> fingerabdruck;        // --fingerabdruck
     std::optional<std::filesystem::path> schluessel; // --schluessel
     bool unverschluesselt = false;                   // --unverschluesselt
+    std::optional<std::string> internetadresse;      // --adresse; empty: remove it
+    bool beispieldaten = false;                      // --beispieldaten
 };
 
 // Either an Aufruf to carry out or an exit status (help, version and usage errors have

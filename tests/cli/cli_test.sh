@@ -437,7 +437,8 @@ webspace_internetadresse)
   lauf webspace ftps://gemeinde@web.example.org/losung
   pruefe "neues Ziel behält die Adresse im Internet ($out)" grep -qx "Adresse im Internet: https://www.gemeinde.de/losung/" <<<"$out"
   lauf webspace --adresse=http://127.0.0.1:8080/x
-  pruefe "nur die Adresse im Internet geändert ($out)" test "$(head -2 <<<"$out")" = $'Adresse: ftps://gemeinde@web.example.org/losung\nAdresse im Internet: http://127.0.0.1:8080/x'
+  pruefe "Ziel bleibt ($out)" grep -qx "Adresse: ftps://gemeinde@web.example.org/losung" <<<"$out"
+  pruefe "Adresse im Internet geändert ($out)" grep -qx "Adresse im Internet: http://127.0.0.1:8080/x" <<<"$out"
   lauf webspace --adresse ''
   pruefe "leer: entfernt ($out)" grep -qx "Adresse im Internet: nicht angegeben" <<<"$out"
   pruefe "leer: nicht in der Datei" bash -c "! grep -q internetadresse '$t/daten/Lumbra/Vespera/Webspace/ziel.txt'"

@@ -2,7 +2,7 @@
 # vespera-cli webspace and hochladen against a real SFTP server (rclone on 127.0.0.1 at a
 # free port, its own host key, ended by its process id): a generated year in the modern
 # form arrives byte for byte; the unknown host key without a terminal; nothing twice;
-# a wrong password; a changed host key.
+# what readers get at the public address afterwards; a wrong password; a changed host key.
 # cli_webspace.sh PROGRAMMORDNER TESTORDNER
 set -uo pipefail
 bin=$1
@@ -14,7 +14,8 @@ done
 
 t=$(mktemp -d)
 server=
-trap '[[ -n $server ]] && kill $server 2>/dev/null; rm -rf "$t"' EXIT
+webserver=
+trap '[[ -n $server ]] && kill $server 2>/dev/null; [[ -n $webserver ]] && kill $webserver 2>/dev/null; rm -rf "$t"' EXIT
 mkdir -p "$t/prog/System" "$t/aus" "$t/daten" "$t/server"
 unset XDG_RUNTIME_DIR VESPERA_PASSWORT
 export XDG_DATA_HOME=$t/daten HOME=$t/heim
@@ -74,6 +75,29 @@ pruefe "losung-heute.js angekommen" cmp -s "$t/aus/losung-heute.js" "$t/server/w
 pruefe "keine vorläufigen Namen bleiben" test -z "$(find "$t/server" -name '.vespera-hoch.*')"
 lauf hochladen 2026
 pruefe "zweites hochladen sendet nichts ($out)" grep -q "Nichts hochzuladen" <<<"$out"
+
+# With a public address, what readers get there, in one line: the uploaded folder served
+# by a web server (http_server.py) on 127.0.0.1; a page that is not there is a warning.
+hport=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+/usr/bin/python3 "$(dirname "$0")/http_server.py" --port $hport --ordner "$t/server/www" \
+  --protokoll "$t/anfragen.txt" >>"$t/webserver.log" 2>&1 &
+webserver=$!
+for _ in $(seq 100); do (exec 3<>/dev/tcp/127.0.0.1/$hport) 2>/dev/null && break; sleep 0.1; done
+heute=$(date +%Y)
+tag=$([[ $heute == 2026 ]] && date +%m%d || echo 0101)
+lauf webspace --adresse "http://127.0.0.1:$hport/utf8/losung/"
+pruefe "webspace --adresse endet mit 0 ($err)" test $rc -eq 0
+lauf hochladen 2026
+pruefe "hochladen mit Adresse im Internet endet mit 0 ($err)" test $rc -eq 0
+pruefe "sagt, was Leser bekommen ($out)" grep -qx "Im Internet erreichbar: http://127.0.0.1:$hport/utf8/losung/heute.html und http://127.0.0.1:$hport/utf8/losung/2026/$tag.html (Zeichensatz laut Server: UTF-8)." <<<"$out"
+lauf webspace --adresse "http://127.0.0.1:$hport/woanders/"
+lauf hochladen 2026
+pruefe "nicht erreichbar: trotzdem 0 ($err)" test $rc -eq 0
+pruefe "nicht erreichbar: Warnung mit Status und Adresse ($err)" grep -qx "Warnung: Im Internet nicht erreichbar: http://127.0.0.1:$hport/woanders/heute.html (HTTP-Status 404), http://127.0.0.1:$hport/woanders/2026/$tag.html (HTTP-Status 404)." <<<"$err"
+pruefe "Leser-Abrufe ohne Passwort" bash -c "! grep -qi -e 'Turm' -e 'Authorization' '$t/anfragen.txt'"
+pruefe "zwei Seiten je Hochladen abgerufen" test "$(grep -c '^GET ' "$t/anfragen.txt")" -eq 4
+kill $webserver; wait $webserver 2>/dev/null; webserver=
+lauf webspace --adresse ''
 
 pruefe "das Passwort steht in keiner Datei" bash -c "! grep -rq 'Turm 3' '$t/daten'"
 VESPERA_PASSWORT=falsch lauf hochladen 2026
