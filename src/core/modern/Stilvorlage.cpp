@@ -134,7 +134,8 @@ std::string StilvorlageBauen(const Einstellung& e)
     // The calendar.
     css += ".sprung ul{list-style:none;margin:.5rem 0;padding:0;display:flex;flex-wrap:wrap;"
            "gap:0 .25rem}\n"
-           ".sprung a{display:flex;align-items:center;min-height:2.25rem;padding:0 .375rem}\n"
+           ".sprung a{display:flex;align-items:center;gap:.375em;min-height:2.25rem;"
+           "padding:0 .375rem}\n"
            ".monate{display:grid;grid-template-columns:repeat(auto-fill,minmax(16rem,1fr));"
            "gap:0 1.5rem}\n"
            ".monat h2{margin:1rem 0 0;padding:.25rem .5rem;font-size:1em}\n"
