@@ -34,9 +34,11 @@ std::vector<std::pair<std::string, fs::path>> Hochladeliste(const fs::path& losu
         (relativ == jahr + "/kalender.html" ? kalender : seiten).emplace_back(relativ, it->path());
     }
     std::sort(seiten.begin(), seiten.end());
-    // At the output root: the script other sites include (modern form), then the page that
-    // forwards to today's page, which is the first a visitor opens.
-    for (const std::string_view name : {HeuteSkriptDatei, std::string_view("heute.html")}) {
+    // At the output root: the script other sites include and the calendar of every year
+    // (modern form), then the page that forwards to today's page, which is the first a
+    // visitor opens.
+    for (const std::string_view name :
+         {HeuteSkriptDatei, GesamtkalenderDatei, std::string_view("heute.html")}) {
         const fs::path datei = losungPfad / name;
         if (fs::is_regular_file(fs::symlink_status(datei, fehler))) {
             zuletzt.emplace_back(std::string(name), datei);
@@ -44,6 +46,30 @@ std::vector<std::pair<std::string, fs::path>> Hochladeliste(const fs::path& losu
     }
     seiten.insert(seiten.end(), kalender.begin(), kalender.end());
     seiten.insert(seiten.end(), zuletzt.begin(), zuletzt.end());
+    return seiten;
+}
+
+std::vector<std::pair<std::string, fs::path>> Nachbarseiten(const fs::path& losungPfad,
+                                                            const std::string& jahr)
+{
+    std::vector<std::pair<std::string, fs::path>> seiten;
+    int zahl = 0;
+    if (jahr.size() != 4 || jahr.find_first_not_of("0123456789") != std::string::npos) {
+        return seiten;
+    }
+    zahl = std::stoi(jahr);
+    const std::pair<int, std::string_view> kanten[] = {{zahl - 1, "1231.html"},
+                                                       {zahl - 1, "kalender.html"},
+                                                       {zahl + 1, "0101.html"},
+                                                       {zahl + 1, "kalender.html"}};
+    for (const auto& [nachbar, name] : kanten) {
+        const std::string relativ = std::to_string(nachbar) + "/" + std::string(name);
+        const fs::path datei = losungPfad / relativ;
+        std::error_code fehler;
+        if (fs::is_regular_file(fs::symlink_status(datei, fehler))) {
+            seiten.emplace_back(relativ, datei);
+        }
+    }
     return seiten;
 }
 

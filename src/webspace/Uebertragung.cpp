@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -656,7 +657,7 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
     if (auto stopp = Vorpruefen(einrichtung, ziel)) {
         return *stopp;
     }
-    const auto liste = Hochladeliste(losungPfad, jahr);
+    auto liste = Hochladeliste(losungPfad, jahr);
     if (liste.empty()) {
         return {Ausgang::Fehler,
                 {},
@@ -667,6 +668,18 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
     }
     // What changed since the last upload to this target, by content.
     Hochladestand stand(benutzerOrdner, Adresse(*ziel));
+    // The neighbour years' edge pages that are online already, before the output root's
+    // files.
+    const auto wurzel = std::find_if(liste.begin(), liste.end(), [](const auto& eintrag) {
+        return eintrag.first.find('/') == std::string::npos;
+    });
+    std::vector<std::pair<std::string, fs::path>> nachbarn;
+    for (auto& seite : Nachbarseiten(losungPfad, jahr)) {
+        if (!stand.Pruefsumme(seite.first).empty()) {
+            nachbarn.push_back(std::move(seite));
+        }
+    }
+    liste.insert(wurzel, nachbarn.begin(), nachbarn.end());
     struct Offen {
         const std::string* relativ;
         const fs::path* datei;

@@ -94,12 +94,20 @@ struct Fortschritt {
 using Rueckmeldung = std::function<bool(const Fortschritt&)>;
 
 // The files of one year's upload in upload order: relative remote path ('/'-separated)
-// and local file. Day pages and images first, then the calendar, `heute.html` last.
+// and local file. Day pages and images first, then the calendar, the files of the output
+// root (losung-heute.js, losungen.ics), `heute.html` last.
 std::vector<std::pair<std::string, std::filesystem::path>>
 Hochladeliste(const std::filesystem::path& losungPfad, const std::string& jahr);
 
+// The pages of the neighbour years that a run of `jahr` refreshes (the previous year's
+// last day, the next year's first day, their calendars), where they exist.
+std::vector<std::pair<std::string, std::filesystem::path>>
+Nachbarseiten(const std::filesystem::path& losungPfad, const std::string& jahr);
+
 // Uploads what changed since the last upload to this target and records what arrived in
-// the user's folder.
+// the user's folder. A neighbour year's page (Nachbarseiten) goes along when it changed
+// and was uploaded to this target before, so the links across the change of year work
+// online too; a neighbour year never uploaded stays at home.
 Ergebnis Hochladen(const std::filesystem::path& benutzerOrdner, const Einrichtung& einrichtung,
                    const Zugang& zugang, const std::filesystem::path& losungPfad,
                    const std::string& jahr, const Rueckmeldung& rueckmeldung);

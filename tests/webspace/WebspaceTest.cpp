@@ -116,7 +116,8 @@ TEST(Hochladeliste, TageUndBilderDannKalenderHeuteZuletzt)
     fs::remove_all(wurzel);
     for (const char* name :
          {"2026/kalender.html", "2026/0102.html", "2026/0101.html", "2026/pfeil.gif",
-          "2026/losung-0101.js", "heute.html", "losung-heute.js", "2027/0101.html", "anderes.html",
+          "2026/losung-0101.js", "heute.html", "losung-heute.js", "losungen.ics", "2027/0101.html",
+          "2027/0102.html", "2027/kalender.html", "2025/1231.html", "anderes.html",
           "2026/.vespera-neu.0103.html.abc123"}) {
         Schreiben(wurzel / name, name);
     }
@@ -126,10 +127,20 @@ TEST(Hochladeliste, TageUndBilderDannKalenderHeuteZuletzt)
         namen.push_back(relativ);
         EXPECT_EQ(Lesen(datei), relativ);
     }
-    EXPECT_EQ(namen, (std::vector<std::string>{
-                         "2026/0101.html", "2026/0102.html", "2026/losung-0101.js",
-                         "2026/pfeil.gif", "2026/kalender.html", "losung-heute.js", "heute.html"}));
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"2026/0101.html", "2026/0102.html", "2026/losung-0101.js",
+                                        "2026/pfeil.gif", "2026/kalender.html", "losung-heute.js",
+                                        "losungen.ics", "heute.html"}));
     EXPECT_TRUE(Hochladeliste(wurzel, "2030").empty());
+    // The neighbour years' pages that link across the change of year, where they exist.
+    namen.clear();
+    for (const auto& [relativ, datei] : Nachbarseiten(wurzel, "2026")) {
+        namen.push_back(relativ);
+        EXPECT_EQ(Lesen(datei), relativ);
+    }
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{"2025/1231.html", "2027/0101.html", "2027/kalender.html"}));
+    EXPECT_TRUE(Nachbarseiten(wurzel, "2030").empty());
     fs::remove_all(wurzel);
 }
 
@@ -342,6 +353,27 @@ TEST_P(Server, JahrKommtGanzAnDannNurGeaendertes)
     EXPECT_EQ(drittes.gesendet, 3);
     EXPECT_EQ(drittes.unveraendert, anzahl - 2);
     ErwarteAlles();
+}
+
+// A year's upload takes along the neighbour years' edge pages that a run refreshed, but
+// only those already online: a neighbour year never uploaded stays at home.
+TEST_P(Server, NachbarjahrNurWennSchonOben)
+{
+    ServerStarten();
+    const Einrichtung einrichtung = Ziel_();
+    ASSERT_EQ(Hoch(einrichtung).ausgang, Ausgang::Ok);
+    for (const char* name : {"2027/0101.html", "2027/0102.html", "2027/kalender.html"})
+        Schreiben(Ausgabe_() / name, name);
+    Schreiben(Ausgabe_() / "2025" / "1231.html", "nie hochgeladen");
+    Schreiben(Ausgabe_() / "2026" / "1231.html", "mit Verweis auf 2027");
+    Schreiben(Ausgabe_() / "2026" / "0601.html", "kein Rand des Jahres");
+    const Ergebnis ergebnis =
+        Hochladen(Benutzer(), einrichtung, Zugang{kPasswort}, Ausgabe_(), "2027", {});
+    ASSERT_EQ(ergebnis.ausgang, Ausgang::Ok) << Meldung(ergebnis);
+    EXPECT_EQ(Lesen(Angekommen() / "2027" / "0102.html"), "2027/0102.html");
+    EXPECT_EQ(Lesen(Angekommen() / "2026" / "1231.html"), "mit Verweis auf 2027");
+    EXPECT_NE(Lesen(Angekommen() / "2026" / "0601.html"), "kein Rand des Jahres");
+    EXPECT_FALSE(fs::exists(Angekommen() / "2025" / "1231.html"));
 }
 
 TEST_P(Server, FalschesPasswortSendetNichts)
