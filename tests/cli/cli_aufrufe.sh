@@ -94,6 +94,13 @@ fall 2 err "(nicht »../x«)"                              packen ../x a.zip
 fall 2 err "Das Jahr muss vierstellig sein, z. B. 2026 (nicht »abcd«)." erstellen abcd --ja
 fall 2 err "(nicht »../x«)"                              erstellen ../x --ja
 fall 2 err "(nicht »20261«)"                             erstellen 2026 20261 --ja
+# A year is four digits and not 0000: each near miss is a usage error of every command
+# that takes a year, before any file is looked for (0000 would be "data file missing").
+for jahr in 0000 202 02026 202a 2O26 " 2026" "2026 " +202 "20 6" 2026. "２０２６"; do
+  fall 2 err "Das Jahr muss vierstellig sein, z. B. 2026 (nicht »$jahr«)." erstellen "$jahr" --ja
+  fall 2 err "(nicht »$jahr«)" packen "$jahr" "$t/jahr.zip"
+  fall 2 err "(nicht »$jahr«)" hochladen "$jahr"
+done
 fall 2 err "Keine gespeicherte Einstellung heißt"        erstellen 2026 --ja --einstellung "Gibt es nicht"
 fall 2 err "Unbekannte Ausgabeform »neu«: möglich sind klassisch und modern." erstellen 2026 --ja --ausgabeform neu
 fall 2 err "Meinten Sie »modern«?"                       erstellen 2026 --ja --ausgabeform=moden
