@@ -182,7 +182,8 @@ std::string TagesdatenBauen(const Tageslosung& tag)
 }
 
 void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresordner, int jahr,
-                         const std::vector<Tageslosung>& tage, Schreibbilanz& bilanz)
+                         const std::vector<Tageslosung>& tage, Schreibbilanz& bilanz,
+                         std::string_view internetadresse)
 {
     const auto auswahl = TageDesJahres(jahr, tage);
 
@@ -220,8 +221,8 @@ void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresor
         bilanz.Erfassen(
             DateiErsetzen(jahresordner / name, TagesdatenBauen(*tag), Sicherung::Ohne, stand));
     }
-    bilanz.Erfassen(
-        DateiErsetzen(jahresordner / KalenderdateiName(jahr), KalenderBauen(jahr, tage)));
+    bilanz.Erfassen(DateiErsetzen(jahresordner / KalenderdateiName(jahr),
+                                  KalenderBauen(jahr, tage, internetadresse)));
     bilanz.Erfassen(DateiErsetzen(ausgabeWurzel / HeuteSkriptDatei, HeuteSkriptBauen()));
     GesamtkalenderSchreiben(ausgabeWurzel, bilanz);
 }

@@ -67,8 +67,11 @@ std::string TagesdatenBauen(const Tageslosung& tag);
 
 // The iCalendar file of year `jahr`: one all-day event for each complete day of `tage`
 // that falls in that year (a date given twice counts once). The same days give the same
-// bytes: the UIDs come from the date, the time stamp is fixed per year.
-std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage);
+// bytes: the UIDs come from the date, the time stamp is fixed per year. With the
+// edition's public address (`internetadresse`, "https://www.gemeinde.de/losung/") each
+// event carries the URL of its day page; without it none.
+std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage,
+                          std::string_view internetadresse = {});
 
 // One calendar with the events of the year calendars `jahreskalender` (files as
 // KalenderBauen writes them, in the order given). Each event is taken over unchanged,
@@ -99,7 +102,8 @@ void IcsZeileAnhaengen(std::string& ausgabe, std::string_view zeile);
 // file goes through DateiErsetzen; each failed write is counted in `bilanz`.
 void EinbettungSchreiben(const std::filesystem::path& ausgabeWurzel,
                          const std::filesystem::path& jahresordner, int jahr,
-                         const std::vector<Tageslosung>& tage, Schreibbilanz& bilanz);
+                         const std::vector<Tageslosung>& tage, Schreibbilanz& bilanz,
+                         std::string_view internetadresse = {});
 
 // Writes GesamtkalenderDatei into `ausgabeWurzel` from the year calendars of its year
 // folders (four digits), ascending. A failed write is counted in `bilanz`.

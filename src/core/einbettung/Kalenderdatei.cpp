@@ -5,6 +5,8 @@
 
 #include "einbettung/Tagesverse.h"
 
+#include <algorithm>
+
 namespace vespera {
 
 namespace {
@@ -134,8 +136,20 @@ std::string GesamtkalenderBauen(const std::vector<std::string>& jahreskalender)
     return ics;
 }
 
-std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage)
+std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage,
+                          std::string_view internetadresse)
 {
+    // The folder of the year's pages on the web, "" when the address is not known. Only
+    // printable ASCII can stand in a URI value; anything else leaves the events without.
+    std::string seiten;
+    if (!internetadresse.empty() && std::all_of(internetadresse.begin(), internetadresse.end(),
+                                                [](char c) { return c > 0x20 && c < 0x7F; })) {
+        seiten = std::string(internetadresse);
+        if (seiten.back() != '/') {
+            seiten += '/';
+        }
+        seiten += std::to_string(jahr) + "/";
+    }
     using namespace std::chrono;
     const auto auswahl = TageDesJahres(jahr, tage);
     const std::string jahrText = std::to_string(jahr);
@@ -155,6 +169,9 @@ std::string KalenderBauen(int jahr, const std::vector<Tageslosung>& tage)
         zeile("DTSTAMP:" + zeitstempel);
         zeile("DTSTART;VALUE=DATE:" + datum);
         zeile("DTEND;VALUE=DATE:" + IcsDatum(year_month_day{sys_days{tag->Datum} + days{1}}));
+        if (!seiten.empty()) {
+            zeile("URL:" + seiten + datum.substr(4) + ".html");
+        }
         zeile("SUMMARY:" + IcsText(verse.Losung.Stelle + " / " + verse.Lehrtext.Stelle));
         zeile("DESCRIPTION:" + IcsText(verse.Losung.Ganz() + "\n" + verse.Losung.Stelle + "\n\n" +
                                        verse.Lehrtext.Ganz() + "\n" + verse.Lehrtext.Stelle));

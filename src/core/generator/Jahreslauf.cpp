@@ -257,7 +257,7 @@ std::vector<Laufmeldung> LaufergebnisMeldungen(const Laufergebnis& ergebnis,
 
 Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
                                        Einstellungsliste& einstellungen, Frontend& frontend,
-                                       Ausgabeform form)
+                                       Ausgabeform form, const std::string& internetadresse)
 {
     using Grund = Laufergebnis::Grund;
     // 1. Confirmation.
@@ -383,7 +383,8 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
             &bilanz);
         // Today's watchword for other sites, the year's calendar file and the calendar of
         // all years.
-        EinbettungSchreiben(ordner.LosungPfad, jahresordner, jahreszahl, einbettung, bilanz);
+        EinbettungSchreiben(ordner.LosungPfad, jahresordner, jahreszahl, einbettung, bilanz,
+                            internetadresse);
     } else {
         // Images, today page, calendar, script.
         BilderKopieren(ordner.SystemPfad, jahresordner, akt.Pfeile, bilanz);

@@ -72,9 +72,12 @@ std::string SystemOrdnerImFenster();
 // confirmation, notes on single days, progress). Records the look as the run's entry in
 // `einstellungen` when every file was written. A run stopped at a damaged record says
 // so itself, before it unlocks; every other end is left to the caller to word.
-// `form` chooses the classic or the modern pages.
+// `form` chooses the classic or the modern pages; `internetadresse`, the edition's public
+// address when the user gave one ("https://www.gemeinde.de/losung/"), goes into the
+// calendar files as each day page's URL.
 Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
                                        Einstellungsliste& einstellungen, Frontend& frontend,
-                                       Ausgabeform form = Ausgabeform::Klassisch);
+                                       Ausgabeform form = Ausgabeform::Klassisch,
+                                       const std::string& internetadresse = {});
 
 } // namespace vespera

@@ -286,5 +286,25 @@ TEST(GesamtkalenderBauen, ereignisseAllerJahreUnveraendertUndNurGanze)
     EXPECT_EQ(MitPraefix(Entfaltet(mitFremd), "UID:"), std::vector<std::string>{"ganz"});
 }
 
+// With the public address every event links its day page; the address's last slash is
+// optional; an address that cannot be a URI value adds nothing.
+TEST(KalenderBauen, urlZurTagesseiteNurMitInternetadresse)
+{
+    const auto tage = test::Jahr(2028);
+    EXPECT_TRUE(MitPraefix(Entfaltet(KalenderBauen(2028, tage)), "URL:").empty());
+    for (const std::string adresse :
+         {"https://www.gemeinde.de/losung/", "https://www.gemeinde.de/losung"}) {
+        const auto urls = MitPraefix(Entfaltet(KalenderBauen(2028, tage, adresse)), "URL:");
+        ASSERT_EQ(urls.size(), 366u) << adresse;
+        EXPECT_EQ(urls.front(), "https://www.gemeinde.de/losung/2028/0101.html");
+        EXPECT_EQ(urls[59], "https://www.gemeinde.de/losung/2028/0229.html");
+        EXPECT_EQ(urls.back(), "https://www.gemeinde.de/losung/2028/1231.html");
+    }
+    for (const std::string adresse :
+         {"https://x.de/a b/", "https://x.de/\r\nX-BOESE:1", "https://x.de/\xC3\xA4/"}) {
+        EXPECT_EQ(KalenderBauen(2028, tage, adresse), KalenderBauen(2028, tage)) << adresse;
+    }
+}
+
 } // namespace
 } // namespace vespera

@@ -1040,5 +1040,22 @@ TEST_F(Jahreslauf, gesamtkalenderAlsOrdnerIstEinSchreibfehler)
     EXPECT_EQ(Tagesseiten("2026"), 365);
 }
 
+// The public address reaches the calendar files: every event links its day page.
+TEST_F(Jahreslauf, internetadresseGibtJedemEreignisSeineSeite)
+{
+    DatendateiSchreiben(2026, 365);
+    SkriptFrontend frontend;
+    ASSERT_TRUE(InternetLosungenErstellen(ordner, "2026", liste, frontend, Ausgabeform::Modern,
+                                          "https://www.gemeinde.de/losung/")
+                    .Erstellt());
+    for (const fs::path& datei :
+         {ordner.LosungPfad / "losungen.ics", Jahresordner("2026") / "losungen-2026.ics"}) {
+        const std::string ics = test::DateiLesen(datei);
+        EXPECT_NE(ics.find("\r\nURL:https://www.gemeinde.de/losung/2026/1231.html\r\n"),
+                  std::string::npos)
+            << datei;
+    }
+}
+
 } // namespace
 } // namespace vespera
