@@ -4,6 +4,7 @@
 #include "Einstellungswahl.h"
 #include "KonsolenFrontend.h"
 
+#include "data/Hochladevermerk.h"
 #include "data/Jahresdatei.h"
 #include "generator/Jahreslauf.h"
 #include "plattform/Sperre.h"
@@ -105,6 +106,10 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     const Ausgabeform form = aufruf.ausgabeform.value_or(plattform::AusgabeformLesen());
     const bool terminal = isatty(STDIN_FILENO) != 0;
     const bool balken = isatty(STDERR_FILENO) != 0;
+    // The edition's public address, when the web-space target has one: the calendar
+    // files link each day's page with it.
+    const std::string internetadresse =
+        Internetadresse(plattform::BenutzerOrdner(plattform::DatenOrdnerStandard()));
     int status = ErfolgStatus;
     for (const auto& jahr : aufruf.argumente) {
         // Each year records the look as its own entry "für JAHR: …"; the current look
@@ -112,7 +117,7 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr,
                                   ordner.SystemPfad);
         const Laufergebnis ergebnis =
-            InternetLosungenErstellen(ordner, jahr, liste, frontend, form);
+            InternetLosungenErstellen(ordner, jahr, liste, frontend, form, internetadresse);
         frontend.ErgebnisMelden(ergebnis);
         if (!ergebnis.Erstellt()) {
             status = AbbruchStatus;

@@ -25,25 +25,32 @@ bool Eingetragen(std::string_view zeile, std::string_view pfad)
            zeile.find_first_not_of("0123456789abcdef") == 64 && zeile.substr(65) == pfad;
 }
 
+// The value of the line `schluessel` of the target's settings in `ordner`, "" when there
+// is none.
+std::string Zielangabe(const fs::path& ordner, std::string_view schluessel)
+{
+    const Dateiinhalt ziel = DateiLesen(ordner / "ziel.txt", kZielHoechstgroesse);
+    std::istringstream zeilen(ziel.Bytes);
+    std::string zeile, wert;
+    while (std::getline(zeilen, zeile)) {
+        if (zeile.starts_with(schluessel)) {
+            wert = zeile.substr(schluessel.size());
+        }
+    }
+    return wert;
+}
+
 } // namespace
+
+std::string Internetadresse(const fs::path& benutzerOrdner)
+{
+    return Zielangabe(benutzerOrdner / "Webspace", "internetadresse=");
+}
 
 std::optional<bool> JahrHochgeladen(const fs::path& benutzerOrdner, const std::string& jahr)
 {
     const fs::path ordner = benutzerOrdner / "Webspace";
-    const Dateiinhalt ziel = DateiLesen(ordner / "ziel.txt", kZielHoechstgroesse);
-    if (!ziel.Gelesen()) {
-        return std::nullopt;
-    }
-    std::string adresse;
-    {
-        std::istringstream zeilen(ziel.Bytes);
-        std::string zeile;
-        while (std::getline(zeilen, zeile)) {
-            if (zeile.starts_with("adresse=")) {
-                adresse = zeile.substr(8);
-            }
-        }
-    }
+    const std::string adresse = Zielangabe(ordner, "adresse=");
     if (adresse.empty()) {
         return std::nullopt;
     }

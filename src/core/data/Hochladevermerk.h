@@ -18,4 +18,8 @@ namespace vespera {
 std::optional<bool> JahrHochgeladen(const std::filesystem::path& benutzerOrdner,
                                     const std::string& jahr);
 
+// The edition's public address of the target set up (its line "internetadresse="), ""
+// when there is none or no target is set up.
+std::string Internetadresse(const std::filesystem::path& benutzerOrdner);
+
 } // namespace vespera

@@ -288,5 +288,16 @@ TEST_F(Hochladevermerk, derKalenderDesJahresInDerListeDesZiels)
     EXPECT_EQ(JahrHochgeladen(Benutzer(), "2027"), false);
 }
 
+TEST_F(Hochladevermerk, internetadresseDesZiels)
+{
+    EXPECT_EQ(Internetadresse(Benutzer()), "");
+    Ziel(std::string("# Vespera: Ziel zum Hochladen (ohne Passwort)\nadresse=") + kAdresse +
+         "\nunverschluesselt=nein\n");
+    EXPECT_EQ(Internetadresse(Benutzer()), "");
+    Ziel(std::string("# Vespera: Ziel zum Hochladen (ohne Passwort)\nadresse=") + kAdresse +
+         "\ninternetadresse=https://www.gemeinde.de/losung/\nunverschluesselt=nein\n");
+    EXPECT_EQ(Internetadresse(Benutzer()), "https://www.gemeinde.de/losung/");
+}
+
 } // namespace
 } // namespace vespera
