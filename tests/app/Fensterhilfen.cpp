@@ -40,7 +40,10 @@ Startumgebung StartumgebungIn(const Testumgebung& umgebung)
     const plattform::Ordnerwahl wahl =
         plattform::ArbeitsordnerEinrichten(plattform::ZuPfad(umgebung.ProgrammOrdner()), daten,
                                            plattform::AusgabeOrdnerStandard(daten));
-    return {wahl.ergebnis ? wahl.ergebnis->ordner : Ordner{}};
+    // A day outside November to January: no reminder takes room from the previews and
+    // the start year follows the rule of the rest of the year, whatever the real date.
+    return {wahl.ergebnis ? wahl.ergebnis->ordner : Ordner{},
+            [] { return std::chrono::year{2026} / std::chrono::June / 15; }};
 }
 
 std::unique_ptr<Hauptfenster> Gestartet(const Testumgebung& umgebung, Meldungsfunktion meldung)

@@ -52,7 +52,7 @@ private:
 };
 
 // The folders of the test's program folder as the window gets them at start-up, chosen
-// as main() chooses them.
+// as main() chooses them, and 15 June 2026 as the window's date.
 Startumgebung StartumgebungIn(const Testumgebung& umgebung);
 
 // A window in the test's program folder, started and shown; null when the start failed.

@@ -14,6 +14,8 @@
 #include "../import/Zipbau.h"
 
 #include "plattform/Arbeitsordner.h"
+
+#include "data/Beispieldaten.h"
 #include "system/Ordner.h"
 #include "text/Text.h"
 
@@ -142,6 +144,7 @@ private slots:
     void import_abgebrochen_nichtsGeschieht();
     void ersetzen_frageJaOderNein_data();
     void ersetzen_frageJaOderNein();
+    void ersetzen_beispieldatenMitVorgabeErsetzen();
     void kaputteDatei_meldungMitAllenFehlernInDenDetails();
     void hinweise_alsWarnungNachErfolg();
     void schreibfehler_meldungUndNichtsGeaendert();
@@ -226,7 +229,7 @@ void LosungsimportTest::import_ueberDateiwahl_jahrErscheintAusgewaehlt()
 
 auto* knopf = Finden<QPushButton>(*fenster, "BefImportieren");
 QVERIFY(knopf);
-QCOMPARE(knopf->text(), QStringLiteral("Losungen importieren…"));
+QCOMPARE(knopf->text(), QStringLiteral("Losungen &importieren…"));
 QVERIFY(!knopf->accessibleName().isEmpty());
 QTest::mouseClick(knopf, Qt::LeftButton);
 
@@ -308,6 +311,48 @@ void LosungsimportTest::ersetzen_frageJaOderNein()
         QVERIFY2(eintrag.path().filename().string().rfind(".vespera", 0) != 0,
                  eintrag.path().string().c_str());
     }
+}
+
+void LosungsimportTest::ersetzen_beispieldatenMitVorgabeErsetzen()
+{
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(umgebung.JahresdateiAnlegen(2030));
+    QVERIFY(umgebung.JahresdateiAnlegen(2031));
+    std::string beispiel = DateiLesen(Datendatei(umgebung, 2031));
+    BeispielKennungSetzen(beispiel);
+    std::ofstream(Datendatei(umgebung, 2031), std::ios::binary | std::ios::trunc) << beispiel;
+    // Each question answered with the button Enter would press.
+    Meldungen meldungen([](const MeldungsAnfrage& anfrage) {
+        return anfrage.vorgabe != QMessageBox::NoButton ? anfrage.vorgabe : QMessageBox::Ok;
+    });
+    meldungen.antworten = {QMessageBox::No};
+    auto fenster = Gestartet(umgebung, meldungen.Funktion());
+    QVERIFY(fenster);
+    QCOMPARE(Jahre(*fenster),
+             (QStringList{QStringLiteral("2030"), QStringLiteral("2031 (Beispieldaten)")}));
+    const fs::path xml = XmlSchreiben(Quelle("neu.xml"), 2031);
+    auto* import = fenster->findChild<Losungsimport*>();
+
+    // The question says what is replaced; "Nein" keeps the samples.
+    QVERIFY(!import->DateiImportieren(Q(xml)));
+    QCOMPARE(meldungen.gesehen.size(), std::size_t(1));
+    QCOMPARE(
+        meldungen.gesehen[0].text,
+        QStringLiteral("Für 2031 sind bisher nur Beispieldaten mit erfundenen Texten "
+                       "vorhanden. Sollen sie durch die importierten Losungen ersetzt werden?"));
+    QCOMPARE(meldungen.gesehen[0].zusatz,
+             QStringLiteral("Die Beispieltexte werden dabei ersetzt."));
+    QCOMPARE(meldungen.gesehen[0].knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(meldungen.gesehen[0].vorgabe, QMessageBox::Yes);
+    QCOMPARE(DateiLesen(Datendatei(umgebung, 2031)), beispiel);
+
+    // Enter replaces them: the year is a real one from then on.
+    QVERIFY(import->DateiImportieren(Q(xml)));
+    QVERIFY(!IstBeispieljahr(umgebung.SystemPfad(), "2031"));
+    QCOMPARE(Jahre(*fenster), (QStringList{QStringLiteral("2030"), QStringLiteral("2031")}));
+    QCOMPARE(Ausgewaehlt(*fenster), QStringLiteral("2031"));
+    QCOMPARE(meldungen.gesehen.back().text,
+             QStringLiteral("Die Losungen für 2031 wurden importiert."));
 }
 
 void LosungsimportTest::kaputteDatei_meldungMitAllenFehlernInDenDetails()

@@ -53,11 +53,12 @@ int main(int argc, char** argv)
 
     const fs::path vorschau = ordner.SystemPfad / vespera::BeispielLosungDatei;
     {
-        vespera::Hauptfenster fenster(
-            vespera::Startumgebung{ordner}, [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
-                std::printf("Meldung: %s\n", anfrage.text.toStdString().c_str());
-                return QMessageBox::Ok;
-            });
+        vespera::Hauptfenster fenster(vespera::Startumgebung{ordner, {}},
+                                      [](QWidget*, const vespera::MeldungsAnfrage& anfrage) {
+                                          std::printf("Meldung: %s\n",
+                                                      anfrage.text.toStdString().c_str());
+                                          return QMessageBox::Ok;
+                                      });
         if (!fenster.Starten()) {
             std::printf("FAIL Start\n");
             return 1;

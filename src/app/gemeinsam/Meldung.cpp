@@ -26,6 +26,9 @@ void MeldungEinrichten(QMessageBox& box, const MeldungsAnfrage& anfrage)
     box.setWindowTitle(anfrage.titel);
     box.setText(anfrage.text);
     box.setStandardButtons(anfrage.knoepfe);
+    if (anfrage.vorgabe != QMessageBox::NoButton) {
+        box.setDefaultButton(anfrage.vorgabe);
+    }
     if (anfrage.systemmodal) {
         box.setWindowModality(Qt::ApplicationModal);
     }

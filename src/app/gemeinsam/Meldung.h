@@ -23,6 +23,8 @@ struct MeldungsAnfrage {
     // answer is still the standard button, so tests answer them like any other.
     std::vector<std::pair<QMessageBox::StandardButton, QString>> knopftexte;
     bool textWaehlbar = false; // the text can be selected and copied (a path)
+    // The button Enter presses; NoButton: the toolkit's choice.
+    QMessageBox::StandardButton vorgabe = QMessageBox::NoButton;
 };
 
 using Meldungsfunktion =

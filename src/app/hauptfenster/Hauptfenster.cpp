@@ -21,6 +21,9 @@
 #include "plattform/Anwendung.h"
 #include "plattform/Arbeitsordner.h"
 
+#include "data/Beispieldaten.h"
+#include "data/Hochladevermerk.h"
+#include "data/Jahreshinweis.h"
 #include "generator/Jahreslauf.h"
 #include "preview/Beispielseiten.h"
 #include "settings/Einstellungsdatei.h"
@@ -135,6 +138,10 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
           }),
       ordner_(std::move(umgebung.ordner)), meldung_(std::move(meldung))
 {
+    heute_ = std::move(umgebung.heute);
+    Hochgeladen = [](const std::string& jahr) {
+        return JahrHochgeladen(plattform::BenutzerOrdner(plattform::DatenOrdnerStandard()), jahr);
+    };
     setWindowTitle(plattform::Fenstertitel());
     // The layout in twips is made for a small sans-serif face of 8 points.
     QFont schrift(QStringLiteral("Arial"));
@@ -292,6 +299,24 @@ void Hauptfenster::Seite1Aufbauen()
     // Over the preview's bottom edge, above the colour lists: the pairs of too little
     // contrast, while there are any (kept current by the editor).
     kontrastwarnung_ = new Kontrastwarnung(vorschau_);
+    // Below the previews, which give up its height while it shows (November to January
+    // only): what the coming year still lacks, with the action as a link.
+    erinnerungLabel_ = new QLabel(seite);
+    erinnerungLabel_->setObjectName(QStringLiteral("LabelErinnerung"));
+    erinnerungLabel_->setTextFormat(Qt::RichText);
+    erinnerungLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                              Qt::LinksAccessibleByKeyboard);
+    erinnerungLabel_->setFocusPolicy(Qt::TabFocus);
+    erinnerungLabel_->setAutoFillBackground(true);
+    erinnerungLabel_->setMargin(2);
+    {
+        QPalette farben = erinnerungLabel_->palette();
+        farben.setColor(QPalette::Window, farben.color(QPalette::ToolTipBase));
+        farben.setColor(QPalette::WindowText, farben.color(QPalette::ToolTipText));
+        erinnerungLabel_->setPalette(farben);
+    }
+    erinnerungLabel_->hide();
+    connect(erinnerungLabel_, &QLabel::linkActivated, this, &Hauptfenster::ErinnerungAusfuehren);
 
     einstellungsregister_ =
         new Registerleiste({QStringLiteral("Losung und Lehrtext"), QStringLiteral("Titelzeilen"),
@@ -389,7 +414,7 @@ void Hauptfenster::Seite1Aufbauen()
 
     // In the strip between the saved looks and the progress bar, beside the year list: the
     // import, and below it the form of the pages the run writes.
-    importieren_ = new QPushButton(QStringLiteral("Losungen importieren…"), seite);
+    importieren_ = new QPushButton(QStringLiteral("Losungen &importieren…"), seite);
     importieren_->setObjectName(QStringLiteral("BefImportieren"));
     importieren_->setAccessibleName(QStringLiteral("Losungen importieren"));
     importieren_->setToolTip(QStringLiteral(
@@ -500,19 +525,11 @@ bool Hauptfenster::Starten()
     RegisterEinrichten(1);
     RegisterEinrichtenEinst(1);
 
-    // The year to make next: one imported and not made yet, else the one made last.
-    const std::vector<std::string> jahre = JahreslisteAufbauen(ordner_.SystemPfad);
-    jahre_->clear();
-    for (const std::string& jahr : jahre) {
-        jahre_->addItem(ZuQString(jahr));
-    }
-    const auto start =
-        std::find(jahre.begin(), jahre.end(), StartjahrWaehlen(jahre, ordner_.LosungPfad));
-    if (start != jahre.end()) {
-        const int zeile = static_cast<int>(start - jahre.begin());
-        jahre_->setCurrentRow(zeile);
-        jahre_->scrollToItem(jahre_->item(zeile));
-    }
+    // The year to make next: from November the coming year, else one imported and not
+    // made yet, else the one made last; never a sample year beside a real one.
+    const std::vector<Jahresstand> jahre = JahresstaendeLesen(ordner_.SystemPfad);
+    JahreslisteFuellen(jahre, ZuQString(VorauswahlJahr(jahre, ordner_.LosungPfad, Heute())));
+    ErinnerungAktualisieren();
     testseite_->TestRegisterVorbereiten();
     hilfeseiten_->HilfeEinrichten();
 
@@ -635,8 +652,7 @@ void Hauptfenster::InternetLosungenErstellen()
     if (laufAktiv_) {
         return; // one run at a time
     }
-    const QListWidgetItem* jahr = jahre_->currentItem();
-    const std::string text = jahr && jahr->isSelected() ? ZuCp1252(jahr->text()) : std::string();
+    const std::string text = ZuCp1252(GewaehltesJahr());
     const std::string vorher = EinstellungsdateiBytes(InhaltAusListe(einstellungen_));
     const Ordner ordner = ordner_;
     const Ausgabeform form = GewaehlteAusgabeform();
@@ -695,6 +711,7 @@ void Hauptfenster::LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu)
     case Laufergebnis::Grund::Keiner:
         break;
     }
+    ErinnerungAktualisieren();
     if (ergebnis.Erstellt()) {
         NachDemLauf(ergebnis.jahr, antwort);
     }
@@ -774,6 +791,8 @@ void Hauptfenster::WebspaceOeffnen(const QString& jahr, bool sofort)
     umgebung.gedaechtnis = &webspacePasswoerter_;
     webspace_ = new Webspacedialog(std::move(umgebung), this);
     webspace_->setAttribute(Qt::WA_DeleteOnClose);
+    // What an upload sent counts for the reminder once the dialog is closed.
+    connect(webspace_, &QDialog::finished, this, &Hauptfenster::ErinnerungAktualisieren);
     // Window-modal: the window takes no run, import or close while the dialog is open.
     webspace_->open();
     if (sofort && webspace_->Eingerichtet()) {
@@ -783,23 +802,135 @@ void Hauptfenster::WebspaceOeffnen(const QString& jahr, bool sofort)
 
 void Hauptfenster::JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl)
 {
-    const QListWidgetItem* vorher = jahre_->currentItem();
-    const QString gewaehlt = !auswahl.isEmpty()               ? auswahl
-                             : vorher && vorher->isSelected() ? vorher->text()
-                                                              : QString();
-    jahre_->clear();
-    int zeile = jahre.empty() ? -1 : 0;
+    const QString gewaehlt = !auswahl.isEmpty() ? auswahl : GewaehltesJahr();
+    std::vector<Jahresstand> staende;
     for (const std::string& jahr : jahre) {
-        jahre_->addItem(ZuQString(jahr));
-        if (ZuQString(jahr) == gewaehlt) {
-            zeile = jahre_->count() - 1;
-        }
+        staende.push_back({jahr, IstBeispieljahr(ordner_.SystemPfad, jahr)});
     }
-    if (zeile >= 0) {
-        jahre_->setCurrentRow(zeile);
-        jahre_->scrollToItem(jahre_->item(zeile));
+    JahreslisteFuellen(staende, gewaehlt);
+    if (!jahre.empty() && !jahre_->currentItem()) {
+        jahre_->setCurrentRow(0);
     }
     testseite_->JahreslisteSetzen(jahre);
+    ErinnerungAktualisieren();
+}
+
+void Hauptfenster::JahreslisteFuellen(const std::vector<Jahresstand>& jahre, const QString& auswahl)
+{
+    jahre_->clear();
+    for (const Jahresstand& stand : jahre) {
+        auto* eintrag = new QListWidgetItem(ZuQString(JahrAnzeigename(stand)), jahre_);
+        eintrag->setData(Qt::UserRole, ZuQString(stand.jahr));
+        if (stand.beispiel) {
+            eintrag->setToolTip(
+                QStringLiteral("Nur Beispieldaten mit erfundenen Texten, nicht die Losungen "
+                               "des Verlags: zum Ausprobieren, nicht zum Veröffentlichen"));
+        }
+        if (ZuQString(stand.jahr) == auswahl) {
+            jahre_->setCurrentItem(eintrag);
+            jahre_->scrollToItem(eintrag);
+        }
+    }
+}
+
+QString Hauptfenster::JahrDesEintrags(const QListWidgetItem* eintrag)
+{
+    return eintrag ? eintrag->data(Qt::UserRole).toString() : QString();
+}
+
+QString Hauptfenster::GewaehltesJahr() const
+{
+    const QListWidgetItem* jahr = jahre_->currentItem();
+    return jahr && jahr->isSelected() ? JahrDesEintrags(jahr) : QString();
+}
+
+std::chrono::year_month_day Hauptfenster::Heute() const
+{
+    if (heute_) {
+        return heute_();
+    }
+    const QDate tag = QDate::currentDate();
+    return std::chrono::year{tag.year()} / std::chrono::month{static_cast<unsigned>(tag.month())} /
+           std::chrono::day{static_cast<unsigned>(tag.day())};
+}
+
+void Hauptfenster::ErinnerungAktualisieren()
+{
+    Ausgabestand ausgabe;
+    ausgabe.erstellt = [this](const std::string& jahr) {
+        return JahrErstellt(ordner_.LosungPfad, jahr);
+    };
+    ausgabe.hochgeladen = Hochgeladen;
+    const std::optional<Jahreshinweis> neu =
+        JahreshinweisBestimmen(Heute(), JahresstaendeLesen(ordner_.SystemPfad), ausgabe);
+    if (neu == erinnerung_ && erinnerungLabel_->isHidden() != neu.has_value()) {
+        return;
+    }
+    erinnerung_ = neu;
+    if (erinnerung_) {
+        QString aktion;
+        switch (erinnerung_->art) {
+        case Hinweisart::DatenFehlen:
+        case Hinweisart::NurBeispieldaten:
+            aktion = QStringLiteral("Losungen importieren…");
+            break;
+        case Hinweisart::NichtErstellt:
+            aktion = QStringLiteral("%1 zum Erstellen wählen").arg(ZuQString(erinnerung_->jahr));
+            break;
+        case Hinweisart::NichtHochgeladen:
+            aktion = QStringLiteral("Hochladen…");
+            break;
+        }
+        const QString text = ZuQString(erinnerung_->text);
+        erinnerungLabel_->setText(QStringLiteral("%1: <a href=\"aktion\">%2</a>")
+                                      .arg(text.toHtmlEscaped(), aktion.toHtmlEscaped()));
+        erinnerungLabel_->setToolTip(text);
+        erinnerungLabel_->setAccessibleName(QStringLiteral("Hinweis"));
+        erinnerungLabel_->setAccessibleDescription(text + QStringLiteral(": ") + aktion);
+    }
+    erinnerungLabel_->setVisible(erinnerung_.has_value());
+    InhaltAnpassen();
+}
+
+void Hauptfenster::ErinnerungAusfuehren()
+{
+    if (!erinnerung_ || laufAktiv_) {
+        return;
+    }
+    const QString jahr = ZuQString(erinnerung_->jahr);
+    switch (erinnerung_->art) {
+    case Hinweisart::DatenFehlen:
+    case Hinweisart::NurBeispieldaten:
+        import_->Importieren();
+        break;
+    case Hinweisart::NichtErstellt:
+        for (int zeile = 0; zeile < jahre_->count(); ++zeile) {
+            if (JahrDesEintrags(jahre_->item(zeile)) == jahr) {
+                jahre_->setCurrentRow(zeile);
+                jahre_->scrollToItem(jahre_->item(zeile));
+            }
+        }
+        erstellen_->setFocus();
+        break;
+    case Hinweisart::NichtHochgeladen:
+        WebspaceOeffnen(jahr, false);
+        break;
+    }
+}
+
+void Hauptfenster::ErinnerungPlatzieren()
+{
+    if (!erinnerungLabel_) {
+        return;
+    }
+    // Under the previews, as wide as they are; they keep the rest of their height.
+    const QRect vorschau = vorschau_->geometry();
+    const int hoehe = platzierung_.HoeheInPixeln(285);
+    erinnerungLabel_->setGeometry(vorschau.left(), vorschau.bottom() + 1 - hoehe, vorschau.width(),
+                                  hoehe);
+    if (!erinnerungLabel_->isHidden()) {
+        vorschau_->setGeometry(vorschau.adjusted(0, 0, 0, -hoehe - platzierung_.HoeheInPixeln(45)));
+    }
 }
 
 void Hauptfenster::AusgabeOrdnerSetzen(const fs::path& ordner)
@@ -821,6 +952,7 @@ void Hauptfenster::AusgabeOrdnerSetzen(const fs::path& ordner)
     ordner_.LosungPfad = ordner;
     plattform::AusgabeOrdnerMerken(ordner);
     testseite_->TestJahreAktualisieren();
+    ErinnerungAktualisieren();
 }
 
 Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
@@ -1018,6 +1150,12 @@ void Hauptfenster::showEvent(QShowEvent* ereignis)
 void Hauptfenster::changeEvent(QEvent* ereignis)
 {
     QWidget::changeEvent(ereignis);
+    // A window left open across the first of November, or a year made or uploaded by
+    // another program, shows in the reminder when the user comes back to the window.
+    if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() && gestartet_ &&
+        !laufAktiv_) {
+        ErinnerungAktualisieren();
+    }
     if (ereignis->type() == QEvent::WindowStateChange) {
         const auto* wechsel = static_cast<QWindowStateChangeEvent*>(ereignis);
         // Restored from minimised at its start size: fitted and centred again; a window the
@@ -1102,6 +1240,7 @@ void Hauptfenster::InhaltAnpassen()
     const QSize extra = (platz - grundgroesse_).expandedTo(QSize(0, 0));
     inhalt_->resize(grundgroesse_ + extra);
     dehnung_.Anwenden(extra);
+    ErinnerungPlatzieren();
 }
 
 QSize Hauptfenster::EingepassteGroesse() const
@@ -1189,11 +1328,12 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void Hauptfenster::Tabfolge()
 {
-    // Page 1 from top to bottom, left to right: the settings tab strip and its page, then
-    // the column of the saved looks, the buttons beside it, the form of the pages, the
-    // years and the run button.
+    // Page 1 from top to bottom, left to right: the reminder below the previews, the
+    // settings tab strip and its page, then the column of the saved looks, the buttons
+    // beside it, the import, the form of the pages, the years and the run button.
     // The controls of each settings page follow in the order the editor built them.
-    std::vector<QWidget*> folge{hauptregister_->Leiste(), einstellungsregister_->Leiste()};
+    std::vector<QWidget*> folge{hauptregister_->Leiste(), erinnerungLabel_,
+                                einstellungsregister_->Leiste()};
     for (QWidget* karte : einstellungsseiten_) {
         for (QWidget* w = karte->nextInFocusChain(); w != karte; w = w->nextInFocusChain()) {
             if (!karte->isAncestorOf(w)) {
@@ -1202,9 +1342,9 @@ void Hauptfenster::Tabfolge()
             folge.push_back(w);
         }
     }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{gespeichert_, standard_, anzeigeAktualisieren_, loeschen_,
-                                         speichern_, ausgabeform_, jahre_, erstellen_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             gespeichert_, standard_, anzeigeAktualisieren_, loeschen_, speichern_, importieren_,
+             ausgabeform_, jahre_, erstellen_}) {
         folge.push_back(w);
     }
     for (std::size_t i = 1; i < folge.size(); ++i) {

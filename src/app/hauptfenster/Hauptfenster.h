@@ -13,6 +13,7 @@
 
 #include "generator/Ausgabeform.h"
 #include "generator/Frontend.h"
+#include "data/Jahreshinweis.h"
 #include "generator/Jahreslauf.h"
 #include "preview/Beispielseiten.h"
 #include "settings/Einstellungsliste.h"
@@ -27,7 +28,9 @@
 #include <QUrl>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -53,9 +57,11 @@ class Testseite;
 class Vorschauaktualisierung;
 class Webspacedialog;
 
-// The folders the window works with, chosen at start by the platform layer.
+// The folders the window works with, chosen at start by the platform layer, and the
+// calendar the December reminder and the start year follow (empty: the local date).
 struct Startumgebung {
     Ordner ordner;
+    std::function<std::chrono::year_month_day()> heute;
 };
 
 
@@ -118,6 +124,15 @@ public:
     Webspacedialog* OffenerWebspacedialog() const;
     // The transfer library and the keyring the dialog works with; tests replace them.
     Webspacedienste WebspaceDienste = Webspacedienste::Echt();
+    // Whether a year has reached the web space set up (nothing: none is set up); read
+    // from the upload's list in the user's folder. Tests replace it.
+    std::function<std::optional<bool>(const std::string& jahr)> Hochgeladen;
+
+    // The reminder line above the year list from November to January, made anew from the
+    // data files, the output and the web space; hidden when there is nothing to remind of.
+    void ErinnerungAktualisieren();
+    // The reminder shown, if any.
+    const std::optional<Jahreshinweis>& Erinnerung() const { return erinnerung_; }
 
     const Ordner& Ordnerpfade() const { return ordner_; }
     Einstellungsliste& Einstellungen() { return einstellungen_; }
@@ -179,6 +194,18 @@ private:
     // The years with a data file, in the year list of page 1 and on the test page;
     // `auswahl` is selected when given and listed, else the selection stays if it can.
     void JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl = {});
+    // Fills the year list of page 1: each item shows the year (sample years marked) and
+    // holds the year itself as its data; selects `auswahl` when listed.
+    void JahreslisteFuellen(const std::vector<Jahresstand>& jahre, const QString& auswahl);
+    // The year of an item of the year list (not its shown text); empty without an item.
+    static QString JahrDesEintrags(const QListWidgetItem* eintrag);
+    // The year selected in the year list; empty when none is.
+    QString GewaehltesJahr() const;
+    std::chrono::year_month_day Heute() const;
+    // The action offered by the reminder's link.
+    void ErinnerungAusfuehren();
+    // Places the reminder below the previews, which give up its height while it shows.
+    void ErinnerungPlatzieren();
     // Tells the user how a run ended and does what its end asks of the window; the
     // settings file is written when the run recorded its entry.
     void LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu);
@@ -242,6 +269,9 @@ private:
     QProgressBar* fortschritt_ = nullptr;
     QPushButton* importieren_ = nullptr;
     QLabel* ausgabeformLabel_ = nullptr;
+    QLabel* erinnerungLabel_ = nullptr;
+    std::optional<Jahreshinweis> erinnerung_;
+    std::function<std::chrono::year_month_day()> heute_;
     QComboBox* ausgabeform_ = nullptr;
     Kontrastwarnung* kontrastwarnung_ = nullptr;
     Losungsimport* import_ = nullptr;

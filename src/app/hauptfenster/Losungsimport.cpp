@@ -5,6 +5,7 @@
 #include "plattform/Arbeitsordner.h"
 
 #include "import/LosungenImport.h"
+#include "data/Beispieldaten.h"
 #include "data/JahresdateiSchreiber.h"
 #include "system/Ordner.h"
 #include "text/Text.h"
@@ -77,12 +78,23 @@ bool Losungsimport::DateiImportieren(const QString& datei)
     const QString qjahr = QString::fromStdString(jahr);
     const fs::path ziel = umgebung_.ordner->SystemPfad / PfadAusCp1252(JahresdateiName(jahr));
     std::error_code fehler;
-    if (fs::exists(fs::symlink_status(ziel, fehler)) &&
-        Melden(
-            QMessageBox::Question,
-            QStringLiteral("Die Losungen für %1 sind schon vorhanden. Sollen sie ersetzt werden?")
-                .arg(qjahr),
-            {}, {}, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    if (IstBeispieljahr(umgebung_.ordner->SystemPfad, jahr)) {
+        // The shipped samples are meant to give way: Enter replaces them.
+        if (Melden(QMessageBox::Question,
+                   QStringLiteral("Für %1 sind bisher nur Beispieldaten mit erfundenen Texten "
+                                  "vorhanden. Sollen sie durch die importierten Losungen ersetzt "
+                                  "werden?")
+                       .arg(qjahr),
+                   QStringLiteral("Die Beispieltexte werden dabei ersetzt."), {},
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes) {
+            return false;
+        }
+    } else if (fs::exists(fs::symlink_status(ziel, fehler)) &&
+               Melden(QMessageBox::Question,
+                      QStringLiteral(
+                          "Die Losungen für %1 sind schon vorhanden. Sollen sie ersetzt werden?")
+                          .arg(qjahr),
+                      {}, {}, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         return false;
     }
     fs::create_directories(umgebung_.ordner->SystemPfad, fehler);
@@ -110,9 +122,11 @@ bool Losungsimport::DateiImportieren(const QString& datei)
 
 QMessageBox::StandardButton Losungsimport::Melden(QMessageBox::Icon symbol, const QString& text,
                                                   const QString& zusatz, const QString& details,
-                                                  QMessageBox::StandardButtons knoepfe) const
+                                                  QMessageBox::StandardButtons knoepfe,
+                                                  QMessageBox::StandardButton vorgabe) const
 {
     MeldungsAnfrage anfrage;
+    anfrage.vorgabe = vorgabe;
     anfrage.symbol = symbol;
     anfrage.text = text;
     anfrage.zusatz = zusatz;

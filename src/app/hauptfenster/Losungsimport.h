@@ -3,7 +3,8 @@
 // "Losungen importieren…" on page 1 and files dropped onto the window: the publisher's
 // download (XML, text or the ZIP holding them) checked as a whole and written as the
 // year's data file into the System folder in use. Nothing is written when anything is
-// wrong; an existing year is replaced only when the user agrees.
+// wrong; an existing year is replaced only when the user agrees (for the shipped sample
+// texts the question offers replacing them as its default).
 
 #include "gemeinsam/Seitenumgebung.h"
 
@@ -35,8 +36,8 @@ signals:
 private:
     QMessageBox::StandardButton
     Melden(QMessageBox::Icon symbol, const QString& text, const QString& zusatz = {},
-           const QString& details = {},
-           QMessageBox::StandardButtons knoepfe = QMessageBox::Ok) const;
+           const QString& details = {}, QMessageBox::StandardButtons knoepfe = QMessageBox::Ok,
+           QMessageBox::StandardButton vorgabe = QMessageBox::NoButton) const;
 
     Seitenumgebung umgebung_;
 };

@@ -90,7 +90,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    vespera::Hauptfenster fenster(vespera::Startumgebung{ordner});
+    vespera::Hauptfenster fenster(vespera::Startumgebung{ordner, {}}); // the local date
     vespera::Einzelstart zweiterStart(einzelstart);
     QObject::connect(&zweiterStart, &vespera::Einzelstart::ZeigenVerlangt, &fenster,
                      &vespera::Hauptfenster::NachVorneHolen);
