@@ -9,9 +9,14 @@
 #include "testseite/Testseite.h"
 #include "hochladen/Webspacedialog.h"
 
+#include "plattform/Arbeitsordner.h"
 #include "system/Ordner.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -166,6 +171,8 @@ private slots:
     void andereSeiteOben_rahmenseiteWirdNeuGeladen();
     void rahmenseiteOhneTitel_bleibtStehen();
     void befOrdner_oeffnetInternetOrdner();
+    void ordnerOeffnen_xdgOpenScheitertZeigtPfad_data();
+    void ordnerOeffnen_xdgOpenScheitertZeigtPfad();
     void befWebspace_dialogFuerMarkiertesJahr();
 
 private:
@@ -600,6 +607,91 @@ void TestseiteTest::befOrdner_oeffnetInternetOrdner()
                                                     QStringLiteral("/Lumbra/Vespera/Internet")));
     QVERIFY(fs::is_directory(geoeffnet.front().toLocalFile().toStdString()));
     QVERIFY(f.meldungen.gesehen.empty());
+}
+
+void TestseiteTest::ordnerOeffnen_xdgOpenScheitertZeigtPfad_data()
+{
+    // Where: "Datenordner zeigen" on the test page, or "Ordner öffnen" of the run's
+    // message; status: what the xdg-open on PATH ends with (-1: there is none).
+    QTest::addColumn<bool>("testseite");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("grund");
+    QTest::newRow("Datenordner zeigen, Status 1") << true << 1 << QStringLiteral("Status 1");
+    QTest::newRow("Datenordner zeigen, ohne xdg-open")
+        << true << -1 << QStringLiteral("xdg-open fehlt");
+    QTest::newRow("Ordner öffnen, Status 3") << false << 3 << QStringLiteral("Status 3");
+    QTest::newRow("Ordner öffnen, ohne xdg-open")
+        << false << -1 << QStringLiteral("xdg-open fehlt");
+    QTest::newRow("Datenordner zeigen, geöffnet") << true << 0 << QString();
+}
+
+void TestseiteTest::ordnerOeffnen_xdgOpenScheitertZeigtPfad()
+{
+    QFETCH(bool, testseite);
+    QFETCH(int, status);
+    QFETCH(QString, grund);
+    Testumgebung& umgebung = *umgebung_;
+    QVERIFY(JahrMitSeiten(umgebung, 2024));
+    // A fake xdg-open first on PATH that notes its argument and ends with `status`.
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    const QString aufruf = bin.filePath(QStringLiteral("aufruf"));
+    if (status >= 0) {
+        QFile skript(bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(skript.open(QIODevice::WriteOnly));
+        skript.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1.neu' && /bin/mv '%1.neu' "
+                                    "'%1'\nexit %2\n")
+                         .arg(aufruf)
+                         .arg(status)
+                         .toUtf8());
+        skript.close();
+        skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const QByteArray pfadVorher = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8());
+    const auto zurueck = qScopeGuard([&] { qputenv("PATH", pfadVorher); });
+
+    Fenster f(umgebung);
+    QVERIFY(f.Bereit());
+    f.meldungen.antworten = {QMessageBox::Apply};
+    const QString ordner = testseite
+                               ? umgebung.DatenOrdner() + QStringLiteral("/Lumbra/Vespera/Internet")
+                               : plattform::ZuQPfad(umgebung.LosungPfad() / "2024");
+    if (testseite) {
+        f.fenster->RegisterEinrichten(2);
+        QTest::mouseClick(f.Control<QPushButton>("BefOrdner"), Qt::LeftButton);
+    } else {
+        QVERIFY(f.fenster->OrdnerOeffnen(QUrl::fromLocalFile(ordner)));
+    }
+    if (status >= 0) {
+        QTRY_VERIFY(QFile::exists(aufruf));
+        QFile notiz(aufruf);
+        QVERIFY(notiz.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(notiz.readAll()), ordner);
+    }
+    if (status == 0) {
+        // Opened: nothing to say.
+        QTest::qWait(300);
+        QVERIFY(f.meldungen.gesehen.empty());
+        return;
+    }
+    QTRY_COMPARE(f.meldungen.gesehen.size(), std::size_t(1));
+    const MeldungsAnfrage& meldung = f.meldungen.gesehen.front();
+    const QString pfad = QDir::toNativeSeparators(ordner);
+    QVERIFY2(meldung.text.startsWith(testseite ? QStringLiteral("Der Datenordner konnte nicht "
+                                                                "geöffnet werden.")
+                                               : QStringLiteral("Der Ordner konnte nicht "
+                                                                "geöffnet werden.")),
+             qPrintable(meldung.text));
+    QVERIFY(meldung.text.endsWith(QStringLiteral("\n\n") + pfad));
+    QVERIFY2(meldung.zusatz.contains(grund), qPrintable(meldung.zusatz));
+    QVERIFY(meldung.textWaehlbar);
+    QVERIFY(meldung.knoepfe & QMessageBox::Apply);
+    const std::vector<std::pair<QMessageBox::StandardButton, QString>> knopftexte = {
+        {QMessageBox::Apply, QStringLiteral("Pfad kopieren")}};
+    QCOMPARE(meldung.knopftexte, knopftexte);
+    // "Pfad kopieren" puts the path into the clipboard.
+    QCOMPARE(QGuiApplication::clipboard()->text(), pfad);
 }
 
 void TestseiteTest::befWebspace_dialogFuerMarkiertesJahr()

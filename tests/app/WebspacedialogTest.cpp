@@ -8,9 +8,14 @@
 #include "Fensterhilfen.h"
 #include "hochladen/Webspacedialog.h"
 
+#include "data/Beispieldaten.h"
 #include "plattform/Arbeitsordner.h"
+#include "system/Ordner.h"
+#include "text/Text.h"
 #include "plattform/Schluesselbund.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -81,6 +86,9 @@ struct Attrappe {
     std::atomic<int> abgebrochenBei{-1};
     std::string jahr;
     int dateien = 100000; // one millisecond each: only a cancel ends it in time
+    // What readers get after an upload, and the public addresses and years asked about.
+    webspace::Ansicht ansicht;
+    std::vector<std::pair<std::string, std::string>> abgerufen;
 
     Webspacedienste Dienste()
     {
@@ -91,7 +99,8 @@ struct Attrappe {
             std::ofstream(benutzer / "webspace.conf") << e.adresse << '\n'
                                                       << e.schluesseldatei.string() << '\n'
                                                       << e.fingerabdruck << '\n'
-                                                      << e.unverschluesseltErlaubt << '\n';
+                                                      << e.unverschluesseltErlaubt << '\n'
+                                                      << e.internetadresse << '\n';
             gespeichert = e;
             ++geschrieben;
             return true;
@@ -152,6 +161,11 @@ struct Attrappe {
             laedtHoch = false;
             return webspace::Ergebnis{Ausgang::Ok, {}, {}, dateien, 0};
         };
+        d.ansichtPruefen = [this](const std::string& adresse, const std::string& j) {
+            const std::lock_guard<std::mutex> s(sperre);
+            abgerufen.emplace_back(adresse, j);
+            return ansicht;
+        };
         return d;
     }
 };
@@ -162,10 +176,12 @@ struct Dialog {
     std::unique_ptr<Webspacedialog> dialog;
 
     Dialog(Attrappe& a, Passwortgedaechtnis* gedaechtnis,
-           const QString& jahr = QStringLiteral("2026"), Webspacedienste dienste = {})
+           const QString& jahr = QStringLiteral("2026"), Webspacedienste dienste = {},
+           const fs::path& systemPfad = {})
         : attrappe(a)
     {
         Webspacedialog::Umgebung u;
+        u.systemPfad = systemPfad;
         u.meldung = meldungen.Funktion();
         u.benutzerOrdner = a.ordner;
         u.losungPfad = Heim() / "losung";
@@ -217,6 +233,11 @@ private slots:
     void hochladen_fortschrittUndAbbrechen();
     void schliessen_waehrendHochladen_brichtAbUndWartet();
     void bedienung_namenKuerzelTabfolge();
+    void internetadresse_nurHttpUndNachDemHochladenAbgerufen_data();
+    void internetadresse_nurHttpUndNachDemHochladenAbgerufen();
+    void beispieljahr_fragtVorDemHochladen_data();
+    void beispieljahr_fragtVorDemHochladen();
+    void einbettungKopieren_mitAdresseImInternet();
     void bedienung_texteGanzSichtbar();
     void schluesselbund_echt();
 };
@@ -539,8 +560,9 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
     Attrappe a;
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
-    const char* felder[] = {"WebspaceAdresse", "WebspacePasswort", "WebspaceSchluesseldatei"};
-    const char* namen[] = {"Adresse", "Passwort", "Schlüsseldatei"};
+    const char* felder[] = {"WebspaceAdresse", "WebspacePasswort", "WebspaceSchluesseldatei",
+                            "WebspaceInternetadresse"};
+    const char* namen[] = {"Adresse", "Passwort", "Schlüsseldatei", "Adresse im Internet"};
     for (std::size_t i = 0; i < std::size(felder); ++i) {
         auto* feld = d.C<QLineEdit>(felder[i]);
         QCOMPARE(feld->accessibleName(), QString::fromUtf8(namen[i]));
@@ -552,9 +574,11 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
         QVERIFY2(mitLabel, felder[i]);
     }
     QCOMPARE(d.C<QLineEdit>("WebspacePasswort")->echoMode(), QLineEdit::Password);
-    const char* folge[] = {"WebspaceAdresse",     "WebspacePasswort",  "WebspaceSchluesseldatei",
-                           "WebspaceDurchsuchen", "WebspaceTesten",    "WebspaceHochladen",
-                           "WebspaceSpeichern",   "WebspaceVergessen", "WebspaceSchliessen"};
+    const char* folge[] = {
+        "WebspaceAdresse",     "WebspacePasswort",        "WebspaceSchluesseldatei",
+        "WebspaceDurchsuchen", "WebspaceInternetadresse", "WebspaceEinbettung",
+        "WebspaceTesten",      "WebspaceHochladen",       "WebspaceSpeichern",
+        "WebspaceVergessen",   "WebspaceSchliessen"};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
         // The next control Tab reaches.
         QWidget* naechster = d.C<QWidget>(folge[i - 1])->nextInFocusChain();
@@ -574,6 +598,146 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
     ohne.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
     QVERIFY(!ohne.C<QPushButton>("WebspaceHochladen")->isEnabled());
     QVERIFY(ohne.C<QPushButton>("WebspaceTesten")->isEnabled());
+}
+
+void WebspacedialogTest::internetadresse_nurHttpUndNachDemHochladenAbgerufen_data()
+{
+    QTest::addColumn<QString>("internetadresse");
+    QTest::addColumn<bool>("erreichbar");
+    QTest::newRow("erreichbar") << QStringLiteral("https://www.gemeinde.de/losung/") << true;
+    QTest::newRow("nicht erreichbar") << QStringLiteral("https://www.gemeinde.de/losung/") << false;
+    QTest::newRow("keine Adresse im Internet") << QString() << true;
+}
+
+// The public address is checked like the target's, kept with it, and after an upload the
+// line about what readers get joins the message; a page readers cannot reach makes the
+// message a warning.
+void WebspacedialogTest::internetadresse_nurHttpUndNachDemHochladenAbgerufen()
+{
+    QFETCH(QString, internetadresse);
+    QFETCH(bool, erreichbar);
+    Attrappe a;
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung");
+    a.dateien = 3;
+    a.ansicht = {erreichbar, erreichbar ? "Im Internet erreichbar: …"
+                                        : "Im Internet nicht "
+                                          "erreichbar: …"};
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    auto* feld = d.C<QLineEdit>("WebspaceInternetadresse");
+
+    // Not http(s): said, nothing saved, the field to correct.
+    feld->setText(QStringLiteral("www.gemeinde.de/losung"));
+    d.Klicken("WebspaceSpeichern");
+    QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+    QCOMPARE(d.meldungen.gesehen[0].text, QStringLiteral("Die Adresse im Internet stimmt nicht."));
+    QVERIFY(d.meldungen.gesehen[0].zusatz.contains(QStringLiteral("http:// oder https://")));
+    QCOMPARE(a.geschrieben, 0);
+    QCOMPARE(d.dialog->focusWidget(), feld);
+    d.meldungen.gesehen.clear();
+
+    feld->setText(internetadresse);
+    QVERIFY(d.KlickenUndWarten("WebspaceHochladen"));
+    QCOMPARE(a.hochladungen.load(), 1);
+    QVERIFY(a.gespeichert);
+    QCOMPARE(a.gespeichert->internetadresse, internetadresse.toStdString());
+    const MeldungsAnfrage& ende = d.meldungen.gesehen.back();
+    QCOMPARE(ende.text, QStringLiteral("Ausgang %1").arg(int(Ausgang::Ok)));
+    if (internetadresse.isEmpty()) {
+        QVERIFY(a.abgerufen.empty());
+        QVERIFY(ende.zusatz.isEmpty());
+        QCOMPARE(ende.symbol, QMessageBox::Information);
+        return;
+    }
+    const std::vector<std::pair<std::string, std::string>> abgerufen = {
+        {internetadresse.toStdString(), "2026"}};
+    QCOMPARE(a.abgerufen, abgerufen);
+    QCOMPARE(ende.zusatz, QString::fromStdString(a.ansicht.meldung));
+    QCOMPARE(ende.symbol, erreichbar ? QMessageBox::Information : QMessageBox::Warning);
+    QVERIFY(d.C<QLabel>("WebspaceErgebnis")->text().endsWith(ende.zusatz));
+    // Opened again, the dialog shows the address kept.
+    Dialog wieder(a, &gedaechtnis);
+    QCOMPARE(wieder.C<QLineEdit>("WebspaceInternetadresse")->text(), internetadresse);
+}
+
+void WebspacedialogTest::beispieljahr_fragtVorDemHochladen_data()
+{
+    QTest::addColumn<bool>("beispiel");
+    QTest::addColumn<QMessageBox::StandardButton>("antwort");
+    QTest::addColumn<bool>("hochgeladen");
+    QTest::newRow("Beispieldaten, Nein") << true << QMessageBox::No << false;
+    QTest::newRow("Beispieldaten, geschlossen") << true << QMessageBox::Cancel << false;
+    QTest::newRow("Beispieldaten, Ja") << true << QMessageBox::Yes << true;
+    QTest::newRow("echte Losungen") << false << QMessageBox::No << true;
+}
+
+// A shipped sample year (invented texts) asks once more before the upload starts.
+void WebspacedialogTest::beispieljahr_fragtVorDemHochladen()
+{
+    QFETCH(bool, beispiel);
+    QFETCH(QMessageBox::StandardButton, antwort);
+    QFETCH(bool, hochgeladen);
+    QTemporaryDir system;
+    QVERIFY(system.isValid());
+    // The year file's header: the mark at its place, as the sample tool writes it.
+    std::string kopf(120, '\0');
+    if (beispiel) {
+        kopf.replace(BeispielKennungOffset, BeispielKennung.size(), BeispielKennung);
+    }
+    std::ofstream(plattform::ZuPfad(system.path()) / PfadAusCp1252(JahresdateiName("2026")),
+                  std::ios::binary)
+        << kopf;
+    Attrappe a;
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung");
+    a.dateien = 3;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis, QStringLiteral("2026"), {}, plattform::ZuPfad(system.path()));
+    d.meldungen.antworten = {antwort};
+    if (hochgeladen) {
+        QVERIFY(d.KlickenUndWarten("WebspaceHochladen"));
+    } else {
+        d.Klicken("WebspaceHochladen");
+        QVERIFY(!d.dialog->Laeuft());
+        QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(), QStringLiteral("Nichts hochgeladen."));
+    }
+    QCOMPARE(a.hochladungen.load(), hochgeladen ? 1 : 0);
+    if (!beispiel) {
+        QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1)); // the upload's result alone
+        return;
+    }
+    const MeldungsAnfrage& frage = d.meldungen.gesehen.front();
+    QCOMPARE(frage.symbol, QMessageBox::Warning);
+    QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.text, QStringLiteral("Die Losungen für 2026 sind die mitgelieferten "
+                                        "Beispieldaten mit erfundenen Texten."));
+    QVERIFY(frage.zusatz.endsWith(QStringLiteral("Trotzdem die Beispieldaten hochladen?")));
+}
+
+void WebspacedialogTest::einbettungKopieren_mitAdresseImInternet()
+{
+    Attrappe a;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    auto* feld = d.C<QLineEdit>("WebspaceInternetadresse");
+    auto* ergebnis = d.C<QLabel>("WebspaceErgebnis");
+    feld->setText(QStringLiteral(" https://www.gemeinde.de/losung "));
+    d.Klicken("WebspaceEinbettung");
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("<div data-losung></div>\n<script "
+                            "src=\"https://www.gemeinde.de/losung/losung-heute.js\" "
+                            "defer></script>\n"));
+    QVERIFY2(
+        ergebnis->text().endsWith(QStringLiteral("https://www.gemeinde.de/losung/losungen.ics")),
+        qPrintable(ergebnis->text()));
+    // Not known (or not an address): the lines with the example address, and the hint.
+    for (const QString& text : {QString(), QStringLiteral("ftp://x/")}) {
+        feld->setText(text);
+        d.Klicken("WebspaceEinbettung");
+        QVERIFY(QGuiApplication::clipboard()->text().contains(
+            QStringLiteral("https://www.example.org/losung/losung-heute.js")));
+        QVERIFY(ergebnis->text().contains(QStringLiteral("Adresse im Internet")));
+    }
+    QVERIFY(d.meldungen.gesehen.empty());
 }
 
 void WebspacedialogTest::schluesselbund_echt()

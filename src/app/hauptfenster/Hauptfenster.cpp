@@ -14,6 +14,7 @@
 #include "gemeinsam/Benennung.h"
 #include "gemeinsam/Browsermenue.h"
 #include "gemeinsam/Browserprofil.h"
+#include "gemeinsam/Dateimanager.h"
 #include "gemeinsam/Jahresbeobachter.h"
 #include "gemeinsam/Registerleiste.h"
 #include "gemeinsam/Textumwandlung.h"
@@ -34,7 +35,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -126,7 +126,16 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
     : QWidget(eltern, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      OrdnerOeffnen([](const QUrl& ordner) { return QDesktopServices::openUrl(ordner); }),
+      OrdnerOeffnen([this](const QUrl& ordner) {
+          // xdg-open's status arrives later: a failure shows the path then.
+          OrdnerOeffnenMitXdgOpen(ordner.toLocalFile(), this, [this, ordner](const QString& grund) {
+              OrdnerpfadMelden([this](const MeldungsAnfrage& a) { return Umgebung().Melden(a); },
+                               QStringLiteral("Der Ordner konnte nicht geöffnet werden. Die "
+                                              "Internet-Losungen liegen hier:"),
+                               QDir::toNativeSeparators(ordner.toLocalFile()), grund);
+          });
+          return true;
+      }),
       LaufStarten([](const Ordner& ordner, const std::string& jahr,
                      Einstellungsliste& einstellungen, Frontend& frontend,
                      Ausgabeform form) -> Laufergebnis {
@@ -741,17 +750,11 @@ void Hauptfenster::NachDemLauf(const std::string& jahr, QMessageBox::StandardBut
     if (antwort == QMessageBox::Open) {
         if (!OrdnerOeffnen || !OrdnerOeffnen(QUrl::fromLocalFile(plattform::ZuQPfad(ordner)))) {
             // Nothing on this system opens folders: the path to copy instead.
-            const QString pfad = QDir::toNativeSeparators(plattform::ZuQPfad(ordner));
-            MeldungsAnfrage anfrage;
-            anfrage.symbol = QMessageBox::Information;
-            anfrage.titel = QStringLiteral("Internet-Losungen");
-            anfrage.text =
-                QStringLiteral(
-                    "Der Ordner konnte nicht geöffnet werden. Die Internet-Losungen liegen hier:\n\n%1")
-                    .arg(pfad);
-            anfrage.details = pfad;
-            anfrage.textWaehlbar = true;
-            Umgebung().Melden(anfrage);
+            OrdnerpfadMelden([this](const MeldungsAnfrage& a) { return Umgebung().Melden(a); },
+                             QStringLiteral("Der Ordner konnte nicht geöffnet werden. Die "
+                                            "Internet-Losungen liegen hier:"),
+                             QDir::toNativeSeparators(plattform::ZuQPfad(ordner)),
+                             QStringLiteral("Kein Dateimanager erreichbar."));
         }
     } else if (antwort == QMessageBox::Save) {
         WebspaceOeffnen(ZuQString(jahr), true);
@@ -787,6 +790,7 @@ void Hauptfenster::WebspaceOeffnen(const QString& jahr, bool sofort)
     umgebung.benutzerOrdner = plattform::BenutzerOrdner(plattform::DatenOrdnerStandard());
     umgebung.losungPfad = ordner_.LosungPfad;
     umgebung.jahr = jahr;
+    umgebung.systemPfad = ordner_.SystemPfad;
     umgebung.dienste = WebspaceDienste;
     umgebung.gedaechtnis = &webspacePasswoerter_;
     webspace_ = new Webspacedialog(std::move(umgebung), this);

@@ -102,8 +102,8 @@ public:
     // minimised and brought to the front.
     void NachVorneHolen();
 
-    // Opens a folder in the desktop's file manager (QDesktopServices); false when nothing
-    // could open it. Tests replace it.
+    // Opens a folder in the desktop's file manager (xdg-open, whose failure shows the
+    // path to copy when it comes); false when nothing could open it. Tests replace it.
     std::function<bool(const QUrl&)> OrdnerOeffnen;
 
     // The core's year run (called on the run's worker thread) and the writer of the two

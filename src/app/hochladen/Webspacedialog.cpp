@@ -2,9 +2,13 @@
 
 #include "gemeinsam/Benennung.h"
 
+#include "data/Beispieldaten.h"
+#include "einbettung/Einbettung.h"
 #include "plattform/Arbeitsordner.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -63,6 +67,9 @@ Webspacedienste Webspacedienste::Echt()
                      const webspace::Zugang& z, const fs::path& losung, const std::string& jahr,
                      const webspace::Rueckmeldung& r) {
         return webspace::Hochladen(ordner, e, z, losung, jahr, r);
+    };
+    d.ansichtPruefen = [](const std::string& internetadresse, const std::string& jahr) {
+        return webspace::AnsichtPruefen(internetadresse, jahr, webspace::HeuteOrtszeit());
     };
     d.schluesselLesen = plattform::SchluesselbundLesen;
     d.schluesselSchreiben = plattform::SchluesselbundSchreiben;
@@ -147,23 +154,42 @@ void Webspacedialog::Aufbauen()
     raster->addWidget(schluesseldatei_, 2, 1);
     raster->addWidget(durchsuchen_, 2, 2);
 
+    auto* internetLabel = new QLabel(QStringLiteral("Adresse im &Internet:"), this);
+    internetadresse_ = new QLineEdit(this);
+    internetadresse_->setObjectName(QStringLiteral("WebspaceInternetadresse"));
+    internetadresse_->setPlaceholderText(QStringLiteral("https://www.gemeinde.de/losung/"));
+    Benennen(internetLabel, internetadresse_);
+    internetadresse_->setToolTip(QStringLiteral(
+        "Freiwillig: unter welcher Adresse Besucher den hochgeladenen Ordner finden (http:// "
+        "oder https://). Nach dem Hochladen ruft das Programm dort heute.html und eine "
+        "Tagesseite ab, ohne Passwort, und sagt, was Leser bekommen."));
+    einbettung_ = new QPushButton(QStringLiteral("&Einbettung kopieren"), this);
+    einbettung_->setObjectName(QStringLiteral("WebspaceEinbettung"));
+    einbettung_->setToolTip(QStringLiteral(
+        "Kopiert die zwei Zeilen, die die Losung des Tages in Ihre eigene Homepage holen, mit "
+        "der Adresse im Internet."));
+    connect(einbettung_, &QPushButton::clicked, this, &Webspacedialog::EinbettungKopieren);
+    raster->addWidget(internetLabel, 3, 0);
+    raster->addWidget(internetadresse_, 3, 1);
+    raster->addWidget(einbettung_, 3, 2);
+
     schluesselbundHinweis_ = new QLabel(this);
     schluesselbundHinweis_->setObjectName(QStringLiteral("WebspaceSchluesselbund"));
     schluesselbundHinweis_->setWordWrap(true);
-    raster->addWidget(schluesselbundHinweis_, 3, 1, 1, 2);
+    raster->addWidget(schluesselbundHinweis_, 4, 1, 1, 2);
 
     fingerabdruck_ = new QLabel(this);
     fingerabdruck_->setObjectName(QStringLiteral("WebspaceFingerabdruck"));
     // The fingerprint is one long word: on a line of its own rather than broken inside it.
     fingerabdruck_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    raster->addWidget(fingerabdruck_, 4, 1, 1, 2);
+    raster->addWidget(fingerabdruck_, 5, 1, 1, 2);
 
     ergebnis_ = new QLabel(this);
     ergebnis_->setObjectName(QStringLiteral("WebspaceErgebnis"));
     ergebnis_->setAccessibleName(QStringLiteral("Ergebnis"));
     ergebnis_->setWordWrap(true);
     ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    raster->addWidget(ergebnis_, 5, 0, 1, 3);
+    raster->addWidget(ergebnis_, 6, 0, 1, 3);
 
     testen_ = new QPushButton(QStringLiteral("Verbindung &testen"), this);
     testen_->setObjectName(QStringLiteral("WebspaceTesten"));
@@ -199,7 +225,8 @@ void Webspacedialog::Aufbauen()
     });
     connect(vergessen_, &QPushButton::clicked, this, &Webspacedialog::FingerabdruckVergessen);
     connect(schliessen_, &QPushButton::clicked, this, &Webspacedialog::reject);
-    for (QPushButton* knopf : {testen_, hochladen_, speichern_, vergessen_, schliessen_}) {
+    for (QPushButton* knopf :
+         {einbettung_, testen_, hochladen_, speichern_, vergessen_, schliessen_}) {
         knopf->setAutoDefault(false);
     }
 
@@ -216,8 +243,9 @@ void Webspacedialog::Aufbauen()
     ganz->addStretch(1);
     ganz->addLayout(knoepfe);
 
-    QWidget* folge[] = {adresse_,   passwort_,  schluesseldatei_, durchsuchen_, testen_,
-                        hochladen_, speichern_, vergessen_,       schliessen_};
+    QWidget* folge[] = {adresse_,         passwort_,   schluesseldatei_, durchsuchen_,
+                        internetadresse_, einbettung_, testen_,          hochladen_,
+                        speichern_,       vergessen_,  schliessen_};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
         setTabOrder(folge[i - 1], folge[i]);
     }
@@ -234,6 +262,7 @@ void Webspacedialog::Laden()
     }
     adresse_->setText(Q(gespeichert_.adresse));
     schluesseldatei_->setText(plattform::ZuQPfad(gespeichert_.schluesseldatei));
+    internetadresse_->setText(Q(gespeichert_.internetadresse));
 
     // The password: from this session's memory, else from the keyring.
     const QString adresse = adresse_->text().trimmed();
@@ -293,7 +322,7 @@ void Webspacedialog::KnoepfeSetzen()
 {
     const bool frei = !Laeuft();
     const bool adresse = !adresse_->text().trimmed().isEmpty();
-    for (QWidget* w : std::initializer_list<QWidget*>{adresse_, passwort_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{adresse_, passwort_, internetadresse_}) {
         w->setEnabled(frei);
     }
     const bool sftp = IstSftp(adresse_->text());
@@ -309,6 +338,7 @@ webspace::Einrichtung Webspacedialog::Aktuell() const
 {
     webspace::Einrichtung e;
     e.adresse = adresse_->text().trimmed().toStdString();
+    e.internetadresse = internetadresse_->text().trimmed().toStdString();
     if (IstSftp(adresse_->text())) {
         e.schluesseldatei =
             plattform::ZuPfad(QDir::fromNativeSeparators(schluesseldatei_->text().trimmed()));
@@ -345,6 +375,17 @@ bool Webspacedialog::Pruefen()
         anfrage.zusatz = Q(fehler);
         Melden(anfrage);
         adresse_->setFocus();
+        return false;
+    }
+    if (!e.internetadresse.empty() &&
+        !webspace::InternetadresseGueltig(e.internetadresse, fehler)) {
+        MeldungsAnfrage anfrage;
+        anfrage.symbol = QMessageBox::Warning;
+        anfrage.titel = QStringLiteral("Webspace");
+        anfrage.text = QStringLiteral("Die Adresse im Internet stimmt nicht.");
+        anfrage.zusatz = Q(fehler);
+        Melden(anfrage);
+        internetadresse_->setFocus();
         return false;
     }
     if (webspace::Unverschluesselt(*ziel) && !e.unverschluesseltErlaubt) {
@@ -486,12 +527,35 @@ void Webspacedialog::Hochladen()
         passwort_->setFocus();
         return;
     }
+    const std::string jahr = umgebung_.jahr.toStdString();
+    // The shipped sample years hold invented texts: asked once more before they go out.
+    if (!umgebung_.systemPfad.empty() && IstBeispieljahr(umgebung_.systemPfad, jahr)) {
+        MeldungsAnfrage anfrage;
+        anfrage.symbol = QMessageBox::Warning;
+        anfrage.titel = QStringLiteral("Hochladen");
+        anfrage.text =
+            QStringLiteral("Die Losungen für %1 sind die mitgelieferten Beispieldaten mit "
+                           "erfundenen Texten.")
+                .arg(umgebung_.jahr);
+        anfrage.zusatz = QStringLiteral(
+            "Hochgeladen lesen die Besucher Ihrer Homepage diese erfundenen Texte als Losung "
+            "des Tages. Importieren Sie vorher die Losungen der Herausgeberin („Losungen "
+            "importieren…“) und erstellen Sie das Jahr neu.\n\nTrotzdem die Beispieldaten "
+            "hochladen?");
+        anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+        if (Melden(anfrage) != QMessageBox::Yes) {
+            ergebnis_->setText(QStringLiteral("Nichts hochgeladen."));
+            return;
+        }
+    }
     const webspace::Einrichtung e = Aktuell();
     const webspace::Zugang z = AktuellerZugang();
     auto hochladen = umgebung_.dienste.hochladen;
+    auto ansichtPruefen = umgebung_.dienste.ansichtPruefen;
     const fs::path benutzer = umgebung_.benutzerOrdner;
     const fs::path losung = umgebung_.losungPfad;
-    const std::string jahr = umgebung_.jahr.toStdString();
+    auto ansicht = std::make_shared<std::optional<webspace::Ansicht>>();
+    ansicht_ = ansicht;
 
     fortschrittsdialog_ = new QProgressDialog(this);
     fortschrittsdialog_->setObjectName(QStringLiteral("WebspaceFortschritt"));
@@ -525,9 +589,27 @@ void Webspacedialog::Hochladen()
         return !abbrechen_.load();
     };
     Starten(
-        [hochladen, benutzer, e, z, losung, jahr, rueckmeldung] {
-            return hochladen ? hochladen(benutzer, e, z, losung, jahr, rueckmeldung)
-                             : webspace::Ergebnis{webspace::Ausgang::Fehler, {}, {}, 0, 0};
+        [this, hochladen, ansichtPruefen, benutzer, e, z, losung, jahr, rueckmeldung, ansicht] {
+            webspace::Ergebnis ergebnis =
+                hochladen ? hochladen(benutzer, e, z, losung, jahr, rueckmeldung)
+                          : webspace::Ergebnis{webspace::Ausgang::Fehler, {}, {}, 0, 0};
+            // Then the pages as readers get them, with no credentials, on this worker
+            // too: a server that does not answer keeps the window free.
+            if (ergebnis.ausgang == webspace::Ausgang::Ok && !e.internetadresse.empty() &&
+                ansichtPruefen && !abbrechen_) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        if (fortschrittsdialog_) {
+                            fortschrittsdialog_->setLabelText(QStringLiteral(
+                                "Die Seiten werden im Internet abgerufen, wie Leser sie "
+                                "sehen…"));
+                        }
+                    },
+                    Qt::QueuedConnection);
+                *ansicht = ansichtPruefen(e.internetadresse, jahr);
+            }
+            return ergebnis;
         },
         [this](const webspace::Ergebnis& ergebnis) {
             delete fortschrittsdialog_;
@@ -552,13 +634,15 @@ void Webspacedialog::FortschrittZeigen()
                               ? static_cast<double>(f.bytes) / static_cast<double>(f.bytesGesamt)
                           : f.dateienGesamt > 0 ? static_cast<double>(f.dateien) / f.dateienGesamt
                                                 : 0.0;
-    fortschrittsdialog_->setRange(0, 1000);
-    fortschrittsdialog_->setValue(static_cast<int>(anteil * 1000.0));
     fortschrittsdialog_->setLabelText(
         QStringLiteral("Datei %1 von %2 (%3 von %4)\n%5")
             .arg(f.dateien)
             .arg(f.dateienGesamt)
             .arg(Groesse(f.bytes), Groesse(f.bytesGesamt), Q(f.datei)));
+    // Last: the value of a modal progress dialog lets events in, among them the end of the
+    // worker, which deletes the dialog.
+    fortschrittsdialog_->setRange(0, 1000);
+    fortschrittsdialog_->setValue(static_cast<int>(anteil * 1000.0));
 }
 
 void Webspacedialog::Starten(std::function<webspace::Ergebnis()> arbeit,
@@ -648,6 +732,16 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
     } else if (ergebnis.ausgang == Ausgang::Ok) {
         anfrage.symbol = QMessageBox::Information;
         anfrage.text = meldung;
+        // What readers get: a page they cannot reach makes the message a warning.
+        if (ansicht_ && ansicht_->has_value()) {
+            const webspace::Ansicht& ansicht = **ansicht_;
+            anfrage.zusatz = Q(ansicht.meldung);
+            anfrage.textWaehlbar = true;
+            if (!ansicht.erreichbar) {
+                anfrage.symbol = QMessageBox::Warning;
+            }
+            ergebnis_->setText(meldung + QLatin1Char('\n') + anfrage.zusatz);
+        }
         // What worked is kept: the setting, and the password in the keyring.
         if (EinrichtungSichern(Aktuell())) {
             PasswortSichern();
@@ -657,8 +751,26 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
                                                                   : QMessageBox::Warning;
         anfrage.text = meldung;
     }
+    ansicht_.reset();
     Melden(anfrage);
     emit Beendet(ergebnis);
+}
+
+void Webspacedialog::EinbettungKopieren()
+{
+    const std::string adresse = internetadresse_->text().trimmed().toStdString();
+    std::string fehler;
+    const bool bekannt = !adresse.empty() && webspace::InternetadresseGueltig(adresse, fehler);
+    const QString zeilen = Q(webspace::Einbettungszeilen(bekannt ? adresse : std::string()));
+    QGuiApplication::clipboard()->setText(zeilen);
+    ergebnis_->setText(
+        bekannt
+            ? QStringLiteral("Kopiert: die zwei Zeilen für Ihre Homepage. Das Kalender-Abo "
+                             "für alle Jahre: %1")
+                  .arg(Q(webspace::AdresseImInternet(adresse, std::string(GesamtkalenderDatei))))
+            : QStringLiteral("Kopiert: die zwei Zeilen für Ihre Homepage, mit einer "
+                             "Beispieladresse. Tragen Sie unter „Adresse im Internet“ die "
+                             "Adresse Ihres Ordners ein, dann steht sie in den Zeilen."));
 }
 
 void Webspacedialog::reject()

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -37,6 +38,7 @@ public:
         std::filesystem::path benutzerOrdner; // where the library keeps the setting
         std::filesystem::path losungPfad;     // the output root of the runs
         QString jahr;                         // the year "Hochladen" sends; empty: none
+        std::filesystem::path systemPfad;     // the year data files: a sample year is asked about
         Webspacedienste dienste;
         Passwortgedaechtnis* gedaechtnis = nullptr; // outlives the dialog
     };
@@ -45,11 +47,13 @@ public:
     ~Webspacedialog() override;
 
     // "Verbindung testen", "Hochladen", "Speichern" (false when the setting was not
-    // saved), "Fingerabdruck vergessen".
+    // saved), "Fingerabdruck vergessen", "Einbettung kopieren" (the two lines for another
+    // site, with the public address when it is given).
     void VerbindungTesten();
     void Hochladen();
     bool Speichern();
     void FingerabdruckVergessen();
+    void EinbettungKopieren();
 
     // A target has been saved.
     bool Eingerichtet() const { return !gespeichert_.adresse.empty(); }
@@ -107,10 +111,14 @@ private:
     std::mutex fortschrittSperre_;
     webspace::Fortschritt fortschritt_;
     std::atomic<bool> fortschrittAusstehend_{false};
+    // What readers get at the public address, fetched after the upload on the worker.
+    std::shared_ptr<std::optional<webspace::Ansicht>> ansicht_;
 
     QLineEdit* adresse_ = nullptr;
     QLineEdit* passwort_ = nullptr;
     QLineEdit* schluesseldatei_ = nullptr;
+    QLineEdit* internetadresse_ = nullptr;
+    QPushButton* einbettung_ = nullptr;
     QPushButton* durchsuchen_ = nullptr;
     QLabel* schluesselLabel_ = nullptr;
     QLabel* schluesselbundHinweis_ = nullptr;

@@ -25,7 +25,7 @@ struct Webspacedienste {
     std::function<std::optional<webspace::Ziel>(const std::string& adresse, std::string& fehler)>
         zielLesen;
     std::function<std::string(const webspace::Ergebnis&)> meldung;
-    // Both run on a worker thread.
+    // These run on a worker thread.
     std::function<webspace::Ergebnis(const webspace::Einrichtung&, const webspace::Zugang&)>
         verbindungTesten;
     std::function<webspace::Ergebnis(const std::filesystem::path& benutzerOrdner,
@@ -33,6 +33,9 @@ struct Webspacedienste {
                                      const std::filesystem::path& losungPfad,
                                      const std::string& jahr, const webspace::Rueckmeldung&)>
         hochladen;
+    // What readers get at the public address after an upload of the year.
+    std::function<webspace::Ansicht(const std::string& internetadresse, const std::string& jahr)>
+        ansichtPruefen;
 
     std::function<plattform::Schluesselbundantwort(const QString& schluessel)> schluesselLesen;
     std::function<plattform::Schluesselbundantwort(const QString& schluessel,

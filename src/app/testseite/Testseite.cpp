@@ -3,6 +3,7 @@
 #include "gemeinsam/Benennung.h"
 #include "gemeinsam/Browsermenue.h"
 #include "gemeinsam/Browserprofil.h"
+#include "gemeinsam/Dateimanager.h"
 #include "gemeinsam/Textumwandlung.h"
 
 #include "plattform/Arbeitsordner.h"
@@ -11,7 +12,6 @@
 #include "system/Ordner.h"
 #include "text/Text.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -52,7 +52,15 @@ const QString Erklaerung = QStringLiteral(
 } // namespace
 
 Testseite::Testseite(Seitenumgebung umgebung, QWidget* seite, QObject* eltern)
-    : QObject(eltern), OrdnerOeffnen([](const QUrl& ordner) { QDesktopServices::openUrl(ordner); }),
+    : QObject(eltern), OrdnerOeffnen([this](const QUrl& ordner) {
+          // xdg-open's status arrives later: a failure shows the path then.
+          OrdnerOeffnenMitXdgOpen(ordner.toLocalFile(), this, [this, ordner](const QString& grund) {
+              OrdnerpfadMelden([this](const MeldungsAnfrage& a) { return umgebung_.Melden(a); },
+                               QStringLiteral("Der Datenordner konnte nicht geöffnet werden. Er "
+                                              "liegt hier:"),
+                               QDir::toNativeSeparators(ordner.toLocalFile()), grund);
+          });
+      }),
       umgebung_(std::move(umgebung))
 {
     ZipZielWaehlen = [this](const QString& vorschlag) {

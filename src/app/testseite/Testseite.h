@@ -50,7 +50,8 @@ public:
     // 0 when the day page was shown last, 1 when the calendar page was.
     int TestAnzeige() const { return testAnzeige_; }
 
-    // Opens a folder in the desktop's file manager (QDesktopServices); tests replace it.
+    // Opens a folder in the desktop's file manager (xdg-open; where that fails, the path is
+    // shown to copy); tests replace it.
     std::function<void(const QUrl&)> OrdnerOeffnen;
 
     // The years with a data file changed while the window runs.
