@@ -76,7 +76,8 @@ int main(int argc, char** argv)
     const fs::path prog = ordner / "prog";
     fs::create_directories(prog / "System");
     for (const int jahr : {2027, 2028}) {
-        if (!JahresdateiSchreiben(prog / "System" / PfadAusCp1252(JahresdateiName(std::to_string(jahr))),
+        if (!JahresdateiSchreiben(prog / "System" /
+                                      PfadAusCp1252(JahresdateiName(std::to_string(jahr))),
                                   jahr, Tage(jahr))) {
             return 1;
         }
