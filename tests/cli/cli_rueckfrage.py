@@ -19,7 +19,8 @@ import time
 from pathlib import Path
 
 PROMPT = b"Ja, Nein oder Abbrechen? [j/n/a] "
-FRAGE = "Sollen die Internet-Losungen für das Jahr jetzt neu erstellt werden?".encode()
+# The question ends alike for every year and form.
+FRAGE = " Form neu erstellt werden?".encode()
 ENDE = None
 
 # name, years, answers, status, prompts, years written
