@@ -139,7 +139,10 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
       LaufStarten([](const Ordner& ordner, const std::string& jahr,
                      Einstellungsliste& einstellungen, Frontend& frontend,
                      Ausgabeform form) -> Laufergebnis {
-          return vespera::InternetLosungenErstellen(ordner, jahr, einstellungen, frontend, form);
+          // The web-space target's public address links each calendar event to its page.
+          return vespera::InternetLosungenErstellen(
+              ordner, jahr, einstellungen, frontend, form,
+              Internetadresse(plattform::BenutzerOrdner(plattform::DatenOrdnerStandard())));
       }),
       BeispieleSchreiben(
           [](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
