@@ -225,7 +225,7 @@ private slots:
     void cleanup();
 
     void seiten_steuerelementeMitTexten();
-    void baum_einundvierzigThemenFettUndOffen();
+    void baum_alleThemenFettUndOffen();
     void themaKlicken_zeigtUeberschriftOben_data();
     void themaKlicken_zeigtUeberschriftOben();
     void mitgelieferteHilfe_alleUeberschriftenInFolge();
@@ -287,7 +287,7 @@ void HilfeseitenTest::seiten_steuerelementeMitTexten()
     QVERIFY(!g.Control<RtfFeld>("RtfNutzung")->isVisible());
 }
 
-void HilfeseitenTest::baum_einundvierzigThemenFettUndOffen()
+void HilfeseitenTest::baum_alleThemenFettUndOffen()
 {
     Testumgebung& umgebung = *umgebung_;
     const Gestartet g = Starten(umgebung, 4);
@@ -295,7 +295,7 @@ void HilfeseitenTest::baum_einundvierzigThemenFettUndOffen()
     QTreeWidget* baum = g.Control<QTreeWidget>("TreeView1");
     const auto knoten = Knoten(baum);
     QCOMPARE(knoten.size(), std::size_t{HilfeThemenAnzahl});
-    QCOMPARE(baum->topLevelItemCount(), 5);
+    QCOMPARE(baum->topLevelItemCount(), 7);
     const auto& themen = HilfeThemen();
     for (std::size_t i = 0; i < knoten.size(); ++i) {
         QCOMPARE(knoten[i]->text(0), ZuQString(themen[i].text));
@@ -494,7 +494,9 @@ void HilfeseitenTest::mitgelieferteDokumente_absaetzeEndenMitSatzzeichen()
             }
             const std::string absatz =
                 BlankTrimmen(std::string_view(text).substr(anfang, ende - anfang));
-            if (!absatz.empty() && !dokument.IstFett(anfang)) {
+            // Lines of HTML to copy (the embedding lines) are code, not sentences.
+            const bool code = absatz.starts_with('<') && absatz.ends_with('>');
+            if (!absatz.empty() && !dokument.IstFett(anfang) && !code) {
                 QVERIFY2(std::string_view(".:!?").find(absatz.back()) != std::string_view::npos,
                          qPrintable(ZuQString(absatz)));
             }
@@ -549,7 +551,15 @@ void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm_data()
     QTest::newRow("ZIP zum Hochladen") << 38 << zitat("Als ZIP speichern\x85");
     QTest::newRow("Hochladen nach dem Lauf") << 6 << zitat("Hochladen");
     QTest::newRow("Webspace") << 37 << zitat("Webspace\x85");
-    QTest::newRow("Webspace einrichten") << 38 << zitat("Verbindung testen");
+    QTest::newRow("Webspace einrichten") << 39 << zitat("Verbindung testen");
+    // The upload's own topic, the embedding lines with the calendar subscription, and
+    // what readers see on 1 January.
+    QTest::newRow("Adresse im Internet") << 39 << zitat("Adresse im Internet");
+    QTest::newRow("Einbettung kopieren") << 40 << zitat("Einbettung kopieren");
+    QTest::newRow("Kalender fuer alle Jahre") << 40 << zitat("losungen.ics");
+    QTest::newRow("Heute-Seite zum Jahreswechsel")
+        << 41 << zitat("Die Losungen f\xFCr 2027 sind noch nicht online.");
+    QTest::newRow("Import im neuen Jahr") << 41 << zitat("Losungen importieren\x85");
 }
 
 void HilfeseitenTest::mitgelieferteHilfe_angabenWieImProgramm()
@@ -864,8 +874,8 @@ void HilfeseitenTest::baum_tastenBewegenDenText()
         int ziel;  // the topic whose heading the help shows
     };
     const Schritt schritte[] = {
-        {Qt::Key_Down, 2, 2}, {Qt::Key_Down, 3, 3}, {Qt::Key_End, 41, 41},
-        {Qt::Key_Up, 40, 40}, {Qt::Key_Home, 1, 1}, {Qt::Key_PageDown, 0, 0},
+        {Qt::Key_Down, 2, 2}, {Qt::Key_Down, 3, 3}, {Qt::Key_End, 44, 44},
+        {Qt::Key_Up, 43, 43}, {Qt::Key_Home, 1, 1}, {Qt::Key_PageDown, 0, 0},
     };
     for (const Schritt& s : schritte) {
         QTest::keyClick(baum->viewport(), s.taste);

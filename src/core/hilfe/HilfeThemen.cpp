@@ -66,12 +66,15 @@ const std::array<HilfeThema, HilfeThemenAnzahl>& HilfeThemen()
         {"\"Fensterart\"", 31, false},                                // 35
         {"\"Angabe der Bibel\xFC"
          "bersetzung\"",
-         31, false},                              // 36
-        {"Internet-Losungen testen", 0, true},    // 37
-        {"Internet-Losungen verwenden", 0, true}, // 38
-        {"Zum Schluss", 0, true},                 // 39
-        {"Hinweis", 39, false},                   // 40
-        {"Hilfe kopieren / drucken", 39, false},  // 41
+         31, false},                                      // 36
+        {"Internet-Losungen testen", 0, true},            // 37
+        {"Internet-Losungen verwenden", 0, true},         // 38
+        {"Hochladen", 38, false},                         // 39
+        {"Die Losung auf der eigenen Homepage", 0, true}, // 40
+        {"Das neue Jahr", 0, true},                       // 41
+        {"Zum Schluss", 0, true},                         // 42
+        {"Hinweis", 42, false},                           // 43
+        {"Hilfe kopieren / drucken", 42, false},          // 44
     }};
     return kThemen;
 }

@@ -22,7 +22,7 @@ struct HilfeThema {
     bool fett;             // top-level topics are bold
 };
 
-inline constexpr int HilfeThemenAnzahl = 41;
+inline constexpr int HilfeThemenAnzahl = 44;
 
 // The topics in tree order; topic n (1-based) is element n - 1.
 const std::array<HilfeThema, HilfeThemenAnzahl>& HilfeThemen();

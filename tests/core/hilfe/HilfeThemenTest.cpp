@@ -72,7 +72,9 @@ TEST(HilfeThemen, baumMitFuenfFettenHauptthemenUndKindernInTabellenfolge)
         // No topic carries a mark that would show in the tree.
         EXPECT_EQ(thema.text.find('\xB7'), std::string_view::npos) << i;
     }
-    EXPECT_EQ(oben, (std::vector<int>{1, 5, 37, 38, 39}));
+    EXPECT_EQ(oben, (std::vector<int>{1, 5, 37, 38, 40, 41, 42}));
+    EXPECT_EQ(themen[38].text, "Hochladen");
+    EXPECT_EQ(themen[38].eltern, 38);
     EXPECT_EQ(themen[10].text, "\"Schrift gro\xDF\"");
     EXPECT_EQ(themen[19].text, "\"Mit Zeile 'Tag zur\xFC"
                                "ck'\"");
@@ -141,7 +143,11 @@ const Klickfall kKlickfaelle[] = {
     {"knotentextMitBlanks", 22, "  \"Mit 2. Zeile\" ", "\"Mit 1. Zeile\" und", 1},
     {"umlaut", 27, "\"Hyperlink zur Datenschutzerkl\xE4rung\"",
      "\"Hyperlink zur Datenschutzerkl\xE4rung\"", 1},
-    {"letztesThema", 41, "Hilfe kopieren / drucken", "Hilfe kopieren / drucken", 1},
+    {"hochladen", 39, "Hochladen", "Hochladen", 1},
+    {"eigeneHomepage", 40, "Die Losung auf der eigenen Homepage",
+     "Die Losung auf der eigenen Homepage", 1},
+    {"neuesJahr", 41, "Das neue Jahr", "Das neue Jahr", 1},
+    {"letztesThema", 44, "Hilfe kopieren / drucken", "Hilfe kopieren / drucken", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faelle, ThemaKlicken, ::testing::ValuesIn(kKlickfaelle),
@@ -183,7 +189,7 @@ TEST(ThemaKlicken, ohneUeberschriftOderMitLeeremTextNichts)
         UeberschriftSuchen(nurText("{\\rtf1 {\\b Vespera} ist ein Programm.\\par}"), "Vespera", 1));
     EXPECT_FALSE(UeberschriftSuchen(nurText("{\\rtf1\\b Allgemeines\\par}"), "Allgemein", 2));
     EXPECT_FALSE(
-        UeberschriftSuchen(nurText("{\\rtf1\\b Hinweis zum Datenschutz\\par}"), "Hinweis", 40));
+        UeberschriftSuchen(nurText("{\\rtf1\\b Hinweis zum Datenschutz\\par}"), "Hinweis", 43));
     // The second topic "Allgemein" needs a second heading of it.
     EXPECT_EQ(UeberschriftSuchen(nurText("{\\rtf1 x\\par\\b Allgemein\\par}"), "Allgemein", 2), 3u);
     EXPECT_EQ(UeberschriftSuchen(nurText("{\\rtf1 x\\par\\b Allgemein\\par}"), "Allgemein", 6),
