@@ -55,7 +55,7 @@ _vespera_cli()
         COMPREPLY=($(compgen -f -- "$cur"))
         return
         ;;
-    --fingerabdruck)
+    --fingerabdruck | --adresse)
         return
         ;;
     esac
@@ -66,7 +66,8 @@ _vespera_cli()
     vorschau) optionen+=" --einstellung --ausgabeform" ;;
     importieren) optionen+=" --ersetzen" ;;
     einstellungen) optionen+=" --nur-namen" ;;
-    webspace) optionen+=" --fingerabdruck --schluessel --unverschluesselt" ;;
+    webspace) optionen+=" --fingerabdruck --schluessel --unverschluesselt --adresse" ;;
+    hochladen) optionen+=" --beispieldaten" ;;
     esac
     if [[ $cur == -* ]]; then
         IFS=' ' COMPREPLY=($(compgen -W "$optionen" -- "$cur"))
