@@ -708,6 +708,7 @@ void WebspacedialogTest::beispieljahr_fragtVorDemHochladen()
     const MeldungsAnfrage& frage = d.meldungen.gesehen.front();
     QCOMPARE(frage.symbol, QMessageBox::Warning);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.vorgabe, QMessageBox::No);
     QCOMPARE(frage.text, QStringLiteral("Die Losungen für 2026 sind die mitgelieferten "
                                         "Beispieldaten mit erfundenen Texten."));
     QVERIFY(frage.zusatz.endsWith(QStringLiteral("Trotzdem die Beispieldaten hochladen?")));

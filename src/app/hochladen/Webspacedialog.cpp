@@ -543,6 +543,7 @@ void Webspacedialog::Hochladen()
             "importieren…“) und erstellen Sie das Jahr neu.\n\nTrotzdem die Beispieldaten "
             "hochladen?");
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No;
+        anfrage.vorgabe = QMessageBox::No;
         if (Melden(anfrage) != QMessageBox::Yes) {
             ergebnis_->setText(QStringLiteral("Nichts hochgeladen."));
             return;
