@@ -88,7 +88,7 @@ int main(int argc, char** argv)
         return 3;
     }
     vespera::Hauptfenster fenster(
-        vespera::Startumgebung{wahl.ergebnis->ordner},
+        vespera::Startumgebung{wahl.ergebnis->ordner, {}}, // the local date
         [](QWidget*, const vespera::MeldungsAnfrage&) { return QMessageBox::Ok; });
     if (!fenster.Starten()) {
         return 1;
