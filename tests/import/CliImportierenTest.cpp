@@ -70,7 +70,9 @@ protected:
         return pfad;
     }
 
-    Lauf Ausfuehren(const std::vector<std::string>& argumente) const
+    // Standard output and standard error together, or (`nurAusgabe`) standard output
+    // alone: jahre adds a dated reminder on standard error from November to January.
+    Lauf Ausfuehren(const std::vector<std::string>& argumente, bool nurAusgabe = false) const
     {
         std::string befehl = Quote(VESPERA_CLI) + " --programm-ordner " +
                              Quote((wurzel_ / "programm").string()) + " --ausgabe-ordner " +
@@ -78,7 +80,7 @@ protected:
         for (const auto& a : argumente) {
             befehl += " " + Quote(a);
         }
-        befehl += " 2>&1";
+        befehl += nurAusgabe ? " 2>/dev/null" : " 2>&1";
         Lauf lauf;
         FILE* rohr = popen(befehl.c_str(), "r");
         if (!rohr) {
@@ -114,7 +116,7 @@ TEST_F(CliImportieren, schreibtDasJahrUndErsetztEsNurAufWunsch)
     EXPECT_EQ(lauf.ausgabe,
               "Jahr 2024: 366 Tage importiert nach " + Datendatei("2024").string() + "\n");
     EXPECT_EQ(JahresdateiPruefen(SystemPfad(), "2024"), 366);
-    EXPECT_EQ(Ausfuehren({"jahre"}).ausgabe, "2024\n");
+    EXPECT_EQ(Ausfuehren({"jahre"}, true).ausgabe, "2024\n");
     const std::string vorher = Inhalt(Datendatei("2024"));
 
     // A second download of the same year, with another first day.
