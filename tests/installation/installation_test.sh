@@ -68,9 +68,10 @@ pruefen "die Seiten von 2026 mit den Pfeilbildern sind geschrieben" \
   test -f "$ausgabe/2026/0101.html" -a -f "$ausgabe/2026/1231.html" \
        -a -f "$ausgabe/2026/xgnext001.gif"
 # The upload's commands run in vespera-cli-webspace, which vespera-cli finds in
-# libexec/vespera of the installation: with no target set, that program's own answer.
+# libexec/vespera of the installation: with no target set, that program's own answer
+# (the shipped sample year goes only with --beispieldaten).
 pruefen "webspace läuft über libexec/vespera/vespera-cli-webspace" \
   gleich "vespera-cli: Es ist noch kein Webspace eingerichtet: vespera-cli webspace ADRESSE" \
-  "$("${cli[@]}" hochladen 2026 2>&1)"
+  "$("${cli[@]}" hochladen 2026 --beispieldaten 2>&1)"
 
 ende
