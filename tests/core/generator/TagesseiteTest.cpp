@@ -1,6 +1,7 @@
 #include "Seitenhilfen.h"
 
 #include "data/RtfDokument.h"
+#include "generator/Datumstexte.h"
 #include "generator/Tagesseite.h"
 
 namespace vespera {
@@ -247,6 +248,43 @@ TEST_F(HtmlDateiZumTag, fehlenderOrdnerWirdNichtGemeldet)
     HtmlDateiZumTagErstellen(a, dokument, e, frontend);
     EXPECT_TRUE(frontend.Meldungen.empty());
     EXPECT_FALSE(std::filesystem::exists(a.Pfad));
+}
+
+
+// The date titles and file names of the day pages: every month's name once, the weekday
+// of the date, the first and last days of months and years, 29 February of a leap year.
+TEST(Datumstexte, jederMonatMitWochentagUndDateiname)
+{
+    struct Fall {
+        int jahr;
+        unsigned monat, tag;
+        const char* lang;
+        const char* kurz;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {2028, 1, 1, "Samstag, 1. Januar 2028", "01.01.2028", "0101.html"},
+        {2028, 2, 29, "Dienstag, 29. Februar 2028", "29.02.2028", "0229.html"},
+        {2028, 3, 1, "Mittwoch, 1. M\xE4rz 2028", "01.03.2028", "0301.html"},
+        {2028, 4, 30, "Sonntag, 30. April 2028", "30.04.2028", "0430.html"},
+        {2028, 5, 1, "Montag, 1. Mai 2028", "01.05.2028", "0501.html"},
+        {2028, 6, 30, "Freitag, 30. Juni 2028", "30.06.2028", "0630.html"},
+        {2028, 7, 1, "Samstag, 1. Juli 2028", "01.07.2028", "0701.html"},
+        {2028, 8, 30, "Mittwoch, 30. August 2028", "30.08.2028", "0830.html"},
+        {2028, 9, 1, "Freitag, 1. September 2028", "01.09.2028", "0901.html"},
+        {2028, 10, 30, "Montag, 30. Oktober 2028", "30.10.2028", "1030.html"},
+        {2028, 11, 1, "Mittwoch, 1. November 2028", "01.11.2028", "1101.html"},
+        {2028, 12, 30, "Samstag, 30. Dezember 2028", "30.12.2028", "1230.html"},
+        {2027, 12, 31, "Freitag, 31. Dezember 2027", "31.12.2027", "1231.html"},
+        {2027, 3, 1, "Montag, 1. M\xE4rz 2027", "01.03.2027", "0301.html"},
+    };
+    using namespace std::chrono;
+    for (const Fall& f : faelle) {
+        const year_month_day datum{year{f.jahr}, month{f.monat}, day{f.tag}};
+        EXPECT_EQ(DatumstitelLang(datum), f.lang);
+        EXPECT_EQ(DatumstitelKurz(datum), f.kurz);
+        EXPECT_EQ(HtmlDateiName(datum), f.datei);
+    }
 }
 
 } // namespace
