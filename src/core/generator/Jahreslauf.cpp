@@ -14,6 +14,7 @@
 #include "modern/Jahreswechsel.h"
 #include "modern/Seiten.h"
 #include "modern/Stilvorlage.h"
+#include "modern/Symbol.h"
 #include "settings/Einstellungsliste.h"
 #include "system/Dateien.h"
 #include "text/Text.h"
@@ -148,10 +149,12 @@ std::string UeberzaehligeTageHinweis(const std::string& jahr, std::int32_t tage,
 // `dokument`; a day without text writes nothing, as in the classic form.
 // Writes the modern day page; returns the day's texts as the page shows them (nothing
 // for a day without its texts), for the embed data.
-std::optional<TagestextTeile> ModerneTagesseiteSchreiben(
-    std::int32_t n, std::int32_t seiten, const std::chrono::year_month_day& datum,
-    const fs::path& jahresordner, const Ordnerbestand& bestand, const modern::Jahresrand& rand,
-    const RtfDokument& dokument, const Einstellung& e, Frontend& frontend, Schreibbilanz& bilanz)
+std::optional<TagestextTeile>
+ModerneTagesseiteSchreiben(std::int32_t n, std::int32_t seiten,
+                           const std::chrono::year_month_day& datum, const fs::path& jahresordner,
+                           const Ordnerbestand& bestand, const modern::Jahresrand& rand,
+                           const RtfDokument& dokument, const Einstellung& e,
+                           const std::string& gemeinde, Frontend& frontend, Schreibbilanz& bilanz)
 {
     auto teile = TagestextFuerSeite(dokument, frontend);
     if (!teile) {
@@ -166,7 +169,8 @@ std::optional<TagestextTeile> ModerneTagesseiteSchreiben(
     a.Vortag = n > 1 ? HtmlDateiName(year_month_day{tag - days{1}}) : rand.Vortag;
     a.Folgetag = n < seiten ? HtmlDateiName(year_month_day{tag + days{1}}) : rand.Folgetag;
     SeiteSchreiben(jahresordner / PfadAusCp1252(HtmlDateiName(datum)),
-                   modern::TagesseiteBauen(a, *teile, e), &bilanz, &bestand);
+                   modern::TagesseiteBauen(a, *teile, e, modern::Seitenart::Jahr, gemeinde),
+                   &bilanz, &bestand);
     return teile;
 }
 
@@ -257,7 +261,8 @@ std::vector<Laufmeldung> LaufergebnisMeldungen(const Laufergebnis& ergebnis,
 
 Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
                                        Einstellungsliste& einstellungen, Frontend& frontend,
-                                       Ausgabeform form, const std::string& internetadresse)
+                                       Ausgabeform form, const std::string& internetadresse,
+                                       const std::string& gemeinde)
 {
     using Grund = Laufergebnis::Grund;
     // 1. Confirmation.
@@ -345,8 +350,9 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
         const sys_days tag = erster + days{n - 1};
         const year_month_day datum{tag};
         if (form == Ausgabeform::Modern) {
-            if (auto teile = ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, bestand,
-                                                        rand, dokument, akt, frontend, bilanz)) {
+            if (auto teile =
+                    ModerneTagesseiteSchreiben(n, seiten, datum, jahresordner, bestand, rand,
+                                               dokument, akt, gemeinde, frontend, bilanz)) {
                 einbettung.push_back({datum, std::move(*teile)});
             }
             continue;
@@ -368,13 +374,14 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
     // 9. What the other form left in the year folder goes; then the year's own files.
     AndereFormEntfernen(jahresordner, form);
     if (form == Ausgabeform::Modern) {
-        // The style sheet, the calendar and the today page.
+        // The style sheet, the icon, the calendar and the today page.
         SeiteSchreiben(jahresordner / modern::StilvorlageDatei, modern::StilvorlageBauen(akt),
                        &bilanz);
-        SeiteSchreiben(
-            jahresordner / KalenderseitenDatei,
-            modern::KalenderseiteBauen(jahreszahl, akt, modern::Seitenart::Jahr, rand.Kalender),
-            &bilanz);
+        SeiteSchreiben(jahresordner / modern::SymbolDatei, modern::SymbolBauen(akt), &bilanz);
+        SeiteSchreiben(jahresordner / KalenderseitenDatei,
+                       modern::KalenderseiteBauen(jahreszahl, akt, modern::Seitenart::Jahr,
+                                                  rand.Kalender, gemeinde),
+                       &bilanz);
         // The today page knows every year in the output root, so it never sends a reader
         // to a year that is not there.
         SeiteSchreiben(

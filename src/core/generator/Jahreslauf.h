@@ -74,10 +74,12 @@ std::string SystemOrdnerImFenster();
 // so itself, before it unlocks; every other end is left to the caller to word.
 // `form` chooses the classic or the modern pages; `internetadresse`, the edition's public
 // address when the user gave one ("https://www.gemeinde.de/losung/"), goes into the
-// calendar files as each day page's URL.
+// calendar files as each day page's URL; `gemeinde`, the congregation's name (UTF-8, ""
+// none), heads the modern day pages and calendar.
 Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& jahr,
                                        Einstellungsliste& einstellungen, Frontend& frontend,
                                        Ausgabeform form = Ausgabeform::Klassisch,
-                                       const std::string& internetadresse = {});
+                                       const std::string& internetadresse = {},
+                                       const std::string& gemeinde = {});
 
 } // namespace vespera

@@ -3,51 +3,24 @@
 #include "generator/Seitenbausteine.h"
 #include "modern/Stilvorlage.h"
 #include "text/Text.h"
+#include "text/Zeichenreferenzen.h"
 
-#include <cctype>
 #include <cstdint>
 
 namespace vespera::modern {
 
 namespace {
 
-// Whether `text` at `pos` (a "&") begins a character reference: "&name;", "&#123;" or
-// "&#x1F;".
-bool BeginntReferenz(std::string_view text, std::size_t pos)
-{
-    std::size_t i = pos + 1;
-    const auto ziffer = [](char c, bool hex) {
-        const auto u = static_cast<unsigned char>(c);
-        return hex ? std::isxdigit(u) != 0 : std::isdigit(u) != 0;
-    };
-    std::size_t anfang = i;
-    if (i < text.size() && text[i] == '#') {
-        const bool hex = i + 1 < text.size() && (text[i + 1] == 'x' || text[i + 1] == 'X');
-        i += hex ? 2 : 1;
-        anfang = i;
-        while (i < text.size() && ziffer(text[i], hex)) {
-            ++i;
-        }
-    } else {
-        while (i < text.size() && std::isalnum(static_cast<unsigned char>(text[i])) != 0 &&
-               static_cast<unsigned char>(text[i]) < 128) {
-            ++i;
-        }
-    }
-    return i > anfang && i < text.size() && text[i] == ';';
-}
-
-std::string Escapen(std::string_view text, bool attribut)
+std::string Escapen(std::string_view utf8, bool attribut)
 {
     std::string ergebnis;
-    ergebnis.reserve(text.size() + 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    ergebnis.reserve(utf8.size() + 16);
+    for (const char c : utf8) {
         if (c == '<') {
             ergebnis += "&lt;";
         } else if (c == '>') {
             ergebnis += "&gt;";
-        } else if (c == '&' && !BeginntReferenz(text, i)) {
+        } else if (c == '&') {
             ergebnis += "&amp;";
         } else if (c == '"' && attribut) {
             ergebnis += "&quot;";
@@ -55,19 +28,29 @@ std::string Escapen(std::string_view text, bool attribut)
             ergebnis += c;
         }
     }
-    return Cp1252ZuUtf8(ergebnis);
+    return ergebnis;
 }
 
 } // namespace
 
+std::string HtmlText(std::string_view utf8)
+{
+    return Escapen(utf8, false);
+}
+
+std::string HtmlAttribut(std::string_view utf8)
+{
+    return Escapen(utf8, true);
+}
+
 std::string TextHtml(std::string_view cp1252)
 {
-    return Escapen(cp1252, false);
+    return Escapen(ReferenzenAufloesen(cp1252), false);
 }
 
 std::string AttributHtml(std::string_view cp1252)
 {
-    return Escapen(cp1252, true);
+    return Escapen(ReferenzenAufloesen(cp1252), true);
 }
 
 std::string ZielAttribut(std::string_view ziel)
@@ -79,7 +62,8 @@ std::string ZielAttribut(std::string_view ziel)
 }
 
 std::string Seitenkopf(std::string_view titel, std::string_view beschreibung,
-                       std::string_view stilDatei, const Einstellung& e, Seitenart art)
+                       std::string_view stilDatei, const Einstellung& e, Seitenart art,
+                       std::string_view zusatz)
 {
     std::string s = "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -88,6 +72,7 @@ std::string Seitenkopf(std::string_view titel, std::string_view beschreibung,
     s += "</title>\n<meta name=\"description\" content=\"";
     s += AttributHtml(beschreibung);
     s += "\">\n";
+    s += zusatz;
     if (art == Seitenart::Beispiel) {
         s += "<style>\n" + StilvorlageBauen(e) + "</style>\n";
     } else {
@@ -118,8 +103,10 @@ std::string Bibelzeile(std::string_view stelle, BibelListe liste, const Einstell
         const std::string adresse = art == Seitenart::Beispiel
                                         ? std::string(selbst)
                                         : quelle + std::string(u->Code()) + "/" + datei;
-        z += "<a href=\"" + AttributHtml(adresse) + "\"" + ziel + ">" + TextHtml(u->Anzeigename()) +
-             "</a>";
+        z += "<a href=\"" + AttributHtml(adresse) + "\"" + ziel + " aria-label=\"" +
+             AttributHtml(std::string(stelle) + " in der \xDC" + "bersetzung " +
+                          std::string(u->Anzeigename())) +
+             "\">" + TextHtml(u->Anzeigename()) + "</a>";
     }
     z += "</p>\n";
     return z;

@@ -1,6 +1,7 @@
 #include "modern/Formdateien.h"
 
 #include "modern/Stilvorlage.h"
+#include "modern/Symbol.h"
 
 #include "einbettung/Einbettung.h"
 
@@ -8,7 +9,7 @@ namespace vespera::modern {
 
 bool NurModerneDatei(std::string_view name)
 {
-    return name == StilvorlageDatei || IstEinbettungsdatei(name);
+    return name == StilvorlageDatei || name == SymbolDatei || IstEinbettungsdatei(name);
 }
 
 } // namespace vespera::modern

@@ -10,7 +10,7 @@
 namespace vespera::modern {
 
 // True for an entry (file or folder name, no path) of a year folder that only the modern
-// form writes: the style sheet, the embed data scripts and the year's calendar file.
+// form writes: the style sheet, the icon, the embed data scripts and the year's calendar file.
 bool NurModerneDatei(std::string_view name);
 
 } // namespace vespera::modern

@@ -165,4 +165,46 @@ Palette DunklePalette(const Palette& hell)
     return d;
 }
 
+Rgb LesbarerFarbton(Rgb farbe, Rgb hintergrund)
+{
+    if (Kontrast(farbe, hintergrund) >= MindestKontrastSeiten) {
+        return farbe;
+    }
+    // Lightness in small steps away from the colour's own, both ways at once; the first
+    // shade that reaches is the nearest. Black or white reach against any background
+    // (at least 4.58:1), so the search always ends.
+    // A hair above the threshold, so that no checker's rounding puts the shade below it.
+    constexpr double kZiel = MindestKontrastSeiten + 0.05;
+    const Hsl h = ZuHsl(farbe);
+    for (double schritt = 0.005; schritt <= 1.0; schritt += 0.005) {
+        for (const double l : {h.L - schritt, h.L + schritt}) {
+            if (l < 0.0 || l > 1.0) {
+                continue;
+            }
+            Hsl k = h;
+            k.L = l;
+            const Rgb kandidat = ZuRgb(k);
+            if (Kontrast(kandidat, hintergrund) >= kZiel) {
+                return kandidat;
+            }
+        }
+    }
+    const Rgb schwarz{0, 0, 0}, weiss{255, 255, 255};
+    return Kontrast(schwarz, hintergrund) >= Kontrast(weiss, hintergrund) ? schwarz : weiss;
+}
+
+Palette LesbarePalette(const Palette& p)
+{
+    Palette l = p;
+    l.Schrift = LesbarerFarbton(p.Schrift, p.Hintergrund);
+    l.Link = LesbarerFarbton(p.Link, p.Hintergrund);
+    l.Titelschrift = LesbarerFarbton(p.Titelschrift, p.Titel1);
+    return l;
+}
+
+Rgb TitelschriftZeile2(const Palette& p)
+{
+    return LesbarerFarbton(p.Titelschrift, p.Titel2);
+}
+
 } // namespace vespera::modern

@@ -6,6 +6,9 @@
 // page around: dark backgrounds, light texts, each text colour made light enough to reach
 // WCAG AA (4.5:1) against the backgrounds it stands on. A look that is dark already is its
 // own dark palette.
+// Either palette goes to the page through LesbarePalette: a text colour that falls short
+// of 4.5:1 on its background is replaced by the nearest shade of its hue that reaches it.
+// The look itself, and the classic pages, keep the colours as chosen.
 
 #include "settings/Einstellung.h"
 
@@ -36,6 +39,13 @@ struct Palette {
     bool operator==(const Palette&) const = default;
 };
 
+// The least contrast of text on its background the pages keep (WCAG 2.1 AA).
+inline constexpr double MindestKontrastSeiten = 4.5;
+
+// The nearest shade of `farbe` (same hue and saturation, another lightness) that reaches
+// MindestKontrastSeiten against `hintergrund`; `farbe` itself when it does already.
+Rgb LesbarerFarbton(Rgb farbe, Rgb hintergrund);
+
 // The look's colours as chosen.
 Palette LookPalette(const Einstellung& e);
 // Whether the page is dark (its background darker than mid grey): such a look is
@@ -43,5 +53,11 @@ Palette LookPalette(const Einstellung& e);
 bool IstDunkel(const Palette& p);
 // The palette for a dark colour scheme, made from the look (see above).
 Palette DunklePalette(const Palette& hell);
+
+// What the pages use of palette `p`: the texts and links on the page and the title lines'
+// text on title line 1 made readable (LesbarerFarbton); the backgrounds as they are.
+Palette LesbarePalette(const Palette& p);
+// The title lines' text on title line 2, made readable there.
+Rgb TitelschriftZeile2(const Palette& p);
 
 } // namespace vespera::modern

@@ -4,6 +4,7 @@
 #include "generator/Impressum.h"
 #include "generator/Seitenbausteine.h"
 #include "modern/Stilvorlage.h"
+#include "modern/Symbol.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -34,35 +35,84 @@ std::string Link(std::string_view adresse, std::string_view text, std::string_vi
     return a;
 }
 
-// The Losung or Lehrtext: bold from the start when the line begins bold, else bold after
-// its first colon (the whole line when it has none), as on the classic pages.
-std::string TextMitFett(const std::string& zeile, bool beginntFett)
+// The Losung or Lehrtext as the verse's paragraph. A line that does not begin bold sets
+// apart its introduction before the first colon ("Der HERR spricht:"), as the classic
+// pages do with bold type; here the introduction is a small line above the verse.
+std::string Verstext(const std::string& zeile, bool beginntFett)
 {
     const auto doppelpunkt = zeile.find(':');
     if (beginntFett || doppelpunkt == std::string::npos) {
-        return "<b>" + TextHtml(zeile) + "</b>";
+        return TextHtml(zeile);
     }
     const std::string_view z(zeile);
-    return TextHtml(z.substr(0, doppelpunkt + 1)) + "<b>" + TextHtml(z.substr(doppelpunkt + 1)) +
-           "</b>";
+    return "<span class=\"einleitung\">" + TextHtml(z.substr(0, doppelpunkt + 1)) + "</span>" +
+           TextHtml(z.substr(doppelpunkt + 1));
 }
 
-std::string Zitat(std::string_view klasse, std::string_view name, const std::string& html,
-                  const std::string& stelle)
+// One verse under its visible label, with its reference below and the Bible links.
+std::string Vers(std::string_view klasse, std::string_view name, const std::string& zeile,
+                 bool beginntFett, const std::string& stelle, const std::string& bibelzeile)
 {
-    return "<figure class=\"" + std::string(klasse) + "\" aria-label=\"" + std::string(name) +
-           "\"><blockquote><p>" + html + "</p></blockquote><figcaption><cite>" + TextHtml(stelle) +
-           "</cite></figcaption></figure>\n";
+    const std::string k(klasse);
+    return "<section class=\"" + k + "\" aria-labelledby=\"" + k + "-name\"><h2 id=\"" + k +
+           "-name\">" + std::string(name) + "</h2>\n<figure><blockquote><p>" +
+           Verstext(zeile, beginntFett) + "</p></blockquote><figcaption><cite>" + TextHtml(stelle) +
+           "</cite></figcaption></figure>\n" + bibelzeile + "</section>\n";
 }
 
-// The link to the previous or the next day as an item of the navigation's second row.
+// "29. Feb" and "29. Februar" (UTF-8) of a day page's name ("0229.html", also with a
+// path before it); empty when the name is no day page's.
+struct Tagesname {
+    std::string Kurz, Lang;
+};
+
+Tagesname TagAusDatei(std::string_view ziel)
+{
+    constexpr std::string_view kEndung = ".html";
+    if (ziel.size() < 9 || ziel.substr(ziel.size() - kEndung.size()) != kEndung) {
+        return {};
+    }
+    const std::string_view mmdd = ziel.substr(ziel.size() - 9, 4);
+    for (const char c : mmdd) {
+        if (c < '0' || c > '9') {
+            return {};
+        }
+    }
+    const int monat = (mmdd[0] - '0') * 10 + (mmdd[1] - '0');
+    const int tag = (mmdd[2] - '0') * 10 + (mmdd[3] - '0');
+    if (monat < 1 || monat > 12 || tag < 1 || tag > 31) {
+        return {};
+    }
+    const std::string name = Cp1252ZuUtf8(Monatsname(monat));
+    // "M\u00e4r" for M\u00e4rz: three characters, not three bytes.
+    const std::size_t kurz = name.compare(0, 2, "M\xC3") == 0 ? 4 : 3;
+    return {std::to_string(tag) + ". " + name.substr(0, kurz), std::to_string(tag) + ". " + name};
+}
+
+// The link to the previous or the next day in the navigation's first or last place: the
+// short date visible, the direction and the whole date as its name; an empty place when
+// there is no such day (the year's edge without the neighbour year).
 std::string TagVerweis(Richtung richtung, std::string_view ziel)
 {
-    return "<li>" +
-           (richtung == Richtung::Zurueck
-                ? Link(ziel, std::string(PfeilZurueck) + "Tag zur\u00fcck", " rel=\"prev\"")
-                : Link(ziel, "Tag vor" + std::string(PfeilVor), " rel=\"next\"")) +
-           "</li>";
+    const bool zurueck = richtung == Richtung::Zurueck;
+    std::string li = zurueck ? "<li class=\"zurueck\">" : "<li class=\"vor\">";
+    if (!ziel.empty()) {
+        Tagesname tag = TagAusDatei(ziel);
+        if (tag.Kurz.empty()) {
+            tag = {zurueck ? "Tag zur\u00fcck" : "Tag vor", ""};
+        }
+        // A day of another year: "../2027/1231.html".
+        if (ziel.rfind("../", 0) == 0 && ziel.size() >= 12 && !tag.Lang.empty()) {
+            tag.Lang += " " + std::string(ziel.substr(3, 4));
+        }
+        const std::string name =
+            tag.Lang.empty() ? std::string()
+                             : " aria-label=\"" + std::string(zurueck ? "Vortag" : "Folgetag") +
+                                   ", " + tag.Lang + "\"";
+        li += zurueck ? Link(ziel, std::string(PfeilZurueck) + tag.Kurz, " rel=\"prev\"" + name)
+                      : Link(ziel, tag.Kurz + std::string(PfeilVor), " rel=\"next\"" + name);
+    }
+    return li + "</li>";
 }
 
 // The links to the calendars of the neighbour years, "" when there are none.
@@ -94,26 +144,85 @@ std::string Jahresnavigation(int jahr, Nachbarjahre nachbarn)
 constexpr std::string_view kMonatssprung = "<nav class=\"sprung\" aria-label=\"Monate\">";
 constexpr std::string_view kJahressprung = "<nav class=\"sprung jahre\"";
 
-// The day navigation: calendar and today in the first row, previous and next day in the
-// second; a row whose title line the look shows has the title line's colours.
+// The day navigation, one row: the previous day, calendar, today, the next day. When
+// the look shows a title line it has the title line's colours.
 std::string Tagesnavigation(const Tagesangaben& a, const Einstellung& e, Seitenart art)
 {
-    const auto zeile = [](bool titel, std::string_view klasse) {
-        return titel ? "<ul class=\"" + std::string(klasse) + "\">" : std::string("<ul>");
-    };
     std::string n = "<nav class=\"navigation\" aria-label=\"Tage und Kalender\">\n";
-    n += zeile(e.ZeileZumKalender == 1, "zeile1");
-    n += "<li>" + Link(Verweis(art, "kalender.html"), std::string(PfeilHoch) + "Zum Kalender") +
-         "</li><li>" + Link(Verweis(art, "../heute.html"), "Heute") + "</li></ul>\n";
-    n += zeile(e.ZeileTagZurueck == 1, "zeile2");
-    if (!a.Vortag.empty()) {
-        n += TagVerweis(Richtung::Zurueck, Verweis(art, a.Vortag));
-    }
-    if (!a.Folgetag.empty()) {
-        n += TagVerweis(Richtung::Vor, Verweis(art, a.Folgetag));
-    }
+    n += e.ZeileZumKalender == 1  ? "<ul class=\"zeile1\">"
+         : e.ZeileTagZurueck == 1 ? "<ul class=\"zeile2\">"
+                                  : "<ul>";
+    n += TagVerweis(Richtung::Zurueck,
+                    a.Vortag.empty() ? std::string_view{} : Verweis(art, a.Vortag));
+    n += "<li>" + Link(Verweis(art, "kalender.html"), "Kalender") + "</li><li>" +
+         Link(Verweis(art, "../heute.html"), "Heute") + "</li>";
+    n += TagVerweis(Richtung::Vor,
+                    a.Folgetag.empty() ? std::string_view{} : Verweis(art, a.Folgetag));
     n += "</ul>\n</nav>\n";
     return n;
+}
+
+// The congregation's name above the page, a link to the look's start page when the look
+// has one; "" without a name.
+std::string Gemeindezeile(std::string_view gemeinde, const Einstellung& e, Seitenart art)
+{
+    if (gemeinde.empty()) {
+        return {};
+    }
+    const std::string name = HtmlText(gemeinde);
+    const std::string datei = BlankTrimmen(e.StartseiteDatei);
+    if (e.StartseiteLink != 1 || datei.empty()) {
+        return "<p class=\"gemeinde\">" + name + "</p>\n";
+    }
+    return "<p class=\"gemeinde\">" +
+           Link(art == Seitenart::Beispiel ? std::string(kSelbst) : AttributHtml(datei), name,
+                ZielAttribut(Zielfenster(e.StartseiteFenster))) +
+           "</p>\n";
+}
+
+// `text` (UTF-8) cut to at most `hoechstens` characters, at a blank where there is one,
+// with an ellipsis when cut.
+std::string Gekuerzt(std::string_view text, std::size_t hoechstens)
+{
+    std::size_t zeichen = 0, blank = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) == 0x80) {
+            continue; // inside a character
+        }
+        if (zeichen == hoechstens) {
+            return std::string(text.substr(0, blank > 0 ? blank : i)) + "\u2026";
+        }
+        if (b == ' ') {
+            blank = i;
+        }
+        ++zeichen;
+    }
+    return std::string(text);
+}
+
+// The lines a shared link shows (Open Graph): the date, the Losung with its reference,
+// the congregation's name.
+std::string Teilen(std::string_view titelUtf8, std::string_view beschreibungCp1252,
+                   std::string_view gemeinde)
+{
+    std::string k = "<meta property=\"og:type\" content=\"article\">\n"
+                    "<meta property=\"og:locale\" content=\"de_DE\">\n"
+                    "<meta property=\"og:title\" content=\"" +
+                    HtmlAttribut(titelUtf8) +
+                    "\">\n"
+                    "<meta property=\"og:description\" content=\"" +
+                    AttributHtml(beschreibungCp1252) + "\">\n";
+    if (!gemeinde.empty()) {
+        k += "<meta property=\"og:site_name\" content=\"" + HtmlAttribut(Gekuerzt(gemeinde, 100)) +
+             "\">\n";
+    }
+    return k;
+}
+
+std::string Symbolzeile(std::string_view pfad)
+{
+    return "<link rel=\"icon\" href=\"" + std::string(pfad) + "\" type=\"image/svg+xml\">\n";
 }
 
 // The links to the user's privacy and start pages, each after " · ".
@@ -149,9 +258,9 @@ std::string Monat(int jahr, unsigned monat, Seitenart art)
     // Columns counted from Monday: c_encoding() gives 0 for Sunday.
     const unsigned erste = (weekday{sys_days{ym / 1}}.c_encoding() + 6) % 7;
     const std::string id = "m" + std::to_string(monat);
+    const std::string monatsname = Cp1252ZuUtf8(Monatsname(static_cast<int>(monat)));
     std::string m = "<section class=\"monat\" aria-labelledby=\"" + id + "\"><h2 id=\"" + id +
-                    "\" class=\"zeile2\">" + Cp1252ZuUtf8(Monatsname(static_cast<int>(monat))) +
-                    "</h2>\n<table><thead><tr>";
+                    "\" class=\"zeile2\">" + monatsname + "</h2>\n<table><thead><tr>";
     for (std::size_t w = 0; w < 7; ++w) {
         // Wochentagname counts from 1 = Sunday.
         m += "<th scope=\"col\"><abbr title=\"" + Wochentagname(static_cast<int>(w + 1) % 7 + 1) +
@@ -169,7 +278,11 @@ std::string Monat(int jahr, unsigned monat, Seitenart art)
             spalte = 0;
         }
         const std::string datei = mm + Zweistellig(tag) + ".html";
-        m += "<td>" + Link(Verweis(art, datei), std::to_string(tag)) + "</td>";
+        m += "<td>" +
+             Link(Verweis(art, datei), std::to_string(tag),
+                  " aria-label=\"" + std::to_string(tag) + ". " + monatsname + " " +
+                      std::to_string(jahr) + "\"") +
+             "</td>";
         ++spalte;
     }
     for (; spalte < 7; ++spalte) {
@@ -217,15 +330,22 @@ std::string Informationen(const Einstellung& e, Seitenart art)
 } // namespace
 
 std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, const Einstellung& e,
-                            Seitenart art)
+                            Seitenart art, std::string_view gemeinde)
 {
-    std::string s = Seitenkopf("Losung vom " + a.DatumKurz,
-                               "Losung und Lehrtext vom " + a.DatumKurz +
-                                   " der Br\xFC"
-                                   "dergemeine Herrnhut",
-                               StilvorlageDatei, e, art);
-    s.reserve(3000);
+    // A shared link shows the date and the Losung with its reference; search engines the
+    // same text.
+    const std::string losung = t.Losung + " (" + t.LosungStelle + ")";
+    const std::string zusatz =
+        art == Seitenart::Jahr
+            ? Teilen(Cp1252ZuUtf8(a.DatumLang), losung, gemeinde) + Symbolzeile(SymbolDatei)
+            : std::string();
+    std::string s =
+        Seitenkopf("Losung vom " + a.DatumKurz, losung, StilvorlageDatei, e, art, zusatz);
+    s.reserve(4000);
     s += "<body class=\"tag\">\n";
+    if (!gemeinde.empty()) {
+        s += "<header>\n" + Gemeindezeile(gemeinde, e, art) + "</header>\n";
+    }
     // The navigation stands at the top when the look shows a title line, else at the
     // foot, where the classic pages put these links then.
     const bool oben = e.ZeileZumKalender == 1 || e.ZeileTagZurueck == 1;
@@ -234,10 +354,10 @@ std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, cons
         s += navigation;
     }
     s += "<main>\n<h1>" + TextHtml(a.DatumLang) + "</h1>\n";
-    s += Zitat("losung", "Losung", TextMitFett(t.Losung, t.LosungFett), t.LosungStelle);
-    s += Bibelzeile(t.LosungStelle, BibelListe::Losung, e, art, kSelbst);
-    s += Zitat("lehrtext", "Lehrtext", TextMitFett(t.Lehrtext, t.LehrtextFett), t.LehrtextStelle);
-    s += Bibelzeile(t.LehrtextStelle, BibelListe::Lehrtext, e, art, kSelbst);
+    s += Vers("losung", "Losung", t.Losung, t.LosungFett, t.LosungStelle,
+              Bibelzeile(t.LosungStelle, BibelListe::Losung, e, art, kSelbst));
+    s += Vers("lehrtext", "Lehrtext", t.Lehrtext, t.LehrtextFett, t.LehrtextStelle,
+              Bibelzeile(t.LehrtextStelle, BibelListe::Lehrtext, e, art, kSelbst));
     s += "</main>\n";
     if (!oben) {
         s += navigation;
@@ -245,21 +365,23 @@ std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, cons
     s += "<footer><p>Die Losungen \u00b7 " +
          Link(Verweis(art, "kalender.html#info"), "Weitere Informationen") + EigeneSeiten(e, art) +
          "</p></footer>\n</body>\n</html>\n";
-    return s;
+    return NurAscii(s);
 }
 
-std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art, Nachbarjahre nachbarn)
+std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art, Nachbarjahre nachbarn,
+                               std::string_view gemeinde)
 {
     const std::string j = std::to_string(jahr);
     std::string s = Seitenkopf("Losungskalender " + j,
                                "\xDC"
                                "bersichtskalender zu den Losungen " +
                                    j,
-                               StilvorlageDatei, e, art);
-    s.reserve(30000);
+                               StilvorlageDatei, e, art,
+                               art == Seitenart::Jahr ? Symbolzeile(SymbolDatei) : std::string());
+    s.reserve(40000);
     s += "<body class=\"kalender\">\n";
-    if (e.KalenderZeile1 == 1 || e.KalenderZeile2 == 1) {
-        s += "<header>";
+    if (!gemeinde.empty() || e.KalenderZeile1 == 1 || e.KalenderZeile2 == 1) {
+        s += "<header>\n" + Gemeindezeile(gemeinde, e, art);
         if (e.KalenderZeile1 == 1) {
             s += "<p class=\"zeile1\"><b>Die Losungen</b> (weitere " + Link("#info", "Infos") +
                  " s.u.)</p>";
@@ -288,15 +410,19 @@ std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art, Na
     s += "</div>\n</main>\n";
     s += Informationen(e, art);
     if (art == Seitenart::Jahr) {
-        // Marks today's day when the calendar is opened in its year.
+        // Marks today's day when the calendar is opened in its year; on a narrow screen,
+        // where the months stand one below the other, it scrolls to today's month unless
+        // the address names a place of its own.
         s += "<script>(function(){var d=new Date();if(d.getFullYear()!==" + j +
              ")return;var m=d.getMonth()+1,t=d.getDate(),n=(m<10?\"0\":\"\")+m+(t<10?\"0\":\"\")+t"
              "+\".html\",l=document.querySelectorAll(\".monat a\");for(var i=0;i<l.length;i++)"
              "if(l[i].getAttribute(\"href\")===n){l[i].className=\"heute\";"
-             "l[i].setAttribute(\"aria-current\",\"date\");}})();</script>\n";
+             "l[i].setAttribute(\"aria-current\",\"date\");}"
+             "var s=document.getElementById(\"m\"+m);if(s&&!location.hash&&window.matchMedia&&"
+             "matchMedia(\"(max-width:40em)\").matches)s.scrollIntoView();})();</script>\n";
     }
     s += "</body>\n</html>\n";
-    return s;
+    return NurAscii(s);
 }
 
 std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre)
@@ -314,7 +440,8 @@ std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre)
                                "Automatische Weiterleitung zur aktuellen Tageslosung der "
                                "Herrnhuter Br\xFC"
                                "dergemeine",
-                               j + "/" + StilvorlageDatei, ohne, Seitenart::Jahr);
+                               j + "/" + StilvorlageDatei, ohne, Seitenart::Jahr,
+                               Symbolzeile(j + "/" + SymbolDatei));
     // The script goes before the body, so the page is left before anything is drawn when
     // today's year is there (the forward replaces this page in the history). Otherwise it
     // says why in place of the body's first sentence and offers today's day of the newest
@@ -342,43 +469,27 @@ std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre)
         s += "<li>" + Link(k + "/kalender.html", "Kalender " + k) + "</li>";
     }
     s += "</ul>\n</main>\n</body>\n</html>\n";
-    return s;
+    return NurAscii(s);
 }
 
 std::optional<std::string> TagesrandSetzen(std::string_view seite, Richtung richtung,
                                            std::string_view ziel)
 {
-    // The second list of the day navigation holds the links to the previous and next day.
+    // The day navigation's first place holds the previous day, its last the next one.
     const auto nav = seite.find("<nav class=\"navigation\"");
     const auto navEnde = seite.find("</nav>", nav);
     if (nav == std::string_view::npos || navEnde == std::string_view::npos) {
         return std::nullopt;
     }
-    const auto zeile1 = seite.find("<ul", nav);
-    const auto zeile2 = seite.find("<ul", zeile1 + 1);
-    if (zeile2 == std::string_view::npos || zeile2 > navEnde) {
-        return std::nullopt;
-    }
-    const auto anfang = seite.find('>', zeile2) + 1;
-    auto ende = seite.find("</ul>", anfang);
-    if (anfang == 0 || ende == std::string_view::npos || ende > navEnde) {
+    const std::string_view platz =
+        richtung == Richtung::Zurueck ? "<li class=\"zurueck\">" : "<li class=\"vor\">";
+    const auto anfang = seite.find(platz, nav);
+    const auto ende = seite.find("</li>", anfang);
+    if (anfang == std::string_view::npos || ende == std::string_view::npos || ende > navEnde) {
         return std::nullopt;
     }
     std::string s(seite);
-    // The old link of this direction goes.
-    const std::string rel = richtung == Richtung::Zurueck ? "rel=\"prev\"" : "rel=\"next\"";
-    if (const auto r = s.find(rel, anfang); r != std::string::npos && r < ende) {
-        const auto li = s.rfind("<li>", r);
-        const auto liEnde = s.find("</li>", r);
-        if (li == std::string::npos || li < anfang || liEnde == std::string::npos) {
-            return std::nullopt;
-        }
-        s.erase(li, liEnde + 5 - li);
-        ende -= liEnde + 5 - li;
-    }
-    if (!ziel.empty()) {
-        s.insert(richtung == Richtung::Zurueck ? anfang : ende, TagVerweis(richtung, ziel));
-    }
+    s.replace(anfang, ende + 5 - anfang, NurAscii(TagVerweis(richtung, ziel)));
     return s;
 }
 
@@ -400,7 +511,7 @@ std::optional<std::string> KalenderNachbarnSetzen(std::string_view seite, int ja
         s.erase(alt, altEnde + ende.size() - alt);
         stelle = alt;
     }
-    s.insert(stelle, Jahresnavigation(jahr, nachbarn));
+    s.insert(stelle, NurAscii(Jahresnavigation(jahr, nachbarn)));
     return s;
 }
 

@@ -3,7 +3,10 @@
 // The pages of the modern form, one renderer per page kind: the day page ("0301.html"),
 // the calendar ("kalender.html") and the today page ("heute.html" in the output root).
 // Same file names as the classic form, so links from other sites keep working.
-// HTML5, UTF-8, LF line ends; the look reaches them through the year's style sheet.
+// HTML5, plain ASCII (every other character as a numeric reference, so a server that
+// announces another charset cannot garble them), LF line ends; the look reaches them
+// through the year's style sheet. `gemeinde`, the congregation's name (UTF-8, "" none),
+// heads the day pages and the calendar, a link to the look's start page when it has one.
 
 #include "data/Tagestext.h"
 #include "modern/Bausteine.h"
@@ -31,15 +34,19 @@ struct Nachbarjahre {
     bool Folgejahr = false;
 };
 
-// The day page. A sample (Seitenart::Beispiel) is "temp.html" of the preview.
+// The day page: the date, the Losung and the Lehrtext under their labels, each with its
+// reference and Bible links, one navigation row (previous day, calendar, today, next
+// day); share tags (og:) with the date and the Losung, and the icon. A sample
+// (Seitenart::Beispiel) is "temp.html" of the preview.
 std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, const Einstellung& e,
-                            Seitenart art = Seitenart::Jahr);
+                            Seitenart art = Seitenart::Jahr, std::string_view gemeinde = {});
 
-// The calendar of `jahr` (four digits): twelve month grids, Monday first; a small
-// script marks today's day when the page is opened in that year; links to the calendars
-// of the neighbour years that are there. The sample shows January and February only.
+// The calendar of `jahr` (four digits): twelve month grids, Monday first, each day named
+// with its whole date; a small script marks today's day when the page is opened in that
+// year (and on a phone scrolls to its month); links to the calendars of the neighbour
+// years that are there. The sample shows January and February only.
 std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art = Seitenart::Jahr,
-                               Nachbarjahre nachbarn = {});
+                               Nachbarjahre nachbarn = {}, std::string_view gemeinde = {});
 
 // The today page of the output root, for the years whose pages are there (`jahre`, any
 // order; `jahr`, the year the run wrote, is always among them). A script opens today's
@@ -60,7 +67,7 @@ inline std::string HeuteSeiteBauen(int jahr)
 enum class Richtung { Zurueck, Vor };
 
 // `seite`, a modern day page, with its link back (Zurueck) or forward (Vor) set to `ziel`
-// ("" removes it); nothing when `seite` is no modern day page.
+// ("" leaves the place empty); nothing when `seite` is no modern day page.
 std::optional<std::string> TagesrandSetzen(std::string_view seite, Richtung richtung,
                                            std::string_view ziel);
 

@@ -40,11 +40,14 @@ std::string_view Ausrichtung(int wert)
     return wert == 1 ? "center" : wert == 2 ? "right" : "left";
 }
 
-std::string Variablen(const Palette& p, std::string_view schema)
+// The page's colours as CSS variables, every text colour readable on its background.
+std::string Variablen(const Palette& farben, std::string_view schema)
 {
+    const Palette p = LesbarePalette(farben);
     return "--hg:" + HexText(p.Hintergrund) + ";--schrift:" + HexText(p.Schrift) +
            ";--link:" + HexText(p.Link) + ";--titel1:" + HexText(p.Titel1) +
            ";--titel2:" + HexText(p.Titel2) + ";--titelschrift:" + HexText(p.Titelschrift) +
+           ";--titelschrift2:" + HexText(TitelschriftZeile2(farben)) +
            ";color-scheme:" + std::string(schema);
 }
 
@@ -93,9 +96,24 @@ std::string StilvorlageBauen(const Einstellung& e)
            "h1{font-size:1.375em;line-height:1.3;margin:1rem 0 0}\n"
            "h2{font-size:1.125em;margin:1rem 0 .25rem}\n"
            "h3{font-size:1em;margin:1rem 0 0}\n";
-    // The day page.
-    css += ".tag h1,.tag figure{text-align:" + std::string(Ausrichtung(e.TextAusrichtung)) +
+    // The congregation's line above everything else.
+    css += ".gemeinde{margin:0;padding:.5rem 0;font-weight:bold;font-size:1.125em}\n"
+           ".gemeinde a{text-decoration:none}\n"
+           ".gemeinde a:hover{text-decoration:underline}\n";
+    // The day page: the date, then the two verses as the page's centre, each with its
+    // label above and its reference as a quiet line below; at most about 70 characters
+    // a line.
+    const std::string ausrichtung(Ausrichtung(e.TextAusrichtung));
+    const std::string_view rand = e.TextAusrichtung == 1   ? "auto"
+                                  : e.TextAusrichtung == 2 ? "0 0 0 auto"
+                                                           : "0";
+    css += ".tag h1{font-size:1.125em;margin:1.25rem 0 0;text-align:" + ausrichtung +
            "}\n"
+           ".tag section{text-align:" +
+           ausrichtung +
+           "}\n"
+           ".tag h2{font-size:.8125em;font-weight:bold;letter-spacing:.06em;"
+           "text-transform:uppercase;margin:0 0 .25rem}\n"
            "figure{margin:0}\n"
            ".losung{margin-top:" +
            std::string(abstand(e.LeerzeileVorLosung)) +
@@ -107,49 +125,59 @@ std::string StilvorlageBauen(const Einstellung& e)
            std::string(abstand(e.LeerzeileNachLehrtext)) +
            "}\n"
            "blockquote{margin:0}\n"
-           "blockquote p{margin:0;font-size:1.125em}\n"
-           "figcaption{margin-top:.25em}\n"
+           ".tag blockquote p{margin:" +
+           std::string(rand) +
+           ";max-width:60ch;font-size:1.375em;line-height:1.45}\n"
+           ".einleitung{display:block;font-size:.75em;letter-spacing:.02em}\n"
+           "figcaption{margin-top:.25em;font-size:.9375em}\n"
            "cite{font-style:normal}\n"
            ".bibel{margin:.5em 0 0;padding:.25em .5em;background:var(--titel2);"
-           "color:var(--titelschrift);text-align:" +
+           "color:var(--titelschrift2);font-size:.9375em;text-align:" +
            std::string(Ausrichtung(e.BibelAusrichtung)) +
            "}\n"
            ".bibel a{color:inherit}\n"
            ".bibel a+a{margin-left:.75em}\n";
-    // Title lines: navigation rows, calendar bands, month headings.
+    // Title lines: the navigation row, calendar bands, month headings.
     css += ".zeile1{background:var(--titel1);color:var(--titelschrift)}\n"
-           ".zeile2{background:var(--titel2);color:var(--titelschrift)}\n"
+           ".zeile2{background:var(--titel2);color:var(--titelschrift2)}\n"
            ".zeile1 a,.zeile2 a{color:inherit}\n"
            "header p{margin:0;padding:.25rem .5rem}\n"
-           ".band{height:.75rem}\n"
-           ".navigation{margin-top:.5rem}\n"
-           ".navigation ul{list-style:none;margin:0 0 2px;padding:0 .25rem;display:flex;"
-           "flex-wrap:wrap;gap:0 .5rem}\n"
-           ".navigation li:last-child{margin-left:auto}\n"
-           ".navigation a{display:flex;align-items:center;gap:.375em;min-width:44px;"
-           "min-height:44px;padding:0 .5rem}\n";
+           ".band{height:.75rem}\n";
+    // One navigation row: the previous day, calendar, today, the next day; the days keep
+    // their places on the year's first and last day. Two rows when the screen holds no
+    // more than 22 characters of the reader's font.
+    css += ".navigation{margin-top:.5rem}\n"
+           ".navigation ul{list-style:none;margin:0;padding:0 .25rem;display:grid;"
+           "grid-template-columns:1fr auto auto 1fr;gap:0 .5rem;align-items:center}\n"
+           ".navigation a{display:inline-flex;align-items:center;gap:.375em;min-width:44px;"
+           "min-height:44px;padding:0 .5rem}\n"
+           ".navigation .vor{text-align:right}\n"
+           "@media (max-width:22em){.navigation ul{grid-template-columns:1fr 1fr}"
+           ".navigation li:nth-child(2n){text-align:right}}\n";
     css += "footer{margin-top:1rem;text-align:" + std::string(Ausrichtung(e.LinkAusrichtung)) +
            "}\n"
            "footer p{margin:.5em 0}\n";
-    // The calendar.
-    css += ".sprung ul{list-style:none;margin:.5rem 0;padding:0;display:flex;flex-wrap:wrap;"
+    // The calendar: three or four months side by side on a wide screen, one on a phone;
+    // no track wider than the screen, whatever the reader's font size.
+    css += ".kalender{max-width:72rem}\n"
+           ".sprung ul{list-style:none;margin:.5rem 0;padding:0;display:flex;flex-wrap:wrap;"
            "gap:0 .25rem}\n"
            ".sprung a{display:flex;align-items:center;gap:.375em;min-height:2.25rem;"
            "padding:0 .375rem}\n"
-           ".monate{display:grid;grid-template-columns:repeat(auto-fill,minmax(16rem,1fr));"
-           "gap:0 1.5rem}\n"
+           ".monate{display:grid;grid-template-columns:repeat(auto-fill,minmax(min(15rem,100%),"
+           "1fr));gap:0 1.5rem}\n"
            ".monat h2{margin:1rem 0 0;padding:.25rem .5rem;font-size:1em}\n"
            ".monat table{width:100%;border-collapse:collapse;table-layout:fixed;"
            "text-align:center}\n"
            ".monat th{font-weight:normal;padding:.25rem 0}\n"
            ".monat td{padding:0}\n"
            ".monat abbr{text-decoration:none}\n"
-           ".monat td a{display:block;line-height:2.5rem}\n"
+           ".monat td a{display:block;min-width:0;line-height:2.5rem}\n"
            ".monat a.heute{outline:3px solid currentColor;outline-offset:-3px;"
            "font-weight:bold}\n";
     // Printing: the texts without navigation, black on white.
     css += "@media print{:root{--hg:#FFFFFF;--schrift:#000000;--link:#000000;"
-           "--titel1:#FFFFFF;--titel2:#FFFFFF;--titelschrift:#000000}"
+           "--titel1:#FFFFFF;--titel2:#FFFFFF;--titelschrift:#000000;--titelschrift2:#000000}"
            ".navigation,.sprung,.bibel,header,footer{display:none}"
            "body{max-width:none;padding:0}a{text-decoration:none}}\n";
     return css;
