@@ -95,24 +95,26 @@ Tagesname TagAusDatei(std::string_view ziel)
 std::string TagVerweis(Richtung richtung, std::string_view ziel)
 {
     const bool zurueck = richtung == Richtung::Zurueck;
-    std::string li = zurueck ? "<li class=\"zurueck\">" : "<li class=\"vor\">";
-    if (!ziel.empty()) {
-        Tagesname tag = TagAusDatei(ziel);
-        if (tag.Kurz.empty()) {
-            tag = {zurueck ? "Tag zur\u00fcck" : "Tag vor", ""};
-        }
-        // A day of another year: "../2027/1231.html".
-        if (ziel.rfind("../", 0) == 0 && ziel.size() >= 12 && !tag.Lang.empty()) {
-            tag.Lang += " " + std::string(ziel.substr(3, 4));
-        }
-        const std::string name =
-            tag.Lang.empty() ? std::string()
-                             : " aria-label=\"" + std::string(zurueck ? "Vortag" : "Folgetag") +
-                                   ", " + tag.Lang + "\"";
-        li += zurueck ? Link(ziel, std::string(PfeilZurueck) + tag.Kurz, " rel=\"prev\"" + name)
-                      : Link(ziel, tag.Kurz + std::string(PfeilVor), " rel=\"next\"" + name);
+    const std::string li = zurueck ? "<li class=\"zurueck\"" : "<li class=\"vor\"";
+    if (ziel.empty()) {
+        return li + " aria-hidden=\"true\"></li>"; // the place stays, empty
     }
-    return li + "</li>";
+    Tagesname tag = TagAusDatei(ziel);
+    if (tag.Kurz.empty()) {
+        tag = {zurueck ? "Tag zur\u00fcck" : "Tag vor", ""};
+    }
+    // A day of another year: "../2027/1231.html".
+    if (ziel.rfind("../", 0) == 0 && ziel.size() >= 12 && !tag.Lang.empty()) {
+        tag.Lang += " " + std::string(ziel.substr(3, 4));
+    }
+    const std::string name = tag.Lang.empty()
+                                 ? std::string()
+                                 : " aria-label=\"" + std::string(zurueck ? "Vortag" : "Folgetag") +
+                                       ", " + tag.Lang + "\"";
+    return li + ">" +
+           (zurueck ? Link(ziel, std::string(PfeilZurueck) + tag.Kurz, " rel=\"prev\"" + name)
+                    : Link(ziel, tag.Kurz + std::string(PfeilVor), " rel=\"next\"" + name)) +
+           "</li>";
 }
 
 // The links to the calendars of the neighbour years, "" when there are none.
@@ -482,7 +484,7 @@ std::optional<std::string> TagesrandSetzen(std::string_view seite, Richtung rich
         return std::nullopt;
     }
     const std::string_view platz =
-        richtung == Richtung::Zurueck ? "<li class=\"zurueck\">" : "<li class=\"vor\">";
+        richtung == Richtung::Zurueck ? "<li class=\"zurueck\"" : "<li class=\"vor\"";
     const auto anfang = seite.find(platz, nav);
     const auto ende = seite.find("</li>", anfang);
     if (anfang == std::string_view::npos || ende == std::string_view::npos || ende > navEnde) {

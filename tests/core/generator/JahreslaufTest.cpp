@@ -546,8 +546,8 @@ TEST_F(Jahreslauf, beideFormenLaufenGleichUndSchreibenJedenTag)
     const std::string seite = test::DateiLesen(Jahresordner("2028") / "0229.html");
     EXPECT_EQ(seite.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(seite.find("<h1>Dienstag, 29. Februar 2028</h1>"), std::string::npos);
-    EXPECT_NE(seite.find("<a href=\"0228.html\" rel=\"prev\">"), std::string::npos);
-    EXPECT_NE(seite.find("<a href=\"0301.html\" rel=\"next\">"), std::string::npos);
+    EXPECT_NE(seite.find("<a href=\"0228.html\" rel=\"prev\""), std::string::npos);
+    EXPECT_NE(seite.find("<a href=\"0301.html\" rel=\"next\""), std::string::npos);
     EXPECT_EQ(test::DateiLesen(Jahresordner("2028") / "0101.html").find("rel=\"prev\""),
               std::string::npos);
     EXPECT_EQ(test::DateiLesen(Jahresordner("2028") / "1231.html").find("rel=\"next\""),
@@ -630,6 +630,7 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
     }
     EXPECT_EQ(klassischeDateien(), 0);
     EXPECT_TRUE(fs::exists(ziel / "losungen.css"));
+    EXPECT_EQ(test::DateiLesen(ziel / "favicon.svg").rfind("<svg ", 0), 0u);
     // The embed data: the script in the output root, one data script per day, the year's
     // calendar file.
     EXPECT_TRUE(fs::exists(ordner.LosungPfad / "losung-heute.js"));
@@ -644,6 +645,7 @@ TEST_F(Jahreslauf, formwechselEntferntDieDateienDerAnderenForm)
         ASSERT_TRUE(test::LaufGemeldet(ordner, "2025", liste, frontend));
     }
     EXPECT_FALSE(fs::exists(ziel / "losungen.css"));
+    EXPECT_FALSE(fs::exists(ziel / "favicon.svg"));
     EXPECT_FALSE(fs::exists(ziel / "losung-0101.js"));
     EXPECT_FALSE(fs::exists(ziel / "losungen-2025.ics"));
     EXPECT_EQ(klassischeDateien(), 365 + 5 + 1);
@@ -985,9 +987,9 @@ TEST_F(Jahreslauf, nachbarjahreVerweisenAufeinander)
         }
         EXPECT_NE(nachher[rand], vorher[rand]);
         EXPECT_TRUE(enthaelt(Jahresordner("2026") / "1231.html",
-                             "<a href=\"../2027/0101.html\" rel=\"next\">"));
+                             "<a href=\"../2027/0101.html\" rel=\"next\""));
         EXPECT_TRUE(enthaelt(Jahresordner("2027") / "0101.html",
-                             "<a href=\"../2026/1231.html\" rel=\"prev\">"));
+                             "<a href=\"../2026/1231.html\" rel=\"prev\""));
         EXPECT_TRUE(enthaelt(Jahresordner("2026") / "kalender.html",
                              "<a href=\"../2027/kalender.html\" rel=\"next\">"));
         EXPECT_TRUE(enthaelt(Jahresordner("2027") / "kalender.html",
@@ -1018,8 +1020,8 @@ TEST_F(Jahreslauf, nachbarjahreVerweisenAufeinander)
     }();
     lauf("2026", Ausgabeform::Modern);
     EXPECT_EQ(bestand("2027"), klassisch);
-    EXPECT_TRUE(enthaelt(Jahresordner("2026") / "1231.html",
-                         "<a href=\"../2027/0101.html\" rel=\"next\">"));
+    EXPECT_TRUE(
+        enthaelt(Jahresordner("2026") / "1231.html", "<a href=\"../2027/0101.html\" rel=\"next\""));
     EXPECT_FALSE(enthaelt(ordner.LosungPfad / "losungen.ics", "UID:losung-20270101@"));
     EXPECT_TRUE(enthaelt(ordner.LosungPfad / "losungen.ics", "UID:losung-20260101@"));
 }

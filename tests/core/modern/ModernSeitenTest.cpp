@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <string>
@@ -18,9 +19,21 @@
 namespace vespera::modern {
 namespace {
 
+// The pages are plain ASCII: an expected piece is written in UTF-8 and compared as the
+// page holds it.
 bool Enthaelt(const std::string& text, const std::string& stueck)
 {
-    return text.find(stueck) != std::string::npos;
+    return text.find(NurAscii(stueck)) != std::string::npos;
+}
+
+bool NurAsciiZeichen(const std::string& text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) > 127) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::size_t Anzahl(const std::string& text, const std::string& stueck)
@@ -48,56 +61,116 @@ Tagesangaben Tag(std::string vortag = "0229.html", std::string folgetag = "0302.
     return {"Mittwoch, 1. M\xE4rz 2028", "01.03.2028", std::move(vortag), std::move(folgetag)};
 }
 
-TEST(ModerneTagesseite, istHtml5MitDatumAlsUeberschriftZitatenUndNavigation)
+TEST(ModerneTagesseite, istHtml5MitDatumAlsUeberschriftVersenUndNavigation)
 {
     const std::string s = TagesseiteBauen(Tag(), Text(), Standardeinstellung());
+    EXPECT_TRUE(NurAsciiZeichen(s));
     EXPECT_EQ(s.rfind("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n",
                       0),
               0u);
     EXPECT_TRUE(Enthaelt(s, "<title>Losung vom 01.03.2028</title>"));
     EXPECT_TRUE(Enthaelt(s, "<link rel=\"stylesheet\" href=\"losungen.css\">"));
+    EXPECT_TRUE(Enthaelt(s, "<link rel=\"icon\" href=\"favicon.svg\" type=\"image/svg+xml\">"));
+    // A shared link shows the date and the Losung with its reference; search engines too.
+    const std::string losung =
+        "Der HERR spricht: \u201eIch will euch tr\u00f6sten.\u201c (Jesaja 66,13)";
+    EXPECT_TRUE(Enthaelt(s, "<meta name=\"description\" content=\"" + losung + "\">"));
+    EXPECT_TRUE(Enthaelt(s, "<meta property=\"og:description\" content=\"" + losung + "\">"));
+    EXPECT_TRUE(
+        Enthaelt(s, "<meta property=\"og:title\" content=\"Mittwoch, 1. M\u00e4rz 2028\">"));
+    EXPECT_TRUE(Enthaelt(s, "<meta property=\"og:type\" content=\"article\">"));
+    EXPECT_FALSE(Enthaelt(s, "og:site_name")) << "no congregation, no site name";
+    EXPECT_FALSE(Enthaelt(s, "<header>"));
     EXPECT_EQ(Anzahl(s, "<h1>"), 1u);
     EXPECT_TRUE(Enthaelt(s, "<h1>Mittwoch, 1. M\u00e4rz 2028</h1>"));
-    // Losung bold after its colon, the Lehrtext bold throughout, each with its reference.
-    EXPECT_TRUE(Enthaelt(s, "<figure class=\"losung\" aria-label=\"Losung\"><blockquote><p>"
-                            "Der HERR spricht:<b> \u201eIch will euch tr\u00f6sten.\u201c</b></p>"
-                            "</blockquote><figcaption><cite>Jesaja 66,13</cite></figcaption>"
-                            "</figure>"));
-    EXPECT_TRUE(Enthaelt(s, "<blockquote><p><b>Seid fr\u00f6hlich in Hoffnung.</b></p></blockquote>"
-                            "<figcaption><cite>R\u00f6mer 12,12</cite>"));
-    // The navigation: text links in this order, the arrows hidden from screen readers.
-    const std::regex link("<a href=\"([^\"]*)\"[^>]*>(.*?)</a>");
+    // Each verse under its visible label, its introduction set apart, its reference below.
+    EXPECT_TRUE(Enthaelt(s, "<section class=\"losung\" aria-labelledby=\"losung-name\"><h2 "
+                            "id=\"losung-name\">Losung</h2>\n<figure><blockquote><p><span "
+                            "class=\"einleitung\">Der HERR spricht:</span> \u201eIch will euch "
+                            "tr\u00f6sten.\u201c</p></blockquote><figcaption><cite>Jesaja 66,13"
+                            "</cite></figcaption></figure>\n"));
+    EXPECT_TRUE(Enthaelt(s, "<h2 id=\"lehrtext-name\">Lehrtext</h2>\n<figure><blockquote><p>Seid "
+                            "fr\u00f6hlich in Hoffnung.</p></blockquote><figcaption><cite>"
+                            "R\u00f6mer 12,12</cite>"));
+    // The navigation, one row in this order: the previous day, calendar, today, the next
+    // day; the arrows hidden from screen readers, the days named with their whole date.
+    const std::regex link("<a href=\"([^\"]*)\"([^>]*)>(.*?)</a>");
     std::vector<std::string> navigation;
     const auto nav = s.substr(s.find("<nav"), s.find("</nav>") - s.find("<nav"));
+    EXPECT_EQ(Anzahl(nav, "<ul"), 1u);
     for (std::sregex_iterator it(nav.begin(), nav.end(), link), ende; it != ende; ++it) {
-        navigation.push_back((*it)[1].str() + " " + (*it)[2].str());
+        navigation.push_back((*it)[1].str() + (*it)[2].str() + " " + (*it)[3].str());
     }
-    EXPECT_EQ(navigation, (std::vector<std::string>{
-                              "kalender.html <span aria-hidden=\"true\">\u2191</span> Zum Kalender",
-                              "../heute.html Heute",
-                              "0229.html <span aria-hidden=\"true\">\u2190</span> Tag zur\u00fcck",
-                              "0302.html Tag vor <span aria-hidden=\"true\">\u2192</span>"}));
+    EXPECT_EQ(navigation,
+              (std::vector<std::string>{
+                  NurAscii("0229.html rel=\"prev\" aria-label=\"Vortag, 29. Februar\" <span "
+                           "aria-hidden=\"true\">\u2039</span> 29. Feb"),
+                  "kalender.html Kalender", "../heute.html Heute",
+                  NurAscii("0302.html rel=\"next\" aria-label=\"Folgetag, 2. M\u00e4rz\" 2. "
+                           "M\u00e4r <span aria-hidden=\"true\">\u203a</span>")}));
     EXPECT_LT(s.find("<nav"), s.find("<main>")) << "title lines on: navigation on top";
     EXPECT_TRUE(Enthaelt(s, "<footer><p>Die Losungen \u00b7 <a href=\"kalender.html#info\">"
                             "Weitere Informationen</a></p></footer>\n</body>\n</html>\n"));
     EXPECT_EQ(s.find('\r'), std::string::npos);
 }
 
-TEST(ModerneTagesseite, ersterUndLetzterTagOhneLinkInsAndereJahr)
+// The year's first and last day keep the navigation's places: the day that is not there
+// leaves its place empty; a day of the neighbour year is named with its year.
+TEST(ModerneTagesseite, ersterUndLetzterTagBehaltenDiePlaetze)
 {
     const std::string erster = TagesseiteBauen(Tag("", "0102.html"), Text(), Standardeinstellung());
     EXPECT_FALSE(Enthaelt(erster, "rel=\"prev\""));
-    EXPECT_TRUE(Enthaelt(erster, "<a href=\"0102.html\" rel=\"next\">"));
+    EXPECT_TRUE(Enthaelt(erster, "<ul class=\"zeile1\"><li class=\"zurueck\" "
+                                 "aria-hidden=\"true\"></li><li><a href=\"kalender.html\">"));
+    EXPECT_TRUE(Enthaelt(erster, "<a href=\"0102.html\" rel=\"next\""));
     const std::string letzter =
         TagesseiteBauen(Tag("1230.html", ""), Text(), Standardeinstellung());
-    EXPECT_TRUE(Enthaelt(letzter, "<a href=\"1230.html\" rel=\"prev\">"));
+    EXPECT_TRUE(Enthaelt(letzter, "<a href=\"1230.html\" rel=\"prev\""));
     EXPECT_FALSE(Enthaelt(letzter, "rel=\"next\""));
+    EXPECT_TRUE(
+        Enthaelt(letzter, "Heute</a></li><li class=\"vor\" aria-hidden=\"true\"></li></ul>"));
+    const std::string neujahr =
+        TagesseiteBauen(Tag("../2027/1231.html", "0102.html"), Text(), Standardeinstellung());
+    EXPECT_TRUE(Enthaelt(neujahr, "<a href=\"../2027/1231.html\" rel=\"prev\" "
+                                  "aria-label=\"Vortag, 31. Dezember 2027\">"));
 }
 
-// The data files hold "<", ">" and "&" as references ("&lt;"), which must show as
-// characters; anything else that could be markup is escaped.
-TEST(ModerneTagesseite, texteWerdenEscaptReferenzenBleiben)
+// The congregation's name heads the page, a link to the look's start page when it has
+// one; whatever it holds stays text, and a shared link shows it shortened.
+TEST(ModerneSeiten, gemeindeAlsTextUndKurzImTeilen)
+{
+    const std::string name = "<Gemeinde & \"S\u00f6hne\"> \U0001F54A " + std::string(280, 'x');
+    Einstellung e = Standardeinstellung();
+    e.StartseiteLink = 0;
+    const std::string tag = TagesseiteBauen(Tag(), Text(), e, Seitenart::Jahr, name);
+    const std::string text =
+        "&lt;Gemeinde &amp; \"S&#246;hne\"&gt; &#128330; " + std::string(280, 'x');
+    EXPECT_TRUE(Enthaelt(tag, "<header>\n<p class=\"gemeinde\">" + text + "</p>\n</header>\n<nav"));
+    EXPECT_TRUE(Enthaelt(tag, "<meta property=\"og:site_name\" content=\"&lt;Gemeinde &amp; "
+                              "&quot;S&#246;hne&quot;&gt; &#128330;&#8230;\">"));
+    EXPECT_TRUE(NurAsciiZeichen(tag));
+    e.StartseiteLink = 1;
+    e.StartseiteFenster = 3;
+    EXPECT_TRUE(Enthaelt(TagesseiteBauen(Tag(), Text(), e, Seitenart::Jahr, "St. Marien"),
+                         "<p class=\"gemeinde\"><a href=\"../../index.html\" target=\"_blank\">"
+                         "St. Marien</a></p>"));
+    const std::string kalender = KalenderseiteBauen(2028, e, Seitenart::Jahr, {}, "St. Marien");
+    EXPECT_TRUE(Enthaelt(kalender, "<header>\n<p class=\"gemeinde\"><a href=\"../../index.html\""));
+    EXPECT_LT(kalender.find("gemeinde"), kalender.find("<p class=\"zeile1\">"));
+    Einstellung ohneZeilen = e;
+    ohneZeilen.KalenderZeile1 = 0;
+    ohneZeilen.KalenderZeile2 = 0;
+    EXPECT_TRUE(Enthaelt(KalenderseiteBauen(2028, ohneZeilen, Seitenart::Jahr, {}, "St. Marien"),
+                         "<body class=\"kalender\">\n<header>\n<p class=\"gemeinde\">"));
+    // In a sample the name's link leads back to the page.
+    EXPECT_TRUE(Enthaelt(TagesseiteBauen(Tag(), Text(), e, Seitenart::Beispiel, "St. Marien"),
+                         "<p class=\"gemeinde\"><a href=\"#top\""));
+}
+
+// The data files hold "<", ">" and "&" as references ("&lt;"), which are decoded once and
+// show as characters; anything that could be markup is escaped.
+TEST(ModerneTagesseite, texteWerdenEinmalDekodiertUndEscapt)
 {
     struct Fall {
         const char* text;
@@ -106,7 +179,9 @@ TEST(ModerneTagesseite, texteWerdenEscaptReferenzenBleiben)
     const Fall faelle[] = {
         {"A & B", "A &amp; B"},
         {"x&y", "x&amp;y"},
-        {"&lt;b&gt; &amp; &uuml; &#8222; &#x201C;", "&lt;b&gt; &amp; &uuml; &#8222; &#x201C;"},
+        {"&lt;b&gt; &amp; &uuml; &#8222; &#x201C;", "&lt;b&gt; &amp; &#252; &#8222; &#8220;"},
+        {"Brot &amp; Wein &lt;3&gt;", "Brot &amp; Wein &lt;3&gt;"},
+        {"&amp;lt;", "&amp;lt;"},
         {"<script>alert(1)</script>", "&lt;script&gt;alert(1)&lt;/script&gt;"},
         {"&; &#; &#x; &uuml", "&amp;; &amp;#; &amp;#x; &amp;uuml"},
         {"\x84"
@@ -119,7 +194,7 @@ TEST(ModerneTagesseite, texteWerdenEscaptReferenzenBleiben)
         t.Lehrtext = fall.text;
         t.LehrtextStelle = fall.text;
         const std::string s = TagesseiteBauen(Tag(), t, Standardeinstellung());
-        EXPECT_TRUE(Enthaelt(s, std::string("<p><b>") + fall.html + "</b></p>"));
+        EXPECT_TRUE(Enthaelt(s, std::string("<blockquote><p>") + fall.html + "</p>"));
         EXPECT_TRUE(Enthaelt(s, std::string("<cite>") + fall.html + "</cite>"));
     }
     // File names typed by the user go into attributes.
@@ -154,8 +229,8 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
         {"Titel2Hintergrund", [](Einstellung& e) { e.Titel2Hintergrund = 85; }, Stil,
          ";--titel2:#F5F5DC;", ";--titel2:#F5FFFA;"},
         {"TitelSchriftfarbe", [](Einstellung& e) { e.TitelSchriftfarbe = 92; }, Stil,
-         ";--titelschrift:#000000;color-scheme:light}",
-         ";--titelschrift:#000080;color-scheme:light}"},
+         ";--titelschrift:#000000;--titelschrift2:#000000;color-scheme:light}",
+         ";--titelschrift:#000080;--titelschrift2:#000080;color-scheme:light}"},
         {"Schriftfamilie", [](Einstellung& e) { e.Schriftfamilie = 1; }, Stil,
          "font-family:Arial,Helvetica,Geneva,Swiss,SunSans-Regular,sans-serif;",
          "font-family:\"Times New Roman\",Georgia,Times,serif;"},
@@ -166,10 +241,13 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
         {"SchriftGross", [](Einstellung& e) { e.SchriftGross = 1; }, Stil, ";font-size:1rem;",
          ";font-size:1.125rem;"},
         {"TextAusrichtung", [](Einstellung& e) { e.TextAusrichtung = 2; }, Stil,
-         ".tag h1,.tag figure{text-align:left}", ".tag h1,.tag figure{text-align:right}"},
+         ".tag section{text-align:left}", ".tag section{text-align:right}"},
+        {"TextAusrichtung Mitte", [](Einstellung& e) { e.TextAusrichtung = 1; }, Stil,
+         ".tag blockquote p{margin:0;max-width:60ch;",
+         ".tag blockquote p{margin:auto;max-width:60ch;"},
         {"BibelAusrichtung", [](Einstellung& e) { e.BibelAusrichtung = 1; }, Stil,
-         "color:var(--titelschrift);text-align:left}",
-         "color:var(--titelschrift);text-align:center}"},
+         "color:var(--titelschrift2);font-size:.9375em;text-align:left}",
+         "color:var(--titelschrift2);font-size:.9375em;text-align:center}"},
         {"LinkAusrichtung", [](Einstellung& e) { e.LinkAusrichtung = 1; }, Stil,
          "footer{margin-top:1rem;text-align:left}", "footer{margin-top:1rem;text-align:center}"},
         {"LeerzeileVorLosung", [](Einstellung& e) { e.LeerzeileVorLosung = 0; }, Stil,
@@ -186,23 +264,24 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
          Stil, "text-size-adjust:100%;background:var(--hg)}",
          "background:var(--hg);scrollbar-color:#000080 #FFFFFF}"},
         {"ZeileZumKalender", [](Einstellung& e) { e.ZeileZumKalender = 0; }, Tagseite,
-         "<ul class=\"zeile1\"><li><a href=\"kalender.html\">",
-         "<ul><li><a href=\"kalender.html\">"},
-        {"ZeileTagZurueck", [](Einstellung& e) { e.ZeileTagZurueck = 0; }, Tagseite,
-         "<ul class=\"zeile2\"><li><a href=\"0229.html\"", "<ul><li><a href=\"0229.html\""},
+         "<ul class=\"zeile1\"><li class=\"zurueck\">",
+         "<ul class=\"zeile2\"><li class=\"zurueck\">"},
+        {"ZeileTagZurueck", [](Einstellung& e) { e.ZeileZumKalender = e.ZeileTagZurueck = 0; },
+         Tagseite, "<ul class=\"zeile1\"><li class=\"zurueck\">", "<ul><li class=\"zurueck\">"},
         {"BibelLinks", [](Einstellung& e) { e.BibelLinks = 0; }, Tagseite,
-         "<p class=\"bibel\">Bibeltextanzeige: <a href=\"../../bibel/ue/jesa66.html#13\">"
+         "<p class=\"bibel\">Bibeltextanzeige: <a href=\"../../bibel/ue/jesa66.html#13\" "
+         "aria-label=\"Jesaja 66,13 in der \u00dcbersetzung Unrev. Elberfelder\">"
          "Unrev. Elberfelder</a></p>",
-         "</figure>\n<figure class=\"lehrtext\""},
+         "</figure>\n</section>\n<section class=\"lehrtext\""},
         {"BibelQuelle und BibelFenster",
          [](Einstellung& e) {
              e.BibelQuelle = "https://bibel.example/";
              e.BibelFenster = 4;
          },
-         Tagseite, "<a href=\"../../bibel/ue/jesa66.html#13\">",
-         "<a href=\"https://bibel.example/ue/jesa66.html#13\" target=\"FrameBibel\">"},
+         Tagseite, "<a href=\"../../bibel/ue/jesa66.html#13\" aria-label",
+         "<a href=\"https://bibel.example/ue/jesa66.html#13\" target=\"FrameBibel\" aria-label"},
         {"BibelUebersetzungen", [](Einstellung& e) { e.BibelUebersetzungen = "LB/"; }, Tagseite,
-         "roem12.html#12\">Unrev. Elberfelder</a>", "<a href=\"../../bibel/lb/roem12.html#12\">"},
+         "<a href=\"../../bibel/ue/roem12.html#12\"", "<a href=\"../../bibel/lb/roem12.html#12\""},
         {"DatenschutzLink",
          [](Einstellung& e) {
              e.DatenschutzLink = 1;
@@ -220,9 +299,9 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
          "Weitere Informationen</a> \u00b7 <a href=\"../../index.html\" target=\"_top\">"
          "Startseite</a></p>"},
         {"KalenderZeile1", [](Einstellung& e) { e.KalenderZeile1 = 0; }, Kalender,
-         "<header><p class=\"zeile1\"><b>Die Losungen</b> (weitere <a href=\"#info\">Infos</a> s.u.)"
-         "</p><div class=\"zeile2 band\"></div></header>",
-         "<header><div class=\"zeile2 band\"></div></header>"},
+         "<header>\n<p class=\"zeile1\"><b>Die Losungen</b> (weitere <a href=\"#info\">Infos</a> "
+         "s.u.)</p><div class=\"zeile2 band\"></div></header>",
+         "<header>\n<div class=\"zeile2 band\"></div></header>"},
         {"KalenderZeile2", [](Einstellung& e) { e.KalenderZeile2 = 0; }, Kalender,
          "</p><div class=\"zeile2 band\"></div></header>", "s.u.)</p></header>"},
         {"beide Kalenderzeilen",
@@ -255,9 +334,9 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
         const std::string vorher = bauen(fall.wo, e);
         fall.setzen(e);
         const std::string nachher = bauen(fall.wo, e);
-        EXPECT_TRUE(Enthaelt(vorher, fall.vorher));
+        EXPECT_TRUE(Enthaelt(vorher, fall.vorher)) << fall.vorher;
         EXPECT_FALSE(Enthaelt(vorher, fall.nachher));
-        EXPECT_TRUE(Enthaelt(nachher, fall.nachher));
+        EXPECT_TRUE(Enthaelt(nachher, fall.nachher)) << fall.nachher;
         EXPECT_FALSE(Enthaelt(nachher, fall.vorher));
     }
 }
@@ -304,9 +383,16 @@ TEST(ModernerKalender, monatsgitterMitWochentagenUndSchaltjahr)
         SCOPED_TRACE(fall.jahr);
         const std::string k = KalenderseiteBauen(fall.jahr, Standardeinstellung());
         const std::string zeile = ErsteJanuarzeile(k);
-        EXPECT_EQ(zeile.find("<td><a href=\"0101.html\">1</a></td>"), 9 * fall.leer) << zeile;
-        EXPECT_EQ(Anzahl(k, ".html\">"), fall.tage + 1) << "each day once, and today's page";
-        EXPECT_EQ(Enthaelt(k, "<a href=\"0229.html\">29</a>"), fall.tage == 366);
+        const std::string j = std::to_string(fall.jahr);
+        EXPECT_EQ(
+            zeile.find("<td><a href=\"0101.html\" aria-label=\"1. Januar " + j + "\">1</a></td>"),
+            9 * fall.leer)
+            << zeile;
+        EXPECT_EQ(Anzahl(k, ".html\" aria-label=\""), fall.tage) << "each day once";
+        EXPECT_EQ(Enthaelt(k, "<a href=\"0229.html\" aria-label=\"29. Februar " + j + "\">29</a>"),
+                  fall.tage == 366);
+        EXPECT_TRUE(
+            Enthaelt(k, "<a href=\"1231.html\" aria-label=\"31. Dezember " + j + "\">31</a>"));
         EXPECT_EQ(Anzahl(k, "<section class=\"monat\""), 12u);
         EXPECT_EQ(Anzahl(k, "<th scope=\"col\">"), 84u);
         EXPECT_TRUE(Enthaelt(k, "<h1>Kalender " + std::to_string(fall.jahr) + "</h1>"));
@@ -317,6 +403,8 @@ TEST(ModernerKalender, monatsgitterMitWochentagenUndSchaltjahr)
     EXPECT_TRUE(Enthaelt(k, "<abbr title=\"Sonntag\">So</abbr></th></tr></thead>"));
     EXPECT_TRUE(Enthaelt(k, "<h2 id=\"m3\" class=\"zeile2\">M\u00e4rz</h2>"));
     EXPECT_TRUE(Enthaelt(k, "<li><a href=\"#m12\">Dezember</a></li>"));
+    EXPECT_TRUE(NurAsciiZeichen(k));
+    EXPECT_TRUE(Enthaelt(k, "<link rel=\"icon\" href=\"favicon.svg\" type=\"image/svg+xml\">"));
     // The publisher's credit and the maker's notice, in the footer.
     const std::string fuss = k.substr(k.find("<footer id=\"info\">"));
     EXPECT_TRUE(Enthaelt(
@@ -363,6 +451,8 @@ TEST(ModerneHeuteSeite, kenntDieJahreUndListetIhreKalender)
         const std::string s = HeuteSeiteBauen(2026, f.jahre);
         SCOPED_TRACE(f.liste);
         EXPECT_TRUE(Enthaelt(s, "<link rel=\"stylesheet\" href=\"2026/losungen.css\">"));
+        EXPECT_TRUE(Enthaelt(s, "<link rel=\"icon\" href=\"2026/favicon.svg\""));
+        EXPECT_TRUE(NurAsciiZeichen(s));
         EXPECT_TRUE(Enthaelt(s, "var j=[" + f.liste + "],"));
         EXPECT_TRUE(Enthaelt(s, "location.replace(y+\"/\"+n)"));
         EXPECT_LT(s.find("<script>"), s.find("</head>"));
@@ -412,6 +502,87 @@ TEST(DunklePalette, reichtAaUndDunkleEinstellungBleibt)
     EXPECT_GT(dunkle, 10) << "the table's dark backgrounds were met";
 }
 
+// The colours the sheet gives the pages, read back from its variables.
+Rgb Variable(const std::string& css, std::size_t ab, const std::string& name)
+{
+    const auto pos = css.find("--" + name + ":#", ab);
+    const auto wert = std::stoul(css.substr(pos + name.size() + 4, 6), nullptr, 16);
+    return {static_cast<std::uint8_t>(wert >> 16), static_cast<std::uint8_t>((wert >> 8) & 255),
+            static_cast<std::uint8_t>(wert & 255)};
+}
+
+// Every example look, and every colour of the table as text and link on the standard
+// look, reaches 4.5:1 on the modern pages in both colour schemes; a text colour that
+// reaches already is kept, one that does not keeps its hue; the look is not changed.
+TEST(LesbarePalette, jedesPaarReichtAaInBeidenSchemata)
+{
+    std::vector<Einstellung> looks = Beispieleinstellungen();
+    for (int farbe = 1; farbe <= 140; ++farbe) {
+        Einstellung e = Standardeinstellung();
+        e.Schriftfarbe = static_cast<std::int16_t>(farbe);
+        e.Hyperlinkfarbe = static_cast<std::int16_t>(farbe % 140 + 1);
+        e.TitelSchriftfarbe = static_cast<std::int16_t>((farbe + 70) % 140 + 1);
+        looks.push_back(e);
+    }
+    int angepasst = 0;
+    for (const auto& e : looks) {
+        SCOPED_TRACE(e.Name + " " + std::to_string(e.Schriftfarbe));
+        const Einstellung vorher = e;
+        const std::string css = StilvorlageBauen(e);
+        EXPECT_EQ(e, vorher);
+        std::vector<std::size_t> schemata = {css.find(":root{")};
+        if (const auto dunkel = css.find("@media (prefers-color-scheme:dark){:root{");
+            dunkel != std::string::npos) {
+            schemata.push_back(dunkel);
+        }
+        for (const std::size_t ab : schemata) {
+            const Rgb hg = Variable(css, ab, "hg");
+            EXPECT_GE(Kontrast(Variable(css, ab, "schrift"), hg), 4.5);
+            EXPECT_GE(Kontrast(Variable(css, ab, "link"), hg), 4.5);
+            EXPECT_GE(Kontrast(Variable(css, ab, "titelschrift"), Variable(css, ab, "titel1")),
+                      4.5);
+            EXPECT_GE(Kontrast(Variable(css, ab, "titelschrift2"), Variable(css, ab, "titel2")),
+                      4.5);
+        }
+        const Palette look = LookPalette(e);
+        const Rgb schrift = Variable(css, schemata[0], "schrift");
+        if (Kontrast(look.Schrift, look.Hintergrund) >= 4.5) {
+            EXPECT_EQ(schrift, look.Schrift);
+        } else {
+            ++angepasst;
+            EXPECT_NE(schrift, look.Schrift);
+            // The same colour, lighter or darker: its hue within rounding.
+            const auto farbton = [](Rgb f) {
+                const int hoch = std::max({f.R, f.G, f.B}), tief = std::min({f.R, f.G, f.B});
+                return hoch - tief < 24 ? -1 : (f.R == hoch ? 0 : f.G == hoch ? 1 : 2);
+            };
+            if (farbton(look.Schrift) >= 0 && farbton(schrift) >= 0) {
+                EXPECT_EQ(farbton(schrift), farbton(look.Schrift));
+            }
+        }
+    }
+    EXPECT_GT(angepasst, 20) << "the table's pale text colours were met";
+}
+
+TEST(LesbarePalette, naechsterFarbtonDerReicht)
+{
+    // Grey #777777 on white reaches 4.48:1: one small step darker suffices.
+    const Rgb grau = LesbarerFarbton({0x77, 0x77, 0x77}, {255, 255, 255});
+    EXPECT_GE(Kontrast(grau, {255, 255, 255}), 4.5);
+    EXPECT_LE(Kontrast(grau, {255, 255, 255}), 4.8);
+    EXPECT_EQ(grau.R, grau.G);
+    // Yellow on white becomes a dark yellow, not black; red on navy a lighter red.
+    const Rgb gelb = LesbarerFarbton({255, 255, 0}, {255, 255, 255});
+    EXPECT_GT(gelb.R, 0);
+    EXPECT_EQ(gelb.R, gelb.G);
+    EXPECT_EQ(gelb.B, 0);
+    const Rgb rot = LesbarerFarbton({255, 0, 0}, {0, 0, 128});
+    EXPECT_GE(Kontrast(rot, {0, 0, 128}), 4.5);
+    EXPECT_EQ(rot.R, 255);
+    // A colour that reaches stays.
+    EXPECT_EQ(LesbarerFarbton({0, 0, 255}, {255, 255, 255}), (Rgb{0, 0, 255}));
+}
+
 TEST(Palette, kontrastNachWcag)
 {
     EXPECT_NEAR(Kontrast({0, 0, 0}, {255, 255, 255}), 21.0, 1e-9);
@@ -421,9 +592,10 @@ TEST(Palette, kontrastNachWcag)
     EXPECT_EQ(HexText(Farbwert(40)), "#EEE8AA");
 }
 
-TEST(Formdateien, nurDasStylesheetIstModern)
+TEST(Formdateien, nurStylesheetUndSymbolSindModern)
 {
     EXPECT_TRUE(NurModerneDatei("losungen.css"));
+    EXPECT_TRUE(NurModerneDatei("favicon.svg"));
     for (const char* name : {"0301.html", "kalender.html", "d0301.html", "xgoup001.gif",
                              "heute.html", "losungen.css.alt"}) {
         EXPECT_FALSE(NurModerneDatei(name)) << name;
