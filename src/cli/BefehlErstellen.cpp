@@ -57,7 +57,7 @@ std::string DatendateiFehler(const fs::path& systemPfad, const std::string& jahr
 
 } // namespace
 
-// erstellen JAHR... [--einstellung NAME] [--ausgabeform FORM] [--ja]: the year run as the window does it, for
+// erstellen JAHR... [--einstellung NAME] [--ausgabeform FORM] [--gemeinde NAME] [--ja]: the year run as the window does it, for
 // each year in turn, with the settings file loaded at the start and written at the end,
 // as the window does at start-up and at closing.
 int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
@@ -110,14 +110,20 @@ int Erstellen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     // files link each day's page with it.
     const std::string internetadresse =
         Internetadresse(plattform::BenutzerOrdner(plattform::DatenOrdnerStandard()));
+    // The congregation's name given on the line is kept for the next runs, as the window
+    // keeps the one typed there.
+    if (aufruf.gemeinde) {
+        plattform::GemeindeMerken(*aufruf.gemeinde);
+    }
+    const std::string gemeinde = aufruf.gemeinde.value_or(plattform::GemeindeLesen());
     int status = ErfolgStatus;
     for (const auto& jahr : aufruf.argumente) {
         // Each year records the look as its own entry "für JAHR: …"; the current look
         // stays the same for the next year.
         KonsolenFrontend frontend(aufruf.ja, terminal, balken, std::cin, std::cerr, jahr,
                                   ordner.SystemPfad);
-        const Laufergebnis ergebnis =
-            InternetLosungenErstellen(ordner, jahr, liste, frontend, form, internetadresse);
+        const Laufergebnis ergebnis = InternetLosungenErstellen(ordner, jahr, liste, frontend, form,
+                                                                internetadresse, gemeinde);
         frontend.ErgebnisMelden(ergebnis);
         if (!ergebnis.Erstellt()) {
             status = AbbruchStatus;

@@ -2,6 +2,7 @@
 
 #include "Ausgabe.h"
 
+#include "modern/Seiten.h"
 #include "plattform/Version.h"
 
 #include <QCommandLineOption>
@@ -148,6 +149,9 @@ const std::vector<Option>& AlleOptionen()
         {"", "ausgabeform", "FORM",
          "klassisch oder modern (Standard: die im Programmfenster gewählte, sonst "
          "klassisch)"},
+        {"", "gemeinde", "NAME",
+         "Name der Gemeinde über den modernen Seiten (wird für Ihr Benutzerkonto gemerkt, "
+         "wie im Programmfenster; '' entfernt ihn)"},
         {"", "ja", nullptr, "beantwortet die Rückfrage mit Ja (nötig ohne Terminal)"},
         {"", "ersetzen", nullptr, "ersetzt eine vorhandene Datendatei des Jahres"},
         {"", "nur-namen", nullptr, "nur die Namen, ohne Markierung der Auswahl"},
@@ -211,8 +215,11 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "erstellt.\n"
          "--ausgabeform wählt die klassischen Seiten (Rahmen, Tabellen, Druckseiten) oder die\n"
          "modernen (HTML5 mit einem Stylesheet je Jahr, für Telefone und Bildschirmleser);\n"
-         "die Dateien der anderen Form im Ordner des Jahres werden entfernt.",
-         {"einstellung", "ja", "ausgabeform"}},
+         "die Dateien der anderen Form im Ordner des Jahres werden entfernt.\n"
+         "--gemeinde NAME setzt den Namen der Gemeinde, der über jeder modernen Seite steht\n"
+         "(mit einem Link auf die Startseite der Einstellung, wenn sie eine hat), und merkt\n"
+         "ihn wie das Programmfenster; --gemeinde '' entfernt ihn.",
+         {"einstellung", "ja", "ausgabeform", "gemeinde"}},
         {BefehlArt::Vorschau,
          "vorschau",
          "",
@@ -558,6 +565,9 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
                              befehl->name);
             return auswertung;
         }
+    }
+    if (parser.isSet(QStringLiteral("gemeinde"))) {
+        aufruf.gemeinde = modern::GemeindeBereinigen(S(parser.value(QStringLiteral("gemeinde"))));
     }
     aufruf.ja = parser.isSet(QStringLiteral("ja"));
     aufruf.ersetzen = parser.isSet(QStringLiteral("ersetzen"));

@@ -57,6 +57,7 @@ struct Aufruf {
     std::optional<std::filesystem::path> ausgabeOrdner;
     std::optional<std::string> einstellung; // UTF-8
     std::optional<Ausgabeform> ausgabeform; // --ausgabeform; none: the window's choice
+    std::optional<std::string> gemeinde;    // --gemeinde, UTF-8; empty: remove the kept name
     bool ja = false;
     bool ersetzen = false;
     bool nurNamen = false;

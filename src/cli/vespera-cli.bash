@@ -24,7 +24,7 @@ _vespera_cli()
     for ((i = 1; i < COMP_CWORD; i++)); do
         w=${COMP_WORDS[i]}
         case $w in
-        --programm-ordner | --ausgabe-ordner | --einstellung | --ausgabeform | --fingerabdruck | --schluessel)
+        --programm-ordner | --ausgabe-ordner | --einstellung | --ausgabeform | --gemeinde | --fingerabdruck | --schluessel)
             if [[ ${COMP_WORDS[i+1]} == "=" ]]; then ((i++)); fi
             [[ $w == --programm-ordner && $((i + 1)) -lt $COMP_CWORD ]] &&
                 ordner=(--programm-ordner "${COMP_WORDS[i+1]/#\~/$HOME}")
@@ -55,14 +55,14 @@ _vespera_cli()
         COMPREPLY=($(compgen -f -- "$cur"))
         return
         ;;
-    --fingerabdruck | --adresse)
+    --fingerabdruck | --adresse | --gemeinde)
         return
         ;;
     esac
 
     local optionen=$global
     case $befehl in
-    erstellen) optionen+=" --einstellung --ausgabeform --ja" ;;
+    erstellen) optionen+=" --einstellung --ausgabeform --gemeinde --ja" ;;
     vorschau) optionen+=" --einstellung --ausgabeform" ;;
     importieren) optionen+=" --ersetzen" ;;
     einstellungen) optionen+=" --nur-namen" ;;

@@ -194,6 +194,22 @@ void AusgabeformMerken(Ausgabeform form)
     Speicher().setValue(AusgabeformSchluessel, QString::fromLatin1(AusgabeformName(form)));
 }
 
+const QString GemeindeSchluessel = QStringLiteral("Ausgabe/Gemeinde");
+
+std::string GemeindeLesen()
+{
+    return Speicher().value(GemeindeSchluessel).toString().toStdString();
+}
+
+void GemeindeMerken(const std::string& name)
+{
+    if (name.empty()) {
+        Speicher().remove(GemeindeSchluessel);
+    } else {
+        Speicher().setValue(GemeindeSchluessel, QString::fromStdString(name));
+    }
+}
+
 fs::path BenutzerOrdner(const fs::path& datenOrdner)
 {
     return datenOrdner / "Lumbra" / "Vespera";

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <string>
 #include <optional>
 
 namespace vespera::plattform {
@@ -50,6 +51,11 @@ void FenstergeometrieMerken(const QByteArray& geometrie);
 // command line's default too. Klassisch when none was chosen or the value is unknown.
 Ausgabeform AusgabeformLesen();
 void AusgabeformMerken(Ausgabeform form);
+
+// The congregation's name that heads the modern pages (UTF-8), in the same store: set in
+// the window or with the command line's --gemeinde. "" when none; an empty name removes it.
+std::string GemeindeLesen();
+void GemeindeMerken(const std::string& name);
 
 struct Arbeitsordner {
     // ProgPfad: the program folder (Hilfe is read from there); SystemPfad: the System

@@ -675,9 +675,9 @@ void BedienungTest::tabfolge_allesErreichtUndBenannt()
         return erreicht.indexOf(w);
     };
     const char* folge[] = {
-        "TabStrip3",      "ListSchriftLosung", "Check6",   "Check4",      "Check9",
-        "List1",          "Command6",          "Command7", "BefLoeschen", "BefSpeichern",
-        "BefImportieren", "ComboAusgabeform",  "List2",    "BefErstellen"};
+        "TabStrip3",      "ListSchriftLosung", "Check6",       "Check4",      "Check9",
+        "List1",          "Command6",          "Command7",     "BefLoeschen", "BefSpeichern",
+        "BefImportieren", "ComboAusgabeform",  "TextGemeinde", "List2",       "BefErstellen"};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
         QVERIFY2(
             stelle(folge[i - 1]) >= 0 && stelle(folge[i - 1]) < stelle(folge[i]),

@@ -723,6 +723,42 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
                  (std::vector<Ausgabeform>{Ausgabeform::Modern, Ausgabeform::Klassisch}));
         QVERIFY(fenster->close());
     }
+    // The congregation's name: Alt+E leads to it, it is kept as it is typed (cleaned as
+    // the pages carry it), a restart shows it, emptied it is gone.
+    const QString gemeindeSchluessel = QStringLiteral("Ausgabe/Gemeinde");
+    const auto gemeindeGemerkt = [&] {
+        return QSettings(QStringLiteral("Vespera"), QStringLiteral("Vespera"))
+            .value(gemeindeSchluessel);
+    };
+    {
+        auto fenster = beobachtet();
+        QVERIFY(fenster);
+        auto* feld = Finden<QLineEdit>(*fenster, "TextGemeinde");
+        QVERIFY(feld);
+        QCOMPARE(Finden<QLabel>(*fenster, "LabelGemeinde")->buddy(), feld);
+        QCOMPARE(feld->accessibleName(), QStringLiteral("Gemeinde"));
+        QVERIFY(feld->text().isEmpty());
+        QVERIFY(!gemeindeGemerkt().isValid());
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTest::keyClick(fenster.get(), Qt::Key_E, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), feld);
+        QTest::keyClicks(feld, QStringLiteral("  St. Marien \u00DCbersee "));
+        QCOMPARE(gemeindeGemerkt().toString(), QStringLiteral("St. Marien \u00DCbersee"));
+        QCOMPARE(plattform::GemeindeLesen(), std::string("St. Marien \xC3\x9C"
+                                                         "bersee"));
+        QVERIFY(fenster->close());
+    }
+    {
+        auto fenster = beobachtet();
+        QVERIFY(fenster);
+        auto* feld = Finden<QLineEdit>(*fenster, "TextGemeinde");
+        QCOMPARE(feld->text(), QStringLiteral("St. Marien \u00DCbersee"));
+        feld->selectAll();
+        QTest::keyClick(feld, Qt::Key_Delete);
+        QVERIFY(!gemeindeGemerkt().isValid());
+        QVERIFY(fenster->close());
+    }
     // Disabled with the rest of page 1 while a run writes.
     auto fenster = beobachtet();
     QVERIFY(fenster);
@@ -730,6 +766,7 @@ void FensterTest::ausgabeform_gemerktUndAnLaufUndVorschauGegeben()
     QVERIFY(!Finden<QComboBox>(*fenster, "ComboAusgabeform")->isEnabled());
     fenster->Entsperren();
     QVERIFY(Finden<QComboBox>(*fenster, "ComboAusgabeform")->isEnabled());
+    QVERIFY(Finden<QLineEdit>(*fenster, "TextGemeinde")->isEnabled());
 }
 
 void FensterTest::ausgabeform_passtZwischenImportUndLauf()
@@ -751,8 +788,16 @@ void FensterTest::ausgabeform_passtZwischenImportUndLauf()
     QVERIFY(label.right() < wahl.left());
     QCOMPARE(label.left(), liste.left());
     QCOMPARE(wahl.right(), liste.right());
-    QVERIFY(wahl.bottom() < g("Progress1").top());
-    QVERIFY(wahl.bottom() < g("BefErstellen").top());
+    // Below the form the congregation's name, beside its caption in the same columns.
+    const QRect gemeindeLabel = g("LabelGemeinde");
+    const QRect gemeinde = g("TextGemeinde");
+    QVERIFY(wahl.bottom() < gemeindeLabel.top());
+    QCOMPARE(gemeindeLabel.top(), gemeinde.top());
+    QCOMPARE(gemeindeLabel.left(), label.left());
+    QCOMPARE(gemeinde.left(), wahl.left());
+    QCOMPARE(gemeinde.right(), wahl.right());
+    QVERIFY(gemeinde.bottom() < g("Progress1").top());
+    QVERIFY(gemeinde.bottom() < g("BefErstellen").top());
     QVERIFY(wahl.right() < g("List2").left());
     // The caption and the longer choice are shown whole.
     auto* beschriftung = Finden<QLabel>(*fenster, "LabelAusgabeform");

@@ -26,6 +26,7 @@
 #include "data/Hochladevermerk.h"
 #include "data/Jahreshinweis.h"
 #include "generator/Jahreslauf.h"
+#include "modern/Seiten.h"
 #include "preview/Beispielseiten.h"
 #include "settings/Einstellungsdatei.h"
 #include "text/Text.h"
@@ -139,10 +140,12 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
       LaufStarten([](const Ordner& ordner, const std::string& jahr,
                      Einstellungsliste& einstellungen, Frontend& frontend,
                      Ausgabeform form) -> Laufergebnis {
-          // The web-space target's public address links each calendar event to its page.
+          // The web-space target's public address links each calendar event to its page;
+          // the congregation's name is kept as it is typed, so the store holds it.
           return vespera::InternetLosungenErstellen(
               ordner, jahr, einstellungen, frontend, form,
-              Internetadresse(plattform::BenutzerOrdner(plattform::DatenOrdnerStandard())));
+              Internetadresse(plattform::BenutzerOrdner(plattform::DatenOrdnerStandard())),
+              plattform::GemeindeLesen());
       }),
       BeispieleSchreiben(
           [](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
@@ -359,7 +362,7 @@ void Hauptfenster::Seite1Aufbauen()
     gespeichertRahmen_->setObjectName(QStringLiteral("Bez3D"));
     gespeichertRahmen_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     gespeichertRahmen_->setLineWidth(1);
-    Platzieren(gespeichertRahmen_, 8280, 4800, 2535, 1500);
+    Platzieren(gespeichertRahmen_, 8280, 4800, 2535, 1200);
     // The list shows only the visible names; the full name with its sort prefix is
     // each item's data. A long name scrolls sideways and shows whole as tooltip. Only a
     // deliberate choice loads a look, never the focus passing through; the user cannot
@@ -431,11 +434,11 @@ void Hauptfenster::Seite1Aufbauen()
     importieren_->setAccessibleName(QStringLiteral("Losungen importieren"));
     importieren_->setToolTip(QStringLiteral(
         "Losungen eines neuen Jahres aus dem Download des Verlags (ZIP, XML oder Text) übernehmen"));
-    Platzieren(importieren_, 8280, 6345, 2535, 285);
+    Platzieren(importieren_, 8280, 6045, 2535, 285);
 
     ausgabeformLabel_ = new QLabel(QStringLiteral("Ausgabef&orm:"), seite);
     ausgabeformLabel_->setObjectName(QStringLiteral("LabelAusgabeform"));
-    Platzieren(ausgabeformLabel_, 8280, 6660, 1080, 285);
+    Platzieren(ausgabeformLabel_, 8280, 6345, 1080, 285);
     ausgabeform_ = new QComboBox(seite);
     ausgabeform_->setObjectName(QStringLiteral("ComboAusgabeform"));
     ausgabeform_->addItem(QStringLiteral("Klassisch"), static_cast<int>(Ausgabeform::Klassisch));
@@ -448,9 +451,34 @@ void Hauptfenster::Seite1Aufbauen()
     ausgabeformLabel_->setToolTip(formHinweis);
     ausgabeform_->setToolTip(formHinweis);
     Benennen(ausgabeformLabel_, ausgabeform_);
-    Platzieren(ausgabeform_, 9375, 6660, 1440, 285);
+    Platzieren(ausgabeform_, 9375, 6345, 1440, 285);
     connect(ausgabeform_, &QComboBox::currentIndexChanged, this,
             &Hauptfenster::AusgabeformGewaehlt);
+
+    // Below the form: the congregation's name over the modern pages, kept for the user
+    // as it is typed.
+    gemeindeLabel_ = new QLabel(QStringLiteral("G&emeinde:"), seite);
+    gemeindeLabel_->setObjectName(QStringLiteral("LabelGemeinde"));
+    Platzieren(gemeindeLabel_, 8280, 6645, 1080, 285);
+    gemeinde_ = new QLineEdit(seite);
+    gemeinde_->setObjectName(QStringLiteral("TextGemeinde"));
+    gemeinde_->setPlaceholderText(QStringLiteral("ohne"));
+    gemeinde_->setClearButtonEnabled(true);
+    const QString gemeindeHinweis = QStringLiteral(
+        "Name der Gemeinde über jeder Seite der modernen Form, mit einem Link auf die\n"
+        "Startseite der Einstellung (Seite \u201EHyperlinks\u201C), wenn sie eine hat.\n"
+        "Leer: kein Name. Der Name gilt für Ihr Benutzerkonto.");
+    gemeindeLabel_->setToolTip(gemeindeHinweis);
+    gemeinde_->setToolTip(gemeindeHinweis);
+    Benennen(gemeindeLabel_, gemeinde_);
+    Platzieren(gemeinde_, 9375, 6645, 1440, 285);
+    connect(gemeinde_, &QLineEdit::textEdited, this,
+            [this] { plattform::GemeindeMerken(GewaehlteGemeinde()); });
+}
+
+std::string Hauptfenster::GewaehlteGemeinde() const
+{
+    return modern::GemeindeBereinigen(gemeinde_->text().toStdString());
 }
 
 Ausgabeform Hauptfenster::GewaehlteAusgabeform() const
@@ -531,6 +559,7 @@ bool Hauptfenster::Starten()
         // The form the user chose last time; the first previews show it.
         const QSignalBlocker sperre(ausgabeform_);
         ausgabeform_->setCurrentIndex(plattform::AusgabeformLesen() == Ausgabeform::Modern ? 1 : 0);
+        gemeinde_->setText(QString::fromStdString(plattform::GemeindeLesen()));
     }
     BeispieleAktualisieren();
 
@@ -1214,6 +1243,8 @@ void Hauptfenster::DehnungEinrichten()
         {"BefImportieren", NachRechts | NachUnten},
         {"LabelAusgabeform", NachRechts | NachUnten},
         {"ComboAusgabeform", NachRechts | NachUnten},
+        {"LabelGemeinde", NachRechts | NachUnten},
+        {"TextGemeinde", NachRechts | NachUnten},
         {"Progress1", NachRechts | NachUnten},
         {"List2", NachRechts | NachUnten},
         {"BefErstellen", NachRechts | NachUnten},
@@ -1351,7 +1382,7 @@ void Hauptfenster::Tabfolge()
     }
     for (QWidget* w : std::initializer_list<QWidget*>{
              gespeichert_, standard_, anzeigeAktualisieren_, loeschen_, speichern_, importieren_,
-             ausgabeform_, jahre_, erstellen_}) {
+             ausgabeform_, gemeinde_, jahre_, erstellen_}) {
         folge.push_back(w);
     }
     for (std::size_t i = 1; i < folge.size(); ++i) {

@@ -37,6 +37,7 @@
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QProgressBar;
@@ -116,6 +117,8 @@ public:
 
     // The form chosen in "Ausgabeform:".
     Ausgabeform GewaehlteAusgabeform() const;
+    // The name typed in "Gemeinde:", cleaned as the pages carry it (UTF-8).
+    std::string GewaehlteGemeinde() const;
 
     // "Webspace…" on the test page and "Hochladen" in a run's success message: the web
     // space dialog for `jahr` over the window, which takes no other run meanwhile.
@@ -273,6 +276,8 @@ private:
     std::optional<Jahreshinweis> erinnerung_;
     std::function<std::chrono::year_month_day()> heute_;
     QComboBox* ausgabeform_ = nullptr;
+    QLabel* gemeindeLabel_ = nullptr;
+    QLineEdit* gemeinde_ = nullptr;
     Kontrastwarnung* kontrastwarnung_ = nullptr;
     Losungsimport* import_ = nullptr;
     Jahresbeobachter* jahresbeobachter_ = nullptr;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace vespera::modern {
@@ -331,9 +332,61 @@ std::string Informationen(const Einstellung& e, Seitenart art)
 
 } // namespace
 
-std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, const Einstellung& e,
-                            Seitenart art, std::string_view gemeinde)
+std::string GemeindeBereinigen(std::string_view utf8)
 {
+    std::string name;
+    bool blank = false;
+    const auto anhaengen = [&](std::string_view zeichen) {
+        if (blank && !name.empty()) {
+            name += ' ';
+        }
+        blank = false;
+        name += zeichen;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if (b < 0x80) {
+            if (b <= 0x20 || b == 0x7F) {
+                blank = true;
+            } else {
+                anhaengen(utf8.substr(i, 1));
+            }
+            ++i;
+            continue;
+        }
+        // A well-formed sequence: its lead byte's length, continuation bytes, no
+        // overlong form, no surrogate, nothing beyond U+10FFFF.
+        const std::size_t laenge = b >= 0xC2 && b <= 0xDF   ? 2
+                                   : b >= 0xE0 && b <= 0xEF ? 3
+                                   : b >= 0xF0 && b <= 0xF4 ? 4
+                                                            : 0;
+        bool gut = laenge > 0 && i + laenge <= utf8.size();
+        std::uint32_t code = laenge == 2 ? (b & 0x1Fu) : laenge == 3 ? (b & 0x0Fu) : (b & 0x07u);
+        for (std::size_t k = 1; gut && k < laenge; ++k) {
+            const auto f = static_cast<unsigned char>(utf8[i + k]);
+            gut = (f & 0xC0) == 0x80;
+            code = (code << 6) | (f & 0x3Fu);
+        }
+        gut = gut && !(laenge == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) &&
+              !(laenge == 4 && (code < 0x10000 || code > 0x10FFFF));
+        if (!gut) {
+            anhaengen("\uFFFD");
+            ++i;
+        } else if (code < 0xA0 || code == 0x2028 || code == 0x2029) {
+            blank = true; // C1 controls and line separators
+            i += laenge;
+        } else {
+            anhaengen(utf8.substr(i, laenge));
+            i += laenge;
+        }
+    }
+    return name;
+}
+
+std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, const Einstellung& e,
+                            Seitenart art, std::string_view gemeindeEingabe)
+{
+    const std::string gemeinde = GemeindeBereinigen(gemeindeEingabe);
     // A shared link shows the date and the Losung with its reference; search engines the
     // same text.
     const std::string losung = t.Losung + " (" + t.LosungStelle + ")";
@@ -371,8 +424,9 @@ std::string TagesseiteBauen(const Tagesangaben& a, const TagestextTeile& t, cons
 }
 
 std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art, Nachbarjahre nachbarn,
-                               std::string_view gemeinde)
+                               std::string_view gemeindeEingabe)
 {
+    const std::string gemeinde = GemeindeBereinigen(gemeindeEingabe);
     const std::string j = std::to_string(jahr);
     std::string s = Seitenkopf("Losungskalender " + j,
                                "\xDC"

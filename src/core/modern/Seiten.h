@@ -19,6 +19,11 @@
 
 namespace vespera::modern {
 
+// The congregation's name as the pages carry it: controls and runs of white space become
+// one blank, blanks at the ends go, malformed UTF-8 becomes U+FFFD. The window and the
+// command line keep the name so; the pages clean it again, so no input breaks them.
+std::string GemeindeBereinigen(std::string_view utf8);
+
 // What the run knows of one day, e.g. for 1 March 2024:
 struct Tagesangaben {
     std::string DatumLang; // "Freitag, 1. M\xE4rz 2024" (Windows-1252), the page's heading

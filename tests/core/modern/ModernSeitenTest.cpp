@@ -136,6 +136,37 @@ TEST(ModerneTagesseite, ersterUndLetzterTagBehaltenDiePlaetze)
                                   "aria-label=\"Vortag, 31. Dezember 2027\">"));
 }
 
+TEST(ModerneSeiten, gemeindeNameBereinigt)
+{
+    struct Fall {
+        std::string ein, aus;
+    };
+    const Fall faelle[] = {
+        {"  St. Marien  ", "St. Marien"},
+        {"St.\tMarien\r\n\nHamburg", "St. Marien Hamburg"},
+        {"A\x7F\x01"
+         "B",
+         "A B"},
+        {"Kirche \xC2\x85 am See\u2028Nord", "Kirche am See Nord"},
+        {"\xC3\xBC\xF0\x9F\x95\x8A", "\xC3\xBC\xF0\x9F\x95\x8A"},
+        {"a\xFF"
+         "b\xC3",
+         "a\uFFFDb\uFFFD"},
+        {"\xC0\xAF\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"", ""},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(GemeindeBereinigen(fall.ein), fall.aus) << fall.ein;
+    }
+    // The pages clean the name themselves.
+    EXPECT_TRUE(Enthaelt(
+        TagesseiteBauen(Tag(), Text(), Standardeinstellung(), Seitenart::Jahr, " St.\nMarien "),
+        "<p class=\"gemeinde\">St. Marien</p>"));
+    EXPECT_FALSE(
+        Enthaelt(TagesseiteBauen(Tag(), Text(), Standardeinstellung(), Seitenart::Jahr, " \t "),
+                 "<header>"));
+}
+
 // The congregation's name heads the page, a link to the look's start page when it has
 // one; whatever it holds stays text, and a shared link shows it shortened.
 TEST(ModerneSeiten, gemeindeAlsTextUndKurzImTeilen)
