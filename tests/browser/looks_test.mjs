@@ -180,10 +180,16 @@ function asciiPruefen(look) {
   }
 }
 
-// What a reader gets of a page: its text, and what the style sheet adds (generated
-// content, fonts), so a style sheet read in the wrong charset shows too.
+// What a reader gets of a page: its text; the title and every attribute (what screen
+// readers, tabs and shared links show: aria-label, title, meta content); and what the
+// style sheet adds (generated content, fonts), so a style sheet read in the wrong charset
+// shows too.
 async function lesen(tab) {
   return tab.evaluate(() => {
+    const attribute = [document.title];
+    for (const el of document.querySelectorAll('*')) {
+      for (const a of el.attributes) attribute.push(`${el.tagName} ${a.name}=${a.value}`);
+    }
     const stil = [];
     for (const el of document.querySelectorAll('*')) {
       for (const pseudo of ['::before', '::after', '::marker']) {
@@ -193,7 +199,10 @@ async function lesen(tab) {
     }
     const s = getComputedStyle(document.body);
     stil.push(`font ${s.fontFamily} ${s.fontSize}`, `farbe ${s.color} ${s.backgroundColor}`);
-    return { text: document.body.innerText, stil: stil.join('\n'), zeichensatz: document.characterSet };
+    return {
+      text: document.body.innerText, attribute: attribute.join('\n'), stil: stil.join('\n'),
+      zeichensatz: document.characterSet,
+    };
   });
 }
 
@@ -221,6 +230,9 @@ async function zeichensatz() {
         pruefen(anders.text === utf8.text, look, seite, `${schema}, read as ${anders.zeichensatz}`,
           anders.text === utf8.text ? 'same text as under UTF-8'
             : `text differs from UTF-8's ${ersterUnterschied(anders.text, utf8.text)}`);
+        pruefen(anders.attribute === utf8.attribute, look, seite, `${schema}, attributes`,
+          anders.attribute === utf8.attribute ? 'same title and attributes as under UTF-8'
+            : `title or attributes differ from UTF-8's ${ersterUnterschied(anders.attribute, utf8.attribute)}`);
         pruefen(anders.stil === utf8.stil, look, seite, `${schema}, style sheet`,
           anders.stil === utf8.stil ? 'same generated content and fonts as under UTF-8'
             : `style differs from UTF-8's ${ersterUnterschied(anders.stil, utf8.stil)}`);
@@ -280,7 +292,7 @@ async function axe() {
 // ---- schrift --------------------------------------------------------------------------
 
 async function schrift() {
-  for (const look of looks) {
+  for (const look of [...looks, ...(gemeinde ? [gemeinde] : [])]) {
     for (const breite of [320, 360]) {
       const kontext = await browser.newContext({ ...telefon, viewport: { width: breite, height: 740 } });
       const tab = await kontext.newPage();
