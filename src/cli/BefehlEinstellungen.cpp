@@ -29,10 +29,16 @@ int Einstellungen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         if (aufruf.nurNamen || slot == 0) {
             continue;
         }
-        for (const Kontrastpaar& paar :
-             KontrastMaengel(liste.GespeicherteEinstellungen()[static_cast<std::size_t>(slot)])) {
+        const auto maengel =
+            KontrastMaengel(liste.GespeicherteEinstellungen()[static_cast<std::size_t>(slot)]);
+        for (const Kontrastpaar& paar : maengel) {
             std::cout << "  Kontrast zu gering: ";
             Ausgeben(std::cout, paar.Meldung());
+            std::cout << "\n";
+        }
+        if (!maengel.empty()) {
+            std::cout << "  ";
+            Ausgeben(std::cout, std::string(KontrastHinweisModern));
             std::cout << "\n";
         }
     }

@@ -1020,6 +1020,14 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
         "Schriftfarbe der Titelzeilen auf Hintergrundfarbe 1. Zeile: Kontrast 1,0:1 – empfohlen sind mindestens 4,5:1");
     const QString titelZeile2 = QStringLiteral(
         "Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 1,1:1 – empfohlen sind mindestens 4,5:1");
+    // After the pairs, what the modern pages do about them.
+    const QString hinweis = QStringLiteral(
+        "Die modernen Seiten verwenden dafür den nächsten Farbton, der den Kontrast erreicht; "
+        "die Einstellung und die klassischen Seiten bleiben, wie sie sind.");
+    const auto mitHinweis = [&](QStringList zeilen) {
+        zeilen << hinweis;
+        return zeilen.join(QLatin1Char('\n'));
+    };
 
     // "z.B.: Lemon" has enough contrast everywhere: no warning.
     QVERIFY(warnung->isHidden());
@@ -1038,7 +1046,7 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
     };
     for (const auto& schritt : schritte) {
         w.Control<NetFarben>(QString::fromLatin1(schritt.liste))->SetColorindex(schritt.farbe);
-        const QString text = schritt.zeilen.join(QLatin1Char('\n'));
+        const QString text = mitHinweis(schritt.zeilen);
         QVERIFY2(warnung->isVisible(), schritt.liste);
         QCOMPARE(warnung->text(), text);
         // A screen reader gets it as an alert with the lines as its description.
@@ -1061,8 +1069,7 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
     }
     w.Control<QComboBox>(QStringLiteral("ComboAusgabeform"))->setCurrentIndex(1);
     QVERIFY(warnung->isVisible());
-    QCOMPARE(warnung->text(),
-             (QStringList{weisseLinks, titelZeile1, titelZeile2}.join(QLatin1Char('\n'))));
+    QCOMPARE(warnung->text(), mitHinweis({weisseLinks, titelZeile1, titelZeile2}));
 
     // A larger window: the warning stays on the preview's bottom edge.
     w.f->resize(w.f->size() + QSize(200, 120));
@@ -1072,10 +1079,9 @@ void EditorTest::kontrastwarnung_nenntPaareUndFolgtDenFarben()
 
     // A chosen look shows its own pairs, or none.
     QVERIFY(w.Waehlen("z.B.: Schwarz Neon"));
-    QCOMPARE(
-        warnung->text(),
-        QStringLiteral(
-            "Hyperlinkfarbe auf Hintergrundfarbe: Kontrast 2,4:1 – empfohlen sind mindestens 4,5:1"));
+    QCOMPARE(warnung->text(), mitHinweis({QStringLiteral("Hyperlinkfarbe auf Hintergrundfarbe: "
+                                                         "Kontrast 2,4:1 – empfohlen sind "
+                                                         "mindestens 4,5:1")}));
     QVERIFY(warnung->isVisible());
     QVERIFY(w.Waehlen("z.B.: Lemon"));
     QVERIFY(warnung->isHidden());

@@ -61,7 +61,7 @@ einstellungen_ohne_datei)
   lauf einstellungen
   pruefe "einstellungen endet mit 0" test $rc -eq 0
   # The looks' lines, without the contrast lines below some of them.
-  namen=$(grep -v '^  Kontrast zu gering: ' "$t/out")
+  namen=$(grep -v '^  Kontrast zu gering: \|^  Die modernen Seiten verwenden' "$t/out")
   pruefe "23 Beispiele" test "$(wc -l <<<"$namen")" -eq 23
   pruefe "z.B.: Lemon an Position 8 markiert" test "$(sed -n 9p <<<"$namen")" = "* z.B.: Lemon"
   pruefe "nur eine Markierung" test "$(grep -c '^\*' "$t/out")" -eq 1
@@ -83,6 +83,12 @@ einstellungen_kontrast)
     "  Kontrast zu gering: Schriftfarbe der Titelzeilen auf Hintergrundfarbe 2. Zeile: Kontrast 4,0:1 – empfohlen sind mindestens 4,5:1"
   pruefe "Lemon reicht" test "$(unter "* z.B.: Lemon")" = "  z.B.: Orange"
   pruefe "fünf Paare in den Beispielen" test "$(grep -c '^  Kontrast zu gering: ' "$t/out")" -eq 5
+  # After each such look's pairs, once, what the modern pages do about them.
+  pruefe "Schwarz Neon: die modernen Seiten nehmen einen lesbaren Farbton" \
+    test "$(grep -A2 -Fx -- "  z.B.: Schwarz Neon" "$t/out" | sed -n 3p)" = \
+    "  Die modernen Seiten verwenden dafür den nächsten Farbton, der den Kontrast erreicht; die Einstellung und die klassischen Seiten bleiben, wie sie sind."
+  pruefe "der Hinweis je Einstellung mit Mängeln einmal" \
+    test "$(grep -c "^  Die modernen Seiten verwenden" "$t/out")" -eq 5
   pruefe "keine Kontrastzeile vor dem ersten Namen" test "$(head -1 "$t/out")" = "  z.B.: Beige"
   lauf einstellungen --nur-namen
   pruefe "--nur-namen: 0 (war $rc)" test $rc -eq 0

@@ -60,6 +60,7 @@ void Kontrastwarnung::Zeigen(const Einstellung& e)
         hide();
         return;
     }
+    zeilen << ZuQString(std::string(KontrastHinweisModern));
     const QString neu = zeilen.join(QLatin1Char('\n'));
     const bool geaendert = isHidden() || neu != text();
     setText(neu);

@@ -54,6 +54,13 @@ struct Kontrastpaar {
 // pair with a colour index outside the table (no colour set) is left out.
 std::vector<Kontrastpaar> Kontrastpaare(const Einstellung& e);
 
+// Said after the pairs that fall short: the modern pages take for each the nearest shade
+// of the colour that reaches the contrast; the look and the classic pages keep it.
+inline constexpr std::string_view KontrastHinweisModern =
+    "Die modernen Seiten verwenden daf\xFCr den n\xE4"
+    "chsten Farbton, der den Kontrast "
+    "erreicht; die Einstellung und die klassischen Seiten bleiben, wie sie sind.";
+
 // The pairs of `e` that fall short, in the order of Kontrastpaare; empty when all reach.
 std::vector<Kontrastpaar> KontrastMaengel(const Einstellung& e);
 
