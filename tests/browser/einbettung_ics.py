@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The year calendars as a calendar program reads them: parsed with Debian's
-python3-icalendar, one all-day event per day, unique UIDs, the texts back as written.
+python3-icalendar, one all-day event per day, unique UIDs, the texts back as a reader
+must see them (character references decoded once, markup as text).
    einbettung_ics.py <ordner>   (what einbettung_schreiben wrote)"""
 
 import datetime
@@ -36,6 +37,10 @@ for jahr in (2027, 2028):
     pruefen(ganz, f"{name}: every physical line is whole UTF-8 (no character folded apart)")
     pruefen(roh.count(b"DTSTART;VALUE=DATE:") == roh.count(b"BEGIN:VEVENT"),
             f"{name}: every start is a date (VALUE=DATE)")
+    # The year file holds "Brot &amp; Wein &lt;3&gt;" and "R&ouml;mer": the calendar the
+    # plain text, never a character reference.
+    pruefen(all(r not in roh for r in (b"&amp;", b"&lt;", b"&gt;", b"&ouml;", b"&bdquo;")),
+            f"{name}: no character reference left in the file")
 
     kalender = icalendar.Calendar.from_ical(roh)
     pruefen(str(kalender.get("VERSION")) == "2.0" and kalender.get("PRODID") is not None
@@ -68,6 +73,10 @@ for jahr in (2027, 2028):
             falsch.append(f"{start}: SUMMARY {summary!r}")
         if beschreibung != f"{losung}\n{losung_stelle}\n\n{lehrtext}\n{lehrtext_stelle}":
             falsch.append(f"{start}: DESCRIPTION {beschreibung!r}")
+    beschreibungen = [str(e.get("DESCRIPTION")) for e in ereignisse]
+    pruefen(all("Brot & Wein <3> \u201ex\u201c" in b and "<script>alert(1)</script> <script>" in b
+                and "R\u00f6mer 12," in b for b in beschreibungen),
+            f"{name}: references decoded once, raw markup kept as text (\"Brot & Wein <3>\")")
     pruefen(not falsch, f"{name}: dates and texts read back as written" + "".join("\n     " + f for f in falsch[:5]))
     pruefen(not erwartet, f"{name}: every day has its event (missing: {sorted(erwartet)[:5]})")
     pruefen(len(uids) == tage, f"{name}: {len(uids)} distinct UIDs")

@@ -7,13 +7,17 @@
 //       are those of 3 July
 //   <ordner>/erwartet-JJJJ.tsv   per day, UTF-8: date, Losung, its reference, Lehrtext,
 //                                its reference (as a reader sees them)
-// Every day's texts name the day, and carry quotes, markup, a backslash, a semicolon and
-// the publisher's quotation marks and dash, so that the escapes are checked end to end.
+// Every day's texts name the day, and carry quotes, markup, a backslash, a semicolon, the
+// publisher's quotation marks and dash, and the character references the importer stores
+// ("Brot &amp; Wein &lt;3&gt;" for "Brot & Wein <3>"), so that the decoding and the
+// escapes are checked end to end. The expectations are written out by hand, not decoded
+// by the code under test.
 
 #include "einbettung/Einbettung.h"
 #include "system/Dateien.h"
 #include "text/Text.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -27,46 +31,65 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TagestextTeile Texte(const year_month_day& d)
+// A day's texts as the year file holds them, and as a reader must see them.
+struct Tagesfall {
+    Tageslosung Tag;                     // texts in Windows-1252 with character references
+    std::array<std::string, 4> Erwartet; // UTF-8: Losung, its reference, Lehrtext, its reference
+};
+
+Tagesfall Texte(const year_month_day& d)
 {
     const std::string tag = std::to_string(static_cast<unsigned>(d.day())) + "." +
                             std::to_string(static_cast<unsigned>(d.month())) + "." +
                             std::to_string(static_cast<int>(d.year()));
-    TagestextTeile t;
-    t.Losung = "Der HERR spricht: \x84Ich will euch tr\xF6sten\x93 am " + tag +
-               " \x96 \"</script><b>nicht fett</b>\"";
-    t.LosungStelle = "Jesaja 66," + std::to_string(static_cast<unsigned>(d.day()));
-    t.Lehrtext = "Seid fr\xF6hlich in Hoffnung; geduldig in Tr\xFC"
-                 "bsal \\ am " +
-                 tag + " <!--";
-    t.LehrtextStelle = "R\xF6mer 12," + std::to_string(static_cast<unsigned>(d.month()));
-    return t;
+    const std::string losungStelle = "Jesaja 66," + std::to_string(static_cast<unsigned>(d.day()));
+    const std::string monat = std::to_string(static_cast<unsigned>(d.month()));
+    Tagesfall f;
+    f.Tag.Datum = d;
+    f.Tag.Teile.Losung =
+        "Der HERR spricht: \x84Ich will euch tr\xF6sten\x93 am " + tag +
+        " \x96 Brot &amp; Wein &lt;3&gt; &bdquo;x&ldquo; \"</script><b>nicht fett</b>\"";
+    f.Tag.Teile.LosungStelle = losungStelle;
+    f.Tag.Teile.Lehrtext = "Seid fr\xF6hlich in Hoffnung; geduldig in Tr\xFC"
+                           "bsal \\ am " +
+                           tag + " <!-- <script>alert(1)</script> &lt;script&gt;";
+    f.Tag.Teile.LehrtextStelle = "R&ouml;mer 12," + monat;
+    f.Erwartet = {
+        "Der HERR spricht: \xE2\x80\x9EIch will euch tr\xC3\xB6sten\xE2\x80\x9C am " + tag +
+            " \xE2\x80\x93 Brot & Wein <3> \xE2\x80\x9Ex\xE2\x80\x9C \"</script><b>nicht fett</b>\"",
+        losungStelle,
+        "Seid fr\xC3\xB6hlich in Hoffnung; geduldig in Tr\xC3\xBC"
+        "bsal \\ am " +
+            tag + " <!-- <script>alert(1)</script> <script>",
+        "R\xC3\xB6mer 12," + monat,
+    };
+    return f;
 }
 
-std::vector<Tageslosung> Jahr(int jahr)
+std::vector<Tagesfall> Jahr(int jahr)
 {
-    std::vector<Tageslosung> tage;
+    std::vector<Tagesfall> tage;
     for (sys_days t = sys_days{year{jahr} / January / 1}; t <= sys_days{year{jahr} / December / 31};
          t += days{1}) {
-        const year_month_day d{t};
-        tage.push_back({d, Texte(d)});
+        tage.push_back(Texte(year_month_day{t}));
     }
     return tage;
 }
 
-bool ErwartungSchreiben(const fs::path& datei, const std::vector<Tageslosung>& tage)
+bool ErwartungSchreiben(const fs::path& datei, const std::vector<Tagesfall>& faelle)
 {
     std::string text;
-    for (const auto& tag : tage) {
+    for (const auto& fall : faelle) {
         const auto zwei = [](unsigned n) {
             return std::string(n < 10 ? "0" : "") + std::to_string(n);
         };
-        const std::string datum = std::to_string(static_cast<int>(tag.Datum.year())) + "-" +
-                                  zwei(static_cast<unsigned>(tag.Datum.month())) + "-" +
-                                  zwei(static_cast<unsigned>(tag.Datum.day()));
-        text += datum + "\t" + Cp1252ZuUtf8(tag.Teile.Losung) + "\t" +
-                Cp1252ZuUtf8(tag.Teile.LosungStelle) + "\t" + Cp1252ZuUtf8(tag.Teile.Lehrtext) +
-                "\t" + Cp1252ZuUtf8(tag.Teile.LehrtextStelle) + "\n";
+        const year_month_day& d = fall.Tag.Datum;
+        text += std::to_string(static_cast<int>(d.year())) + "-" +
+                zwei(static_cast<unsigned>(d.month())) + "-" + zwei(static_cast<unsigned>(d.day()));
+        for (const auto& teil : fall.Erwartet) {
+            text += "\t" + teil;
+        }
+        text += "\n";
     }
     return DateiErsetzen(datei, text).Ok;
 }
@@ -85,9 +108,13 @@ int main(int argc, char** argv)
     for (const int jahr : {2027, 2028}) {
         const fs::path jahresordner = losung / std::to_string(jahr);
         fs::create_directories(jahresordner);
-        const auto tage = Jahr(jahr);
+        const auto faelle = Jahr(jahr);
+        std::vector<Tageslosung> tage;
+        for (const auto& fall : faelle) {
+            tage.push_back(fall.Tag);
+        }
         EinbettungSchreiben(losung, jahresordner, jahr, tage, bilanz);
-        if (!ErwartungSchreiben(wurzel / ("erwartet-" + std::to_string(jahr) + ".tsv"), tage)) {
+        if (!ErwartungSchreiben(wurzel / ("erwartet-" + std::to_string(jahr) + ".tsv"), faelle)) {
             std::cerr << "cannot write the expectations\n";
             return 1;
         }
@@ -104,10 +131,9 @@ int main(int argc, char** argv)
         "typeof losungHeuteDaten===\"function\"&&losungHeuteDaten({\"datum\":\"2028-07-01\","
         "\"titel\":\"Samstag, 1. Juli 2028\",\"losung\":{\"einleitung\":\"\",\"text\":"
         "\"Nur die Losung am 1.7.2028\",\"stelle\":\"Psalm 1,1\"}});\n";
-    const Tageslosung dritter{year_month_day{year{2028}, July, day{3}},
-                              Texte(year_month_day{year{2028}, July, day{3}})};
+    const Tagesfall dritter = Texte(year_month_day{year{2028}, July, day{3}});
     if (!DateiErsetzen(j2028 / "losung-0701.js", halb).Ok ||
-        !DateiErsetzen(j2028 / "losung-0702.js", TagesdatenBauen(dritter)).Ok) {
+        !DateiErsetzen(j2028 / "losung-0702.js", TagesdatenBauen(dritter.Tag)).Ok) {
         std::cerr << "cannot write the damaged data\n";
         return 1;
     }

@@ -2,11 +2,13 @@
 
 #include "einbettung/Tagesverse.h"
 #include "text/Text.h"
+#include "text/Zeichenreferenzen.h"
 
 #include <algorithm>
 #include <array>
 #include <set>
 #include <system_error>
+#include <utility>
 
 namespace vespera {
 
@@ -51,10 +53,13 @@ std::string Zweistellig(unsigned wert)
            static_cast<char>('0' + wert % 10);
 }
 
-// Controls (a tab, a stray byte below 32) become blanks; blanks at both ends go.
-std::string Bereinigen(std::string_view cp1252)
+// `cp1252` as the plain text a reader sees: character references decoded once
+// ("Brot &amp; Wein" -> "Brot & Wein"), UTF-8; then controls (a tab, a stray byte below
+// 32, also one a reference such as "&#10;" gave) become blanks and blanks at both ends
+// go. Controls are only ASCII bytes in UTF-8, so no character is touched.
+std::string Klartext(std::string_view cp1252)
 {
-    std::string text(cp1252);
+    std::string text = ReferenzenAufloesen(cp1252);
     for (char& c : text) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x20 || b == 0x7F) {
@@ -65,24 +70,26 @@ std::string Bereinigen(std::string_view cp1252)
 }
 
 // One line of the year file: the part up to a colon is the introduction ("Der HERR
-// spricht:") unless the whole line is bold, as the day page sets it.
+// spricht:") unless the whole line is bold, as the day page sets it. The line is split
+// after decoding, so a reference in the introduction ("Mose &amp; Aaron sprachen:")
+// stays whole and the escapes of each output apply to the plain text.
 Vers VersAufbereiten(const std::string& zeile, bool ganzFett, const std::string& stelle)
 {
     Vers v;
-    const std::string bereinigt = Bereinigen(zeile);
-    const auto doppelpunkt = bereinigt.find(':');
+    const std::string klar = Klartext(zeile);
+    const auto doppelpunkt = klar.find(':');
     if (!ganzFett && doppelpunkt != std::string::npos) {
-        const std::string einleitung = BlankTrimmen(bereinigt.substr(0, doppelpunkt + 1));
-        const std::string text = BlankTrimmen(bereinigt.substr(doppelpunkt + 1));
+        std::string einleitung = BlankTrimmen(klar.substr(0, doppelpunkt + 1));
+        std::string text = BlankTrimmen(klar.substr(doppelpunkt + 1));
         if (einleitung.size() > 1 && !text.empty()) {
-            v.Einleitung = Cp1252ZuUtf8(einleitung);
-            v.Text = Cp1252ZuUtf8(text);
+            v.Einleitung = std::move(einleitung);
+            v.Text = std::move(text);
         }
     }
     if (v.Text.empty()) {
-        v.Text = Cp1252ZuUtf8(bereinigt);
+        v.Text = klar;
     }
-    v.Stelle = Cp1252ZuUtf8(Bereinigen(stelle));
+    v.Stelle = Klartext(stelle);
     return v;
 }
 
@@ -162,8 +169,8 @@ bool IstEinbettungsdatei(std::string_view name)
 
 bool TagVollstaendig(const TagestextTeile& teile)
 {
-    return !Bereinigen(teile.Losung).empty() && !Bereinigen(teile.LosungStelle).empty() &&
-           !Bereinigen(teile.Lehrtext).empty() && !Bereinigen(teile.LehrtextStelle).empty();
+    return !Klartext(teile.Losung).empty() && !Klartext(teile.LosungStelle).empty() &&
+           !Klartext(teile.Lehrtext).empty() && !Klartext(teile.LehrtextStelle).empty();
 }
 
 std::string TagesdatenBauen(const Tageslosung& tag)

@@ -14,7 +14,10 @@
 //   <Ausgabewurzel>/losungen.ics         the events of every year in the output root, so
 //                                        that members subscribe once for all years
 // Scripts and data are plain ASCII (every other character as a JavaScript escape), so
-// they read the same whatever charset the host page or the server announces.
+// they read the same whatever charset the host page or the server announces. The texts
+// are decoded once (ReferenzenAufloesen: "Brot &amp; Wein" shows as "Brot & Wein"), then
+// escaped for the data script or the calendar; the script sets them as text, never as
+// markup.
 // A day is written only with all four of its parts: never one verse without the other.
 
 #include "data/Tagestext.h"
@@ -52,7 +55,8 @@ std::string KalenderdateiName(int jahr);
 // framesetnachladen.js) are never among them.
 bool IstEinbettungsdatei(std::string_view dateinameImJahresordner);
 
-// True when the Losung, the Lehrtext and both references are there (not only blanks).
+// True when the Losung, the Lehrtext and both references are there (not only blanks,
+// also once their character references are decoded).
 bool TagVollstaendig(const TagestextTeile& teile);
 
 // ---- The pure builders ------------------------------------------------------------
@@ -61,8 +65,9 @@ bool TagVollstaendig(const TagestextTeile& teile);
 std::string HeuteSkriptBauen();
 
 // The data script of one day: one call of the function that losung-heute.js defines,
-// with the date, the date's title, and both verses (the introduction before a colon
-// apart, as the day page sets it apart), ASCII only.
+// with the date, the date's title, and both verses as plain text (references decoded,
+// the introduction before the first colon apart, as the day page sets it apart), ASCII
+// only.
 std::string TagesdatenBauen(const Tageslosung& tag);
 
 // The iCalendar file of year `jahr`: one all-day event for each complete day of `tage`

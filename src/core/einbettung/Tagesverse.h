@@ -1,7 +1,8 @@
 #pragma once
 
-// The day's texts as the embed files show them: UTF-8, controls replaced, blanks trimmed,
-// and the ordered days of one year. Shared by the data scripts and the calendar file.
+// The day's texts as the embed files show them: character references decoded, UTF-8,
+// controls replaced, blanks trimmed, and the ordered days of one year. Shared by the data
+// scripts and the calendar file.
 
 #include "einbettung/Einbettung.h"
 

@@ -119,6 +119,100 @@ TEST(TagesdatenBauen, EinleitungNurVorEinemDoppelpunktEinerNichtGanzFettenZeile)
     }
 }
 
+// ---- The texts decoded once, for both outputs ---------------------------------------
+
+// One Losung line of the year file (Windows-1252 with the importer's character
+// references) as the data script and the calendar show it.
+struct KlartextFall {
+    const char* Name;
+    std::string_view Zeile; // Windows-1252, as the importer stores it
+    bool Fett;              // the whole line bold: no introduction set apart
+    std::string_view Stelle;
+    std::string_view Js;  // the Losung in the data script, between its braces
+    std::string_view Ics; // the Losung and its reference in DESCRIPTION, escaped (UTF-8)
+};
+
+void PrintTo(const KlartextFall& fall, std::ostream* aus)
+{
+    *aus << fall.Name;
+}
+
+class Klartext : public ::testing::TestWithParam<KlartextFall> {};
+
+// The value of the property `name` of the first event of `ics`, its lines unfolded.
+std::string IcsWert(const std::string& ics, std::string_view name)
+{
+    std::string entfaltet;
+    for (std::size_t i = 0; i < ics.size(); ++i) {
+        if (ics.compare(i, 3, "\r\n ") == 0) {
+            i += 2;
+            continue;
+        }
+        entfaltet += ics[i];
+    }
+    const std::string schluessel = "\r\n" + std::string(name) + ":";
+    const auto anfang = entfaltet.find(schluessel);
+    if (anfang == std::string::npos) {
+        return "(no " + std::string(name) + ")";
+    }
+    const auto wert = anfang + schluessel.size();
+    return entfaltet.substr(wert, entfaltet.find("\r\n", wert) - wert);
+}
+
+TEST_P(Klartext, imDatenskriptUndImKalender)
+{
+    const KlartextFall& f = GetParam();
+    const year_month_day tag{year{2026}, April, day{2}};
+    TagestextTeile t = test::Tagestexte(tag);
+    t.Losung = f.Zeile;
+    t.LosungFett = f.Fett;
+    t.LosungStelle = f.Stelle;
+
+    const std::string js = TagesdatenBauen({tag, t});
+    EXPECT_TRUE(NurAscii(js));
+    EXPECT_NE(js.find(R"("losung":{)" + std::string(f.Js) + "},"), std::string::npos) << js;
+
+    const std::string beschreibung = IcsWert(KalenderBauen(2026, {{tag, t}}), "DESCRIPTION");
+    EXPECT_EQ(beschreibung.substr(0, beschreibung.find("\\n\\n")), f.Ics);
+}
+
+const KlartextFall kKlartextFaelle[] = {
+    {"wieDerImporterSpeichert", "Brot &amp; Wein &lt;3&gt; &bdquo;x&ldquo;", false, "Lukas 22,19",
+     R"("einleitung":"","text":"Brot & Wein \u003C3\u003E \u201Ex\u201C","stelle":"Lukas 22,19")",
+     "Brot & Wein <3> \xE2\x80\x9Ex\xE2\x80\x9C\\nLukas 22\\,19"},
+    {"rohesSkriptBleibtText", "<script>alert(1)</script>", false, "Psalm 1,1",
+     R"("einleitung":"","text":"\u003Cscript\u003Ealert(1)\u003C/script\u003E","stelle":"Psalm 1,1")",
+     "<script>alert(1)</script>\\nPsalm 1\\,1"},
+    {"kodiertesSkriptEbenso", "&lt;script&gt;alert(1)&lt;/script&gt;", false, "Psalm 1,1",
+     R"("einleitung":"","text":"\u003Cscript\u003Ealert(1)\u003C/script\u003E","stelle":"Psalm 1,1")",
+     "<script>alert(1)</script>\\nPsalm 1\\,1"},
+    {"einleitungMitReferenzBleibtGanz", "Mose &amp; Aaron sprachen: Brot &amp; Wein", false,
+     "2. Mose 5,1",
+     R"("einleitung":"Mose & Aaron sprachen:","text":"Brot & Wein","stelle":"2. Mose 5,1")",
+     "Mose & Aaron sprachen: Brot & Wein\\n2. Mose 5\\,1"},
+    {"einleitungNachDemAufloesenGetrimmt", "Er spricht:&#32;&#32;Komm &amp; sieh&#32;", false,
+     "Joh 1,46", R"("einleitung":"Er spricht:","text":"Komm & sieh","stelle":"Joh 1,46")",
+     "Er spricht: Komm & sieh\\nJoh 1\\,46"},
+    {"ganzFettOhneEinleitung", "Der HERR: &quot;Ja&quot;", true, "Jes 1,1",
+     R"("einleitung":"","text":"Der HERR: \"Ja\"","stelle":"Jes 1,1")",
+     "Der HERR: \"Ja\"\\nJes 1\\,1"},
+    {"nurEinmalAufgeloest", "&amp;lt;b&amp;gt;", false, "Joh 1,1",
+     R"("einleitung":"","text":"&lt;b&gt;","stelle":"Joh 1,1")", "&lt\\;b&gt\\;\\nJoh 1\\,1"},
+    {"windows1252BytesUndReferenzenInDerStelle", "\x84Gnade\x93 &auml;&szlig; &#8211; &#x2026;",
+     false, "R&ouml;mer 8&#44;28",
+     R"("einleitung":"","text":"\u201EGnade\u201C \u00E4\u00DF \u2013 \u2026","stelle":"R\u00F6mer 8,28")",
+     "\xE2\x80\x9EGnade\xE2\x80\x9C \xC3\xA4\xC3\x9F \xE2\x80\x93 \xE2\x80\xA6\\n"
+     "R\xC3\xB6mer 8\\,28"},
+    {"erstAufloesenDannMaskieren", "a&#59; b&#44; c&#92; d&#34;", false, "Ps 2,3",
+     R"("einleitung":"","text":"a; b, c\\ d\"","stelle":"Ps 2,3")",
+     "a\\; b\\, c\\\\ d\"\\nPs 2\\,3"},
+    {"steuerzeichenAusReferenzenWerdenBlanks", "eins&#10;zwei&#9;drei&#13;", false, "Ps 3,4",
+     R"("einleitung":"","text":"eins zwei drei","stelle":"Ps 3,4")", "eins zwei drei\\nPs 3\\,4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Einbettung, Klartext, ::testing::ValuesIn(kKlartextFaelle),
+                         [](const auto& parameter) { return std::string(parameter.param.Name); });
+
 TEST(Einbettungsdateien, NamenStossenNieMitDenKlassischenSeitenZusammen)
 {
     EXPECT_EQ(TagesdatenDateiName(year_month_day{year{2028}, February, day{29}}), "losung-0229.js");
@@ -155,7 +249,7 @@ TEST(TagVollstaendig, alleVierTeileMuessenDaSein)
     EXPECT_TRUE(TagVollstaendig(test::Tagestexte(tag)));
     for (auto feld : {&TagestextTeile::Losung, &TagestextTeile::LosungStelle,
                       &TagestextTeile::Lehrtext, &TagestextTeile::LehrtextStelle}) {
-        for (const char* leer : {"", "   ", "\t\r\n"}) {
+        for (const char* leer : {"", "   ", "\t\r\n", "&#32; &#9;"}) {
             TagestextTeile t = test::Tagestexte(tag);
             t.*feld = leer;
             EXPECT_FALSE(TagVollstaendig(t));
