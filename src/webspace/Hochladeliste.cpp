@@ -34,11 +34,11 @@ std::vector<std::pair<std::string, fs::path>> Hochladeliste(const fs::path& losu
         (relativ == jahr + "/kalender.html" ? kalender : seiten).emplace_back(relativ, it->path());
     }
     std::sort(seiten.begin(), seiten.end());
-    // At the output root: the script other sites include and the calendar of every year
-    // (modern form), then the page that forwards to today's page, which is the first a
-    // visitor opens.
+    // At the output root: the script other sites include, its optional style sheet and
+    // the calendar of every year (modern form), then the page that forwards to today's
+    // page, which is the first a visitor opens.
     for (const std::string_view name :
-         {HeuteSkriptDatei, GesamtkalenderDatei, std::string_view("heute.html")}) {
+         {HeuteSkriptDatei, HeuteStilDatei, GesamtkalenderDatei, std::string_view("heute.html")}) {
         const fs::path datei = losungPfad / name;
         if (fs::is_regular_file(fs::symlink_status(datei, fehler))) {
             zuletzt.emplace_back(std::string(name), datei);

@@ -1,7 +1,8 @@
 #!/bin/bash
 # One check of the embed files: writes two synthetic years with the core into a fresh
 # folder, then
-#   heute, fehlt  lets einbettung_test.mjs include losung-heute.js in chromium
+#   heute, fehlt, gestaltung, trusted
+#                 lets einbettung_test.mjs include losung-heute.js in chromium
 #   kalender      reads the .ics files with Debian's python3-icalendar, and writes the
 #                 years a second time: the files must come out byte for byte the same
 #   einbettung_test.sh <einbettung_schreiben> <check> <ordner mit einbettung_test.mjs und node_modules>
@@ -14,7 +15,7 @@ ordner=$(mktemp -d)
 trap 'rm -rf "$ordner"' EXIT
 "$programm" "$ordner/eins"
 case "$pruefung" in
-  heute|fehlt)
+  heute|fehlt|gestaltung|trusted)
     node "$skripte/einbettung_test.mjs" "$ordner/eins" "$pruefung"
     ;;
   kalender)

@@ -116,9 +116,9 @@ TEST(Hochladeliste, TageUndBilderDannKalenderHeuteZuletzt)
     fs::remove_all(wurzel);
     for (const char* name :
          {"2026/kalender.html", "2026/0102.html", "2026/0101.html", "2026/pfeil.gif",
-          "2026/losung-0101.js", "heute.html", "losung-heute.js", "losungen.ics", "2027/0101.html",
-          "2027/0102.html", "2027/kalender.html", "2025/1231.html", "anderes.html",
-          "2026/.vespera-neu.0103.html.abc123"}) {
+          "2026/losung-0101.js", "heute.html", "losung-heute.js", "losung-heute.css",
+          "losungen.ics", "2027/0101.html", "2027/0102.html", "2027/kalender.html",
+          "2025/1231.html", "anderes.html", "2026/.vespera-neu.0103.html.abc123"}) {
         Schreiben(wurzel / name, name);
     }
     fs::create_symlink("/etc/passwd", wurzel / "2026" / "verweis.html");
@@ -130,7 +130,7 @@ TEST(Hochladeliste, TageUndBilderDannKalenderHeuteZuletzt)
     EXPECT_EQ(namen,
               (std::vector<std::string>{"2026/0101.html", "2026/0102.html", "2026/losung-0101.js",
                                         "2026/pfeil.gif", "2026/kalender.html", "losung-heute.js",
-                                        "losungen.ics", "heute.html"}));
+                                        "losung-heute.css", "losungen.ics", "heute.html"}));
     EXPECT_TRUE(Hochladeliste(wurzel, "2030").empty());
     // The neighbour years' pages that link across the change of year, where they exist.
     namen.clear();

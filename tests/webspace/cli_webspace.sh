@@ -72,6 +72,7 @@ pruefe "Jahr und Heute-Seite kommen Byte für Byte an" \
   diff -r "$t/aus/2026" "$t/server/www/losung/2026"
 pruefe "heute.html angekommen" cmp -s "$t/aus/heute.html" "$t/server/www/losung/heute.html"
 pruefe "losung-heute.js angekommen" cmp -s "$t/aus/losung-heute.js" "$t/server/www/losung/losung-heute.js"
+pruefe "losung-heute.css angekommen" cmp -s "$t/aus/losung-heute.css" "$t/server/www/losung/losung-heute.css"
 pruefe "keine vorläufigen Namen bleiben" test -z "$(find "$t/server" -name '.vespera-hoch.*')"
 lauf hochladen 2026
 pruefe "zweites hochladen sendet nichts ($out)" grep -q "Nichts hochzuladen" <<<"$out"

@@ -231,6 +231,7 @@ void EinbettungSchreiben(const fs::path& ausgabeWurzel, const fs::path& jahresor
     bilanz.Erfassen(DateiErsetzen(jahresordner / KalenderdateiName(jahr),
                                   KalenderBauen(jahr, tage, internetadresse)));
     bilanz.Erfassen(DateiErsetzen(ausgabeWurzel / HeuteSkriptDatei, HeuteSkriptBauen()));
+    bilanz.Erfassen(DateiErsetzen(ausgabeWurzel / HeuteStilDatei, HeuteStilBauen()));
     GesamtkalenderSchreiben(ausgabeWurzel, bilanz);
 }
 

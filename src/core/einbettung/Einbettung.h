@@ -6,6 +6,8 @@
 //   <Ausgabewurzel>/losung-heute.js      the script a web master includes in another site;
 //                                        it fills every element with the attribute
 //                                        data-losung with today's Losung and Lehrtext
+//   <Ausgabewurzel>/losung-heute.css     an optional, plain look for what the script
+//                                        shows; every rule of the host site wins over it
 //   <Jahresordner>/losung-MMDD.js        one small data script per day, loaded by the one
 //                                        above through a script element (so it works from
 //                                        any other domain, without CORS headers)
@@ -40,6 +42,9 @@ struct Tageslosung {
 // The script in the output root.
 inline constexpr std::string_view HeuteSkriptDatei = "losung-heute.js";
 
+// The optional style sheet for the script's elements in the output root, beside it.
+inline constexpr std::string_view HeuteStilDatei = "losung-heute.css";
+
 // The calendar of all years in the output root.
 inline constexpr std::string_view GesamtkalenderDatei = "losungen.ics";
 
@@ -61,8 +66,16 @@ bool TagVollstaendig(const TagestextTeile& teile);
 
 // ---- The pure builders ------------------------------------------------------------
 
-// The text of losung-heute.js; the same for every year and every look.
+// The text of losung-heute.js; the same for every year and every look. Plain ASCII. It
+// sets the texts as text nodes and loads the day's data through a Trusted Types policy
+// ("vespera-losung") where the browser has them, so a host page that enforces Trusted
+// Types gets no error: the watchword, or the element as the page wrote it.
 std::string HeuteSkriptBauen();
+
+// The text of losung-heute.css; the same for every year and every look. Plain ASCII,
+// every selector inside ":where(...)", so its rules have no specificity and any rule of
+// the host site's own style sheets wins, whatever their order.
+std::string HeuteStilBauen();
 
 // The data script of one day: one call of the function that losung-heute.js defines,
 // with the date, the date's title, and both verses as plain text (references decoded,
@@ -101,10 +114,11 @@ void IcsZeileAnhaengen(std::string& ausgabe, std::string_view zeile);
 
 // ---- Writing ----------------------------------------------------------------------
 
-// Writes losung-heute.js into `ausgabeWurzel`, and into `jahresordner` (which must exist)
-// the data script of each complete day of `tage` in year `jahr` and the year's calendar
-// file. Data scripts of days not written now are removed, so no stale day stays. Every
-// file goes through DateiErsetzen; each failed write is counted in `bilanz`.
+// Writes losung-heute.js and losung-heute.css into `ausgabeWurzel`, and into
+// `jahresordner` (which must exist) the data script of each complete day of `tage` in
+// year `jahr` and the year's calendar file. Data scripts of days not written now are
+// removed, so no stale day stays. Every file goes through DateiErsetzen; each failed
+// write is counted in `bilanz`.
 void EinbettungSchreiben(const std::filesystem::path& ausgabeWurzel,
                          const std::filesystem::path& jahresordner, int jahr,
                          const std::vector<Tageslosung>& tage, Schreibbilanz& bilanz,

@@ -1,4 +1,4 @@
-// losung-heute.js and the JavaScript string escape of the day data.
+// losung-heute.js, losung-heute.css and the JavaScript string escape of the day data.
 
 #include "einbettung/Einbettung.h"
 
@@ -12,20 +12,30 @@ namespace {
 // the visitor's clock, loads that day's data script from the year folder beside itself
 // through a script element, checks that the data are that day's and whole, and only then
 // replaces the content of every element with the attribute data-losung. Anything else
-// (no data for the day, damaged data, no script support) leaves the elements as the host
-// page wrote them, so a link placed inside stays as the fallback. Texts are set as text
-// nodes, never parsed as HTML; the elements carry classes and no styles, so the host
-// site's style sheet applies.
+// (no data for the day, damaged data, no script support, a page whose Trusted Types
+// allow no policy of ours) leaves the elements as the host page wrote them, so a link
+// placed inside stays as the fallback, and raises no error in the host page. Texts are
+// set as text nodes, never parsed as HTML; the elements carry classes and no styles, so
+// the host site's style sheet applies. No div inside: a host's rules for div (a flex
+// row, a grid) never take the watchword apart.
 constexpr std::string_view kHeuteSkript =
     R"JS(/* Losung und Lehrtext des Tages in einer beliebigen Webseite.
    Einbinden:
      <div data-losung></div>
      <script src="https://IHRE-SEITE/losung/losung-heute.js" defer></script>
+   Wahlweise eine schlichte Grundgestaltung dazu (jede Regel der eigenen Seite geht vor):
+     <link rel="stylesheet" href="https://IHRE-SEITE/losung/losung-heute.css">
    Jedes Element mit dem Attribut data-losung zeigt die Losung des heutigen Tages
-   (nach der Uhr des Besuchers) mit einem Link zur Tagesseite. Gestaltung ueber die
-   Klassen losung-heute, losung-datum, losung-link, losung-vers, losung-losung,
-   losung-lehrtext, losung-text, losung-einleitung, losung-wort, losung-stelle,
-   losung-quelle. */
+   (nach der Uhr des Besuchers) mit einem Link zur Tagesseite, so aufgebaut:
+     section.losung-heute
+       p.losung-datum > a.losung-link                    das Datum
+       figure.losung-vers.losung-losung                  ebenso .losung-lehrtext
+         p.losung-bezeichnung                            "Losung" bzw. "Lehrtext"
+         blockquote.losung-zitat > p.losung-text
+           span.losung-einleitung, span.losung-wort      "Der HERR spricht:", der Vers
+         figcaption.losung-stelle > cite.losung-quelle   die Bibelstelle
+   Seiten mit Trusted Types (Content-Security-Policy: require-trusted-types-for
+   'script') erlauben dafuer die Richtlinie: trusted-types vespera-losung */
 (function () {
   "use strict";
   if (window.losungHeuteGestartet) {
@@ -90,30 +100,33 @@ constexpr std::string_view kHeuteSkript =
     }
     return e;
   }
-  function vers(v, klasse) {
-    var block = element("blockquote", "losung-vers " + klasse);
+  function vers(v, klasse, bezeichnung) {
+    var figur = element("figure", "losung-vers " + klasse);
+    figur.appendChild(element("p", "losung-bezeichnung", bezeichnung));
+    var zitat = element("blockquote", "losung-zitat");
     var absatz = element("p", "losung-text");
     if (v.einleitung) {
       absatz.appendChild(element("span", "losung-einleitung", v.einleitung));
       absatz.appendChild(document.createTextNode(" "));
     }
     absatz.appendChild(element("span", "losung-wort", v.text));
-    block.appendChild(absatz);
-    var stelle = element("p", "losung-stelle");
+    zitat.appendChild(absatz);
+    figur.appendChild(zitat);
+    var stelle = element("figcaption", "losung-stelle");
     stelle.appendChild(element("cite", "losung-quelle", v.stelle));
-    block.appendChild(stelle);
-    return block;
+    figur.appendChild(stelle);
+    return figur;
   }
   function inhalt(d) {
-    var rahmen = element("div", "losung-heute");
+    var rahmen = element("section", "losung-heute");
     rahmen.lang = "de";
     var kopf = element("p", "losung-datum");
     var link = element("a", "losung-link", d.titel);
     link.href = adresse(jahr + "/" + monat + tag + ".html");
     kopf.appendChild(link);
     rahmen.appendChild(kopf);
-    rahmen.appendChild(vers(d.losung, "losung-losung"));
-    rahmen.appendChild(vers(d.lehrtext, "losung-lehrtext"));
+    rahmen.appendChild(vers(d.losung, "losung-losung", "Losung"));
+    rahmen.appendChild(vers(d.lehrtext, "losung-lehrtext", "Lehrtext"));
     return rahmen;
   }
 
@@ -137,12 +150,82 @@ constexpr std::string_view kHeuteSkript =
     }
   }
 
-  var laden = document.createElement("script");
-  laden.onload = geladen;
-  laden.src = adresse(jahr + "/losung-" + monat + tag + ".js");
-  (document.head || document.documentElement).appendChild(laden);
+  // The data script's address. Where the browser knows Trusted Types, it goes through a
+  // policy of our own that vouches for this one address and no other; a page whose
+  // trusted-types directive does not name the policy refuses it, and the plain address
+  // is left, which such a page, when it enforces Trusted Types, refuses in turn below.
+  var datenAdresse = adresse(jahr + "/losung-" + monat + tag + ".js");
+  function skriptAdresse() {
+    var tt = window.trustedTypes;
+    if (tt && typeof tt.createPolicy === "function") {
+      try {
+        return tt.createPolicy("vespera-losung", {
+          createScriptURL: function (u) {
+            return u === datenAdresse ? u : "";
+          }
+        }).createScriptURL(datenAdresse);
+      } catch (e) {
+        // No policy of that name allowed here.
+      }
+    }
+    return datenAdresse;
+  }
+  try {
+    var laden = document.createElement("script");
+    laden.onload = geladen;
+    laden.src = skriptAdresse();
+    (document.head || document.documentElement).appendChild(laden);
+  } catch (e) {
+    // Trusted Types enforced without our policy: the elements keep what the page wrote.
+  }
 })();
 )JS";
+
+// The optional look of what the script shows: spacing and sizes only, no colours and no
+// fonts (those come from the host site). Every selector inside :where(), so each rule has
+// no specificity and loses against any rule of the host site, before or after it.
+constexpr std::string_view kHeuteStil =
+    R"CSS(/* Losung und Lehrtext des Tages: eine schlichte Grundgestaltung fuer losung-heute.js.
+   Wahlweise einbinden:
+     <link rel="stylesheet" href="https://IHRE-SEITE/losung/losung-heute.css">
+   Jede Regel steht in :where(...) und hat damit die Spezifitaet 0: jede Regel der
+   eigenen Seite geht vor, gleich in welcher Reihenfolge. Farben und Schriften kommen von
+   der eigenen Seite. Browser ohne :where() lassen diese Regeln einfach weg. */
+:where(.losung-heute) {
+  margin: 0 0 1em;
+}
+:where(.losung-heute .losung-datum) {
+  margin: 0 0 0.5em;
+  font-weight: bold;
+}
+:where(.losung-heute .losung-vers) {
+  margin: 0 0 0.75em;
+  padding: 0;
+}
+:where(.losung-heute .losung-vers:last-child) {
+  margin-bottom: 0;
+}
+:where(.losung-heute .losung-bezeichnung) {
+  margin: 0 0 0.15em;
+  font-size: 0.85em;
+  letter-spacing: 0.03em;
+}
+:where(.losung-heute .losung-zitat) {
+  margin: 0;
+  padding: 0;
+  border: 0;
+}
+:where(.losung-heute .losung-text) {
+  margin: 0;
+}
+:where(.losung-heute .losung-stelle) {
+  margin: 0.25em 0 0;
+  font-size: 0.9em;
+}
+:where(.losung-heute .losung-quelle) {
+  font-style: normal;
+}
+)CSS";
 
 void Hex4(std::string& aus, std::uint32_t einheit)
 {
@@ -206,6 +289,11 @@ char32_t NaechsterCodepoint(std::string_view text, std::size_t& i)
 std::string HeuteSkriptBauen()
 {
     return std::string(kHeuteSkript);
+}
+
+std::string HeuteStilBauen()
+{
+    return std::string(kHeuteStil);
 }
 
 std::string JsZeichenkette(std::string_view text)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 namespace vespera {
@@ -213,6 +214,67 @@ const KlartextFall kKlartextFaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Einbettung, Klartext, ::testing::ValuesIn(kKlartextFaelle),
                          [](const auto& parameter) { return std::string(parameter.param.Name); });
 
+// ---- losung-heute.js and losung-heute.css -------------------------------------------
+
+TEST(HeuteSkript, asciiTexteNurAlsTextKeinDivUndEineTrustedTypesRichtlinie)
+{
+    const std::string js = HeuteSkriptBauen();
+    EXPECT_TRUE(NurAscii(js));
+    // Texts reach the page only as text nodes; nothing parses a string as markup or code.
+    for (const char* senke : {"innerHTML", "outerHTML", "insertAdjacentHTML", "document.write",
+                              "eval(", "Function(", "setAttribute", "srcdoc", ".text ="}) {
+        EXPECT_EQ(js.find(senke), std::string::npos) << senke;
+    }
+    EXPECT_NE(js.find("document.createTextNode(inhalt)"), std::string::npos);
+    // No div of ours that a host's rules for div could lay out as a row.
+    EXPECT_EQ(js.find("\"div\""), std::string::npos);
+    for (const char* teil :
+         {R"(element("figure")", R"(element("blockquote")", R"(element("figcaption")",
+          R"(element("cite")", R"("Losung")", R"("Lehrtext")"}) {
+        EXPECT_NE(js.find(teil), std::string::npos) << teil;
+    }
+    // The data script's address through a named policy, its failure caught.
+    EXPECT_NE(js.find(R"(createPolicy("vespera-losung")"), std::string::npos);
+    EXPECT_NE(js.find("laden.src = skriptAdresse();"), std::string::npos);
+}
+
+TEST(HeuteStil, asciiUndJedeRegelOhneSpezifitaet)
+{
+    const std::string css = HeuteStilBauen();
+    EXPECT_TRUE(NurAscii(css));
+    std::string ohneKommentare;
+    for (std::size_t i = 0; i < css.size();) {
+        if (css.compare(i, 2, "/*") == 0) {
+            const auto ende = css.find("*/", i + 2);
+            ASSERT_NE(ende, std::string::npos) << "an open comment";
+            i = ende + 2;
+        } else {
+            ohneKommentare += css[i++];
+        }
+    }
+    // Every rule: one selector, wholly inside :where(...), then its declarations.
+    const std::regex regel(R"(\s*(:where\((?:[^(){},]|\([^(){},]*\))*\))\s*\{[^{}]*\})");
+    const std::regex klasse(R"(\.(losung-[a-z-]+))");
+    const std::string skript = HeuteSkriptBauen();
+    std::size_t regeln = 0;
+    auto rest = ohneKommentare.cbegin();
+    std::smatch treffer;
+    while (std::regex_search(rest, ohneKommentare.cend(), treffer, regel,
+                             std::regex_constants::match_continuous)) {
+        ++regeln;
+        const std::string selektor = treffer[1].str();
+        for (std::sregex_iterator k(selektor.begin(), selektor.end(), klasse), ende; k != ende;
+             ++k) {
+            EXPECT_NE(skript.find("\"" + (*k)[1].str()), std::string::npos)
+                << (*k)[1] << " is no class the script sets";
+        }
+        rest = treffer[0].second;
+    }
+    EXPECT_GE(regeln, 5u);
+    EXPECT_EQ(std::string(rest, ohneKommentare.cend()).find_first_not_of(" \n"), std::string::npos)
+        << "not a :where rule: " << std::string(rest, ohneKommentare.cend());
+}
+
 TEST(Einbettungsdateien, NamenStossenNieMitDenKlassischenSeitenZusammen)
 {
     EXPECT_EQ(TagesdatenDateiName(year_month_day{year{2028}, February, day{29}}), "losung-0229.js");
@@ -275,6 +337,7 @@ TEST(EinbettungSchreiben, schreibtSkriptTagesdatenUndKalender)
     EXPECT_EQ(bilanz.Fehlgeschlagen, 0) << bilanz.ErsterFehler;
 
     EXPECT_EQ(test::DateiLesen(ordner.Pfad() / "losung-heute.js"), HeuteSkriptBauen());
+    EXPECT_EQ(test::DateiLesen(ordner.Pfad() / "losung-heute.css"), HeuteStilBauen());
     EXPECT_EQ(test::DateiLesen(jahresordner / "losungen-2028.ics"), KalenderBauen(2028, tage));
     EXPECT_EQ(test::DateiLesen(jahresordner / "losung-0229.js"), TagesdatenBauen(tage[59]));
     EXPECT_FALSE(fs::exists(jahresordner / "losung-0102.js"));
@@ -295,11 +358,22 @@ TEST(EinbettungSchreiben, zaehltJedenFehlgeschlagenenSchreibvorgang)
 {
     test::Testordner ordner;
     Schreibbilanz bilanz;
-    // The year folder is missing: every day and the calendar fail, the root script not.
+    // The year folder is missing: every day and the calendar fail, the root files not.
     EinbettungSchreiben(ordner.Pfad(), ordner.Pfad() / "2027", 2027, test::Jahr(2027), bilanz);
     EXPECT_EQ(bilanz.Fehlgeschlagen, 366);
     EXPECT_NE(bilanz.ErsterFehler.find("losung-0101.js"), std::string::npos) << bilanz.ErsterFehler;
     EXPECT_TRUE(fs::exists(ordner.Pfad() / "losung-heute.js"));
+    EXPECT_TRUE(fs::exists(ordner.Pfad() / "losung-heute.css"));
+
+    // A folder where the style sheet belongs: that one write fails and is counted.
+    Schreibbilanz zweite;
+    fs::remove(ordner.Pfad() / "losung-heute.css");
+    fs::create_directories(ordner.Pfad() / "losung-heute.css");
+    fs::create_directories(ordner.Pfad() / "2027");
+    EinbettungSchreiben(ordner.Pfad(), ordner.Pfad() / "2027", 2027, test::Jahr(2027), zweite);
+    EXPECT_EQ(zweite.Fehlgeschlagen, 1);
+    EXPECT_NE(zweite.ErsterFehler.find("losung-heute.css"), std::string::npos)
+        << zweite.ErsterFehler;
 }
 
 TEST(EinbettungEntfernen, nimmtNurDieEigenenDateien)
