@@ -384,10 +384,10 @@ Laufergebnis InternetLosungenErstellen(const Ordner& ordner, const std::string& 
                        &bilanz);
         // The today page knows every year in the output root, so it never sends a reader
         // to a year that is not there.
-        SeiteSchreiben(
-            ordner.LosungPfad / "heute.html",
-            modern::HeuteSeiteBauen(jahreszahl, modern::JahreMitSeiten(ordner.LosungPfad)),
-            &bilanz);
+        SeiteSchreiben(ordner.LosungPfad / "heute.html",
+                       modern::HeuteSeiteBauen(jahreszahl,
+                                               modern::JahreMitSeiten(ordner.LosungPfad), gemeinde),
+                       &bilanz);
         // Today's watchword for other sites, the year's calendar file and the calendar of
         // all years.
         EinbettungSchreiben(ordner.LosungPfad, jahresordner, jahreszahl, einbettung, bilanz,

@@ -61,13 +61,9 @@ std::string Vers(std::string_view klasse, std::string_view name, const std::stri
            "</cite></figcaption></figure>\n" + bibelzeile + "</section>\n";
 }
 
-// "29. Feb" and "29. Februar" (UTF-8) of a day page's name ("0229.html", also with a
-// path before it); empty when the name is no day page's.
-struct Tagesname {
-    std::string Kurz, Lang;
-};
-
-Tagesname TagAusDatei(std::string_view ziel)
+// "29. Feb" (UTF-8) of a day page's name ("0229.html", also with a path before it); ""
+// when the name is no day page's.
+std::string TagAusDatei(std::string_view ziel)
 {
     constexpr std::string_view kEndung = ".html";
     if (ziel.size() < 9 || ziel.substr(ziel.size() - kEndung.size()) != kEndung) {
@@ -87,12 +83,13 @@ Tagesname TagAusDatei(std::string_view ziel)
     const std::string name = Cp1252ZuUtf8(Monatsname(monat));
     // "M\u00e4r" for M\u00e4rz: three characters, not three bytes.
     const std::size_t kurz = name.compare(0, 2, "M\xC3") == 0 ? 4 : 3;
-    return {std::to_string(tag) + ". " + name.substr(0, kurz), std::to_string(tag) + ". " + name};
+    return std::to_string(tag) + ". " + name.substr(0, kurz);
 }
 
 // The link to the previous or the next day in the navigation's first or last place: the
-// short date visible, the direction and the whole date as its name; an empty place when
-// there is no such day (the year's edge without the neighbour year).
+// short date visible ("29. Feb"), for screen readers also the direction before it and,
+// for a day of another year, the year after it; an empty place when there is no such day
+// (the year's edge without the neighbour year).
 std::string TagVerweis(Richtung richtung, std::string_view ziel)
 {
     const bool zurueck = richtung == Richtung::Zurueck;
@@ -100,21 +97,19 @@ std::string TagVerweis(Richtung richtung, std::string_view ziel)
     if (ziel.empty()) {
         return li + " aria-hidden=\"true\"></li>"; // the place stays, empty
     }
-    Tagesname tag = TagAusDatei(ziel);
-    if (tag.Kurz.empty()) {
-        tag = {zurueck ? "Tag zur\u00fcck" : "Tag vor", ""};
-    }
+    const auto versteckt = [](std::string_view text) {
+        return "<span class=\"vh\">" + std::string(text) + "</span>";
+    };
+    std::string text = versteckt(zurueck ? "Vortag, " : "Folgetag, ");
+    const std::string tag = TagAusDatei(ziel);
+    text += tag.empty() ? std::string(zurueck ? "Tag zur\u00fcck" : "Tag vor") : tag;
     // A day of another year: "../2027/1231.html".
-    if (ziel.rfind("../", 0) == 0 && ziel.size() >= 12 && !tag.Lang.empty()) {
-        tag.Lang += " " + std::string(ziel.substr(3, 4));
+    if (ziel.rfind("../", 0) == 0 && ziel.size() >= 12 && !tag.empty()) {
+        text += versteckt(" " + std::string(ziel.substr(3, 4)));
     }
-    const std::string name = tag.Lang.empty()
-                                 ? std::string()
-                                 : " aria-label=\"" + std::string(zurueck ? "Vortag" : "Folgetag") +
-                                       ", " + tag.Lang + "\"";
     return li + ">" +
-           (zurueck ? Link(ziel, std::string(PfeilZurueck) + tag.Kurz, " rel=\"prev\"" + name)
-                    : Link(ziel, tag.Kurz + std::string(PfeilVor), " rel=\"next\"" + name)) +
+           (zurueck ? Link(ziel, std::string(PfeilZurueck) + text, " rel=\"prev\"")
+                    : Link(ziel, text + std::string(PfeilVor), " rel=\"next\"")) +
            "</li>";
 }
 
@@ -481,8 +476,9 @@ std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art, Na
     return NurAscii(s);
 }
 
-std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre)
+std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre, std::string_view gemeindeEingabe)
 {
+    const std::string gemeinde = GemeindeBereinigen(gemeindeEingabe);
     jahre.push_back(jahr);
     std::sort(jahre.begin(), jahre.end(), std::greater<>());
     jahre.erase(std::unique(jahre.begin(), jahre.end()), jahre.end());
@@ -518,7 +514,11 @@ std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre)
                  "p=document.createElement(\"p\"),a=document.createElement(\"a\");"
                  "a.href=z+\"/\"+n;a.textContent=\"Die Losung vom \"+t+\". \"+M[m-1]+\" \"+z;"
                  "p.appendChild(a);l.parentNode.insertBefore(p,l);});})();</script>\n");
-    s += "<body>\n<main>\n<h1>Die Losung von heute</h1>\n<p id=\"grund\">Die Losung von heute "
+    s += "<body>\n";
+    if (!gemeinde.empty()) {
+        s += "<header>\n<p class=\"gemeinde\">" + HtmlText(gemeinde) + "</p>\n</header>\n";
+    }
+    s += "<main>\n<h1>Die Losung von heute</h1>\n<p id=\"grund\">Die Losung von heute "
          "finden Sie im Kalender.</p>\n<ul id=\"jahre\">";
     for (const int jahrDa : jahre) {
         const std::string k = std::to_string(jahrDa);

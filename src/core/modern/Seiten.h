@@ -59,7 +59,9 @@ std::string KalenderseiteBauen(int jahr, const Einstellung& e, Seitenart art = S
 // stays and says so in one sentence, with today's day of the newest year when that year
 // has it. Without scripts it lists the calendars of the years, newest first. It takes the
 // style sheet of `jahr`.
-std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre);
+// The congregation's name heads it as text (a start page of the look is named relative to
+// the year folders, so it is not linked from here).
+std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre, std::string_view gemeinde = {});
 inline std::string HeuteSeiteBauen(int jahr)
 {
     return HeuteSeiteBauen(jahr, {jahr});

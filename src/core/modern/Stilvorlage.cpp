@@ -93,6 +93,9 @@ std::string StilvorlageBauen(const Einstellung& e)
     // Every link a target of at least 24 x 24 px; the day navigation's 44 x 44 px.
     css += "a{color:var(--link);display:inline-block;min-width:24px;min-height:24px}\n"
            "a:focus-visible{outline:3px solid currentColor;outline-offset:1px}\n"
+           // Text for screen readers only.
+           ".vh{position:absolute;width:1px;height:1px;margin:-1px;padding:0;overflow:hidden;"
+           "clip:rect(0,0,0,0);white-space:nowrap;border:0}\n"
            "h1{font-size:1.375em;line-height:1.3;margin:1rem 0 0}\n"
            "h2{font-size:1.125em;margin:1rem 0 .25rem}\n"
            "h3{font-size:1em;margin:1rem 0 0}\n";
@@ -112,8 +115,7 @@ std::string StilvorlageBauen(const Einstellung& e)
            ".tag section{text-align:" +
            ausrichtung +
            "}\n"
-           ".tag h2{font-size:.8125em;font-weight:bold;letter-spacing:.06em;"
-           "text-transform:uppercase;margin:0 0 .25rem}\n"
+           ".tag h2{font-size:1em;letter-spacing:.04em;margin:0 0 .125rem}\n"
            "figure{margin:0}\n"
            ".losung{margin-top:" +
            std::string(abstand(e.LeerzeileVorLosung)) +
@@ -129,10 +131,10 @@ std::string StilvorlageBauen(const Einstellung& e)
            std::string(rand) +
            ";max-width:60ch;font-size:1.375em;line-height:1.45}\n"
            ".einleitung{display:block;font-size:.75em;letter-spacing:.02em}\n"
-           "figcaption{margin-top:.25em;font-size:.9375em}\n"
+           "figcaption{margin-top:.375em}\n"
            "cite{font-style:normal}\n"
            ".bibel{margin:.5em 0 0;padding:.25em .5em;background:var(--titel2);"
-           "color:var(--titelschrift2);font-size:.9375em;text-align:" +
+           "color:var(--titelschrift2);text-align:" +
            std::string(Ausrichtung(e.BibelAusrichtung)) +
            "}\n"
            ".bibel a{color:inherit}\n"

@@ -104,10 +104,10 @@ TEST(ModerneTagesseite, istHtml5MitDatumAlsUeberschriftVersenUndNavigation)
     }
     EXPECT_EQ(navigation,
               (std::vector<std::string>{
-                  NurAscii("0229.html rel=\"prev\" aria-label=\"Vortag, 29. Februar\" <span "
-                           "aria-hidden=\"true\">\u2039</span> 29. Feb"),
+                  NurAscii("0229.html rel=\"prev\" <span aria-hidden=\"true\">\u2039</span> "
+                           "<span class=\"vh\">Vortag, </span>29. Feb"),
                   "kalender.html Kalender", "../heute.html Heute",
-                  NurAscii("0302.html rel=\"next\" aria-label=\"Folgetag, 2. M\u00e4rz\" 2. "
+                  NurAscii("0302.html rel=\"next\" <span class=\"vh\">Folgetag, </span>2. "
                            "M\u00e4r <span aria-hidden=\"true\">\u203a</span>")}));
     EXPECT_LT(s.find("<nav"), s.find("<main>")) << "title lines on: navigation on top";
     EXPECT_TRUE(Enthaelt(s, "<footer><p>Die Losungen \u00b7 <a href=\"kalender.html#info\">"
@@ -132,8 +132,9 @@ TEST(ModerneTagesseite, ersterUndLetzterTagBehaltenDiePlaetze)
         Enthaelt(letzter, "Heute</a></li><li class=\"vor\" aria-hidden=\"true\"></li></ul>"));
     const std::string neujahr =
         TagesseiteBauen(Tag("../2027/1231.html", "0102.html"), Text(), Standardeinstellung());
-    EXPECT_TRUE(Enthaelt(neujahr, "<a href=\"../2027/1231.html\" rel=\"prev\" "
-                                  "aria-label=\"Vortag, 31. Dezember 2027\">"));
+    EXPECT_TRUE(Enthaelt(neujahr, "<a href=\"../2027/1231.html\" rel=\"prev\"><span "
+                                  "aria-hidden=\"true\">\u2039</span> <span class=\"vh\">Vortag, "
+                                  "</span>31. Dez<span class=\"vh\"> 2027</span></a>"));
 }
 
 TEST(ModerneSeiten, gemeindeNameBereinigt)
@@ -277,8 +278,8 @@ TEST(ModerneSeiten, jedesFeldDerEinstellungWirkt)
          ".tag blockquote p{margin:0;max-width:60ch;",
          ".tag blockquote p{margin:auto;max-width:60ch;"},
         {"BibelAusrichtung", [](Einstellung& e) { e.BibelAusrichtung = 1; }, Stil,
-         "color:var(--titelschrift2);font-size:.9375em;text-align:left}",
-         "color:var(--titelschrift2);font-size:.9375em;text-align:center}"},
+         "color:var(--titelschrift2);text-align:left}",
+         "color:var(--titelschrift2);text-align:center}"},
         {"LinkAusrichtung", [](Einstellung& e) { e.LinkAusrichtung = 1; }, Stil,
          "footer{margin-top:1rem;text-align:left}", "footer{margin-top:1rem;text-align:center}"},
         {"LeerzeileVorLosung", [](Einstellung& e) { e.LeerzeileVorLosung = 0; }, Stil,
@@ -496,6 +497,12 @@ TEST(ModerneHeuteSeite, kenntDieJahreUndListetIhreKalender)
         EXPECT_TRUE(Enthaelt(s, "<ul id=\"jahre\">" + kalender + "</ul>"));
     }
     EXPECT_EQ(HeuteSeiteBauen(2026), HeuteSeiteBauen(2026, {2026}));
+    // The congregation's name as text above the heading.
+    EXPECT_TRUE(
+        Enthaelt(HeuteSeiteBauen(2026, {2026}, "St. <Marien>"),
+                 "<body>\n<header>\n<p class=\"gemeinde\">St. &lt;Marien&gt;</p>\n</header>\n"
+                 "<main>\n<h1>"));
+    EXPECT_FALSE(Enthaelt(HeuteSeiteBauen(2026, {2026}), "<header>"));
 }
 
 // The dark palette of every light example look, and of the standard look on every
