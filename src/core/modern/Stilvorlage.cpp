@@ -138,7 +138,7 @@ std::string StilvorlageBauen(const Einstellung& e)
            std::string(Ausrichtung(e.BibelAusrichtung)) +
            "}\n"
            ".bibel a{color:inherit}\n"
-           ".bibel a+a{margin-left:.75em}\n";
+           ".bibel a:not(:last-child){margin-right:.75em}\n";
     // Title lines: the navigation row, calendar bands, month headings.
     css += ".zeile1{background:var(--titel1);color:var(--titelschrift)}\n"
            ".zeile2{background:var(--titel2);color:var(--titelschrift2)}\n"
@@ -146,15 +146,18 @@ std::string StilvorlageBauen(const Einstellung& e)
            "header p{margin:0;padding:.25rem .5rem}\n"
            ".band{height:.75rem}\n";
     // One navigation row: the previous day, calendar, today, the next day; the days keep
-    // their places on the year's first and last day. Two rows when the screen holds no
-    // more than 22 characters of the reader's font.
+    // their places on the year's first and last day and never break inside. Two rows
+    // when the screen is narrower than the row in the reader's font (media queries count
+    // in the browser's font size, the look may be an eighth larger).
     css += ".navigation{margin-top:.5rem}\n"
            ".navigation ul{list-style:none;margin:0;padding:0 .25rem;display:grid;"
-           "grid-template-columns:1fr auto auto 1fr;gap:0 .5rem;align-items:center}\n"
+           "grid-template-columns:1fr auto auto 1fr;gap:0 .25rem;align-items:center}\n"
            ".navigation a{display:inline-flex;align-items:center;gap:.375em;min-width:44px;"
-           "min-height:44px;padding:0 .5rem}\n"
+           "min-height:44px;padding:0 .25rem;white-space:nowrap}\n"
            ".navigation .vor{text-align:right}\n"
-           "@media (max-width:22em){.navigation ul{grid-template-columns:1fr 1fr}"
+           "@media (max-width:" +
+           std::string(e.SchriftGross != 0 ? "24em" : "22em") +
+           "){.navigation ul{grid-template-columns:1fr 1fr}"
            ".navigation li:nth-child(2n){text-align:right}}\n";
     css += "footer{margin-top:1rem;text-align:" + std::string(Ausrichtung(e.LinkAusrichtung)) +
            "}\n"
