@@ -286,7 +286,8 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "hochladen erwartet genau ein Jahr.",
          "lädt die Internet-Losungen eines Jahres in den Webspace",
          "Lädt die erstellten Internet-Losungen für JAHR (den Ordner JAHR, heute.html und,\n"
-         "in der modernen Form, losung-heute.js) in den mit webspace eingerichteten Ordner.\n"
+         "in der modernen Form, losung-heute.js und losung-heute.css) in den mit webspace\n"
+         "eingerichteten Ordner.\n"
          "Nur Dateien, deren Inhalt sich seit dem letzten Hochladen zu diesem Ziel geändert\n"
          "hat, werden gesendet; jede unter einem vorläufigen Namen und dann umbenannt.\n"
          "Ein abgebrochenes Hochladen macht beim nächsten Mal dort weiter.\n"

@@ -95,7 +95,7 @@ using Rueckmeldung = std::function<bool(const Fortschritt&)>;
 
 // The files of one year's upload in upload order: relative remote path ('/'-separated)
 // and local file. Day pages and images first, then the calendar, the files of the output
-// root (losung-heute.js, losungen.ics), `heute.html` last.
+// root (losung-heute.js, losung-heute.css, losungen.ics), `heute.html` last.
 std::vector<std::pair<std::string, std::filesystem::path>>
 Hochladeliste(const std::filesystem::path& losungPfad, const std::string& jahr);
 
