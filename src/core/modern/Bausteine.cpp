@@ -5,6 +5,7 @@
 #include "text/Text.h"
 #include "text/Zeichenreferenzen.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vespera::modern {
@@ -15,18 +16,30 @@ std::string Escapen(std::string_view utf8, bool attribut)
 {
     std::string ergebnis;
     ergebnis.reserve(utf8.size() + 16);
-    for (const char c : utf8) {
-        if (c == '<') {
-            ergebnis += "&lt;";
-        } else if (c == '>') {
-            ergebnis += "&gt;";
-        } else if (c == '&') {
-            ergebnis += "&amp;";
-        } else if (c == '"' && attribut) {
-            ergebnis += "&quot;";
-        } else {
-            ergebnis += c;
+    const std::string_view besondere = attribut ? std::string_view("<>&\"") : "<>&";
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // Everything up to the next character to escape goes in one piece.
+        const std::size_t stelle = std::min(utf8.find_first_of(besondere, i), utf8.size());
+        ergebnis.append(utf8.data() + i, stelle - i);
+        if (stelle == utf8.size()) {
+            break;
         }
+        switch (utf8[stelle]) {
+        case '<':
+            ergebnis += "&lt;";
+            break;
+        case '>':
+            ergebnis += "&gt;";
+            break;
+        case '&':
+            ergebnis += "&amp;";
+            break;
+        default:
+            ergebnis += "&quot;";
+            break;
+        }
+        i = stelle + 1;
     }
     return ergebnis;
 }
@@ -115,20 +128,38 @@ std::string Bibelzeile(std::string_view stelle, BibelListe liste, const Einstell
 std::string NurAscii(std::string_view utf8)
 {
     std::string ergebnis;
-    ergebnis.reserve(utf8.size() + 64);
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        if (b < 0x80) {
-            ergebnis += static_cast<char>(b);
-            ++i;
-            continue;
+    ergebnis.reserve(utf8.size() + 256);
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // The ASCII run up to the next other byte goes in one piece.
+        std::size_t lauf = i;
+        while (lauf < utf8.size() && static_cast<unsigned char>(utf8[lauf]) < 0x80) {
+            ++lauf;
         }
+        ergebnis.append(utf8.data() + i, lauf - i);
+        i = lauf;
+        if (i == utf8.size()) {
+            break;
+        }
+        const auto b = static_cast<unsigned char>(utf8[i]);
         const std::size_t laenge = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
         std::uint32_t code = laenge == 4 ? (b & 0x07u) : laenge == 3 ? (b & 0x0Fu) : (b & 0x1Fu);
         for (std::size_t k = 1; k < laenge && i + k < utf8.size(); ++k) {
             code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
         }
-        ergebnis += "&#" + std::to_string(laenge == 1 ? 0xFFFDu : code) + ";";
+        if (laenge == 1) {
+            code = 0xFFFD;
+        }
+        char ziffern[12];
+        char* ende = ziffern + sizeof ziffern;
+        char* z = ende;
+        do {
+            *--z = static_cast<char>('0' + code % 10);
+            code /= 10;
+        } while (code != 0);
+        ergebnis += "&#";
+        ergebnis.append(z, static_cast<std::size_t>(ende - z));
+        ergebnis += ';';
         i += laenge;
     }
     return ergebnis;

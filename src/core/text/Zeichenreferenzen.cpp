@@ -123,6 +123,17 @@ std::string ReferenzenAufloesen(std::string_view cp1252)
     std::string ergebnis;
     ergebnis.reserve(cp1252.size() + 16);
     for (std::size_t i = 0; i < cp1252.size();) {
+        // Plain ASCII up to the next "&" or other byte goes in one piece.
+        std::size_t lauf = i;
+        while (lauf < cp1252.size() && cp1252[lauf] != '&' &&
+               static_cast<unsigned char>(cp1252[lauf]) < 0x80) {
+            ++lauf;
+        }
+        if (lauf > i) {
+            ergebnis.append(cp1252.data() + i, lauf - i);
+            i = lauf;
+            continue;
+        }
         const auto b = static_cast<unsigned char>(cp1252[i]);
         if (b == '&') {
             const auto [zeichen, laenge] = Referenz(cp1252, i);
