@@ -372,6 +372,22 @@ ausgabeform)
   lauf vorschau --ausgabeform klassisch
   pruefe "Vorschau klassisch" grep -q '^<html>' "$t/prog/System/temp.html"
   ;;
+gemeinde)
+  # --gemeinde: the congregation's name over the modern pages, escaped, kept for the next
+  # runs as the window keeps it; '' removes it.
+  export XDG_CONFIG_HOME=$t/konfig
+  lauf erstellen 2026 --ja --ausgabeform modern --gemeinde '  St. Marien & <Söhne> '
+  pruefe "mit Namen: 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "Name über der Tagesseite" grep -qF '<p class="gemeinde">St. Marien &amp; &lt;S&#246;hne&gt;</p>' "$t/aus/2026/0301.html"
+  pruefe "Name über dem Kalender" grep -qF '<p class="gemeinde">St. Marien' "$t/aus/2026/kalender.html"
+  pruefe "gemerkt" grep -qF 'Gemeinde=St. Marien & <S' "$t/konfig/Vespera/Vespera.conf"
+  lauf erstellen 2026 --ja --ausgabeform modern
+  pruefe "ohne Option der gemerkte Name" grep -qF '<p class="gemeinde">St. Marien' "$t/aus/2026/0301.html"
+  lauf erstellen 2026 --ja --ausgabeform modern --gemeinde ''
+  pruefe "leer: 0 (war $rc: $err)" test $rc -eq 0
+  pruefe "leer: kein Name mehr" test -z "$(grep -l 'class="gemeinde"' "$t/aus/2026/0301.html")"
+  pruefe "leer: vergessen" test -z "$(grep Gemeinde "$t/konfig/Vespera/Vespera.conf")"
+  ;;
 ende_je_ausgang)
   # Each end of a run as the terminal gets it, byte for byte, and its status.
   frage=$'Internet-Losungen erstellen:\nEventuell schon vorhandene Daten für 2026 werden überschrieben!\n\nSollen die Internet-Losungen für 2026 jetzt in der klassischen Form neu erstellt werden?\n[j/n/a] j (--ja)\n'
