@@ -528,6 +528,44 @@ std::string HeuteSeiteBauen(int jahr, std::vector<int> jahre, std::string_view g
     return NurAscii(s);
 }
 
+namespace {
+
+// A day page of the earlier modern layout (two lists in the navigation, the days in the
+// second one, no places kept): its link of this direction replaced, or removed.
+std::optional<std::string> FruehererTagesrand(std::string_view seite, std::size_t nav,
+                                              std::size_t navEnde, Richtung richtung,
+                                              std::string_view ziel)
+{
+    const auto zeile1 = seite.find("<ul", nav);
+    const auto zeile2 = seite.find("<ul", zeile1 + 1);
+    if (zeile1 == std::string_view::npos || zeile2 == std::string_view::npos || zeile2 > navEnde) {
+        return std::nullopt;
+    }
+    const auto anfang = seite.find('>', zeile2) + 1;
+    auto ende = seite.find("</ul>", anfang);
+    if (anfang == 0 || ende == std::string_view::npos || ende > navEnde) {
+        return std::nullopt;
+    }
+    std::string s(seite);
+    const std::string rel = richtung == Richtung::Zurueck ? "rel=\"prev\"" : "rel=\"next\"";
+    if (const auto r = s.find(rel, anfang); r != std::string::npos && r < ende) {
+        const auto li = s.rfind("<li", r);
+        const auto liEnde = s.find("</li>", r);
+        if (li == std::string::npos || li < anfang || liEnde == std::string::npos) {
+            return std::nullopt;
+        }
+        s.erase(li, liEnde + 5 - li);
+        ende -= liEnde + 5 - li;
+    }
+    if (!ziel.empty()) {
+        s.insert(richtung == Richtung::Zurueck ? anfang : ende,
+                 NurAscii(TagVerweis(richtung, ziel)));
+    }
+    return s;
+}
+
+} // namespace
+
 std::optional<std::string> TagesrandSetzen(std::string_view seite, Richtung richtung,
                                            std::string_view ziel)
 {
@@ -537,11 +575,19 @@ std::optional<std::string> TagesrandSetzen(std::string_view seite, Richtung rich
     if (nav == std::string_view::npos || navEnde == std::string_view::npos) {
         return std::nullopt;
     }
+    // A page an earlier version wrote (two lists in the navigation) keeps its layout;
+    // only the link changes.
+    if (const auto zweite = seite.find("<ul", seite.find("<ul", nav) + 1); zweite < navEnde) {
+        return FruehererTagesrand(seite, nav, navEnde, richtung, ziel);
+    }
     const std::string_view platz =
         richtung == Richtung::Zurueck ? "<li class=\"zurueck\"" : "<li class=\"vor\"";
     const auto anfang = seite.find(platz, nav);
+    if (anfang == std::string_view::npos || anfang > navEnde) {
+        return std::nullopt;
+    }
     const auto ende = seite.find("</li>", anfang);
-    if (anfang == std::string_view::npos || ende == std::string_view::npos || ende > navEnde) {
+    if (ende == std::string_view::npos || ende > navEnde) {
         return std::nullopt;
     }
     std::string s(seite);

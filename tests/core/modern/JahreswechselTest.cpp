@@ -74,6 +74,35 @@ TEST(Tagesrand, gesetztGleichtNeuGebautUndEntferntGleichtOhne)
     }
 }
 
+// A neighbour year's page that an earlier version wrote (two lists in the navigation,
+// the days in the second) gets the link across the change of year too, in its own
+// layout; the rest of the page keeps its bytes.
+TEST(Tagesrand, seiteDerFrueherenFormBekommtDenLink)
+{
+    const std::string kopf = "<!DOCTYPE html>\n<body class=\"tag\">\n<nav class=\"navigation\" "
+                             "aria-label=\"Tage und Kalender\">\n<ul class=\"zeile1\"><li><a "
+                             "href=\"kalender.html\">Zum Kalender</a></li><li><a "
+                             "href=\"../heute.html\">Heute</a></li></ul>\n<ul class=\"zeile2\">";
+    const std::string zurueck = "<li><a href=\"1230.html\" rel=\"prev\"><span "
+                                "aria-hidden=\"true\">\u2190</span> Tag zur\u00fcck</a></li>";
+    const std::string fuss =
+        "</ul>\n</nav>\n<main>\n<h1>Freitag, 31. Dezember 2027</h1>\n</main>\n";
+    const std::string ohne = kopf + zurueck + fuss;
+    const std::string vor = "<li class=\"vor\"><a href=\"../2028/0101.html\" rel=\"next\"><span "
+                            "class=\"vh\">Folgetag, </span>1. Jan<span class=\"vh\"> 2028</span> "
+                            "<span aria-hidden=\"true\">&#8250;</span></a></li>";
+    const auto mit = TagesrandSetzen(ohne, Richtung::Vor, "../2028/0101.html");
+    ASSERT_TRUE(mit);
+    EXPECT_EQ(*mit, kopf + zurueck + vor + fuss);
+    EXPECT_EQ(TagesrandSetzen(*mit, Richtung::Vor, "../2028/0101.html"), mit) << "twice: once";
+    EXPECT_EQ(TagesrandSetzen(*mit, Richtung::Vor, ""), ohne);
+    // Its link inside the year is kept when the other direction changes.
+    const auto zurueckNeu = TagesrandSetzen(ohne, Richtung::Zurueck, "1230.html");
+    ASSERT_TRUE(zurueckNeu);
+    EXPECT_NE(zurueckNeu->find("<a href=\"1230.html\" rel=\"prev\">"), std::string::npos);
+    EXPECT_EQ(zurueckNeu->find("Tag zur\u00fcck"), std::string::npos);
+}
+
 TEST(Tagesrand, andereSeitenBleibenUnberuehrt)
 {
     for (const std::string& seite :
