@@ -472,8 +472,13 @@ void Hauptfenster::Seite1Aufbauen()
     gemeinde_->setToolTip(gemeindeHinweis);
     Benennen(gemeindeLabel_, gemeinde_);
     Platzieren(gemeinde_, 9375, 6645, 1440, 285);
-    connect(gemeinde_, &QLineEdit::textEdited, this,
-            [this] { plattform::GemeindeMerken(GewaehlteGemeinde()); });
+    connect(gemeinde_, &QLineEdit::textEdited, this, [this] {
+        plattform::GemeindeMerken(GewaehlteGemeinde());
+        // The modern samples show the name; the classic pages have no place for it.
+        if (GewaehlteAusgabeform() == Ausgabeform::Modern) {
+            BeispieleAktualisieren();
+        }
+    });
 }
 
 std::string Hauptfenster::GewaehlteGemeinde() const
@@ -560,6 +565,7 @@ bool Hauptfenster::Starten()
         const QSignalBlocker sperre(ausgabeform_);
         ausgabeform_->setCurrentIndex(plattform::AusgabeformLesen() == Ausgabeform::Modern ? 1 : 0);
         gemeinde_->setText(QString::fromStdString(plattform::GemeindeLesen()));
+        gemeinde_->setCursorPosition(0); // the name's beginning in sight
     }
     BeispieleAktualisieren();
 
@@ -634,6 +640,7 @@ void Hauptfenster::BeispieleAktualisieren()
     }
     Vorschau vorschau;
     vorschau.SystemPfad = ordner_.SystemPfad;
+    vorschau.Gemeinde = GewaehlteGemeinde();
     BeispieleSchreiben(vorschau, einstellungen_.AktEinstellung(), GewaehlteAusgabeform());
     // The preview shows the files as written, handed to the loaded frames in place.
     vorschauAktualisierung_->Zeigen(DateiAlsText(ordner_.SystemPfad / BeispielLosungDatei),

@@ -90,7 +90,7 @@ std::string TagAusDatei(std::string_view ziel)
 // short date visible ("29. Feb"), for screen readers also the direction before it and,
 // for a day of another year, the year after it; an empty place when there is no such day
 // (the year's edge without the neighbour year).
-std::string TagVerweis(Richtung richtung, std::string_view ziel)
+std::string TagVerweis(Richtung richtung, std::string_view ziel, std::string_view datei)
 {
     const bool zurueck = richtung == Richtung::Zurueck;
     const std::string li = zurueck ? "<li class=\"zurueck\"" : "<li class=\"vor\"";
@@ -101,16 +101,21 @@ std::string TagVerweis(Richtung richtung, std::string_view ziel)
         return "<span class=\"vh\">" + std::string(text) + "</span>";
     };
     std::string text = versteckt(zurueck ? "Vortag, " : "Folgetag, ");
-    const std::string tag = TagAusDatei(ziel);
+    const std::string tag = TagAusDatei(datei);
     text += tag.empty() ? std::string(zurueck ? "Tag zur\u00fcck" : "Tag vor") : tag;
     // A day of another year: "../2027/1231.html".
-    if (ziel.rfind("../", 0) == 0 && ziel.size() >= 12 && !tag.empty()) {
-        text += versteckt(" " + std::string(ziel.substr(3, 4)));
+    if (datei.rfind("../", 0) == 0 && datei.size() >= 12 && !tag.empty()) {
+        text += versteckt(" " + std::string(datei.substr(3, 4)));
     }
     return li + ">" +
            (zurueck ? Link(ziel, std::string(PfeilZurueck) + text, " rel=\"prev\"")
                     : Link(ziel, text + std::string(PfeilVor), " rel=\"next\"")) +
            "</li>";
+}
+
+std::string TagVerweis(Richtung richtung, std::string_view ziel)
+{
+    return TagVerweis(richtung, ziel, ziel);
 }
 
 // The links to the calendars of the neighbour years, "" when there are none.
@@ -150,12 +155,14 @@ std::string Tagesnavigation(const Tagesangaben& a, const Einstellung& e, Seitena
     n += e.ZeileZumKalender == 1  ? "<ul class=\"zeile1\">"
          : e.ZeileTagZurueck == 1 ? "<ul class=\"zeile2\">"
                                   : "<ul>";
+    // In a sample the days link back to the page but show their dates.
     n += TagVerweis(Richtung::Zurueck,
-                    a.Vortag.empty() ? std::string_view{} : Verweis(art, a.Vortag));
+                    a.Vortag.empty() ? std::string_view{} : Verweis(art, a.Vortag), a.Vortag);
     n += "<li>" + Link(Verweis(art, "kalender.html"), "Kalender") + "</li><li>" +
          Link(Verweis(art, "../heute.html"), "Heute") + "</li>";
     n += TagVerweis(Richtung::Vor,
-                    a.Folgetag.empty() ? std::string_view{} : Verweis(art, a.Folgetag));
+                    a.Folgetag.empty() ? std::string_view{} : Verweis(art, a.Folgetag),
+                    a.Folgetag);
     n += "</ul>\n</nav>\n";
     return n;
 }

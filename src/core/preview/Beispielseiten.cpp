@@ -228,7 +228,7 @@ bool hBeispielKalenderAktualisieren(const Vorschau& vorschau, const Einstellung&
                           BeispielKalenderBauen(AktEinstellung));
 }
 
-std::string ModerneBeispielLosungBauen(const Einstellung& e)
+std::string ModerneBeispielLosungBauen(const Einstellung& e, std::string_view gemeinde)
 {
     modern::Tagesangaben a;
     a.DatumLang = "Mittwoch, 2. Januar 2002";
@@ -242,12 +242,12 @@ std::string ModerneBeispielLosungBauen(const Einstellung& e)
     t.LehrtextStelle = kLehrtextStelle;
     t.LosungFett = true;
     t.LehrtextFett = true;
-    return modern::NurAscii(modern::TagesseiteBauen(a, t, e, modern::Seitenart::Beispiel));
+    return modern::TagesseiteBauen(a, t, e, modern::Seitenart::Beispiel, gemeinde);
 }
 
-std::string ModerneBeispielKalenderBauen(const Einstellung& e)
+std::string ModerneBeispielKalenderBauen(const Einstellung& e, std::string_view gemeinde)
 {
-    return modern::NurAscii(modern::KalenderseiteBauen(2002, e, modern::Seitenart::Beispiel));
+    return modern::KalenderseiteBauen(2002, e, modern::Seitenart::Beispiel, {}, gemeinde);
 }
 
 bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
@@ -262,9 +262,9 @@ bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEins
         return false;
     }
     const bool kalender = SeiteSchreiben(vorschau.SystemPfad / BeispielKalenderDatei,
-                                         ModerneBeispielKalenderBauen(AktEinstellung));
+                                         ModerneBeispielKalenderBauen(AktEinstellung, vorschau.Gemeinde));
     const bool losung = SeiteSchreiben(vorschau.SystemPfad / BeispielLosungDatei,
-                                       ModerneBeispielLosungBauen(AktEinstellung));
+                                       ModerneBeispielLosungBauen(AktEinstellung, vorschau.Gemeinde));
     return kalender && losung;
 }
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vespera {
 
@@ -29,14 +30,17 @@ std::string BeispielKalenderBauen(const Einstellung& e);
 // link keeps its target). Plain ASCII (characters above 127 as references), so the
 // window, which reads the samples as Windows-1252 for its in-place update, shows them
 // right; the style inline, so an in-place update needs no file beside them.
-std::string ModerneBeispielLosungBauen(const Einstellung& e);
-std::string ModerneBeispielKalenderBauen(const Einstellung& e);
+// `gemeinde`, the congregation's name (UTF-8, "" none), heads them as on the year's pages.
+std::string ModerneBeispielLosungBauen(const Einstellung& e, std::string_view gemeinde = {});
+std::string ModerneBeispielKalenderBauen(const Einstellung& e, std::string_view gemeinde = {});
 
 // What the preview writers need of the window.
 struct Vorschau {
     std::filesystem::path SystemPfad;
     // Set while the editor fills its controls from a record: the writers do nothing.
     bool AktualisierungGesperrt = false;
+    // The congregation's name over the modern samples (UTF-8); "" none.
+    std::string Gemeinde{};
 };
 
 // Writes SystemPfad/"temp.html" from `AktEinstellung` (old file deleted first, then the

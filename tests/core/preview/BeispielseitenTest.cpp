@@ -427,6 +427,20 @@ TEST_F(BeispielDateien, moderneBeispieleInDenselbenDateien)
     EXPECT_NE(
         DateiLesen(ordner_ / "tempk.html").find("<h2 id=\"m2\" class=\"zeile2\">Februar</h2>"),
         std::string::npos);
+    // The days of the navigation show their dates, their links lead back to the page.
+    EXPECT_NE(DateiLesen(ordner_ / "temp.html")
+                  .find("<a href=\"#top\" rel=\"prev\"><span aria-hidden=\"true\">&#8249;</span> "
+                        "<span class=\"vh\">Vortag, </span>1. Jan</a>"),
+              std::string::npos);
+    // The congregation's name heads both samples when the window has one.
+    Vorschau mitGemeinde{ordner_, false};
+    mitGemeinde.Gemeinde = "St. Marien";
+    ASSERT_TRUE(BeispieleAktualisieren(mitGemeinde, e, Ausgabeform::Modern));
+    for (const char* name : {"temp.html", "tempk.html"}) {
+        EXPECT_NE(DateiLesen(ordner_ / name).find("<p class=\"gemeinde\">St. Marien</p>"),
+                  std::string::npos)
+            << name;
+    }
     // The classic form writes the classic samples over them again.
     ASSERT_TRUE(BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Klassisch));
     EXPECT_EQ(DateiLesen(ordner_ / "temp.html"), BeispielLosungBauen(e));
