@@ -44,20 +44,17 @@ dateien_modern=$(find "$t/aus" -type f | wc -l)
 bytes_modern=$(find "$t/aus" -type f -printf '%s\n' | awk '{s+=$1} END {print s}')
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-# messen NAME BEFEHL...: appends the wall time in ms to $t/w_NAME and, where perf is
-# installed, the CPU time (task-clock, user and system) to $t/c_NAME. On a machine shared
-# with other work the CPU time is the steadier figure.
-perf_da=$(command -v perf >/dev/null && perf stat -x, -e task-clock true 2>/dev/null && echo 1 || true)
+# messen NAME BEFEHL...: times the program alone as a whole process (bench_lauf_zeit:
+# the clock read around fork and reaping, the CPU time from the kernel's accounting of
+# the child) and appends the wall time in ms to $t/w_NAME, the CPU time (user and system)
+# to $t/c_NAME. Neither the shell nor the preparation of the folders is in the timed
+# region. On a machine shared with other work the CPU time is the steadier figure.
 messen() {
   local name=$1; shift
-  local s; s=$(date +%s%N)
-  if [[ -n $perf_da ]]; then
-    perf stat -x, -e task-clock -o "$t/perf" "$@" </dev/null >/dev/null 2>&1
-    awk -F, '/task-clock/ {printf "%.1f\n", $1}' "$t/perf" >>"$t/c_$name"
-  else
-    "$@" </dev/null >/dev/null 2>&1
-  fi
-  echo $(( ($(date +%s%N) - s) / 1000 )) | awk '{printf "%.1f\n", $1 / 1000}' >>"$t/w_$name"
+  local zeiten
+  zeiten=$("$bin/bench_lauf_zeit" "$@") || { echo "$* ist fehlgeschlagen" >&2; exit 1; }
+  echo "${zeiten% *}" >>"$t/w_$name"
+  echo "${zeiten#* }" >>"$t/c_$name"
 }
 for _ in $(seq "$runden"); do
   # Both write into an empty output folder; the preparation is not timed.
@@ -76,9 +73,7 @@ for _ in $(seq "$runden"); do
     erstellen 2028 --ja --einstellung Messung --ausgabeform modern
 done
 zeile() { # zeile TEXT NAME: the medians of one program
-  printf '%-24s Median %7.1f ms' "$1" "$(median <"$t/w_$2")"
-  [[ -n $perf_da ]] && printf '   CPU %7.1f ms' "$(median <"$t/c_$2")"
-  echo
+  printf '%-24s Median %7.1f ms   CPU %7.1f ms\n' "$1" "$(median <"$t/w_$2")" "$(median <"$t/c_$2")"
 }
 verhaeltnis() { # verhaeltnis w|c [ZAEHLER NENNER]
   awk -v a="$(median <"$t/$1_${2:-lauf}")" -v b="$(median <"$t/$1_${3:-grenze}")" \
@@ -92,16 +87,12 @@ zeile "vespera-cli erstellen:" lauf
 zeile "Schreibgrenze (C):" grenze
 zeile "Sicher schreibend (C):" sicher
 zeile "Start (--version):" start
-printf 'Verh\u00e4ltnis:              %s (Wandzeit)' "$(verhaeltnis w)"
-[[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c)"
-echo
-printf 'Zum sicheren Schreiben:  %s (Wandzeit; Ziel: h\u00f6chstens 1.5)' "$(verhaeltnis w lauf sicher)"
-[[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c lauf sicher)"
-echo
+printf 'Verh\u00e4ltnis:              %s (Wandzeit), CPU-Zeit %s\n' "$(verhaeltnis w)" "$(verhaeltnis c)"
+printf 'Zum sicheren Schreiben:  %s (Wandzeit; Ziel: h\u00f6chstens 1.5), CPU-Zeit %s\n' \
+  "$(verhaeltnis w lauf sicher)" "$(verhaeltnis c lauf sicher)"
 echo "Spitzenspeicher:         $((spitze / 1024)) MB ($spitze kB; Ziel: unter 16 MB)"
 echo "Moderne Form 2028:       $dateien_modern Dateien, $bytes_modern Bytes" \
   "($(awk -v a="$bytes_modern" -v b="$bytes" 'BEGIN {printf "%.0f", 100 * a / b}') % der klassischen; Ziel: weniger)"
 zeile "erstellen (modern):" modern
-printf 'Modern / klassisch:      %s (Wandzeit; Ziel: h\u00f6chstens 1.0)' "$(verhaeltnis w modern lauf)"
-[[ -n $perf_da ]] && printf ', CPU-Zeit %s' "$(verhaeltnis c modern lauf)"
-echo
+printf 'Modern / klassisch:      %s (Wandzeit; Ziel: h\u00f6chstens 1.0), CPU-Zeit %s\n' \
+  "$(verhaeltnis w modern lauf)" "$(verhaeltnis c modern lauf)"
