@@ -102,7 +102,8 @@ mount -t tmpfs -o mode=1777 shm "$wurzel/dev/shm"
 
 echo "== scripts/testen.sh in der frischen Wurzel"
 status=0
-chroot "$wurzel" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+# No LANG: a minimal system has the POSIX locale, and the scripts must cope with it.
+chroot "$wurzel" /usr/bin/env -i HOME=/root TERM=dumb \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   /bin/bash -c 'cd /root/vespera && scripts/testen.sh' </dev/null >>"$protokoll" 2>&1 || status=$?
 

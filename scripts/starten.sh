@@ -4,6 +4,7 @@
 # program instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/utf8.sh
 scripts/bauen.sh >/dev/null
 bin=$PWD/build/bin
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then

@@ -4,6 +4,7 @@
 # UndefinedBehaviorSanitizer. Warnings of the project's own code count as errors here.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/utf8.sh
 scripts/bauen.sh -DVESPERA_WERROR=ON || exit 1
 status=0
 ctest --test-dir build --output-on-failure -j"$(nproc)" || status=1

@@ -14,7 +14,8 @@ version=$3
 paketversion=$3-$4
 source "$(dirname "$0")/pruefhilfe.sh"
 
-pruefen "cpack -G DEB" still "$cpack" -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit" || ende
+# libarchive turns the file names ("Tägliche Losungen ...") into bytes by the locale.
+pruefen "cpack -G DEB" still env LC_ALL=C.UTF-8 "$cpack" -G DEB --config "$bau/CPackConfig.cmake" -B "$arbeit" || ende
 deb=$arbeit/vespera_${paketversion}_$(dpkg --print-architecture).deb
 pruefen "Paketdatei $(basename "$deb")" test -f "$deb" || ende
 
