@@ -1,5 +1,6 @@
 #include "Archiv.h"
 
+#include "einbettung/Versand.h"
 #include "system/Dateien.h"
 #include "text/Text.h"
 
@@ -332,42 +333,39 @@ bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, co
         return false;
     };
     const fs::path jahresordner = losungPfad / PfadAusCp1252(jahr);
-    std::error_code e;
-    if (!fs::is_directory(jahresordner, e)) {
+    // The core's list of the year's files, the same the upload sends, in its order.
+    // Links are never followed: their targets could be any file the user can read.
+    Versandliste liste = VersandlisteLesen(losungPfad, jahr);
+    if (!liste.JahrVorhanden) {
         return scheitern("Die Internet-Losungen f\xFCr " + jahr + " gibt es nicht (" +
                          Zitat(PfadZuCp1252(jahresordner)) + ").");
     }
     // An archive inside the folder it packs would carry the previous archive into the
-    // next one; one in place of heute.html would destroy the page.
-    if (LiegtIn(ziel, jahresordner) || LiegtIn(ziel, losungPfad / "heute.html")) {
+    // next one; one in place of a file of the output root would destroy that file.
+    bool anWurzeldatei = false;
+    std::string wurzelnamen;
+    for (std::size_t i = 0; i < Wurzeldateien.size(); ++i) {
+        anWurzeldatei = anWurzeldatei || LiegtIn(ziel, losungPfad / Wurzeldateien[i]);
+        wurzelnamen += (i == 0                          ? ""
+                        : i + 1 == Wurzeldateien.size() ? " oder "
+                                                        : ", ") +
+                       std::string(Wurzeldateien[i]);
+    }
+    if (LiegtIn(ziel, jahresordner) || anWurzeldatei) {
         return scheitern("Das ZIP-Archiv " + Zitat(PfadZuCp1252(ziel)) + " darf nicht im Ordner " +
                          Zitat(PfadZuCp1252(jahresordner)) +
-                         " liegen, den es packt, und nicht an der Stelle von heute.html.");
+                         " liegen, den es packt, und nicht an der Stelle von " + wurzelnamen + ".");
     }
-    // The entries in a fixed order: the year's regular files by name, then heute.html.
-    // Links are never followed: their targets could be any file the user can read.
-    std::vector<std::pair<std::string, fs::path>> dateien;
-    std::vector<std::string> ausgelassen;
-    for (fs::directory_iterator it(jahresordner, e); !e && it != fs::directory_iterator();
-         it.increment(e)) {
-        const std::string name = it->path().filename().string();
-        if (IstTemporaerdateiName(name)) {
-            continue;
-        }
-        const std::string eintrag = jahresordner.filename().string() + "/" + name;
-        if (!it->is_symlink(e) && it->is_regular_file(e)) {
-            dateien.emplace_back(eintrag, it->path());
-        } else {
-            ausgelassen.push_back(eintrag);
-        }
-    }
-    if (e) {
-        return scheitern("Der Ordner " + Zitat(PfadZuCp1252(jahresordner)) +
+    if (!liste.Unlesbar.empty()) {
+        return scheitern("Der Ordner " + Zitat(PfadZuCp1252(liste.Unlesbar)) +
                          " kann nicht gelesen werden.");
     }
-    std::sort(dateien.begin(), dateien.end());
-    std::sort(ausgelassen.begin(), ausgelassen.end());
-    dateien.emplace_back("heute.html", losungPfad / "heute.html");
+    // Without heute.html there is no archive: it stays in the list, so that opening it
+    // names why (missing, a link, no regular file).
+    std::vector<Versanddatei>& dateien = liste.Dateien;
+    if (dateien.empty() || dateien.back().first != HeuteSeiteDatei) {
+        dateien.emplace_back(HeuteSeiteDatei, losungPfad / HeuteSeiteDatei);
+    }
 
     const auto schreiber = [&](int zieldatei, std::string& meldung) {
         std::unique_ptr<archive, SchreibarchivLoeschen> a(archive_write_new());
@@ -448,7 +446,7 @@ bool JahrAlsZipSchreiben(const fs::path& losungPfad, const std::string& jahr, co
         return scheitern(ergebnis.Fehler);
     }
     if (uebersprungen) {
-        *uebersprungen = std::move(ausgelassen);
+        *uebersprungen = std::move(liste.Ausgelassen);
     }
     return true;
 }

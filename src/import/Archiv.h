@@ -31,14 +31,16 @@ inline constexpr std::uint64_t ArchivHoechstGesamtgroesse = 64u * 1024u * 1024u;
 // naming what was found.
 LosungenImport LosungenAusZipLesen(std::string_view bytes);
 
-// Packs a generated year for uploading: every regular file of `losungPfad`/`jahr` as
-// "JAHR/name" and `losungPfad`/"heute.html" as "heute.html", streamed into the ZIP `ziel`
-// through the atomic replace. Symbolic links and other non-regular entries of the year
-// folder are never followed nor packed; their entry names ("JAHR/name") are given in
-// `uebersprungen`. Returns false and a German message (Windows-1252) in `fehler` when
-// the year folder or heute.html is missing or not a regular file, when `ziel` lies in
-// the year folder, or when anything cannot be read or written; `ziel` is then left as
-// it was.
+// Packs a generated year for uploading: the files of VersandlisteLesen (the year's
+// regular files as "JAHR/name", also in sub-folders, then the output root's
+// losung-heute.js, losung-heute.css, losungen.ics where present, and heute.html), the
+// same files in the same order as the upload sends, streamed into the ZIP `ziel` through
+// the atomic replace. Symbolic links and other non-regular entries are never followed
+// nor packed; their paths below the output root ("JAHR/name", "losungen.ics") are given
+// in `uebersprungen`. Returns false and a German message (Windows-1252) in `fehler` when
+// the year folder or heute.html is missing or not a regular file, when `ziel` lies in the
+// year folder or in place of a file of the output root it packs, or when anything cannot
+// be read or written; `ziel` is then left as it was.
 bool JahrAlsZipSchreiben(const std::filesystem::path& losungPfad, const std::string& jahr,
                          const std::filesystem::path& ziel, std::string* fehler = nullptr,
                          std::vector<std::string>* uebersprungen = nullptr);

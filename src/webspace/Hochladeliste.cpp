@@ -1,10 +1,7 @@
 // Which files of a year go to the web space, and in which order.
 #include "webspace/Webspace.h"
 
-#include "einbettung/Einbettung.h"
-#include "system/Dateien.h"
-
-#include <algorithm>
+#include "einbettung/Versand.h"
 
 namespace vespera::webspace {
 
@@ -13,40 +10,14 @@ namespace fs = std::filesystem;
 std::vector<std::pair<std::string, fs::path>> Hochladeliste(const fs::path& losungPfad,
                                                             const std::string& jahr)
 {
-    std::vector<std::pair<std::string, fs::path>> seiten, kalender, zuletzt;
-    std::error_code fehler;
-    const fs::path jahresordner = losungPfad / jahr;
-    if (!fs::is_directory(jahresordner, fehler)) {
+    // The core's list of a year's files, the same the ZIP for uploading packs. A year
+    // folder that cannot be listed whole sends nothing: part of a year, with heute.html
+    // after it, would go as if it were the whole.
+    Versandliste liste = VersandlisteLesen(losungPfad, jahr);
+    if (!liste.Vollstaendig()) {
         return {};
     }
-    // Regular files only: links are never followed out of the output, and the temporary
-    // files of a run still writing stay at home.
-    for (fs::recursive_directory_iterator it(jahresordner, fehler), ende; !fehler && it != ende;
-         it.increment(fehler)) {
-        const std::string name = it->path().filename().string();
-        if (!it->is_regular_file(fehler) || it->is_symlink(fehler) ||
-            name.starts_with(TemporaerPraefix)) {
-            continue;
-        }
-        const std::string relativ =
-            jahr + "/" + it->path().lexically_relative(jahresordner).generic_string();
-        // The calendar links every day: it goes once the days are there.
-        (relativ == jahr + "/kalender.html" ? kalender : seiten).emplace_back(relativ, it->path());
-    }
-    std::sort(seiten.begin(), seiten.end());
-    // At the output root: the script other sites include, its optional style sheet and
-    // the calendar of every year (modern form), then the page that forwards to today's
-    // page, which is the first a visitor opens.
-    for (const std::string_view name :
-         {HeuteSkriptDatei, HeuteStilDatei, GesamtkalenderDatei, std::string_view("heute.html")}) {
-        const fs::path datei = losungPfad / name;
-        if (fs::is_regular_file(fs::symlink_status(datei, fehler))) {
-            zuletzt.emplace_back(std::string(name), datei);
-        }
-    }
-    seiten.insert(seiten.end(), kalender.begin(), kalender.end());
-    seiten.insert(seiten.end(), zuletzt.begin(), zuletzt.end());
-    return seiten;
+    return std::move(liste.Dateien);
 }
 
 std::vector<std::pair<std::string, fs::path>> Nachbarseiten(const fs::path& losungPfad,

@@ -196,6 +196,22 @@ packen)
   pruefe "genau die Dateien des Jahres und heute.html ($(wc -l <<<"$gepackt") Einträge)" test "$gepackt" = "$erwartet"
   pruefe "Inhalt unverändert" cmp -s <(unzip -p "$t/Gemeinde 2026.zip" 2026/0301.html) "$t/aus/2026/0301.html"
   pruefe "unzip prüft das Archiv" unzip -tq "$t/Gemeinde 2026.zip"
+  # A modern year: the output root's script, style sheet and calendar of all years go
+  # with it, in the upload's order (days, calendar, root files, heute.html last); a
+  # classic year packed beside it takes them along too, as its upload does.
+  "$testbin/cli_jahresdatei" 2027 "$t/prog/System"
+  lauf erstellen 2027 --ja --ausgabeform modern
+  pruefe "erstellen modern: 0 (war $rc: $err)" test $rc -eq 0
+  wurzel=$'losung-heute.js\nlosung-heute.css\nlosungen.ics\nheute.html'
+  for jahr in 2027 2026; do
+    lauf packen $jahr "$t/$jahr.zip"
+    pruefe "packen $jahr neben einem modernen Jahr: 0 (war $rc: $err)" test $rc -eq 0
+    erwartet=$(cd "$t/aus" && find $jahr -type f ! -path $jahr/kalender.html | LC_ALL=C sort &&
+               echo $jahr/kalender.html && echo "$wurzel")
+    gepackt=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$t/$jahr.zip")
+    pruefe "$jahr: das Jahr, dann die Dateien der Wurzel ($(wc -l <<<"$gepackt") Einträge)" test "$gepackt" = "$erwartet"
+  done
+  pruefe "das Skript wie erstellt" cmp -s <(unzip -p "$t/2027.zip" losung-heute.js) "$t/aus/losung-heute.js"
   # A year without pages: status 1, a message, an old file left as it was.
   echo alt >"$t/alt.zip"
   lauf packen 2031 "$t/alt.zip"

@@ -2,10 +2,12 @@
 // message that says what was found, and a generated year packed into one.
 
 #include "Archiv.h"
+#include "Ausgabewurzel.h"
 #include "Jahrgang.h"
 #include "Zipbau.h"
 #include "LosungenImport.h"
 
+#include "einbettung/Versand.h"
 #include "text/Text.h"
 
 #include <archive.h>
@@ -240,7 +242,8 @@ TEST_F(ZipSchreiben, jahrUndHeuteSeiteGenauWieHochzuladen)
     Schreiben(losung / "2025" / "kalender.html", "Kalender");
     Schreiben(losung / "2025" / "xgnext001.gif", std::string("GIF89a\0\1", 8));
     Schreiben(losung / "2025" / ".vespera-neu.0102.html.abcdef", "halb");
-    fs::create_directories(losung / "2025" / "unterordner");
+    fs::create_directories(losung / "2025" / "unterordner" / "leer");
+    Schreiben(losung / "2025" / "unterordner" / "bild.gif", "Bild");
     Schreiben(losung / "2026" / "0101.html", "anderes Jahr");
 
     const fs::path ziel = wurzel / "2025.zip";
@@ -248,10 +251,13 @@ TEST_F(ZipSchreiben, jahrUndHeuteSeiteGenauWieHochzuladen)
     ASSERT_TRUE(JahrAlsZipSchreiben(losung, "2025", ziel, &fehler)) << fehler;
     std::ifstream ein(ziel, std::ios::binary);
     const std::string zip((std::istreambuf_iterator<char>(ein)), {});
+    // The calendar after the days and images, as the upload sends it; sub-folders are
+    // walked.
     const std::vector<std::pair<std::string, std::string>> erwartet = {
         {"2025/0101.html", "Neujahr"},
-        {"2025/kalender.html", "Kalender"},
+        {"2025/unterordner/bild.gif", "Bild"},
         {"2025/xgnext001.gif", std::string("GIF89a\0\1", 8)},
+        {"2025/kalender.html", "Kalender"},
         {"heute.html", "heute"},
     };
     EXPECT_EQ(Inhalt(zip), erwartet);
@@ -311,12 +317,13 @@ TEST_F(ZipSchreiben, verknuepfungenWerdenNichtGepacktUndDasZielNichtImJahresordn
     std::ifstream wieder(ziel, std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(wieder)), {}), zip);
 
-    // A target in the year folder, also reached through "..", or in place of heute.html.
+    // A target in the year folder, also reached through "..", or in place of a file of
+    // the output root that the archive packs.
     fs::remove(losung / "heute.html");
     Schreiben(losung / "heute.html", "heute");
     for (const fs::path& falsch :
          {losung / "2025" / "x.zip", losung / "2026" / ".." / "2025" / "y.zip",
-          losung / "heute.html"}) {
+          losung / "heute.html", losung / "losungen.ics", losung / "losung-heute.js"}) {
         SCOPED_TRACE(falsch.string());
         EXPECT_FALSE(JahrAlsZipSchreiben(losung, "2025", falsch, &fehler));
         EXPECT_NE(fehler.find("darf nicht im Ordner"), std::string::npos) << fehler;
@@ -325,6 +332,46 @@ TEST_F(ZipSchreiben, verknuepfungenWerdenNichtGepacktUndDasZielNichtImJahresordn
     EXPECT_FALSE(fs::exists(losung / "2025" / "y.zip"));
     std::ifstream heute(losung / "heute.html", std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(heute)), {}), "heute");
+    EXPECT_FALSE(fs::exists(losung / "losungen.ics"));
+}
+
+// A modern year: its folder with sub-folders, then the output root's script, style sheet
+// and calendar of all years, heute.html last: exactly the core's list, which the upload
+// sends. A classic year in the same root takes the root's files along too, as its upload
+// does.
+TEST_F(ZipSchreiben, modernesJahrMitDenDateienDerAusgabewurzelWieDieVersandliste)
+{
+    const fs::path losung = wurzel / "losung";
+    AusgabewurzelAnlegen(losung);
+    const std::pair<std::string, std::vector<std::string>> faelle[] = {
+        {"2026", ModernesJahr2026},
+        {"2025",
+         {"2025/0101.html", "2025/xgnext001.gif", "2025/kalender.html", "losung-heute.js",
+          "losung-heute.css", "losungen.ics", "heute.html"}},
+    };
+    for (const auto& [jahr, erwartet] : faelle) {
+        SCOPED_TRACE(jahr);
+        const fs::path ziel = wurzel / (jahr + ".zip");
+        std::string fehler;
+        std::vector<std::string> uebersprungen;
+        ASSERT_TRUE(JahrAlsZipSchreiben(losung, jahr, ziel, &fehler, &uebersprungen)) << fehler;
+        std::ifstream ein(ziel, std::ios::binary);
+        const auto inhalt = Inhalt(std::string((std::istreambuf_iterator<char>(ein)), {}));
+        std::vector<std::string> namen;
+        for (const auto& [name, bytes] : inhalt) {
+            namen.push_back(name);
+            EXPECT_EQ(bytes, name); // each file holds its own path
+        }
+        EXPECT_EQ(namen, erwartet);
+        const Versandliste liste = VersandlisteLesen(losung, jahr);
+        std::vector<std::string> versand;
+        for (const auto& [relativ, datei] : liste.Dateien) {
+            versand.push_back(relativ);
+        }
+        EXPECT_EQ(namen, versand);
+        EXPECT_EQ(uebersprungen, jahr == "2026" ? std::vector<std::string>{"2026/verweis.html"}
+                                                : std::vector<std::string>{});
+    }
 }
 
 } // namespace
