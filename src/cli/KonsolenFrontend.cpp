@@ -2,7 +2,7 @@
 
 #include "Ausgabe.h"
 
-#include "generator/Datumstexte.h"
+#include "text/Datumstexte.h"
 #include "text/Text.h"
 
 #include <chrono>

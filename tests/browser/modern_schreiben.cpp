@@ -8,7 +8,7 @@
 // JAHR/1231.html for the leap year 2028.
 
 #include "data/Tagestext.h"
-#include "generator/Datumstexte.h"
+#include "text/Datumstexte.h"
 #include "generator/Seitenbausteine.h"
 #include "modern/Seiten.h"
 #include "modern/Stilvorlage.h"

@@ -1,6 +1,7 @@
 #include "einbettung/Einbettung.h"
 
 #include "einbettung/Tagesverse.h"
+#include "text/Datumstexte.h"
 #include "text/Text.h"
 #include "text/Zeichenreferenzen.h"
 
@@ -45,12 +46,6 @@ bool KeinOrdner(const fs::directory_entry& eintrag)
 {
     std::error_code fehler;
     return !fs::is_directory(eintrag.symlink_status(fehler));
-}
-
-std::string Zweistellig(unsigned wert)
-{
-    return std::string(1, static_cast<char>('0' + wert / 10 % 10)) +
-           static_cast<char>('0' + wert % 10);
 }
 
 // `cp1252` as the plain text a reader sees: character references decoded once
@@ -138,16 +133,7 @@ std::vector<const Tageslosung*> TageDesJahres(int jahr, const std::vector<Tagesl
 
 std::string Datumstitel(const std::chrono::year_month_day& datum)
 {
-    static const std::array<const char*, 7> wochentage = {
-        "Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
-    static const std::array<const char*, 12> monate = {
-        "Januar", "Februar", "M\xC3\xA4rz", "April",   "Mai",      "Juni",
-        "Juli",   "August",  "September",   "Oktober", "November", "Dezember"};
-    const std::chrono::weekday wochentag{std::chrono::sys_days{datum}};
-    return std::string(wochentage[wochentag.c_encoding()]) + ", " +
-           std::to_string(static_cast<unsigned>(datum.day())) + ". " +
-           monate[static_cast<unsigned>(datum.month()) - 1] + " " +
-           std::to_string(static_cast<int>(datum.year()));
+    return Cp1252ZuUtf8(DatumstitelLang(datum));
 }
 
 std::string TagesdatenDateiName(const std::chrono::year_month_day& datum)

@@ -5,7 +5,7 @@
 #include "data/JahresdateiQuelle.h"
 #include "data/RtfDokument.h"
 #include "einbettung/Einbettung.h"
-#include "generator/Datumstexte.h"
+#include "text/Datumstexte.h"
 #include "generator/Formwechsel.h"
 #include "generator/HeuteSeite.h"
 #include "generator/Kalenderseite.h"

@@ -2,6 +2,7 @@
 
 #include "colours/Farbtabelle.h"
 #include "generator/Impressum.h"
+#include "text/Datumstexte.h"
 #include "text/Text.h"
 
 #include <cstdint>
@@ -38,31 +39,25 @@ constexpr std::array<std::string_view, 4> kSchriftlisten = {
     "Verdana,Arial,Helvetica,sans-serif",
 };
 
+// The days of each month in a common year.
 struct Monat {
-    std::string_view Titel;
-    int Tage; // in a common year
+    int Tage;
 };
 
 constexpr std::array<Monat, 12> kMonate = {{
-    {"Januar", 31},
-    {"Februar", 28},
-    {"M&auml;rz", 31},
-    {"April", 30},
-    {"Mai", 31},
-    {"Juni", 30},
-    {"Juli", 31},
-    {"August", 31},
-    {"September", 30},
-    {"Oktober", 31},
-    {"November", 30},
-    {"Dezember", 31},
+    {31},
+    {28},
+    {31},
+    {30},
+    {31},
+    {30},
+    {31},
+    {31},
+    {30},
+    {31},
+    {30},
+    {31},
 }};
-
-// Month or day in two digits (1..31).
-std::string ZweiStellen(int zahl)
-{
-    return {static_cast<char>('0' + zahl / 10), static_cast<char>('0' + zahl % 10)};
-}
 
 // A colour as an attribute value: "#F0E68C" in quotes, in the sample calendar without.
 std::string Farbangabe(std::string_view hex, Kalenderart art)
@@ -480,15 +475,16 @@ void KalenderMonat(Seitentext& s, const Platzhalter& p, int monat, bool schaltja
     s.Zeile("\t\t\t\t<td width=\"16\" bgcolor=", t2,
             "><a href=\"#top\" title=\"Zum Seitenanfang\"><img src=\"", p.Up,
             "\" width=\"14\" height=\"10\" border=\"0\"></a></td>");
-    s.Zeile("\t\t\t\t<td bgcolor=", t2, "><font face=", p.F, p.S1, p.TF, ">", m.Titel,
-            "</font></td>");
+    // The month's name with its umlaut as an entity ("M&auml;rz"), as every text here.
+    s.Zeile("\t\t\t\t<td bgcolor=", t2, "><font face=", p.F, p.S1, p.TF, ">",
+            SonderzeichenErsetzen(Monatsname(monat)), "</font></td>");
     s.Zeile("\t\t\t</tr>");
     s.Zeile("\t\t\t<tr>");
     s.Zeile("\t\t\t\t<td width=\"16\"></td>");
     s.Zeile("\t\t\t\t<td><font face=", p.F, p.S2, ">");
-    const std::string mm = ZweiStellen(monat);
+    const std::string mm = Zweistellig(static_cast<unsigned>(monat));
     for (int tag = 1; tag <= tage; ++tag) {
-        const std::string dd = ZweiStellen(tag);
+        const std::string dd = Zweistellig(static_cast<unsigned>(tag));
         const std::string_view blank = monat == 1 && tag <= 14 ? " " : "";
         if (beispiel) {
             s.Zeile("<a href=\"#top\" title=\"Zum Losungstext\">[", dd, "]</a>", blank);

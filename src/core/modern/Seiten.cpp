@@ -1,6 +1,6 @@
 #include "modern/Seiten.h"
 
-#include "generator/Datumstexte.h"
+#include "text/Datumstexte.h"
 #include "generator/Impressum.h"
 #include "generator/Seitenbausteine.h"
 #include "modern/Stilvorlage.h"
@@ -161,8 +161,7 @@ std::string Tagesnavigation(const Tagesangaben& a, const Einstellung& e, Seitena
     n += "<li>" + Link(Verweis(art, "kalender.html"), "Kalender") + "</li><li>" +
          Link(Verweis(art, "../heute.html"), "Heute") + "</li>";
     n += TagVerweis(Richtung::Vor,
-                    a.Folgetag.empty() ? std::string_view{} : Verweis(art, a.Folgetag),
-                    a.Folgetag);
+                    a.Folgetag.empty() ? std::string_view{} : Verweis(art, a.Folgetag), a.Folgetag);
     n += "</ul>\n</nav>\n";
     return n;
 }
@@ -246,11 +245,6 @@ std::string EigeneSeiten(const Einstellung& e, Seitenart art)
                                "Startseite", ZielAttribut(Zielfenster(e.StartseiteFenster)));
     }
     return z;
-}
-
-std::string Zweistellig(unsigned zahl)
-{
-    return {static_cast<char>('0' + zahl / 10 % 10), static_cast<char>('0' + zahl % 10)};
 }
 
 // One month's grid: weekday columns Monday to Sunday, a link per day.

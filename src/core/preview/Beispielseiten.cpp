@@ -261,10 +261,12 @@ bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEins
     if (vorschau.AktualisierungGesperrt) {
         return false;
     }
-    const bool kalender = SeiteSchreiben(vorschau.SystemPfad / BeispielKalenderDatei,
-                                         ModerneBeispielKalenderBauen(AktEinstellung, vorschau.Gemeinde));
-    const bool losung = SeiteSchreiben(vorschau.SystemPfad / BeispielLosungDatei,
-                                       ModerneBeispielLosungBauen(AktEinstellung, vorschau.Gemeinde));
+    const bool kalender =
+        SeiteSchreiben(vorschau.SystemPfad / BeispielKalenderDatei,
+                       ModerneBeispielKalenderBauen(AktEinstellung, vorschau.Gemeinde));
+    const bool losung =
+        SeiteSchreiben(vorschau.SystemPfad / BeispielLosungDatei,
+                       ModerneBeispielLosungBauen(AktEinstellung, vorschau.Gemeinde));
     return kalender && losung;
 }
 

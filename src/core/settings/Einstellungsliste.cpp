@@ -1,6 +1,7 @@
 #include "settings/Einstellungsliste.h"
 
 #include "settings/Standardwerte.h"
+#include "text/Datumstexte.h"
 #include "text/Text.h"
 
 #include <algorithm>
@@ -131,13 +132,6 @@ bool ByteweiseVor(std::string_view a, std::string_view b)
     });
 }
 
-std::string ZweiStellen(int wert)
-{
-    char puffer[16];
-    std::snprintf(puffer, sizeof puffer, "%02d", wert);
-    return puffer;
-}
-
 std::string VierStellen(int wert)
 {
     char puffer[16];
@@ -149,12 +143,12 @@ std::string VierStellen(int wert)
 
 std::string LaufeintragName(const Zeitpunkt& zeit, const std::string& jahr)
 {
-    const std::string tag = ZweiStellen(zeit.Tag);
-    const std::string monat = ZweiStellen(zeit.Monat);
+    const std::string tag = Zweistellig(static_cast<unsigned>(zeit.Tag));
+    const std::string monat = Zweistellig(static_cast<unsigned>(zeit.Monat));
     const std::string kalenderjahr = VierStellen(zeit.Jahr);
-    const std::string stunde = ZweiStellen(zeit.Stunde);
-    const std::string minute = ZweiStellen(zeit.Minute);
-    const std::string sekunde = ZweiStellen(zeit.Sekunde);
+    const std::string stunde = Zweistellig(static_cast<unsigned>(zeit.Stunde));
+    const std::string minute = Zweistellig(static_cast<unsigned>(zeit.Minute));
+    const std::string sekunde = Zweistellig(static_cast<unsigned>(zeit.Sekunde));
     return tag + monat + kalenderjahr + stunde + minute + sekunde + "    f\xFCr " + jahr + ": " +
            tag + "." + monat + "." + kalenderjahr + " " + stunde + ":" + minute + ":" + sekunde;
 }

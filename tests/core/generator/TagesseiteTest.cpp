@@ -1,7 +1,7 @@
 #include "Seitenhilfen.h"
 
 #include "data/RtfDokument.h"
-#include "generator/Datumstexte.h"
+#include "text/Datumstexte.h"
 #include "generator/Tagesseite.h"
 
 namespace vespera {

@@ -1,18 +1,10 @@
-#include "generator/Datumstexte.h"
+#include "text/Datumstexte.h"
 
 #include <array>
-#include <cstdio>
 
 namespace vespera {
 
 namespace {
-
-std::string ZweiStellen(unsigned wert)
-{
-    char puffer[8];
-    std::snprintf(puffer, sizeof puffer, "%02u", wert % 100);
-    return puffer;
-}
 
 std::string Jahreszahl(const std::chrono::year_month_day& datum)
 {
@@ -20,6 +12,11 @@ std::string Jahreszahl(const std::chrono::year_month_day& datum)
 }
 
 } // namespace
+
+std::string Zweistellig(unsigned zahl)
+{
+    return {static_cast<char>('0' + zahl / 10 % 10), static_cast<char>('0' + zahl % 10)};
+}
 
 const std::string& Wochentagname(int wochentag)
 {
@@ -38,8 +35,8 @@ const std::string& Monatsname(int monat)
 
 std::string HtmlDateiName(const std::chrono::year_month_day& datum)
 {
-    return ZweiStellen(static_cast<unsigned>(datum.month())) +
-           ZweiStellen(static_cast<unsigned>(datum.day())) + ".html";
+    return Zweistellig(static_cast<unsigned>(datum.month())) +
+           Zweistellig(static_cast<unsigned>(datum.day())) + ".html";
 }
 
 std::string DatumstitelLang(const std::chrono::year_month_day& datum)
@@ -54,8 +51,8 @@ std::string DatumstitelLang(const std::chrono::year_month_day& datum)
 
 std::string DatumstitelKurz(const std::chrono::year_month_day& datum)
 {
-    return ZweiStellen(static_cast<unsigned>(datum.day())) + "." +
-           ZweiStellen(static_cast<unsigned>(datum.month())) + "." + Jahreszahl(datum);
+    return Zweistellig(static_cast<unsigned>(datum.day())) + "." +
+           Zweistellig(static_cast<unsigned>(datum.month())) + "." + Jahreszahl(datum);
 }
 
 } // namespace vespera
