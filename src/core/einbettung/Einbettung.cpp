@@ -251,20 +251,4 @@ void GesamtkalenderSchreiben(const fs::path& ausgabeWurzel, Schreibbilanz& bilan
         DateiErsetzen(ausgabeWurzel / GesamtkalenderDatei, GesamtkalenderBauen(kalender)));
 }
 
-void EinbettungEntfernen(const fs::path& jahresordner)
-{
-    std::error_code fehler;
-    std::vector<fs::path> weg;
-    for (fs::directory_iterator it(jahresordner, fehler), ende; !fehler && it != ende;
-         it.increment(fehler)) {
-        if (KeinOrdner(*it) && IstEinbettungsdatei(it->path().filename().string())) {
-            weg.push_back(it->path());
-        }
-    }
-    for (const auto& pfad : weg) {
-        std::error_code egal;
-        fs::remove(pfad, egal);
-    }
-}
-
 } // namespace vespera

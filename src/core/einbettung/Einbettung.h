@@ -128,9 +128,4 @@ void EinbettungSchreiben(const std::filesystem::path& ausgabeWurzel,
 // folders (four digits), ascending. A failed write is counted in `bilanz`.
 void GesamtkalenderSchreiben(const std::filesystem::path& ausgabeWurzel, Schreibbilanz& bilanz);
 
-// Removes from `jahresordner` every file that IstEinbettungsdatei names (a run of the
-// classic form); errors are ignored. losung-heute.js in the output root stays, since it
-// serves every year.
-void EinbettungEntfernen(const std::filesystem::path& jahresordner);
-
 } // namespace vespera

@@ -376,25 +376,5 @@ TEST(EinbettungSchreiben, zaehltJedenFehlgeschlagenenSchreibvorgang)
         << zweite.ErsterFehler;
 }
 
-TEST(EinbettungEntfernen, nimmtNurDieEigenenDateien)
-{
-    test::Testordner ordner;
-    const fs::path j = ordner.Pfad();
-    for (const char* name :
-         {"losung-0101.js", "losung-0229.js", "losungen-2028.ics", "0101.html", "d0101.html",
-          "kalender.html", "framesetnachladen.js", "xgdown001.gif", "losung-heute.js"}) {
-        test::DateiSchreiben(j / name, "x");
-    }
-    fs::create_directories(j / "losung-0505.js"); // a folder is the user's, whatever its name
-    EinbettungEntfernen(j);
-    for (const char* weg : {"losung-0101.js", "losung-0229.js", "losungen-2028.ics"}) {
-        EXPECT_FALSE(fs::exists(j / weg)) << weg;
-    }
-    for (const char* bleibt : {"0101.html", "d0101.html", "kalender.html", "framesetnachladen.js",
-                               "xgdown001.gif", "losung-heute.js", "losung-0505.js"}) {
-        EXPECT_TRUE(fs::exists(j / bleibt)) << bleibt;
-    }
-}
-
 } // namespace
 } // namespace vespera
