@@ -53,4 +53,11 @@ std::optional<TagestextTeile> TagestextTeilen(const RtfDokument& dokument)
     return teile;
 }
 
+std::size_t EinleitungsEnde(std::string_view zeile, bool beginntFett)
+{
+    const auto doppelpunkt = zeile.find(':');
+    return beginntFett || doppelpunkt == std::string_view::npos ? std::string_view::npos
+                                                                : doppelpunkt + 1;
+}
+
 } // namespace vespera

@@ -72,10 +72,9 @@ Vers VersAufbereiten(const std::string& zeile, bool ganzFett, const std::string&
 {
     Vers v;
     const std::string klar = Klartext(zeile);
-    const auto doppelpunkt = klar.find(':');
-    if (!ganzFett && doppelpunkt != std::string::npos) {
-        std::string einleitung = BlankTrimmen(klar.substr(0, doppelpunkt + 1));
-        std::string text = BlankTrimmen(klar.substr(doppelpunkt + 1));
+    if (const auto ende = EinleitungsEnde(klar, ganzFett); ende != std::string_view::npos) {
+        std::string einleitung = BlankTrimmen(klar.substr(0, ende));
+        std::string text = BlankTrimmen(klar.substr(ende));
         if (einleitung.size() > 1 && !text.empty()) {
             v.Einleitung = std::move(einleitung);
             v.Text = std::move(text);

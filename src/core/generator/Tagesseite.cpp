@@ -80,13 +80,13 @@ void Leerzeile(Seitentext& s)
 
 std::string TextzeileHtml(const std::string& zeile, bool beginntFett)
 {
-    const auto doppelpunkt = zeile.find(':');
-    if (beginntFett || doppelpunkt == std::string::npos) {
+    const auto ende = EinleitungsEnde(zeile, beginntFett);
+    if (ende == std::string_view::npos) {
         return "<b>" + SonderzeichenErsetzen(zeile) + "</b>";
     }
     const std::string_view z(zeile);
-    return SonderzeichenErsetzen(z.substr(0, doppelpunkt + 1)) + "<b>" +
-           SonderzeichenErsetzen(z.substr(doppelpunkt + 1)) + "</b>";
+    return SonderzeichenErsetzen(z.substr(0, ende)) + "<b>" +
+           SonderzeichenErsetzen(z.substr(ende)) + "</b>";
 }
 
 std::string TagesseiteBauen(const TagesseitenArgumente& a, const TagestextTeile& t,

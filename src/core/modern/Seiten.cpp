@@ -41,13 +41,13 @@ std::string Link(std::string_view adresse, std::string_view text, std::string_vi
 // pages do with bold type; here the introduction is a small line above the verse.
 std::string Verstext(const std::string& zeile, bool beginntFett)
 {
-    const auto doppelpunkt = zeile.find(':');
-    if (beginntFett || doppelpunkt == std::string::npos) {
+    const auto ende = EinleitungsEnde(zeile, beginntFett);
+    if (ende == std::string_view::npos) {
         return TextHtml(zeile);
     }
     const std::string_view z(zeile);
-    return "<span class=\"einleitung\">" + TextHtml(z.substr(0, doppelpunkt + 1)) + "</span>" +
-           TextHtml(z.substr(doppelpunkt + 1));
+    return "<span class=\"einleitung\">" + TextHtml(z.substr(0, ende)) + "</span>" +
+           TextHtml(z.substr(ende));
 }
 
 // One verse under its visible label, with its reference below and the Bible links.

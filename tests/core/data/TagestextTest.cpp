@@ -99,5 +99,27 @@ TEST(TagestextTeilen, grenzfaelleDerPositionen)
     }
 }
 
+// The introduction ends after the first colon, unless the line begins bold or has none;
+// every page writer splits the line there.
+TEST(EinleitungsEnde, nachDemErstenDoppelpunkt)
+{
+    struct Fall {
+        std::string_view zeile;
+        bool fett;
+        std::size_t ende;
+    };
+    const Fall faelle[] = {
+        {"Der HERR spricht: Ich bin da.", false, 17},
+        {"Jesus spricht: Folgt mir: jetzt.", false, 14},
+        {"Der HERR spricht: Ich bin da.", true, std::string_view::npos},
+        {"Ohne Einleitung.", false, std::string_view::npos},
+        {":", false, 1},
+        {"", false, std::string_view::npos},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(EinleitungsEnde(f.zeile, f.fett), f.ende) << f.zeile;
+    }
+}
+
 } // namespace
 } // namespace vespera
