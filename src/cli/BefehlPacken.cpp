@@ -12,8 +12,9 @@
 
 namespace vespera::cli {
 
-// packen JAHR DATEI.zip: the generated year's folder and heute.html in one ZIP, laid out
-// as it is uploaded; the file is replaced whole or left as it was.
+// packen JAHR DATEI.zip: the generated year in one ZIP, exactly the files the upload sends
+// (the year's folder, the output root's files, heute.html), laid out as on the web space;
+// the file is replaced whole or left as it was.
 int Packen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
 {
     namespace fs = std::filesystem;
