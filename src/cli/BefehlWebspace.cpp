@@ -259,8 +259,9 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         }
         return true;
     };
-    ws::Ergebnis ergebnis =
-        ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad, jahr, rueckmeldung);
+    const ws::Hochladewahl wahl{aufruf.alles, !aufruf.ohneLoeschen};
+    ws::Ergebnis ergebnis = ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad,
+                                          jahr, rueckmeldung, wahl);
     if (zeigen) {
         std::cerr << "\r\033[K" << std::flush;
     }
@@ -292,7 +293,7 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
             return AbbruchStatus;
         }
         ergebnis = ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad, jahr,
-                                 rueckmeldung);
+                                 rueckmeldung, wahl);
         if (zeigen) {
             std::cerr << "\r\033[K" << std::flush;
         }

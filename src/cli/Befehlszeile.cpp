@@ -168,6 +168,10 @@ const std::vector<Option>& AlleOptionen()
          "https://; leer: keine)"},
         {"", "beispieldaten", nullptr,
          "lädt auch ein Jahr mit den mitgelieferten Beispieldaten (erfundene Texte) hoch"},
+        {"", "ohne-loeschen", nullptr,
+         "lässt früher hochgeladene Dateien, die nicht mehr erstellt werden, auf dem Server"},
+        {"", "alles", nullptr,
+         "lädt jede Datei neu hoch, auch die seit dem letzten Hochladen unveränderten"},
     };
     return optionen;
 }
@@ -300,8 +304,12 @@ const std::vector<Befehlsbeschreibung>& AlleBefehle()
          "danach heute.html und die heutige (oder die erste) Tagesseite des Jahres ab und\n"
          "sagt in einer Zeile, was Leser bekommen; eine Warnung ändert den Status nicht.\n"
          "Ein Jahr mit den mitgelieferten Beispieldaten (erfundene Texte) lädt er nur mit\n"
-         "--beispieldaten hoch.",
-         {"beispieldaten"}},
+         "--beispieldaten hoch.\n"
+         "Danach löscht er auf dem Server, was er früher in den Ordner JAHR oder neben\n"
+         "heute.html hochgeladen hat und nicht mehr erstellt wird (etwa nach dem Wechsel der\n"
+         "Ausgabeform), nie eine Datei, die er nicht hochgeladen hat; --ohne-loeschen lässt\n"
+         "sie stehen. --alles lädt jede Datei neu hoch.",
+         {"beispieldaten", "ohne-loeschen", "alles"}},
         {BefehlArt::Hilfe,
          "help",
          "[BEFEHL]",
@@ -582,6 +590,8 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
         aufruf.internetadresse = S(parser.value(QStringLiteral("adresse")).trimmed());
     }
     aufruf.beispieldaten = parser.isSet(QStringLiteral("beispieldaten"));
+    aufruf.ohneLoeschen = parser.isSet(QStringLiteral("ohne-loeschen"));
+    aufruf.alles = parser.isSet(QStringLiteral("alles"));
     auswertung.aufruf = std::move(aufruf);
     auswertung.status = ErfolgStatus;
     return auswertung;

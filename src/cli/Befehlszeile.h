@@ -66,6 +66,8 @@ struct Aufruf {
     bool unverschluesselt = false;                   // --unverschluesselt
     std::optional<std::string> internetadresse;      // --adresse; empty: remove it
     bool beispieldaten = false;                      // --beispieldaten
+    bool ohneLoeschen = false;                       // --ohne-loeschen
+    bool alles = false;                              // --alles
 };
 
 // Either an Aufruf to carry out or an exit status (help, version and usage errors have

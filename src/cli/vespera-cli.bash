@@ -67,7 +67,7 @@ _vespera_cli()
     importieren) optionen+=" --ersetzen" ;;
     einstellungen) optionen+=" --nur-namen" ;;
     webspace) optionen+=" --fingerabdruck --schluessel --unverschluesselt --adresse" ;;
-    hochladen) optionen+=" --beispieldaten" ;;
+    hochladen) optionen+=" --beispieldaten --ohne-loeschen --alles" ;;
     esac
     if [[ $cur == -* ]]; then
         IFS=' ' COMPREPLY=($(compgen -W "$optionen" -- "$cur"))

@@ -21,12 +21,25 @@ std::string Meldung(const Ergebnis& ergebnis)
             return "Die Verbindung zum Webspace steht." +
                    (ergebnis.detail.empty() ? std::string() : " " + ergebnis.detail);
         }
-        if (ergebnis.gesendet == 0) {
+        if (ergebnis.gesendet == 0 && ergebnis.geloescht == 0) {
             return "Nichts hochzuladen: alle " + Dateien(ergebnis.unveraendert) +
                    " sind seit dem letzten Hochladen unverändert.";
         }
-        return Dateien(ergebnis.gesendet) + " hochgeladen, " + Dateien(ergebnis.unveraendert) +
-               " unverändert.";
+        if (ergebnis.gesendet == 0) {
+            text = "Nichts hochzuladen: alle " + Dateien(ergebnis.unveraendert) + " unverändert";
+        } else {
+            text = Dateien(ergebnis.gesendet) + " hochgeladen, " + Dateien(ergebnis.unveraendert) +
+                   " unverändert";
+        }
+        // The files this program had uploaded before and the output no longer has.
+        if (ergebnis.geloescht > 0) {
+            text += "; " +
+                    (ergebnis.geloescht == 1
+                         ? std::string("1 nicht mehr erstellte Datei")
+                         : std::to_string(ergebnis.geloescht) + " nicht mehr erstellte Dateien") +
+                    " auf dem Server gelöscht";
+        }
+        return text + ".";
     case Ausgang::AdresseFalsch:
         text = "Die Adresse des Webspace ist ungültig.";
         break;
@@ -44,11 +57,12 @@ std::string Meldung(const Ergebnis& ergebnis)
         break;
     case Ausgang::HostschluesselUnbekannt:
         text = "Der Schlüssel des Servers ist noch nicht bestätigt. Sein Fingerabdruck: " +
-               ergebnis.fingerabdruck + ". Bitte beim Anbieter des Webspace prüfen, ob er stimmt.";
+               Schluesselanzeige(ergebnis) +
+               ". Bitte beim Anbieter des Webspace prüfen, ob er stimmt.";
         break;
     case Ausgang::HostschluesselGeaendert:
         text = "WARNUNG: Der Schlüssel des Servers hat sich geändert (jetzt " +
-               ergebnis.fingerabdruck +
+               Schluesselanzeige(ergebnis) +
                "). Das kann ein Angriff sein; es wurde nichts hochgeladen. Nur wenn der "
                "Anbieter des Webspace den neuen Schlüssel bestätigt, darf er "
                "übernommen werden.";

@@ -1,7 +1,11 @@
-// The transfer on libcurl: one connection per upload, reused for every file; each file
-// goes to a temporary name beside its place and is renamed over the old one.
+// The upload: which files go, in which order, over one connection per upload reused for
+// every file (SFTP on libssh in SftpSitzung.cpp; FTP, FTPS and WebDAV on libcurl here),
+// each to a temporary name beside its place and renamed over the old one; then what this
+// program uploaded earlier and the output no longer has is removed.
 #include "webspace/Hochladestand.h"
+#include "webspace/Protokolle.h"
 #include "webspace/Pruefsumme.h"
+#include "webspace/Sitzung.h"
 #include "webspace/Webspace.h"
 
 #include <curl/curl.h>
@@ -25,33 +29,13 @@ namespace {
 
 std::atomic<int> zeitgrenze{60};
 
-// The name a file travels under before it is renamed over its place. Fixed per file, so
-// a broken upload's leftover is overwritten by the next one.
-constexpr const char* kUnterwegs = ".vespera-hoch.";
-
-int StandardPort(Protokoll protokoll)
-{
-    switch (protokoll) {
-    case Protokoll::Sftp:
-        return 22;
-    case Protokoll::Ftps:
-    case Protokoll::Ftp:
-        return 21;
-    case Protokoll::Davs:
-        return 443;
-    case Protokoll::Dav:
-        return 80;
-    }
-    return 0;
-}
-
 bool Tls(Protokoll p)
 {
-    return p == Protokoll::Ftps || p == Protokoll::Davs;
+    return ArtVon(p).tls;
 }
 bool Dav(Protokoll p)
 {
-    return p == Protokoll::Davs || p == Protokoll::Dav;
+    return ArtVon(p).dav;
 }
 
 // Every byte but the unreserved ones and "/" percent-encoded, for the URL.
@@ -71,24 +55,6 @@ std::string UrlPfad(std::string_view pfad)
         }
     }
     return aus;
-}
-
-// A path in an SFTP quote command, in double quotes with '"' and '\' escaped.
-std::string Zitiert(std::string_view pfad)
-{
-    std::string aus = "\"";
-    for (char c : pfad) {
-        if (c == '"' || c == '\\') {
-            aus += '\\';
-        }
-        aus += c;
-    }
-    return aus + "\"";
-}
-
-std::string Verbinden(const std::string& ordner, const std::string& name)
-{
-    return ordner == "/" ? "/" + name : ordner + "/" + name;
 }
 
 struct Listenfreigabe {
@@ -122,53 +88,40 @@ int Spulen(void* datei, curl_off_t stelle, int herkunft)
                : CURL_SEEKFUNC_FAIL;
 }
 
-struct Dateifreigabe {
-    void operator()(std::FILE* datei) const { std::fclose(datei); }
-};
-
-class Sitzung {
+// FTP, FTPS and WebDAV on one libcurl handle.
+class Curl final : public Sitzung {
 public:
-    Sitzung(const Ziel& ziel, const Einrichtung& einrichtung, const Zugang& zugang)
-        : ziel_(ziel), einrichtung_(einrichtung), curl_(curl_easy_init())
+    Curl(const Ziel& ziel, const Einrichtung& einrichtung, const Zugang& zugang)
+        : ziel_(ziel), curl_(curl_easy_init())
     {
-        const int port = ziel.port ? ziel.port : StandardPort(ziel.protokoll);
-        switch (ziel.protokoll) {
-        case Protokoll::Sftp:
-            basis_ = "sftp://";
-            break;
-        case Protokoll::Ftps:
-        case Protokoll::Ftp:
-            basis_ = "ftp://";
-            break;
-        case Protokoll::Davs:
-            basis_ = "https://";
-            break;
-        case Protokoll::Dav:
-            basis_ = "http://";
-            break;
-        }
-        basis_ += ziel.host + ":" + std::to_string(port);
+        const Protokollart& art = ArtVon(ziel.protokoll);
+        const int port = ziel.port ? ziel.port : art.standardport;
+        basis_ = std::string(art.urlSchema) + "://" + ziel.host + ":" + std::to_string(port);
         if (!curl_) {
             return;
         }
         CURL* c = curl_;
         curl_easy_setopt(c, CURLOPT_ERRORBUFFER, fehlertext_);
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, basis_.substr(0, basis_.find(':')).c_str());
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, std::string(art.urlSchema).c_str());
         curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-        const long sekunden = zeitgrenze.load();
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, sekunden);
+        const long sekunden = Zeitgrenze();
+        // Connecting and the server's greeting: 15 s at most, so a wrong port (FTPS to an
+        // implicit-TLS or SSH port, which never greet as FTP does) is told soon; after
+        // the first answer the transfer's time-out.
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(Verbindungsgrenze()));
+        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                         static_cast<long>(Verbindungsgrenze()));
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, sekunden);
-        curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT, sekunden);
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Verwerfen);
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Sitzung::Fortschreiten);
+        curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Curl::Fortschrittsruf);
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
         if (!ziel.benutzer.empty()) {
             curl_easy_setopt(c, CURLOPT_USERNAME, ziel.benutzer.c_str());
         }
-        if (Tls(ziel.protokoll)) {
+        if (art.tls) {
             curl_easy_setopt(c, CURLOPT_CERTINFO, 1L);
             const auto summe =
                 einrichtung.fingerabdruck.starts_with("SHA256:")
@@ -197,63 +150,30 @@ public:
                 static_cast<long>(CURL_SSLVERSION_TLSv1_2) |
                     (static_cast<long>(CURL_SSLVERSION_TLSv1_2) << 16) /* ..._MAX_TLSv1_2 */);
         }
-        if (ziel.protokoll == Protokoll::Ftps || ziel.protokoll == Protokoll::Ftp ||
-            ziel.protokoll == Protokoll::Sftp) {
+        if (!art.dav) {
             curl_easy_setopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS,
                              static_cast<long>(CURLFTP_CREATE_DIR_RETRY));
-        }
-        if (Dav(ziel.protokoll)) {
+        } else {
             curl_easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
             // HTTP/1.1: a PUT that the server answers early (404 for a missing folder)
             // broke the HTTP/2 stream under this libcurl; WebDAV needs nothing newer.
             curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         }
-        if (ziel.protokoll == Protokoll::Sftp) {
-            curl_easy_setopt(c, CURLOPT_SSH_HOSTKEYFUNCTION, &Sitzung::Hostschluessel);
-            curl_easy_setopt(c, CURLOPT_SSH_HOSTKEYDATA, this);
-            fs::path schluessel = einrichtung.schluesseldatei;
-            if (schluessel.empty() && zugang.passwort.empty()) {
-                // No password: the user's usual keys, as ssh tries them.
-                if (const char* heim = std::getenv("HOME")) {
-                    for (const char* name : {"id_ed25519", "id_rsa"}) {
-                        std::error_code fehler;
-                        if (fs::is_regular_file(fs::path(heim) / ".ssh" / name, fehler)) {
-                            schluessel = fs::path(heim) / ".ssh" / name;
-                            break;
-                        }
-                    }
-                }
-            }
-            if (!schluessel.empty()) {
-                schluessel_ = schluessel.string();
-                curl_easy_setopt(c, CURLOPT_SSH_AUTH_TYPES,
-                                 static_cast<long>(CURLSSH_AUTH_PUBLICKEY));
-                curl_easy_setopt(c, CURLOPT_SSH_PRIVATE_KEYFILE, schluessel_.c_str());
-                if (!zugang.passwort.empty()) {
-                    curl_easy_setopt(c, CURLOPT_KEYPASSWD, zugang.passwort.c_str());
-                }
-            } else {
-                curl_easy_setopt(c, CURLOPT_SSH_AUTH_TYPES,
-                                 static_cast<long>(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-                curl_easy_setopt(c, CURLOPT_PASSWORD, zugang.passwort.c_str());
-            }
-        } else {
-            curl_easy_setopt(c, CURLOPT_PASSWORD, zugang.passwort.c_str());
-        }
+        curl_easy_setopt(c, CURLOPT_PASSWORD, zugang.passwort.c_str());
     }
-    ~Sitzung()
+    ~Curl() override
     {
         if (curl_) {
             curl_easy_cleanup(curl_);
         }
     }
-    Sitzung(const Sitzung&) = delete;
-    Sitzung& operator=(const Sitzung&) = delete;
+    Curl(const Curl&) = delete;
+    Curl& operator=(const Curl&) = delete;
 
-    bool Bereit() const { return curl_ != nullptr; }
+    bool Bereit() const override { return curl_ != nullptr; }
 
     // Logs in and lists the target folder.
-    Ergebnis Testen()
+    Ergebnis Testen() override
     {
         if (Dav(ziel_.protokoll)) {
             Liste kopf = ListeAus({"Depth: 0"});
@@ -261,94 +181,92 @@ public:
             if (code == CURLE_OK && status == 404) {
                 return {Ausgang::Ok, {}, OrdnerFehlt(), 0, 0};
             }
+            // nginx's WebDAV knows no PROPFIND: the login passed, which is what counts.
+            if (code == CURLE_OK && (status == 405 || status == 501)) {
+                return {};
+            }
             return Einordnen(code, status);
         }
         Zuruecksetzen();
         curl_easy_setopt(curl_, CURLOPT_URL,
                          (Url(ziel_.pfad == "/" ? "" : ziel_.pfad) + "/").c_str());
         curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 1L);
-        const CURLcode code = curl_easy_perform(curl_);
+        const CURLcode code = Ausfuehren();
         curl_easy_setopt(curl_, CURLOPT_DIRLISTONLY, 0L);
         // Logged in, but the folder is not there (yet): the upload makes it.
         if (code == CURLE_REMOTE_FILE_NOT_FOUND || code == CURLE_REMOTE_ACCESS_DENIED) {
-            return {Ausgang::Ok, gezeigt_, OrdnerFehlt(), 0, 0};
+            return {Ausgang::Ok, {}, OrdnerFehlt(), 0, 0};
         }
         return Einordnen(code, Antwortcode());
     }
 
-    // Sends one file to `relativ` below the target folder.
-    Ergebnis Senden(const std::string& relativ, const fs::path& datei, std::uint64_t groesse)
+    Ergebnis Senden(const std::string& relativ, std::FILE* ein, std::uint64_t groesse) override
     {
-        // Opened without following a link, and only as a regular file: a link put in
-        // place of a listed page after the listing never sends what it points to.
-        std::unique_ptr<std::FILE, Dateifreigabe> ein;
-        const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        struct stat info {};
-        if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-            ::close(fd);
-            return {Ausgang::Fehler,
-                    {},
-                    "„" + datei.string() + "“ ist keine gewöhnliche Datei und wird nicht gesendet.",
-                    0,
-                    0};
-        }
-        if (fd >= 0) {
-            ein.reset(::fdopen(fd, "rb"));
-            if (!ein) {
-                ::close(fd);
-            }
-        }
-        if (!ein) {
-            return {
-                Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
-        }
         const std::string ziel = Verbinden(ziel_.pfad, relativ);
         const auto schnitt = ziel.rfind('/');
         const std::string ordner = schnitt == 0 ? "/" : ziel.substr(0, schnitt);
         const std::string name = ziel.substr(schnitt + 1);
-        const std::string unterwegs = Verbinden(ordner, kUnterwegs + name);
+        const std::string unterwegs = Verbinden(ordner, std::string(kUnterwegs) + name);
+        if (Dav(ziel_.protokoll)) {
+            // Folders before the first PUT into them: nginx answers a PUT into a missing
+            // folder with 500, not with 409 as RFC 4918 asks.
+            if (const auto fehler = OrdnerAnlegen(ordner)) {
+                return *fehler;
+            }
+        }
         Zuruecksetzen();
         curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
         curl_easy_setopt(curl_, CURLOPT_READFUNCTION, &Lesen);
-        curl_easy_setopt(curl_, CURLOPT_READDATA, ein.get());
+        curl_easy_setopt(curl_, CURLOPT_READDATA, ein);
         curl_easy_setopt(curl_, CURLOPT_SEEKFUNCTION, &Spulen);
-        curl_easy_setopt(curl_, CURLOPT_SEEKDATA, ein.get());
+        curl_easy_setopt(curl_, CURLOPT_SEEKDATA, ein);
         curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(groesse));
         curl_easy_setopt(curl_, CURLOPT_URL, Url(unterwegs).c_str());
         if (Dav(ziel_.protokoll)) {
-            return DavSenden(ein.get(), ordner, unterwegs, ziel);
+            curl_easy_setopt(curl_, CURLOPT_HTTPGET, 0L);
+            curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
+            const CURLcode code = Ausfuehren();
+            const long status = Antwortcode();
+            curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
+            if (code != CURLE_OK || status >= 300) {
+                return Einordnen(code, status);
+            }
+            Liste kopf = ListeAus({"Destination: " + Url(ziel), "Overwrite: T"});
+            const auto [verschoben, moveStatus] = Anfrage("MOVE", Url(unterwegs), kopf.get());
+            return Einordnen(verschoben, moveStatus);
         }
-        // SFTP names absolute paths; FTP works in the file's folder after its upload.
-        Liste danach = ziel_.protokoll == Protokoll::Sftp
-                           ? ListeAus({"rename " + Zitiert(unterwegs) + " " + Zitiert(ziel)})
-                           : ListeAus({"RNFR " + std::string(kUnterwegs) + name, "RNTO " + name});
+        // FTP works in the file's folder after its upload.
+        Liste danach = ListeAus({"RNFR " + std::string(kUnterwegs) + name, "RNTO " + name});
         curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, danach.get());
-        CURLcode code = curl_easy_perform(curl_);
+        const CURLcode code = Ausfuehren();
         curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, nullptr);
         curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
-        if (code == CURLE_QUOTE_ERROR && ziel_.protokoll == Protokoll::Sftp) {
-            // An SFTP server that will not rename over an existing file (version 3 of the
-            // protocol leaves that open): remove the old file, then rename.
-            Liste ersatz = ListeAus(
-                {"rm " + Zitiert(ziel), "rename " + Zitiert(unterwegs) + " " + Zitiert(ziel)});
-            curl_easy_setopt(curl_, CURLOPT_URL, (Url(ordner == "/" ? "" : ordner) + "/").c_str());
-            curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
-            curl_easy_setopt(curl_, CURLOPT_QUOTE, ersatz.get());
-            code = curl_easy_perform(curl_);
-            curl_easy_setopt(curl_, CURLOPT_QUOTE, nullptr);
-            curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
-        }
         return Einordnen(code, Antwortcode());
     }
 
-    // Progress of the file being sent: the bytes before it and its own.
-    void Melden(const Rueckmeldung* rueckmeldung, Fortschritt fortschritt)
+    Ergebnis Loeschen(const std::string& relativ) override
     {
-        rueckmeldung_ = rueckmeldung;
-        fortschritt_ = std::move(fortschritt);
-        bytesVorher_ = fortschritt_.bytes;
+        const std::string ziel = Verbinden(ziel_.pfad, relativ);
+        if (Dav(ziel_.protokoll)) {
+            const auto [code, status] = Anfrage("DELETE", Url(ziel), nullptr);
+            if (code == CURLE_OK && status == 404) {
+                return {};
+            }
+            return Einordnen(code, status);
+        }
+        const auto schnitt = ziel.rfind('/');
+        const std::string ordner = schnitt == 0 ? "/" : ziel.substr(0, schnitt);
+        // In the file's folder; "*": a file that is not there (any more) is no failure.
+        Liste befehl = ListeAus({"*DELE " + ziel.substr(schnitt + 1)});
+        Zuruecksetzen();
+        curl_easy_setopt(curl_, CURLOPT_URL, (Url(ordner == "/" ? "" : ordner) + "/").c_str());
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, befehl.get());
+        const CURLcode code = Ausfuehren();
+        curl_easy_setopt(curl_, CURLOPT_POSTQUOTE, nullptr);
+        curl_easy_setopt(curl_, CURLOPT_NOBODY, 0L);
+        return Einordnen(code, Antwortcode());
     }
-    bool Abgebrochen() const { return abgebrochen_; }
 
 private:
     std::string Url(const std::string& pfad) const { return basis_ + UrlPfad(pfad); }
@@ -369,6 +287,19 @@ private:
         fehlertext_[0] = '\0';
     }
 
+    // One request; once the server has answered, its greeting is past, and its answers
+    // get the transfer's time-out.
+    CURLcode Ausfuehren()
+    {
+        const CURLcode code = curl_easy_perform(curl_);
+        if (!begruesst_ && Antwortcode() > 0) {
+            begruesst_ = true;
+            curl_easy_setopt(curl_, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                             static_cast<long>(Zeitgrenze()));
+        }
+        return code;
+    }
+
     long Antwortcode() const
     {
         long code = 0;
@@ -382,72 +313,44 @@ private:
         curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl_, CURLOPT_CUSTOMREQUEST, methode);
         curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, kopf);
-        const CURLcode code = curl_easy_perform(curl_);
+        const CURLcode code = Ausfuehren();
         curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, nullptr);
         return {code, Antwortcode()};
     }
 
-    // WebDAV: PUT to the temporary name (its folders made with MKCOL when the server
-    // says they are missing), then MOVE over the file with Overwrite.
-    Ergebnis DavSenden(std::FILE* ein, const std::string& ordner, const std::string& unterwegs,
-                       const std::string& ziel)
-    {
-        curl_easy_setopt(curl_, CURLOPT_HTTPGET, 0L);
-        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-        CURLcode code = curl_easy_perform(curl_);
-        long status = Antwortcode();
-        if (code == CURLE_OK && (status == 409 || status == 404) && !angelegt_.contains(ordner)) {
-            if (const auto fehler = OrdnerAnlegen(ordner)) {
-                return *fehler;
-            }
-            // Back to the file's start and again.
-            std::rewind(ein);
-            curl_easy_setopt(curl_, CURLOPT_CUSTOMREQUEST, nullptr);
-            curl_easy_setopt(curl_, CURLOPT_HTTPGET, 0L);
-            curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(curl_, CURLOPT_URL, Url(unterwegs).c_str());
-            code = curl_easy_perform(curl_);
-            status = Antwortcode();
-        }
-        curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
-        if (code != CURLE_OK || status >= 300) {
-            return Einordnen(code, status);
-        }
-        Liste kopf = ListeAus({"Destination: " + Url(ziel), "Overwrite: T"});
-        const auto [verschoben, moveStatus] = Anfrage("MOVE", Url(unterwegs), kopf.get());
-        return Einordnen(verschoben, moveStatus);
-    }
-
+    // WebDAV: makes `ordner` unless it was made or found before in this upload. MKCOL
+    // first on the folder itself (an existing one answers 405); only when its parent is
+    // missing (409) the parents, top down, then the folder again. So an upload into an
+    // existing folder costs one request per folder, and folders above the target, which
+    // the user may not touch, are asked only when they are missing.
     std::optional<Ergebnis> OrdnerAnlegen(const std::string& ordner)
     {
-        std::string pfad;
-        std::size_t anfang = 1;
-        while (anfang <= ordner.size()) {
-            auto ende = ordner.find('/', anfang);
-            if (ende == std::string::npos) {
-                ende = ordner.size();
-            }
-            pfad += "/" + ordner.substr(anfang, ende - anfang);
-            anfang = ende + 1;
-            if (angelegt_.contains(pfad)) {
-                continue;
-            }
-            const auto [code, status] = Anfrage("MKCOL", Url(pfad) + "/", nullptr);
-            // 405: the folder is there already.
-            if (code != CURLE_OK || (status >= 300 && status != 405)) {
-                Ergebnis ergebnis = Einordnen(code, status);
-                if (ergebnis.ausgang == Ausgang::Ok) {
-                    ergebnis = {Ausgang::Fehler,
-                                {},
-                                "Der Ordner „" + pfad + "“ ließ sich nicht anlegen (HTTP " +
-                                    std::to_string(status) + ").",
-                                0,
-                                0};
-                }
-                return ergebnis;
-            }
-            angelegt_.insert(pfad);
+        if (ordner == "/" || ordner.empty() || angelegt_.contains(ordner)) {
+            return std::nullopt;
         }
+        auto [code, status] = Anfrage("MKCOL", Url(ordner) + "/", nullptr);
+        if (code == CURLE_OK && status == 409) {
+            const auto schnitt = ordner.rfind('/');
+            if (auto fehler = OrdnerAnlegen(schnitt == 0 ? "/" : ordner.substr(0, schnitt))) {
+                return fehler;
+            }
+            std::tie(code, status) = Anfrage("MKCOL", Url(ordner) + "/", nullptr);
+        }
+        // 405: the folder is there already.
+        if (code != CURLE_OK || (status >= 300 && status != 405)) {
+            Ergebnis ergebnis = Einordnen(code, status);
+            if (ergebnis.ausgang == Ausgang::Ok || ergebnis.ausgang == Ausgang::Fehler) {
+                ergebnis = {Ausgang::Fehler,
+                            {},
+                            "Der Ordner „" + ordner +
+                                "“ ließ sich auf dem Server nicht anlegen (HTTP " +
+                                std::to_string(status) + ").",
+                            0,
+                            0};
+            }
+            return ergebnis;
+        }
+        angelegt_.insert(ordner);
         return std::nullopt;
     }
 
@@ -455,11 +358,10 @@ private:
     Ergebnis Einordnen(CURLcode code, long status)
     {
         Ergebnis ergebnis;
-        ergebnis.fingerabdruck = gezeigt_;
         if (code == CURLE_OK && (!Dav(ziel_.protokoll) || status < 300)) {
             return ergebnis;
         }
-        if (Tls(ziel_.protokoll) && ergebnis.fingerabdruck.empty()) {
+        if (Tls(ziel_.protokoll)) {
             ergebnis.fingerabdruck = ZertifikatGezeigt(curl_);
             if (ergebnis.fingerabdruck.empty() && code == CURLE_PEER_FAILED_VERIFICATION) {
                 ergebnis.fingerabdruck = ZertifikatAbholen();
@@ -494,32 +396,46 @@ private:
         case CURLE_LOGIN_DENIED:
             return mit(Ausgang::AnmeldungFalsch);
         case CURLE_OPERATION_TIMEDOUT:
+            if (!begruesst_ && !Dav(ziel_.protokoll)) {
+                return mit(Ausgang::Zeitueberschreitung,
+                           "Der Server hat sich nicht innerhalb von " +
+                               std::to_string(Verbindungsgrenze()) +
+                               " s als FTP-Server gemeldet. Stimmt der Port? ftps:// ist FTP "
+                               "mit explizitem TLS (meist Port 21); ein Port mit implizitem "
+                               "TLS (990) oder der SSH-Port (22, dafür sftp://) passt nicht.");
+            }
             return mit(Ausgang::Zeitueberschreitung);
         case CURLE_REMOTE_DISK_FULL:
             return mit(Ausgang::ServerVoll);
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-            if (ziel_.protokoll == Protokoll::Sftp) {
-                return mit(einrichtung_.fingerabdruck.empty() ? Ausgang::HostschluesselUnbekannt
-                                                              : Ausgang::HostschluesselGeaendert);
-            }
             return mit(Ausgang::ZertifikatNichtVertraut);
         default:
             break;
         }
         const long antwort = Antwortcode();
-        // FTP: 452 and 552 say the server has no room for the file.
-        if (!Dav(ziel_.protokoll) && (antwort == 452 || antwort == 552)) {
+        // FTP: 452 and 552 say the server has no room for the file; vsftpd answers a full
+        // disk during the data transfer with 451 ("Failure writing to local file").
+        if (!Dav(ziel_.protokoll) &&
+            (antwort == 452 || antwort == 552 ||
+             (antwort == 451 && (code == CURLE_UPLOAD_FAILED || code == CURLE_WRITE_ERROR ||
+                                 code == CURLE_RECV_ERROR || code == CURLE_PARTIAL_FILE ||
+                                 code == CURLE_FTP_COULDNT_RETR_FILE)))) {
             return mit(Ausgang::ServerVoll);
         }
-        if (ziel_.protokoll != Protokoll::Sftp && antwort == 530) {
+        if (antwort == 530) {
             return mit(Ausgang::AnmeldungFalsch);
         }
         std::string detail = fehlertext_[0] ? std::string(fehlertext_) : curl_easy_strerror(code);
         if (!detail.empty() && detail.back() == '\n') {
             detail.pop_back();
         }
-        return mit(Ausgang::Fehler, "(" + detail + ")");
+        const std::string satz =
+            code == CURLE_QUOTE_ERROR ? "Der Server lehnte das Umbenennen oder Löschen ab."
+            : code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING
+                ? "Die Verbindung zum Server ist abgebrochen."
+                : "Der Server meldet einen Fehler.";
+        return mit(Ausgang::Fehler, satz + " (" + detail + ")");
     }
 
     // The fingerprint of the certificate the server showed, if TLS got that far.
@@ -551,8 +467,8 @@ private:
         curl_easy_setopt(c, CURLOPT_URL, (basis_ + "/").c_str());
         curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, basis_.substr(0, basis_.find(':')).c_str());
-        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(zeitgrenze.load()));
-        curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(zeitgrenze.load()));
+        curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(Verbindungsgrenze()));
+        curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(Zeitgrenze()));
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Verwerfen);
         curl_easy_setopt(c, CURLOPT_CERTINFO, 1L);
         curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 0L);
@@ -568,50 +484,35 @@ private:
         return fingerabdruck;
     }
 
-    static int Hostschluessel(void* zeiger, int, const char* schluessel, size_t laenge)
+    static int Fortschrittsruf(void* zeiger, curl_off_t, curl_off_t, curl_off_t,
+                               curl_off_t gesendet)
     {
-        auto* sitzung = static_cast<Sitzung*>(zeiger);
-        sitzung->gezeigt_ = FingerabdruckVon(std::string_view(schluessel, laenge));
-        return !sitzung->einrichtung_.fingerabdruck.empty() &&
-                       sitzung->gezeigt_ == sitzung->einrichtung_.fingerabdruck
-                   ? CURLKHMATCH_OK
-                   : CURLKHMATCH_MISMATCH;
-    }
-
-    static int Fortschreiten(void* zeiger, curl_off_t, curl_off_t, curl_off_t, curl_off_t gesendet)
-    {
-        auto* sitzung = static_cast<Sitzung*>(zeiger);
-        if (!sitzung->rueckmeldung_ || !*sitzung->rueckmeldung_ || gesendet <= 0) {
-            return 0;
-        }
-        const auto bytes = sitzung->bytesVorher_ + static_cast<std::uint64_t>(gesendet);
-        if (bytes == sitzung->fortschritt_.bytes) {
-            return 0;
-        }
-        sitzung->fortschritt_.bytes = bytes;
-        if (!(*sitzung->rueckmeldung_)(sitzung->fortschritt_)) {
-            sitzung->abgebrochen_ = true;
-            return 1;
-        }
-        return 0;
+        auto* sitzung = static_cast<Curl*>(zeiger);
+        return gesendet > 0 && !sitzung->Fortschreiten(static_cast<std::uint64_t>(gesendet)) ? 1
+                                                                                             : 0;
     }
 
     const Ziel& ziel_;
-    const Einrichtung& einrichtung_;
     CURL* curl_;
-    std::string basis_, pin_, schluessel_, gezeigt_;
+    std::string basis_, pin_;
     std::set<std::string> angelegt_;
     char fehlertext_[CURL_ERROR_SIZE] = {};
-    const Rueckmeldung* rueckmeldung_ = nullptr;
-    Fortschritt fortschritt_;
-    std::uint64_t bytesVorher_ = 0;
-    bool abgebrochen_ = false;
+    bool begruesst_ = false;
 };
 
 void CurlEinrichten()
 {
     static std::once_flag einmal;
     std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::unique_ptr<Sitzung> SitzungFuer(const Ziel& ziel, const Einrichtung& einrichtung,
+                                     const Zugang& zugang)
+{
+    if (ziel.protokoll == Protokoll::Sftp) {
+        return SftpSitzung(ziel, einrichtung, zugang);
+    }
+    return std::make_unique<Curl>(ziel, einrichtung, zugang);
 }
 
 // The address read and the plain-text warning honoured, or the outcome that stops.
@@ -629,7 +530,115 @@ std::optional<Ergebnis> Vorpruefen(const Einrichtung& einrichtung, std::optional
     return std::nullopt;
 }
 
+// A path of the list of what arrived that the removal may touch: relative, inside the
+// target folder (no "..", ".", empty part or backslash), in the year's folder or at the
+// output root.
+bool Loeschbar(const std::string& pfad, const std::string& jahr)
+{
+    if (pfad.empty() || pfad.front() == '/' || pfad.find('\\') != std::string::npos ||
+        pfad.find('\0') != std::string::npos) {
+        return false;
+    }
+    std::size_t anfang = 0;
+    while (anfang <= pfad.size()) {
+        auto ende = pfad.find('/', anfang);
+        if (ende == std::string::npos) {
+            ende = pfad.size();
+        }
+        const std::string_view teil = std::string_view(pfad).substr(anfang, ende - anfang);
+        if (teil.empty() || teil == "." || teil == "..") {
+            return false;
+        }
+        anfang = ende + 1;
+    }
+    return pfad.find('/') == std::string::npos || pfad.starts_with(jahr + "/");
+}
+
 } // namespace
+
+Eingabe Oeffnen(const fs::path& datei, Ergebnis& fehler)
+{
+    Eingabe ein;
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        fehler = {Ausgang::Fehler,
+                  {},
+                  "„" + datei.string() + "“ ist keine gewöhnliche Datei und wird nicht gesendet.",
+                  0,
+                  0};
+        return ein;
+    }
+    if (fd >= 0) {
+        ein.reset(::fdopen(fd, "rb"));
+        if (!ein) {
+            ::close(fd);
+        }
+    }
+    if (!ein) {
+        fehler = {
+            Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
+    }
+    return ein;
+}
+
+Ergebnis Sitzung::Reihe(const std::vector<Auftrag>& auftraege, const Reihenruf& ruf)
+{
+    for (std::size_t i = 0; i < auftraege.size(); ++i) {
+        const Auftrag& auftrag = auftraege[i];
+        if (!ruf.beginnt(i)) {
+            return {Ausgang::Abgebrochen, {}, {}, 0, 0};
+        }
+        Ergebnis ergebnis;
+        const auto ein = Oeffnen(auftrag.datei, ergebnis);
+        if (!ein) {
+            return ergebnis;
+        }
+        ruf_ = &ruf;
+        aktuell_ = i;
+        gemeldet_ = 0;
+        ergebnis = Senden(auftrag.relativ, ein.get(), auftrag.groesse);
+        ruf_ = nullptr;
+        if (ergebnis.ausgang != Ausgang::Ok) {
+            return ergebnis;
+        }
+        ruf.angekommen(i);
+    }
+    return {};
+}
+
+bool Sitzung::Fortschreiten(std::uint64_t gesendet)
+{
+    if (!ruf_ || gesendet <= gemeldet_) {
+        return true;
+    }
+    const std::uint64_t mehr = gesendet - gemeldet_;
+    gemeldet_ = gesendet;
+    return ruf_->bytes(aktuell_, mehr);
+}
+
+int Zeitgrenze()
+{
+    return zeitgrenze.load();
+}
+
+int Verbindungsgrenze()
+{
+    return std::min(kBegruessungSekunden, Zeitgrenze());
+}
+
+std::string Verbinden(const std::string& ordner, const std::string& name)
+{
+    return ordner == "/" ? "/" + name : ordner + "/" + name;
+}
+
+std::string Schluesselanzeige(const Ergebnis& ergebnis)
+{
+    return ergebnis.schluesselart.empty() || ergebnis.fingerabdruck.empty()
+               ? ergebnis.fingerabdruck
+               : ergebnis.schluesselart + " " + ergebnis.fingerabdruck;
+}
 
 void ZeitgrenzeSetzen(int sekunden)
 {
@@ -642,16 +651,16 @@ Ergebnis VerbindungTesten(const Einrichtung& einrichtung, const Zugang& zugang)
     if (auto stopp = Vorpruefen(einrichtung, ziel)) {
         return *stopp;
     }
-    Sitzung sitzung(*ziel, einrichtung, zugang);
-    if (!sitzung.Bereit()) {
-        return {Ausgang::Fehler, {}, "(libcurl)", 0, 0};
+    const auto sitzung = SitzungFuer(*ziel, einrichtung, zugang);
+    if (!sitzung->Bereit()) {
+        return {Ausgang::Fehler, {}, "Die Verbindung ließ sich nicht vorbereiten.", 0, 0};
     }
-    return sitzung.Testen();
+    return sitzung->Testen();
 }
 
 Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtung,
                    const Zugang& zugang, const fs::path& losungPfad, const std::string& jahr,
-                   const Rueckmeldung& rueckmeldung)
+                   const Rueckmeldung& rueckmeldung, const Hochladewahl& wahl)
 {
     std::optional<Ziel> ziel;
     if (auto stopp = Vorpruefen(einrichtung, ziel)) {
@@ -680,13 +689,19 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
         }
     }
     liste.insert(wurzel, nachbarn.begin(), nachbarn.end());
-    struct Offen {
-        const std::string* relativ;
-        const fs::path* datei;
-        std::string summe;
-        std::uint64_t groesse;
+    // The stages of the order: the year's pages and images, its calendar (and the
+    // neighbour years' edge pages), the output root's files, heute.html.
+    const auto stufe = [&](const std::string& relativ) {
+        if (relativ == "heute.html") {
+            return 3;
+        }
+        if (relativ.find('/') == std::string::npos) {
+            return 2;
+        }
+        return relativ.starts_with(jahr + "/") && relativ != jahr + "/kalender.html" ? 0 : 1;
     };
-    std::vector<Offen> offen;
+    std::vector<Auftrag> offen;
+    std::vector<std::string> summen;
     Ergebnis ergebnis;
     Fortschritt fortschritt;
     for (const auto& [relativ, datei] : liste) {
@@ -697,42 +712,82 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
             return {
                 Ausgang::Fehler, {}, "Die Datei „" + datei.string() + "“ ist nicht lesbar.", 0, 0};
         }
-        if (stand.Pruefsumme(relativ) == *summe) {
+        if (!wahl.alles && stand.Pruefsumme(relativ) == *summe) {
             ++ergebnis.unveraendert;
             continue;
         }
-        offen.push_back({&relativ, &datei, std::move(*summe), groesse});
+        offen.push_back({relativ, datei, groesse, stufe(relativ)});
+        summen.push_back(std::move(*summe));
         fortschritt.bytesGesamt += groesse;
     }
+    // What this program uploaded here before and the output no longer has: removed once
+    // everything new is in place.
+    std::vector<std::string> veraltet;
+    if (wahl.loeschen) {
+        for (auto& pfad : stand.Pfade()) {
+            std::error_code fehler;
+            if (Loeschbar(pfad, jahr) &&
+                fs::symlink_status(losungPfad / pfad, fehler).type() == fs::file_type::not_found) {
+                veraltet.push_back(std::move(pfad));
+            }
+        }
+    }
     fortschritt.dateienGesamt = static_cast<int>(offen.size());
-    if (offen.empty()) {
+    if (offen.empty() && veraltet.empty()) {
         return ergebnis;
     }
-    Sitzung sitzung(*ziel, einrichtung, zugang);
-    if (!sitzung.Bereit()) {
-        return {Ausgang::Fehler, {}, "(libcurl)", 0, 0};
+    const auto sitzung = SitzungFuer(*ziel, einrichtung, zugang);
+    if (!sitzung->Bereit()) {
+        return {Ausgang::Fehler, {}, "Die Verbindung ließ sich nicht vorbereiten.", 0, 0};
     }
-    for (const Offen& datei : offen) {
-        fortschritt.datei = *datei.relativ;
-        if (rueckmeldung && !rueckmeldung(fortschritt)) {
-            ergebnis.ausgang = Ausgang::Abgebrochen;
-            break;
+    const auto uebernehmen = [&](const Ergebnis& fehler) {
+        ergebnis.ausgang = fehler.ausgang;
+        ergebnis.detail = fehler.detail;
+        ergebnis.fingerabdruck = fehler.fingerabdruck;
+        ergebnis.schluesselart = fehler.schluesselart;
+    };
+    // Bytes reported per file, so that a file in place counts whole.
+    std::vector<std::uint64_t> gemeldet(offen.size(), 0);
+    const Reihenruf ruf{[&](std::size_t i) {
+                            fortschritt.datei = offen[i].relativ;
+                            return !rueckmeldung || rueckmeldung(fortschritt);
+                        },
+                        [&](std::size_t i, std::uint64_t mehr) {
+                            mehr = std::min(mehr, offen[i].groesse - gemeldet[i]);
+                            if (mehr == 0) {
+                                return true;
+                            }
+                            gemeldet[i] += mehr;
+                            fortschritt.bytes += mehr;
+                            fortschritt.datei = offen[i].relativ;
+                            return !rueckmeldung || rueckmeldung(fortschritt);
+                        },
+                        [&](std::size_t i) {
+                            stand.Angekommen(offen[i].relativ, summen[i]);
+                            fortschritt.bytes += offen[i].groesse - gemeldet[i];
+                            gemeldet[i] = offen[i].groesse;
+                            ++ergebnis.gesendet;
+                            ++fortschritt.dateien;
+                        }};
+    if (!offen.empty()) {
+        const Ergebnis reihe = sitzung->Reihe(offen, ruf);
+        if (reihe.ausgang != Ausgang::Ok) {
+            uebernehmen(reihe);
         }
-        sitzung.Melden(&rueckmeldung, fortschritt);
-        const Ergebnis gesendet = sitzung.Senden(*datei.relativ, *datei.datei, datei.groesse);
-        if (gesendet.ausgang != Ausgang::Ok) {
-            ergebnis.ausgang = gesendet.ausgang;
-            ergebnis.detail = gesendet.detail;
-            ergebnis.fingerabdruck = gesendet.fingerabdruck;
-            break;
+    }
+    if (ergebnis.ausgang == Ausgang::Ok) {
+        for (const auto& pfad : veraltet) {
+            const Ergebnis geloescht = sitzung->Loeschen(pfad);
+            if (geloescht.ausgang != Ausgang::Ok) {
+                uebernehmen(geloescht);
+                break;
+            }
+            stand.Entfernt(pfad);
+            ++ergebnis.geloescht;
         }
-        stand.Angekommen(*datei.relativ, datei.summe);
-        ++ergebnis.gesendet;
-        ++fortschritt.dateien;
-        fortschritt.bytes += datei.groesse;
     }
     stand.Verdichten();
-    if (ergebnis.ausgang == Ausgang::Ok && rueckmeldung) {
+    if (ergebnis.ausgang == Ausgang::Ok && rueckmeldung && !offen.empty()) {
         fortschritt.datei.clear();
         rueckmeldung(fortschritt);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Upload of a year's web edition to the congregation's web space: SFTP, FTPS (explicit
-// TLS), FTP, WebDAV over HTTPS (davs://) or HTTP (dav://), on libcurl. No Qt: the window
+// Upload of a year's web edition to the congregation's web space: SFTP (on libssh), FTPS
+// (explicit TLS), FTP, WebDAV over HTTPS (davs://) or HTTP (dav://) (on libcurl). No Qt: the window
 // and the command line share it. All texts are UTF-8. No password is ever written to a
 // file or put into a message.
 
@@ -77,7 +77,17 @@ struct Ergebnis {
     std::string detail;   // further text for Fehler (never the password)
     int gesendet = 0;     // files that arrived
     int unveraendert = 0; // files left out as unchanged since the last upload
+    // Files removed on the server after the upload: uploaded there earlier by this program,
+    // no longer in the output.
+    int geloescht = 0;
+    // SFTP: the type of the host key `fingerabdruck` belongs to, as ssh-keygen -l names it
+    // ("ED25519", "ECDSA", "RSA"); empty for certificates.
+    std::string schluesselart{};
 };
+
+// The server's key or certificate as the messages show it: "ED25519 SHA256:…", or the
+// fingerprint alone when the type is not known.
+std::string Schluesselanzeige(const Ergebnis& ergebnis);
 
 // The German sentence for the user.
 std::string Meldung(const Ergebnis& ergebnis);
@@ -104,13 +114,25 @@ Hochladeliste(const std::filesystem::path& losungPfad, const std::string& jahr);
 std::vector<std::pair<std::string, std::filesystem::path>>
 Nachbarseiten(const std::filesystem::path& losungPfad, const std::string& jahr);
 
+// How an upload goes beyond sending what changed.
+struct Hochladewahl {
+    // Every file again, whatever the list of what arrived says ("Alles neu hochladen").
+    bool alles = false;
+    // After every new file is in place, remove on the server what this program uploaded
+    // there earlier into the year's folder or the output root and the output no longer
+    // has (e.g. the other form's files after a change of form). Never a file it did not
+    // upload, never outside the target folder.
+    bool loeschen = true;
+};
+
 // Uploads what changed since the last upload to this target and records what arrived in
 // the user's folder. A neighbour year's page (Nachbarseiten) goes along when it changed
 // and was uploaded to this target before, so the links across the change of year work
 // online too; a neighbour year never uploaded stays at home.
 Ergebnis Hochladen(const std::filesystem::path& benutzerOrdner, const Einrichtung& einrichtung,
                    const Zugang& zugang, const std::filesystem::path& losungPfad,
-                   const std::string& jahr, const Rueckmeldung& rueckmeldung);
+                   const std::string& jahr, const Rueckmeldung& rueckmeldung,
+                   const Hochladewahl& wahl = {});
 
 // Seconds a server may stay silent (connecting, or no byte moving) before the upload
 // counts as timed out; 60 unless set. For tests and slow lines.

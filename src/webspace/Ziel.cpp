@@ -1,22 +1,12 @@
 // The target address: reading "sftp://benutzer@host:port/pfad" and writing it back.
+#include "webspace/Protokolle.h"
 #include "webspace/Webspace.h"
 
-#include <array>
 #include <charconv>
 
 namespace vespera::webspace {
 
 namespace {
-
-struct Schema {
-    std::string_view name;
-    Protokoll protokoll;
-};
-constexpr std::array<Schema, 5> kSchemata{{{"sftp", Protokoll::Sftp},
-                                           {"ftps", Protokoll::Ftps},
-                                           {"ftp", Protokoll::Ftp},
-                                           {"davs", Protokoll::Davs},
-                                           {"dav", Protokoll::Dav}}};
 
 int Hexwert(char c)
 {
@@ -62,13 +52,8 @@ bool HatSteuerzeichen(std::string_view text)
 std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
 {
     const auto trenner = adresse.find("://");
-    const Schema* schema = nullptr;
-    for (const auto& s : kSchemata) {
-        if (trenner != std::string::npos && adresse.compare(0, trenner, s.name) == 0 &&
-            trenner == s.name.size()) {
-            schema = &s;
-        }
-    }
+    const Protokollart* schema =
+        trenner == std::string::npos ? nullptr : ArtZumSchema(adresse.substr(0, trenner));
     if (!schema) {
         fehler = "Die Adresse muss mit sftp://, ftps://, ftp://, davs:// oder dav:// beginnen.";
         return std::nullopt;
@@ -168,12 +153,7 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
 
 std::string Adresse(const Ziel& ziel)
 {
-    std::string text;
-    for (const auto& s : kSchemata) {
-        if (s.protokoll == ziel.protokoll) {
-            text = std::string(s.name) + "://";
-        }
-    }
+    std::string text = std::string(ArtVon(ziel.protokoll).schema) + "://";
     static constexpr char kHex[] = "0123456789ABCDEF";
     const auto kodiert = [&](std::string_view teil, std::string_view sonder) {
         std::string aus;
@@ -202,7 +182,7 @@ std::string Adresse(const Ziel& ziel)
 
 bool Unverschluesselt(const Ziel& ziel)
 {
-    return ziel.protokoll == Protokoll::Ftp || ziel.protokoll == Protokoll::Dav;
+    return ArtVon(ziel.protokoll).unverschluesselt;
 }
 
 } // namespace vespera::webspace

@@ -8,7 +8,9 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -39,10 +41,10 @@ std::string Ausgabe(const std::string& befehl)
     return text;
 }
 
-Ausweis SshHostschluessel(const fs::path& ordner, const std::string& name)
+Ausweis SshHostschluessel(const fs::path& ordner, const std::string& name, const std::string& typ)
 {
     Ausweis ausweis{ordner / name, ordner / (name + ".pub"), {}};
-    Ausgabe("ssh-keygen -q -t ed25519 -N '' -C test -f '" + ausweis.schluessel.string() +
+    Ausgabe("ssh-keygen -q -t " + typ + " -N '' -C test -f '" + ausweis.schluessel.string() +
             "' </dev/null");
     // "256 SHA256:... test (ED25519)"
     const std::string zeile = Ausgabe("ssh-keygen -l -f '" + ausweis.zertifikat.string() + "'");
@@ -91,10 +93,17 @@ bool Lauscht(int port)
     return ok;
 }
 
+std::string Anmeldename()
+{
+    const passwd* eintrag = getpwuid(getuid());
+    return eintrag ? eintrag->pw_name : "";
+}
+
 Testserver::Testserver(Protokoll protokoll, fs::path wurzel, Ausweis ausweis,
-                       fs::path protokollDatei, fs::path schluessel)
-    : protokoll_(protokoll), wurzel_(std::move(wurzel)), protokollDatei_(std::move(protokollDatei)),
-      schluessel_(std::move(schluessel)), ausweis_(std::move(ausweis)), port_(FreierPort())
+                       fs::path protokollDatei, fs::path schluessel, Serverart art)
+    : protokoll_(protokoll), art_(art), wurzel_(std::move(wurzel)),
+      protokollDatei_(std::move(protokollDatei)), schluessel_(std::move(schluessel)),
+      ausweis_(std::move(ausweis)), port_(FreierPort())
 {
 }
 
@@ -103,10 +112,94 @@ Testserver::~Testserver()
     Beenden();
 }
 
+// The server's own configuration beside its log: never the system's.
+bool Testserver::KonfigurationSchreiben()
+{
+    const fs::path ordner = protokollDatei_.parent_path();
+    const std::string wurzel = fs::absolute(wurzel_).string();
+    if (art_ == Serverart::Sshd) {
+        std::ofstream k(ordner / "sshd_config");
+        k << "Port " << port_ << "\n"
+          << "ListenAddress 127.0.0.1\n"
+          << "HostKey " << fs::absolute(ausweis_.schluessel).string() << "\n";
+        if (!zusatzschluessel_.empty()) {
+            k << "HostKey " << fs::absolute(zusatzschluessel_).string() << "\n";
+        }
+        k << "PidFile " << (ordner / "sshd.pid").string() << "\n"
+          << "AuthorizedKeysFile " << fs::absolute(schluessel_).string() << "\n"
+          << "Subsystem sftp internal-sftp -l INFO\n"
+          << "UsePAM no\n"
+          << "StrictModes no\n"
+          << "PasswordAuthentication no\n"
+          << "KbdInteractiveAuthentication no\n"
+          << "PermitRootLogin prohibit-password\n"
+          << "AllowTcpForwarding no\n"
+          << "X11Forwarding no\n"
+          << "PrintMotd no\n"
+          << "LogLevel VERBOSE\n";
+        if (chroot_) {
+            k << "ChrootDirectory " << wurzel << "\n"
+              << "ForceCommand internal-sftp -l INFO\n";
+        }
+        // As root sshd wants its privilege separation folder, which the system's service
+        // makes at boot; an empty folder, made here when it is missing.
+        if (getuid() == 0) {
+            std::error_code fehler;
+            fs::create_directories("/run/sshd", fehler);
+        }
+        return static_cast<bool>(k);
+    }
+    if (art_ == Serverart::Nginx) {
+        fs::create_directories(ordner / "nginx-temp");
+        const std::string htpasswd = Ausgabe("openssl passwd -apr1 '" + kPasswort + "'");
+        if (htpasswd.empty()) {
+            return false;
+        }
+        std::ofstream(ordner / "htpasswd") << kBenutzer << ":" << htpasswd << "\n";
+        const std::string temp = (ordner / "nginx-temp").string();
+        std::ofstream k(ordner / "nginx.conf");
+        k << "worker_processes 1;\n"
+          << "pid " << (ordner / "nginx.pid").string() << ";\n"
+          << "error_log " << protokollDatei_.string() << " info;\n"
+          << (getuid() == 0 ? "user root root;\n" : "") << "events { worker_connections 64; }\n"
+          << "http {\n"
+          << "  access_log " << protokollDatei_.string() << ";\n"
+          << "  client_body_temp_path " << temp << "/body;\n"
+          << "  proxy_temp_path " << temp << "/proxy;\n"
+          << "  fastcgi_temp_path " << temp << "/fastcgi;\n"
+          << "  uwsgi_temp_path " << temp << "/uwsgi;\n"
+          << "  scgi_temp_path " << temp << "/scgi;\n"
+          << "  server {\n"
+          << "    listen 127.0.0.1:" << port_ << (protokoll_ == Protokoll::Davs ? " ssl" : "")
+          << ";\n";
+        if (protokoll_ == Protokoll::Davs) {
+            k << "    ssl_certificate " << fs::absolute(ausweis_.zertifikat).string() << ";\n"
+              << "    ssl_certificate_key " << fs::absolute(ausweis_.schluessel).string() << ";\n";
+        }
+        // WebDAV as nginx ships it: no create_full_put_path, so a PUT into a missing
+        // folder fails (500).
+        k << "    root " << wurzel << ";\n"
+          << "    client_max_body_size 0;\n"
+          << "    location / {\n"
+          << "      dav_methods PUT DELETE MKCOL COPY MOVE;\n"
+          << "      auth_basic \"Vespera\";\n"
+          << "      auth_basic_user_file " << (ordner / "htpasswd").string() << ";\n"
+          << "    }\n"
+          << "  }\n"
+          << "}\n";
+        return static_cast<bool>(k);
+    }
+    return true;
+}
+
 bool Testserver::Starten()
 {
     const std::string adresse = "127.0.0.1:" + std::to_string(port_);
     std::vector<std::string> argumente;
+    if (!KonfigurationSchreiben()) {
+        return false;
+    }
+    const fs::path ordner = protokollDatei_.parent_path();
     const auto rclone = [&](const char* art) {
         argumente = {
             "rclone",         "serve",    art,
@@ -114,7 +207,7 @@ bool Testserver::Starten()
             "--user",         kBenutzer,  "--pass",
             kPasswort,        "--config", (protokollDatei_.parent_path() / "rclone.conf").string()};
     };
-    switch (protokoll_) {
+    switch (art_ == Serverart::Ueblich ? protokoll_ : Protokoll::Ftp) {
     case Protokoll::Sftp:
         rclone("sftp");
         argumente.insert(argumente.end(),
@@ -142,6 +235,19 @@ bool Testserver::Starten()
             argumente.insert(argumente.end(), {"--voll-nach", std::to_string(vollNach_)});
         }
         break;
+    }
+    if (art_ == Serverart::Sshd) {
+        argumente = {"/usr/sbin/sshd", "-D", "-e", "-f", (ordner / "sshd_config").string()};
+    } else if (art_ == Serverart::Nginx) {
+        argumente = {"/usr/sbin/nginx",
+                     "-p",
+                     ordner.string(),
+                     "-c",
+                     (ordner / "nginx.conf").string(),
+                     "-e",
+                     protokollDatei_.string(),
+                     "-g",
+                     "daemon off;"};
     }
     std::vector<char*> zeiger;
     for (auto& argument : argumente) {
@@ -174,12 +280,60 @@ bool Testserver::Starten()
     return false;
 }
 
+namespace {
+
+// The processes below `pid` (sshd's sessions, nginx's worker), from /proc: each of them
+// leaves its parent's process group, so only their ids reach them.
+std::vector<pid_t> Nachkommen(pid_t pid)
+{
+    std::vector<pid_t> alle;
+    std::vector<std::pair<pid_t, pid_t>> eltern;
+    std::error_code fehler;
+    for (const auto& eintrag : fs::directory_iterator("/proc", fehler)) {
+        const std::string name = eintrag.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        std::ifstream stat(eintrag.path() / "stat");
+        std::string zeile;
+        std::getline(stat, zeile);
+        // "pid (comm) state ppid ...": the name may hold blanks and brackets.
+        const auto zu = zeile.rfind(')');
+        if (zu == std::string::npos) {
+            continue;
+        }
+        char zustand = 0;
+        int elter = 0;
+        if (std::sscanf(zeile.c_str() + zu + 1, " %c %d", &zustand, &elter) == 2) {
+            eltern.emplace_back(std::stoi(name), elter);
+        }
+    }
+    std::vector<pid_t> offen{pid};
+    while (!offen.empty()) {
+        const pid_t p = offen.back();
+        offen.pop_back();
+        for (const auto& [kind, elter] : eltern) {
+            if (elter == p) {
+                alle.push_back(kind);
+                offen.push_back(kind);
+            }
+        }
+    }
+    return alle;
+}
+
+} // namespace
+
 void Testserver::Beenden()
 {
     if (pid_ <= 0) {
         return;
     }
+    const auto kinder = Nachkommen(pid_);
     kill(pid_, SIGKILL);
+    for (const pid_t kind : kinder) {
+        kill(kind, SIGKILL);
+    }
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;

@@ -2,7 +2,10 @@
 
 // Real servers for the upload tests, on 127.0.0.1 at a free port, started as the
 // current user and ended by their process id: rclone for SFTP and WebDAV, pyftpdlib for
-// FTP and FTPS. Keys and certificates are made in the test's own folder.
+// FTP and FTPS; and the servers hosters run: OpenSSH's sshd (SFTP by internal-sftp, key
+// login of the current user) and nginx (WebDAV with its defaults). Each gets its own
+// configuration file, keys and certificates in the test's own folder, never the
+// system's.
 
 #include "webspace/Webspace.h"
 
@@ -26,15 +29,27 @@ struct Ausweis {
     std::filesystem::path schluessel, zertifikat; // zertifikat: the public key for SSH
     std::string fingerabdruck;
 };
-Ausweis SshHostschluessel(const std::filesystem::path& ordner, const std::string& name);
+Ausweis SshHostschluessel(const std::filesystem::path& ordner, const std::string& name,
+                          const std::string& typ = "ed25519");
 Ausweis TlsZertifikat(const std::filesystem::path& ordner, const std::string& name);
+
+// Which program serves.
+enum class Serverart {
+    Ueblich, // rclone (SFTP, WebDAV), pyftpdlib (FTP, FTPS)
+    Sshd,    // /usr/sbin/sshd, SFTP only
+    Nginx,   // nginx, WebDAV only (davs:// and dav://)
+};
+
+// The login name of the current user (sshd logs in only real users).
+std::string Anmeldename();
 
 class Testserver {
 public:
     // `ausweis`: host key (SFTP) or certificate (FTPS, davs); `schluessel`: a file of
     // authorized public keys (SFTP).
     Testserver(Protokoll protokoll, std::filesystem::path wurzel, Ausweis ausweis,
-               std::filesystem::path protokollDatei, std::filesystem::path schluessel = {});
+               std::filesystem::path protokollDatei, std::filesystem::path schluessel = {},
+               Serverart art = Serverart::Ueblich);
     ~Testserver();
     Testserver(const Testserver&) = delete;
     Testserver& operator=(const Testserver&) = delete;
@@ -42,14 +57,26 @@ public:
     // FTP and FTPS: from the next start on, the server refuses every file after the
     // first `dateien` with "552" (no room left).
     void VollNach(int dateien) { vollNach_ = dateien; }
+    // sshd: a further host key (of another type) the server shows when asked for it.
+    void ZusatzHostschluessel(std::filesystem::path schluessel)
+    {
+        zusatzschluessel_ = std::move(schluessel);
+    }
+    // sshd: the login shut into the server's folder (ChrootDirectory; root only).
+    void Eingesperrt(bool an) { chroot_ = an; }
     // Starts it (again, on the same port); false when it does not listen within 20 s.
     bool Starten();
     void Beenden();
     int Port() const { return port_; }
+    pid_t Prozess() const { return pid_; }
 
 private:
+    bool KonfigurationSchreiben();
+
     Protokoll protokoll_;
-    std::filesystem::path wurzel_, protokollDatei_, schluessel_;
+    Serverart art_;
+    std::filesystem::path wurzel_, protokollDatei_, schluessel_, zusatzschluessel_;
+    bool chroot_ = false;
     Ausweis ausweis_;
     int port_;
     int vollNach_ = -1;

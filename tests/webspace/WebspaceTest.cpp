@@ -3,6 +3,8 @@
 // upload order on their own.
 #include "Testserver.h"
 
+#include "webspace/Protokolle.h"
+#include "webspace/SftpSitzung.h"
 #include "webspace/Webspace.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +12,15 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <set>
+#include <sstream>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <csignal>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace vespera::webspace::test {
@@ -92,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdressFall{"sftp://gemeinde@web.example.org/htdocs/losung", true, Protokoll::Sftp,
                    "gemeinde", "web.example.org", 0, "/htdocs/losung"},
         AdressFall{"ftps://u@h:2121/a/b/", true, Protokoll::Ftps, "u", "h", 2121, "/a/b"},
-        AdressFall{"ftp://h", true, Protokoll::Ftp, "", "h", 0, "/"},
+        AdressFall{"ftp://u@h", true, Protokoll::Ftp, "u", "h", 0, "/"},
         AdressFall{"davs://info%40gemeinde.de@cloud.example/remote.php/dav/files/x", true,
                    Protokoll::Davs, "info@gemeinde.de", "cloud.example", 0,
                    "/remote.php/dav/files/x"},
@@ -107,6 +114,29 @@ INSTANTIATE_TEST_SUITE_P(
         AdressFall{"sftp://u@h/../etc", false, {}, "", "", 0, ""},
         AdressFall{"ftp://h/a b", false, {}, "", "", 0, ""},
         AdressFall{"ftp://h/a\nb", false, {}, "", "", 0, ""}));
+
+// Every row of the protocol table: its scheme reads back as its protocol, and the traits
+// the address reader and the transfer take from it.
+TEST(Protokolltabelle, JedeZeileIstEinSchema)
+{
+    std::set<std::string_view> schemata;
+    for (const Protokollart& art : Protokollarten()) {
+        std::string fehler;
+        const auto ziel = ZielLesen(std::string(art.schema) + "://u@h/x", fehler);
+        ASSERT_TRUE(ziel) << art.schema << ": " << fehler;
+        EXPECT_EQ(ziel->protokoll, art.protokoll);
+        EXPECT_EQ(&ArtVon(art.protokoll), &art);
+        EXPECT_EQ(Unverschluesselt(*ziel), art.unverschluesselt);
+        EXPECT_TRUE(schemata.insert(art.schema).second);
+    }
+    EXPECT_EQ(schemata.size(), 5u);
+    EXPECT_EQ(ArtVon(Protokoll::Sftp).standardport, 22);
+    EXPECT_EQ(ArtVon(Protokoll::Ftps).standardport, 21);
+    EXPECT_TRUE(ArtVon(Protokoll::Ftps).tls);
+    EXPECT_TRUE(ArtVon(Protokoll::Davs).tls && ArtVon(Protokoll::Davs).dav);
+    EXPECT_EQ(ArtVon(Protokoll::Dav).standardport, 80);
+    EXPECT_EQ(ArtZumSchema("http"), nullptr);
+}
 
 // ---- The upload order -----------------------------------------------------------------
 
@@ -168,11 +198,23 @@ bool MitAusweis(Protokoll p)
     return p == Protokoll::Sftp || p == Protokoll::Ftps || p == Protokoll::Davs;
 }
 
-class Server : public testing::TestWithParam<Protokoll> {
+// A kind of server: the protocol and the program that serves it.
+struct Serverfall {
+    Serverfall(Protokoll p, Serverart a = Serverart::Ueblich) : protokoll(p), art(a) {}
+    Protokoll protokoll;
+    Serverart art;
+};
+
+class Server : public testing::TestWithParam<Serverfall> {
 protected:
+    Protokoll P() const { return GetParam().protokoll; }
+    Serverart Art() const { return GetParam().art; }
+    bool Sshd() const { return Art() == Serverart::Sshd; }
+
     static void SetUpTestSuite()
     {
-        for (const char* programm : {"rclone", "ssh-keygen", "openssl"}) {
+        for (const char* programm :
+             {"rclone", "ssh-keygen", "openssl", "/usr/sbin/sshd", "/usr/sbin/nginx"}) {
             ASSERT_FALSE(Ausgabe(std::string("command -v ") + programm).empty())
                 << programm << " fehlt (scripts/pakete.txt)";
         }
@@ -185,6 +227,8 @@ protected:
         tls_ = TlsZertifikat(ausweise_, "server");
         tlsAnders_ = TlsZertifikat(ausweise_, "server2");
         benutzerSchluessel_ = SshHostschluessel(ausweise_, "benutzer");
+        sshRsa_ = SshHostschluessel(ausweise_, "host-rsa", "rsa");
+        ASSERT_FALSE(sshRsa_.fingerabdruck.empty());
         ASSERT_FALSE(ssh_.fingerabdruck.empty());
         ASSERT_FALSE(tls_.fingerabdruck.empty());
         ASSERT_NE(tls_.fingerabdruck, tlsAnders_.fingerabdruck);
@@ -214,29 +258,45 @@ protected:
         }
     }
 
-    const Ausweis& Ausweis_() const { return GetParam() == Protokoll::Sftp ? ssh_ : tls_; }
+    const Ausweis& Ausweis_() const { return P() == Protokoll::Sftp ? ssh_ : tls_; }
     const Ausweis& AndererAusweis() const
     {
-        return GetParam() == Protokoll::Sftp ? sshAnders_ : tlsAnders_;
+        return P() == Protokoll::Sftp ? sshAnders_ : tlsAnders_;
     }
 
     void ServerStarten(const Ausweis& ausweis)
     {
         server_ =
-            std::make_unique<Testserver>(GetParam(), ordner_ / "server", ausweis,
-                                         ordner_ / "server.log", benutzerSchluessel_.zertifikat);
+            std::make_unique<Testserver>(P(), ordner_ / "server", ausweis, ordner_ / "server.log",
+                                         benutzerSchluessel_.zertifikat, Art());
+        // sshd shows its RSA key too, when a client asks for that type.
+        if (Sshd()) {
+            server_->ZusatzHostschluessel(sshRsa_.schluessel);
+        }
         ASSERT_TRUE(server_->Starten())
-            << Name(GetParam()) << "-Server startet nicht: " << Lesen(ordner_ / "server.log");
+            << Name(P()) << "-Server startet nicht: " << Lesen(ordner_ / "server.log");
     }
     void ServerStarten() { ServerStarten(Ausweis_()); }
+
+    // The target folder as the server names it: below its root folder, or for sshd (a
+    // login that is not shut in) the absolute path of that folder.
+    std::string Fernordner() const
+    {
+        return Sshd() ? fs::absolute(ordner_ / "server").string() + "/www/losung" : "/www/losung";
+    }
 
     Einrichtung Ziel_() const
     {
         Einrichtung einrichtung;
-        einrichtung.adresse = std::string(Name(GetParam())) + "://" + kBenutzer +
-                              "@127.0.0.1:" + std::to_string(server_->Port()) + "/www/losung";
-        einrichtung.fingerabdruck = MitAusweis(GetParam()) ? Ausweis_().fingerabdruck : "";
+        einrichtung.adresse = std::string(Name(P())) + "://" +
+                              (Sshd() ? Anmeldename() : kBenutzer) +
+                              "@127.0.0.1:" + std::to_string(server_->Port()) + Fernordner();
+        einrichtung.fingerabdruck = MitAusweis(P()) ? Ausweis_().fingerabdruck : "";
         einrichtung.unverschluesseltErlaubt = true;
+        // sshd logs in the current user by key only.
+        if (Sshd()) {
+            einrichtung.schluesseldatei = benutzerSchluessel_.schluessel;
+        }
         return einrichtung;
     }
 
@@ -289,26 +349,36 @@ protected:
     }
 
     Ergebnis Hoch(const Einrichtung& einrichtung, const Rueckmeldung& rueckmeldung = {},
-                  const std::string& passwort = kPasswort)
+                  const std::string& passwort = kPasswort, const Hochladewahl& wahl = {})
     {
-        return Hochladen(Benutzer(), einrichtung, Zugang{passwort}, Ausgabe_(), "2026",
-                         rueckmeldung);
+        // With sshd's key login the password would be the key's passphrase: it has none.
+        return Hochladen(Benutzer(), einrichtung,
+                         Zugang{Sshd() && passwort == kPasswort ? "" : passwort}, Ausgabe_(),
+                         "2026", rueckmeldung, wahl);
     }
 
     static inline fs::path ausweise_;
-    static inline Ausweis ssh_, sshAnders_, tls_, tlsAnders_, benutzerSchluessel_;
+    static inline Ausweis ssh_, sshAnders_, sshRsa_, tls_, tlsAnders_, benutzerSchluessel_;
     fs::path ordner_;
     std::unique_ptr<Testserver> server_;
 };
 
-std::string FallName(const testing::TestParamInfo<Protokoll>& info)
+std::string FallName(const testing::TestParamInfo<Serverfall>& info)
 {
-    return Name(info.param);
+    return std::string(Name(info.param.protokoll)) + (info.param.art == Serverart::Sshd ? "_sshd"
+                                                      : info.param.art == Serverart::Nginx
+                                                          ? "_nginx"
+                                                          : "");
 }
 
+// Every server: rclone and pyftpdlib, and the servers hosters run, OpenSSH's sshd and
+// nginx's WebDAV.
 INSTANTIATE_TEST_SUITE_P(Protokolle, Server,
                          testing::Values(Protokoll::Sftp, Protokoll::Ftps, Protokoll::Ftp,
-                                         Protokoll::Davs, Protokoll::Dav),
+                                         Protokoll::Davs, Protokoll::Dav,
+                                         Serverfall{Protokoll::Sftp, Serverart::Sshd},
+                                         Serverfall{Protokoll::Davs, Serverart::Nginx},
+                                         Serverfall{Protokoll::Dav, Serverart::Nginx}),
                          FallName);
 
 TEST_P(Server, JahrKommtGanzAnDannNurGeaendertes)
@@ -379,10 +449,15 @@ TEST_P(Server, NachbarjahrNurWennSchonOben)
 TEST_P(Server, FalschesPasswortSendetNichts)
 {
     ServerStarten();
-    const Ergebnis ergebnis = Hoch(Ziel_(), {}, "falsch");
+    Einrichtung einrichtung = Ziel_();
+    // sshd takes keys only: a key it does not know.
+    if (Sshd()) {
+        einrichtung.schluesseldatei = sshAnders_.schluessel;
+    }
+    const Ergebnis ergebnis = Hoch(einrichtung, {}, "falsch");
     EXPECT_EQ(ergebnis.ausgang, Ausgang::AnmeldungFalsch) << Meldung(ergebnis);
     EXPECT_EQ(ergebnis.gesendet, 0);
-    EXPECT_EQ(VerbindungTesten(Ziel_(), Zugang{"falsch"}).ausgang, Ausgang::AnmeldungFalsch);
+    EXPECT_EQ(VerbindungTesten(einrichtung, Zugang{"falsch"}).ausgang, Ausgang::AnmeldungFalsch);
     EXPECT_TRUE(Baum(Angekommen()).empty());
     EXPECT_EQ(Meldung(ergebnis).find("falsch"), std::string::npos);
 }
@@ -393,11 +468,15 @@ TEST_P(Server, AbgebrochenOderAbgestuerztGehtBeimNaechstenWeiter)
     const Einrichtung einrichtung = Ziel_();
     const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
     // Cancelled by the user after 40 files.
+    // Cancelled by the user after 40 files. SFTP keeps up to 8 files on their way at
+    // once: those still arrive.
+    const int unterwegs = P() == Protokoll::Sftp ? 8 : 0;
     const Ergebnis abgebrochen =
         Hoch(einrichtung, [](const Fortschritt& f) { return f.dateien < 40; });
     EXPECT_EQ(abgebrochen.ausgang, Ausgang::Abgebrochen);
-    EXPECT_EQ(abgebrochen.gesendet, 40);
-    EXPECT_EQ(Baum(Angekommen()).size(), 40u);
+    EXPECT_GE(abgebrochen.gesendet, 40);
+    EXPECT_LE(abgebrochen.gesendet, 40 + unterwegs);
+    EXPECT_EQ(Baum(Angekommen()).size(), static_cast<std::size_t>(abgebrochen.gesendet));
     // The server dies after 100 more files.
     const Ergebnis abgestuerzt = Hoch(einrichtung, [&](const Fortschritt& f) {
         if (f.dateien == 100)
@@ -405,15 +484,19 @@ TEST_P(Server, AbgebrochenOderAbgestuerztGehtBeimNaechstenWeiter)
         return true;
     });
     EXPECT_NE(abgestuerzt.ausgang, Ausgang::Ok);
-    EXPECT_EQ(abgestuerzt.gesendet, 100);
-    EXPECT_NE(Meldung(abgestuerzt).find("100 Dateien sind angekommen"), std::string::npos)
+    EXPECT_GE(abgestuerzt.gesendet, 100);
+    EXPECT_LE(abgestuerzt.gesendet, 100 + unterwegs);
+    EXPECT_NE(Meldung(abgestuerzt)
+                  .find(std::to_string(abgestuerzt.gesendet) + " Dateien sind angekommen"),
+              std::string::npos)
         << Meldung(abgestuerzt);
     // Back again: the rest goes, none of what had arrived goes twice.
     ASSERT_TRUE(server_->Starten());
+    const int angekommen = abgebrochen.gesendet + abgestuerzt.gesendet;
     const Ergebnis rest = Hoch(einrichtung);
     EXPECT_EQ(rest.ausgang, Ausgang::Ok) << Meldung(rest);
-    EXPECT_EQ(rest.gesendet, anzahl - 140);
-    EXPECT_EQ(rest.unveraendert, 140);
+    EXPECT_EQ(rest.gesendet, anzahl - angekommen);
+    EXPECT_EQ(rest.unveraendert, angekommen);
     ErwarteAlles();
 }
 
@@ -442,7 +525,10 @@ TEST_P(Verknuepfung, EineSpaeterGesetzteVerknuepfungWirdNichtGesendet)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sftp, Verknuepfung, testing::Values(Protokoll::Sftp), FallName);
+INSTANTIATE_TEST_SUITE_P(Sftp, Verknuepfung,
+                         testing::Values(Protokoll::Sftp,
+                                         Serverfall{Protokoll::Sftp, Serverart::Sshd}),
+                         FallName);
 
 // Host key (SFTP) and certificate (FTPS, davs): none accepted yet, the accepted one, and
 // another one accepted before. Only the accepted one lets a byte go.
@@ -468,7 +554,7 @@ TEST_P(Vertrauen, NurDerBestaetigteFingerabdruckLaesstHochladen)
         einrichtung.fingerabdruck = fall.gespeichert == 0   ? ""
                                     : fall.gespeichert == 1 ? Ausweis_().fingerabdruck
                                                             : AndererAusweis().fingerabdruck;
-        const Ausgang erwartet = GetParam() == Protokoll::Sftp ? fall.sftp : fall.tls;
+        const Ausgang erwartet = P() == Protokoll::Sftp ? fall.sftp : fall.tls;
         const Ergebnis test = VerbindungTesten(einrichtung, Zugang{kPasswort});
         EXPECT_EQ(test.ausgang, erwartet) << Meldung(test);
         const Ergebnis ergebnis = Hoch(einrichtung);
@@ -487,7 +573,9 @@ TEST_P(Vertrauen, NurDerBestaetigteFingerabdruckLaesstHochladen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Verschluesselt, Vertrauen,
-                         testing::Values(Protokoll::Sftp, Protokoll::Ftps, Protokoll::Davs),
+                         testing::Values(Protokoll::Sftp, Protokoll::Ftps, Protokoll::Davs,
+                                         Serverfall{Protokoll::Sftp, Serverart::Sshd},
+                                         Serverfall{Protokoll::Davs, Serverart::Nginx}),
                          FallName);
 
 class Klartext : public Server {};
@@ -531,8 +619,8 @@ class VollerServer : public Server {};
 TEST_P(VollerServer, MeldetVollUndSendetDanachNurDenRest)
 {
     const int platz = 25;
-    server_ = std::make_unique<Testserver>(GetParam(), ordner_ / "server", Ausweis_(),
-                                           ordner_ / "server.log");
+    server_ =
+        std::make_unique<Testserver>(P(), ordner_ / "server", Ausweis_(), ordner_ / "server.log");
     server_->VollNach(platz);
     ASSERT_TRUE(server_->Starten()) << Lesen(ordner_ / "server.log");
     const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
@@ -553,6 +641,316 @@ TEST_P(VollerServer, MeldetVollUndSendetDanachNurDenRest)
 
 INSTANTIATE_TEST_SUITE_P(Ftp, VollerServer, testing::Values(Protokoll::Ftp, Protokoll::Ftps),
                          FallName);
+
+// After a change of form the other form's files are gone from the output: the next upload
+// removes on the server exactly those this program uploaded there, once every new file
+// is in place; a page placed there by hand, a file of another year and anything outside
+// the target folder stay. Without removal (--ohne-loeschen) they stay too; "alles" sends
+// every file again.
+TEST_P(Server, FormwechselEntferntNurEigeneAlteDateien)
+{
+    ServerStarten();
+    const Einrichtung einrichtung = Ziel_();
+    ASSERT_EQ(Hoch(einrichtung).ausgang, Ausgang::Ok);
+    // The classic form's print pages, uploaded once, then gone from the output.
+    std::vector<std::string> alte;
+    for (int tag = 1; tag <= 31; ++tag) {
+        char name[32];
+        std::snprintf(name, sizeof name, "2026/d01%02d.html", tag);
+        alte.push_back(name);
+        Schreiben(Ausgabe_() / name, std::string("klassisch ") + name);
+    }
+    // And a file of the output root only the modern form writes.
+    Schreiben(Ausgabe_() / "losung-heute.css", "an der Wurzel");
+    alte.push_back("losung-heute.css");
+    ASSERT_EQ(Hoch(einrichtung).gesendet, 32);
+    // By hand on the server, beside the year's files; outside the target folder; a file
+    // of another year the list knows.
+    Schreiben(Angekommen() / "eigene-seite.html", "von Hand");
+    Schreiben(Angekommen() / "2026" / "eigene-seite.html", "von Hand im Jahr");
+    Schreiben(ordner_ / "server" / "www" / "draussen.html", "neben dem Ziel");
+    for (const auto& name : alte) {
+        fs::remove(Ausgabe_() / name);
+    }
+    const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
+    // A list that claims files outside the target folder or of another year: never touched.
+    for (const auto& eintrag : fs::directory_iterator(Benutzer() / "Webspace")) {
+        if (eintrag.path().filename().string().starts_with("hochgeladen-")) {
+            std::ofstream(eintrag.path(), std::ios::app)
+                << std::string(64, 'a') << " ../draussen.html\n"
+                << std::string(64, 'a') << " /www/draussen.html\n"
+                << std::string(64, 'a') << " 2025/0101.html\n";
+        }
+    }
+    Schreiben(Angekommen() / "2025" / "0101.html", "anderes Jahr");
+    fs::remove(Ausgabe_() / "2025" / "0101.html");
+
+    const Ergebnis behalten = Hoch(einrichtung, {}, kPasswort, Hochladewahl{false, false});
+    ASSERT_EQ(behalten.ausgang, Ausgang::Ok) << Meldung(behalten);
+    EXPECT_EQ(behalten.geloescht, 0);
+    EXPECT_TRUE(fs::exists(Angekommen() / "2026" / "d0101.html"));
+
+    std::vector<std::string> reihenfolge;
+    const Ergebnis weg = Hoch(einrichtung, [&](const Fortschritt& f) {
+        reihenfolge.push_back(f.datei);
+        return true;
+    });
+    ASSERT_EQ(weg.ausgang, Ausgang::Ok) << Meldung(weg);
+    EXPECT_EQ(weg.geloescht, 32);
+    EXPECT_EQ(weg.gesendet, 0);
+    EXPECT_NE(Meldung(weg).find("32 nicht mehr erstellte Dateien auf dem Server gelöscht"),
+              std::string::npos)
+        << Meldung(weg);
+    for (const auto& name : alte) {
+        EXPECT_FALSE(fs::exists(Angekommen() / name)) << name;
+    }
+    EXPECT_EQ(Lesen(Angekommen() / "eigene-seite.html"), "von Hand");
+    EXPECT_EQ(Lesen(Angekommen() / "2026" / "eigene-seite.html"), "von Hand im Jahr");
+    EXPECT_EQ(Lesen(ordner_ / "server" / "www" / "draussen.html"), "neben dem Ziel");
+    EXPECT_EQ(Lesen(Angekommen() / "2025" / "0101.html"), "anderes Jahr");
+    // Removed once: the list no longer names them.
+    const Ergebnis danach = Hoch(einrichtung);
+    EXPECT_EQ(danach.geloescht, 0);
+    EXPECT_EQ(danach.gesendet, 0);
+    // Everything once more, whatever the list says.
+    const Ergebnis alles = Hoch(einrichtung, {}, kPasswort, Hochladewahl{true, true});
+    ASSERT_EQ(alles.ausgang, Ausgang::Ok) << Meldung(alles);
+    EXPECT_EQ(alles.gesendet, anzahl);
+    EXPECT_EQ(alles.unveraendert, 0);
+    fs::remove(Angekommen() / "eigene-seite.html");
+    fs::remove(Angekommen() / "2026" / "eigene-seite.html");
+    fs::remove_all(Angekommen() / "2025");
+    ErwarteAlles();
+}
+
+// ---- OpenSSH: a page is never absent while it is replaced ----------------------------
+
+class OpenSsh : public Server {
+protected:
+    // Pages of the year with new content, and the server's paths of them.
+    std::vector<fs::path> SeitenAendern(int anzahl)
+    {
+        std::vector<fs::path> pfade;
+        int n = 0;
+        for (const auto& [relativ, datei] : Hochladeliste(Ausgabe_(), "2026")) {
+            if (n++ >= anzahl) {
+                break;
+            }
+            Schreiben(datei, "neu: " + relativ + std::string(2000, '+'));
+            pfade.push_back(Angekommen() / relativ);
+        }
+        return pfade;
+    }
+
+    // Watches `pfade` on the server's side during `upload`; the absences it saw.
+    std::string Beobachten(const std::vector<fs::path>& pfade, const std::function<void()>& upload)
+    {
+        const fs::path ergebnis = ordner_ / "waechter.txt";
+        std::string befehl = "exec /usr/bin/python3 '" + std::string(VESPERA_WAECHTER) +
+                             "' --ergebnis '" + ergebnis.string() + "'";
+        for (const auto& pfad : pfade) {
+            befehl += " '" + pfad.string() + "'";
+        }
+        const pid_t waechter = fork();
+        if (waechter == 0) {
+            execl("/bin/sh", "sh", "-c", befehl.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        for (int i = 0; i < 200 && !fs::exists(ergebnis.string() + ".bereit"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        upload();
+        kill(waechter, SIGTERM);
+        int status = 0;
+        waitpid(waechter, &status, 0);
+        return Lesen(ergebnis);
+    }
+};
+
+// The fault of servers that refuse to rename over a file shows only here: OpenSSH's
+// sftp-server. With posix-rename@openssh.com the page is replaced in one step; a watcher
+// on the server's side, statting the pages in a tight loop, never finds one absent.
+TEST_P(OpenSsh, ErsetzenOhneLuecke)
+{
+    ServerStarten();
+    const Einrichtung einrichtung = Ziel_();
+    ASSERT_EQ(Hoch(einrichtung).ausgang, Ausgang::Ok);
+    const auto pfade = SeitenAendern(40);
+    Ergebnis ergebnis;
+    const std::string gesehen = Beobachten(pfade, [&] { ergebnis = Hoch(einrichtung); });
+    ASSERT_EQ(ergebnis.ausgang, Ausgang::Ok) << Meldung(ergebnis);
+    EXPECT_EQ(ergebnis.gesendet, 40);
+    std::istringstream zeile(gesehen);
+    long runden = 0, fehlt = -1;
+    zeile >> runden >> fehlt;
+    EXPECT_GT(runden, 10) << gesehen;
+    EXPECT_EQ(fehlt, 0) << "Seiten fehlten beim Ersetzen: " << gesehen;
+    ErwarteAlles();
+}
+
+// A server without posix-rename (as the tests make this one look): the old page is
+// moved aside, the new one renamed in, the aside copy deleted; nothing of it stays.
+TEST_P(OpenSsh, OhnePosixRenameBeiseiteUndZurueck)
+{
+    ServerStarten();
+    const Einrichtung einrichtung = Ziel_();
+    ASSERT_EQ(Hoch(einrichtung).ausgang, Ausgang::Ok);
+    sftp_pruefung::OhnePosixRename(true);
+    const auto pfade = SeitenAendern(20);
+    Ergebnis ergebnis;
+    const std::string gesehen = Beobachten(pfade, [&] { ergebnis = Hoch(einrichtung); });
+    ASSERT_EQ(ergebnis.ausgang, Ausgang::Ok) << Meldung(ergebnis);
+    EXPECT_EQ(ergebnis.gesendet, 20);
+    std::cerr << "Wächter ohne posix-rename (Runden, Fehlstellen): " << gesehen << "\n";
+    ErwarteAlles();
+
+    // The rename into place fails after the old page went aside: the old page is back,
+    // the upload stops, and the next one sends it.
+    const fs::path seite = Angekommen() / "2026" / "0105.html";
+    const std::string alt = Lesen(seite);
+    Schreiben(Ausgabe_() / "2026" / "0105.html", "noch neuer");
+    sftp_pruefung::EinsetzenScheitertEinmal(true);
+    const Ergebnis gescheitert = Hoch(einrichtung);
+    sftp_pruefung::EinsetzenScheitertEinmal(false);
+    EXPECT_EQ(gescheitert.ausgang, Ausgang::Fehler) << Meldung(gescheitert);
+    EXPECT_EQ(Lesen(seite), alt);
+    const Ergebnis rest = Hoch(einrichtung);
+    sftp_pruefung::OhnePosixRename(false);
+    EXPECT_EQ(rest.ausgang, Ausgang::Ok) << Meldung(rest);
+    EXPECT_EQ(rest.gesendet, 1);
+    EXPECT_EQ(Lesen(seite), "noch neuer");
+    for (const auto& eintrag : fs::recursive_directory_iterator(Angekommen())) {
+        EXPECT_FALSE(eintrag.path().filename().string().starts_with(".vespera-alt."))
+            << eintrag.path();
+    }
+}
+
+// The server killed at some moment while pages are replaced: every page that was there
+// is there afterwards, old or new, whole; the next upload finishes.
+TEST_P(OpenSsh, AbbruchMittendrinLaesstJedeSeite)
+{
+    ServerStarten();
+    const Einrichtung einrichtung = Ziel_();
+    ASSERT_EQ(Hoch(einrichtung).ausgang, Ausgang::Ok);
+    std::map<std::string, std::string> vorher;
+    for (const auto& [relativ, datei] : Hochladeliste(Ausgabe_(), "2026")) {
+        vorher[relativ] = Lesen(datei);
+    }
+    for (const int millisekunden : {30, 70, 120}) {
+        SCOPED_TRACE(millisekunden);
+        SeitenAendern(1000);
+        std::thread toeter([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(millisekunden));
+            server_->Beenden();
+        });
+        const Ergebnis ergebnis = Hoch(einrichtung);
+        toeter.join();
+        for (const auto& [relativ, inhalt] : vorher) {
+            const fs::path seite = Angekommen() / relativ;
+            ASSERT_TRUE(fs::exists(seite)) << relativ << " fehlt nach dem Abbruch";
+            const std::string da = Lesen(seite);
+            EXPECT_TRUE(da == inhalt || da == Lesen(Ausgabe_() / relativ))
+                << relativ << ": weder alt noch neu";
+        }
+        ASSERT_TRUE(server_->Starten());
+        const Ergebnis rest = Hoch(einrichtung);
+        EXPECT_EQ(rest.ausgang, Ausgang::Ok) << Meldung(rest);
+        ErwarteAlles();
+        for (const auto& [relativ, datei] : Hochladeliste(Ausgabe_(), "2026")) {
+            vorher[relativ] = Lesen(datei);
+        }
+        (void)ergebnis;
+    }
+}
+
+// Host keys: the type with the fingerprint, ED25519 preferred as OpenSSH does; the same
+// server's RSA key, accepted before, is not taken silently: the usual question.
+TEST_P(OpenSsh, HostschluesselMitArtEd25519Bevorzugt)
+{
+    ServerStarten();
+    Einrichtung einrichtung = Ziel_();
+    einrichtung.fingerabdruck.clear();
+    const Ergebnis unbekannt = VerbindungTesten(einrichtung, Zugang{});
+    EXPECT_EQ(unbekannt.ausgang, Ausgang::HostschluesselUnbekannt);
+    EXPECT_EQ(unbekannt.fingerabdruck, ssh_.fingerabdruck);
+    EXPECT_EQ(unbekannt.schluesselart, "ED25519");
+    EXPECT_EQ(Schluesselanzeige(unbekannt), "ED25519 " + ssh_.fingerabdruck);
+    EXPECT_NE(Meldung(unbekannt).find("ED25519 " + ssh_.fingerabdruck), std::string::npos)
+        << Meldung(unbekannt);
+    einrichtung.fingerabdruck = sshRsa_.fingerabdruck;
+    const Ergebnis rsa = Hoch(einrichtung);
+    EXPECT_EQ(rsa.ausgang, Ausgang::HostschluesselGeaendert) << Meldung(rsa);
+    EXPECT_EQ(rsa.fingerabdruck, ssh_.fingerabdruck);
+    EXPECT_NE(Meldung(rsa).find("ED25519 " + ssh_.fingerabdruck), std::string::npos);
+    EXPECT_TRUE(Baum(Angekommen()).empty());
+    einrichtung.fingerabdruck = ssh_.fingerabdruck;
+    EXPECT_EQ(VerbindungTesten(einrichtung, Zugang{}).ausgang, Ausgang::Ok);
+}
+
+// A folder at the top of a login that is not shut in, which is missing there: nothing is
+// made at the top of the server; the message names the login folder and the /~/ form.
+TEST_P(OpenSsh, OrdnerAnDerWurzelFehlt)
+{
+    ServerStarten();
+    Einrichtung einrichtung = Ziel_();
+    const std::string fehlt = "/vespera-gibt-es-nicht-" + std::to_string(getpid());
+    einrichtung.adresse = "sftp://" + Anmeldename() +
+                          "@127.0.0.1:" + std::to_string(server_->Port()) + fehlt + "/losung";
+    for (const Ergebnis& ergebnis : {VerbindungTesten(einrichtung, Zugang{}), Hoch(einrichtung)}) {
+        EXPECT_EQ(ergebnis.ausgang, Ausgang::Fehler) << Meldung(ergebnis);
+        EXPECT_NE(Meldung(ergebnis).find("/~" + fehlt + "/losung"), std::string::npos)
+            << Meldung(ergebnis);
+        EXPECT_NE(Meldung(ergebnis).find("Anmeldung landet"), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(fehlt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sshd, OpenSsh,
+                         testing::Values(Serverfall{Protokoll::Sftp, Serverart::Sshd}), FallName);
+
+// A login shut into its folder (ChrootDirectory, internal-sftp), as many hosters give:
+// the address's folder counts from that folder; "/~/" names the same place when the
+// home folder is not inside. Only as root: sshd shuts nobody else in.
+TEST(OpenSshEingesperrt, HochladenInDenEingesperrtenOrdner)
+{
+    if (getuid() != 0) {
+        GTEST_SKIP() << "Der eingesperrte SFTP-Zugang (ChrootDirectory) braucht sshd als root; "
+                        "diese Tests laufen als anderer Benutzer.";
+    }
+    // Every part of the path up to "/" must be root's and closed to others: not below
+    // /tmp, but in the build folder.
+    const fs::path ordner = fs::path(VESPERA_TESTBAU) / ("eingesperrt-" + std::to_string(getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner / "wurzel" / "www");
+    fs::permissions(ordner, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const Ausweis host = SshHostschluessel(ordner, "host");
+    const Ausweis benutzer = SshHostschluessel(ordner, "benutzer");
+    Testserver server(Protokoll::Sftp, ordner / "wurzel", host, ordner / "server.log",
+                      benutzer.zertifikat, Serverart::Sshd);
+    server.Eingesperrt(true);
+    ASSERT_TRUE(server.Starten()) << Lesen(ordner / "server.log");
+    Schreiben(ordner / "ausgabe" / "2026" / "0101.html", "Neujahr");
+    Schreiben(ordner / "ausgabe" / "heute.html", "heute");
+    for (const char* pfad : {"/www/losung", "/~/www/losung2"}) {
+        SCOPED_TRACE(pfad);
+        Einrichtung einrichtung;
+        einrichtung.adresse =
+            "sftp://" + Anmeldename() + "@127.0.0.1:" + std::to_string(server.Port()) + pfad;
+        einrichtung.fingerabdruck = host.fingerabdruck;
+        einrichtung.schluesseldatei = benutzer.schluessel;
+        const Ergebnis ergebnis =
+            Hochladen(ordner / "benutzer", einrichtung, Zugang{}, ordner / "ausgabe", "2026", {});
+        EXPECT_EQ(ergebnis.ausgang, Ausgang::Ok) << Meldung(ergebnis);
+        const std::string ziel = std::string(pfad).substr(std::string(pfad).rfind("www/"));
+        EXPECT_EQ(Lesen(ordner / "wurzel" / ziel / "2026" / "0101.html"), "Neujahr");
+        EXPECT_EQ(Lesen(ordner / "wurzel" / ziel / "heute.html"), "heute");
+    }
+    server.Beenden();
+    if (!HasFailure()) {
+        fs::remove_all(ordner);
+    }
+}
 
 // A host name that cannot exist (".invalid" never resolves): "unknown host", for each
 // kind of server.

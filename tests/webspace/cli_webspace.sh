@@ -77,6 +77,32 @@ pruefe "keine vorläufigen Namen bleiben" test -z "$(find "$t/server" -name '.ve
 lauf hochladen 2026
 pruefe "zweites hochladen sendet nichts ($out)" grep -q "Nichts hochzuladen" <<<"$out"
 
+# A change of form: what only the other form wrote and this program uploaded goes from the
+# server (not with --ohne-loeschen); pages placed there by hand stay; --alles sends all.
+echo "von Hand" >"$t/server/www/losung/eigene-seite.html"
+echo "von Hand" >"$t/server/www/losung/2026/eigene-seite.html"
+lauf erstellen 2026 --ja --ausgabeform klassisch
+pruefe "klassisch erstellen endet mit 0 ($err)" test $rc -eq 0
+lauf hochladen 2026 --ohne-loeschen
+pruefe "--ohne-loeschen endet mit 0 ($err)" test $rc -eq 0
+pruefe "--ohne-loeschen löscht nichts ($out)" bash -c "! grep -q gelöscht <<<'$out'"
+lauf hochladen 2026
+pruefe "nach dem Formwechsel endet hochladen mit 0 ($err)" test $rc -eq 0
+pruefe "nennt die gelöschten Dateien ($out)" grep -q "nicht mehr erstellte Dateien auf dem Server gelöscht" <<<"$out"
+pruefe "auf dem Server nur noch die klassische Form" \
+  diff -r -x eigene-seite.html "$t/aus/2026" "$t/server/www/losung/2026"
+for datei in losung-heute.js losung-heute.css losungen.ics; do
+  [[ -e $t/aus/$datei ]] || pruefe "$datei auch auf dem Server gelöscht" test ! -e "$t/server/www/losung/$datei"
+done
+pruefe "von Hand gelegte Seiten bleiben" \
+  test -f "$t/server/www/losung/eigene-seite.html" -a -f "$t/server/www/losung/2026/eigene-seite.html"
+lauf hochladen 2026 --alles
+pruefe "--alles sendet jede Datei ($out)" grep -q "hochgeladen, 0 Dateien unverändert" <<<"$out"
+lauf erstellen 2026 --ja --ausgabeform modern
+lauf hochladen 2026
+pruefe "zurück zur modernen Form ($err)" test $rc -eq 0
+pruefe "wieder die moderne Form" diff -r -x eigene-seite.html "$t/aus/2026" "$t/server/www/losung/2026"
+
 # With a public address, what readers get there, in one line: the uploaded folder served
 # by a web server (http_server.py) on 127.0.0.1; a page that is not there is a warning.
 hport=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
