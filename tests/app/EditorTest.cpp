@@ -5,10 +5,9 @@
 #include "editor/EinstellungSpeichernDialog.h"
 #include "editor/Einstellungseditor.h"
 #include "Fensterhilfen.h"
-#include "farbliste/NetFarben.h"
+#include "farbliste/Farbliste.h"
 #include "gemeinsam/Registerleiste.h"
 #include "gemeinsam/Platzierung.h"
-#include "farbliste/SbFarben.h"
 #include "editor/Kontrastwarnung.h"
 
 #include "preview/Beispielseiten.h"

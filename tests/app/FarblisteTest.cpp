@@ -3,8 +3,7 @@
 // the wheel, long names, and what a screen reader gets.
 
 #include "Fensterhilfen.h"
-#include "farbliste/NetFarben.h"
-#include "farbliste/SbFarben.h"
+#include "farbliste/Farbliste.h"
 
 #include "colours/Farbtabelle.h"
 
@@ -295,7 +294,7 @@ void FarblisteTest::zurueckKnopf_holtAuswahlOhneEreignis()
     QVERIFY(sb);
     sb->SetColorindex(100);
     sb->BLf()->setValue(0);
-    QSignalSpy sbKlicks(sb.get(), &SbFarben::SbListClick);
+    QSignalSpy sbKlicks(sb.get(), &SbFarben::ListClick);
     QTest::mouseClick(sb->BefListe(), Qt::LeftButton);
     QCOMPARE(sb->Bildlaufwert(), -91);
     QCOMPARE(sbKlicks.size(), 0);
@@ -394,7 +393,7 @@ void FarblisteTest::sbFarben_stdZeileUndVerschiebung()
     const int h = liste->Zeilenhoehe();
     QCOMPARE(liste->Colorindex(), 0);
     QCOMPARE(liste->ColorValueHex(), 0u);
-    QSignalSpy klicks(liste.get(), &SbFarben::SbListClick);
+    QSignalSpy klicks(liste.get(), &SbFarben::ListClick);
 
     Druecken(*liste, h + 1); // row 1 lies one row below "[Std]"
     QCOMPARE(liste->Colorindex(), 1);
@@ -470,7 +469,7 @@ void FarblisteTest::tasten_sbFarbenUndRaender()
     const auto sb = Gezeigt<SbFarben>(60, 10, kZehnZeilenUndDrei);
     QVERIFY(sb);
     sb->SetColorindex(1);
-    QSignalSpy klicks(sb.get(), &SbFarben::SbListClick);
+    QSignalSpy klicks(sb.get(), &SbFarben::ListClick);
     QTest::keyClick(sb->BildP2(), Qt::Key_Up);
     QCOMPARE(sb->Colorindex(), 0); // "[Std]"
     QCOMPARE(klicks.size(), 1);

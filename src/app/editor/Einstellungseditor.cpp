@@ -4,8 +4,7 @@
 
 #include "gemeinsam/Auswahlliste.h"
 
-#include "farbliste/NetFarben.h"
-#include "farbliste/SbFarben.h"
+#include "farbliste/Farbliste.h"
 #include "gemeinsam/Textumwandlung.h"
 
 #include "data/Uebersetzungswahl.h"
@@ -212,7 +211,7 @@ void Einstellungseditor::HandlerVerbinden()
         });
     }
     for (std::size_t i = 0; i < scrollbarfarbe_.size(); ++i) {
-        connect(scrollbarfarbe_[i], &SbFarben::SbListClick, this,
+        connect(scrollbarfarbe_[i], &SbFarben::ListClick, this,
                 [this, feld = kScrollbarfelder[i]](int index) {
                     Akt().*feld = static_cast<std::int16_t>(index);
                     NachAenderung(true);

@@ -6,8 +6,7 @@
 #include "editor/Einstellungseditor.h"
 
 #include "editor/Ausrichtungsknoepfe.h"
-#include "farbliste/NetFarben.h"
-#include "farbliste/SbFarben.h"
+#include "farbliste/Farbliste.h"
 #include "gemeinsam/Auswahlliste.h"
 #include "gemeinsam/Benennung.h"
 #include "gemeinsam/Textumwandlung.h"

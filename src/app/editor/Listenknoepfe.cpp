@@ -5,7 +5,7 @@
 
 #include "editor/EinstellungSpeichernDialog.h"
 #include "gemeinsam/Registerleiste.h"
-#include "farbliste/SbFarben.h"
+#include "farbliste/Farbliste.h"
 #include "gemeinsam/Textumwandlung.h"
 
 #include "settings/Einstellungsliste.h"

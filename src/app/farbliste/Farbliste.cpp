@@ -160,7 +160,7 @@ void Farbliste::SetColorindex(double wert)
     AuswahlSichtbarMachen();
     ZugangMelden(bildP2_->hasFocus());
     if (!ohneEreignis_) {
-        AuswahlMelden(colorindex_);
+        emit ListClick(colorindex_);
     }
 }
 

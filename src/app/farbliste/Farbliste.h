@@ -6,7 +6,7 @@
 // scrolling the selection into view, mouse presses and tooltips, and the keyboard: the
 // list takes the focus by Tab, the arrow and page keys, Home, End and typed letters
 // pick as a click does. Rows wider than the control scroll sideways with a bar below
-// the list. The variants say which rows there are and raise their own event.
+// the list. Both kinds raise ListClick; they differ only in which rows there are.
 
 #include "colours/Farblistenlogik.h"
 
@@ -31,8 +31,8 @@ class Farbliste : public QWidget {
 public:
     // The selected row.
     int Colorindex() const { return colorindex_; }
-    // Clamps to the variant's range, rounds halves to even, marks the row, scrolls it
-    // into view and raises the variant's event, also when the row was already selected.
+    // Clamps to the kind's range, rounds halves to even, marks the row, scrolls it into
+    // view and raises ListClick, also when the row was already selected.
     void SetColorindex(double wert);
     // The RGB value (0x00BBGGRR) of the selected row; 0 for "[Std]".
     std::uint32_t ColorValueHex() const;
@@ -58,11 +58,13 @@ public:
     // the label that names it, else "Farbliste".
     QString Listenname() const;
 
-protected:
-    Farbliste(Farblistenart art, QWidget* eltern);
+signals:
+    // A row was picked or written (also the one already selected).
+    void ListClick(int colorindex);
 
-    // Raises the variant's event for a written index.
-    virtual void AuswahlMelden(int colorindex) = 0;
+protected:
+    // Starts with the kind's first row selected (and raises ListClick with it).
+    Farbliste(Farblistenart art, QWidget* eltern);
 
     void resizeEvent(QResizeEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
@@ -91,6 +93,23 @@ private:
     QSize angeordnet_; // the size the children were last laid out for
     QString eingabe_;  // letters typed in quick succession
     QElapsedTimer letzteEingabe_;
+};
+
+// The colour list of the look editor: the 140 web colours as a scrollable list of
+// swatches with numbers and names, rows 1..140; starts with row 1.
+class NetFarben : public Farbliste {
+    Q_OBJECT
+public:
+    explicit NetFarben(QWidget* eltern = nullptr) : Farbliste(Farblistenart::NetFarben, eltern) {}
+};
+
+// The narrow colour list of the scroll-bar settings: "[Std]" (index 0, the browser's own
+// colour, value 0) in front of the 140 web colours, each row a swatch and its number;
+// starts with "[Std]".
+class SbFarben : public Farbliste {
+    Q_OBJECT
+public:
+    explicit SbFarben(QWidget* eltern = nullptr) : Farbliste(Farblistenart::SbFarben, eltern) {}
 };
 
 } // namespace vespera
