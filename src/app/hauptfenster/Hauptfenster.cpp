@@ -70,17 +70,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A page file as text for the browser; an unreadable file gives an empty text.
-QString DateiAlsText(const fs::path& pfad)
-{
-    QFile datei(QString::fromStdString(pfad.string()));
-    if (!datei.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = datei.readAll();
-    return ZuQString(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-}
-
 QUrl Beispielseite(const Ordner& ordner)
 {
     return QUrl::fromLocalFile(
@@ -641,10 +630,11 @@ void Hauptfenster::BeispieleAktualisieren()
     Vorschau vorschau;
     vorschau.SystemPfad = ordner_.SystemPfad;
     vorschau.Gemeinde = GewaehlteGemeinde();
-    BeispieleSchreiben(vorschau, einstellungen_.AktEinstellung(), GewaehlteAusgabeform());
-    // The preview shows the files as written, handed to the loaded frames in place.
-    vorschauAktualisierung_->Zeigen(DateiAlsText(ordner_.SystemPfad / BeispielLosungDatei),
-                                    DateiAlsText(ordner_.SystemPfad / BeispielKalenderDatei));
+    const Beispieltexte texte =
+        BeispieleSchreiben(vorschau, einstellungen_.AktEinstellung(), GewaehlteAusgabeform());
+    // The preview shows the samples as the core built them, handed to the loaded frames in
+    // place; the files it wrote serve a fresh load of the frame page.
+    vorschauAktualisierung_->Zeigen(ZuQString(texte.Losung), ZuQString(texte.Kalender));
     emit BeispieleErneuert();
 }
 

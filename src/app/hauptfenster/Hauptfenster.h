@@ -84,8 +84,8 @@ public:
     int AktRegister() const { return aktRegister_; }
     int AktRegisterEinst() const { return aktRegisterEinst_; }
 
-    // Writes both sample files from the current look and shows them in the preview.
-    // Does nothing while the editor holds the updates back.
+    // Writes both sample files from the current look and shows their texts in the
+    // preview. Does nothing while the editor holds the updates back.
     void BeispieleAktualisieren();
     // "Akt.": shows "beisp.html" again, read afresh, without rebuilding the samples.
     void BeispieleAnzeigen();
@@ -113,7 +113,8 @@ public:
     std::function<Laufergebnis(const Ordner&, const std::string&, Einstellungsliste&, Frontend&,
                                Ausgabeform)>
         LaufStarten;
-    std::function<bool(const Vorschau&, const Einstellung&, Ausgabeform)> BeispieleSchreiben;
+    std::function<Beispieltexte(const Vorschau&, const Einstellung&, Ausgabeform)>
+        BeispieleSchreiben;
 
     // The form chosen in "Ausgabeform:".
     Ausgabeform GewaehlteAusgabeform() const;

@@ -250,24 +250,23 @@ std::string ModerneBeispielKalenderBauen(const Einstellung& e, std::string_view 
     return modern::KalenderseiteBauen(2002, e, modern::Seitenart::Beispiel, {}, gemeinde);
 }
 
-bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
-                            Ausgabeform form)
+Beispieltexte BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
+                                     Ausgabeform form)
 {
-    if (form == Ausgabeform::Klassisch) {
-        const bool kalender = hBeispielKalenderAktualisieren(vorschau, AktEinstellung);
-        const bool losung = hBeispielLosungAktualisieren(vorschau, AktEinstellung);
-        return kalender && losung;
-    }
+    Beispieltexte texte;
     if (vorschau.AktualisierungGesperrt) {
-        return false;
+        return texte;
     }
+    const bool modern = form == Ausgabeform::Modern;
+    texte.Kalender = modern ? ModerneBeispielKalenderBauen(AktEinstellung, vorschau.Gemeinde)
+                            : BeispielKalenderBauen(AktEinstellung);
     const bool kalender =
-        SeiteSchreiben(vorschau.SystemPfad / BeispielKalenderDatei,
-                       ModerneBeispielKalenderBauen(AktEinstellung, vorschau.Gemeinde));
-    const bool losung =
-        SeiteSchreiben(vorschau.SystemPfad / BeispielLosungDatei,
-                       ModerneBeispielLosungBauen(AktEinstellung, vorschau.Gemeinde));
-    return kalender && losung;
+        SeiteSchreiben(vorschau.SystemPfad / BeispielKalenderDatei, texte.Kalender);
+    texte.Losung = modern ? ModerneBeispielLosungBauen(AktEinstellung, vorschau.Gemeinde)
+                          : BeispielLosungBauen(AktEinstellung);
+    const bool losung = SeiteSchreiben(vorschau.SystemPfad / BeispielLosungDatei, texte.Losung);
+    texte.Geschrieben = kalender && losung;
+    return texte;
 }
 
 } // namespace vespera

@@ -51,9 +51,19 @@ bool hBeispielLosungAktualisieren(const Vorschau& vorschau, const Einstellung& A
 // The same for SystemPfad/"tempk.html" and the sample calendar.
 bool hBeispielKalenderAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung);
 
-// Both samples, the calendar first. The window then shows SystemPfad/"beisp.html".
-// True when both files were written. `form` chooses classic or modern samples.
-bool BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
-                            Ausgabeform form = Ausgabeform::Klassisch);
+// The two samples as built and written: the texts go to the window's preview in place,
+// the files serve the frame page "beisp.html" when it loads afresh.
+struct Beispieltexte {
+    std::string Losung;   // the day page, the bytes of "temp.html"
+    std::string Kalender; // the calendar, the bytes of "tempk.html"
+    // True when both files were written.
+    bool Geschrieben = false;
+};
+
+// Both samples, the calendar first, built and written into SystemPfad. `form` chooses
+// classic or modern samples. While AktualisierungGesperrt is set nothing is built or
+// written: both texts stay empty.
+Beispieltexte BeispieleAktualisieren(const Vorschau& vorschau, const Einstellung& AktEinstellung,
+                                     Ausgabeform form = Ausgabeform::Klassisch);
 
 } // namespace vespera

@@ -363,9 +363,13 @@ TEST_F(BeispielDateien, schreibtBeideBeispieleUndErsetztAlteDateien)
     DateiSchreiben(ordner_ / "temp.html", alt);
     DateiSchreiben(ordner_ / "tempk.html", alt);
     const Einstellung e = Kontrast();
-    EXPECT_TRUE(BeispieleAktualisieren(Vorschau{ordner_, false}, e));
+    const Beispieltexte texte = BeispieleAktualisieren(Vorschau{ordner_, false}, e);
+    EXPECT_TRUE(texte.Geschrieben);
     EXPECT_EQ(DateiLesen(ordner_ / "temp.html"), BeispielLosungBauen(e));
     EXPECT_EQ(DateiLesen(ordner_ / "tempk.html"), BeispielKalenderBauen(e));
+    // The window shows the returned texts: the same bytes as the files.
+    EXPECT_EQ(texte.Losung, DateiLesen(ordner_ / "temp.html"));
+    EXPECT_EQ(texte.Kalender, DateiLesen(ordner_ / "tempk.html"));
 }
 
 TEST_F(BeispielDateien, sperreLaesstBeideDateienUnberuehrt)
@@ -379,7 +383,10 @@ TEST_F(BeispielDateien, sperreLaesstBeideDateienUnberuehrt)
 
     EXPECT_FALSE(hBeispielLosungAktualisieren(gesperrt, e));
     EXPECT_FALSE(hBeispielKalenderAktualisieren(gesperrt, e));
-    EXPECT_FALSE(BeispieleAktualisieren(gesperrt, e));
+    const Beispieltexte texte = BeispieleAktualisieren(gesperrt, e);
+    EXPECT_FALSE(texte.Geschrieben);
+    EXPECT_TRUE(texte.Losung.empty());
+    EXPECT_TRUE(texte.Kalender.empty());
 
     EXPECT_EQ(DateiLesen(ordner_ / "temp.html"), "alt-tag");
     EXPECT_EQ(DateiLesen(ordner_ / "tempk.html"), "alt-kalender");
@@ -400,6 +407,12 @@ TEST_F(BeispielDateien, fehlenderOrdnerWirdUebergangen)
     EXPECT_FALSE(hBeispielKalenderAktualisieren(fehlt, Standardeinstellung()));
     EXPECT_FALSE(hBeispielLosungAktualisieren(fehlt, Standardeinstellung()));
     EXPECT_FALSE(fs::exists(fehlt.SystemPfad));
+    // Both together: not written, the texts built all the same.
+    const Beispieltexte texte = BeispieleAktualisieren(fehlt, Standardeinstellung());
+    EXPECT_FALSE(texte.Geschrieben);
+    EXPECT_EQ(texte.Losung, BeispielLosungBauen(Standardeinstellung()));
+    EXPECT_EQ(texte.Kalender, BeispielKalenderBauen(Standardeinstellung()));
+    EXPECT_FALSE(fs::exists(fehlt.SystemPfad));
 }
 
 // The modern samples go into the same two files, plain ASCII with their style inline;
@@ -408,9 +421,14 @@ TEST_F(BeispielDateien, moderneBeispieleInDenselbenDateien)
 {
     Einstellung e = Standardeinstellung();
     e.DatenschutzLink = 1;
-    EXPECT_FALSE(BeispieleAktualisieren(Vorschau{ordner_, true}, e, Ausgabeform::Modern));
+    EXPECT_FALSE(
+        BeispieleAktualisieren(Vorschau{ordner_, true}, e, Ausgabeform::Modern).Geschrieben);
     EXPECT_TRUE(fs::is_empty(ordner_));
-    ASSERT_TRUE(BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Modern));
+    const Beispieltexte texte =
+        BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Modern);
+    ASSERT_TRUE(texte.Geschrieben);
+    EXPECT_EQ(texte.Losung, DateiLesen(ordner_ / "temp.html"));
+    EXPECT_EQ(texte.Kalender, DateiLesen(ordner_ / "tempk.html"));
     for (const char* name : {"temp.html", "tempk.html"}) {
         SCOPED_TRACE(name);
         const std::string seite = DateiLesen(ordner_ / name);
@@ -435,14 +453,18 @@ TEST_F(BeispielDateien, moderneBeispieleInDenselbenDateien)
     // The congregation's name heads both samples when the window has one.
     Vorschau mitGemeinde{ordner_, false};
     mitGemeinde.Gemeinde = "St. Marien";
-    ASSERT_TRUE(BeispieleAktualisieren(mitGemeinde, e, Ausgabeform::Modern));
+    const Beispieltexte benannt = BeispieleAktualisieren(mitGemeinde, e, Ausgabeform::Modern);
+    ASSERT_TRUE(benannt.Geschrieben);
+    EXPECT_EQ(benannt.Losung, ModerneBeispielLosungBauen(e, "St. Marien"));
+    EXPECT_EQ(benannt.Kalender, ModerneBeispielKalenderBauen(e, "St. Marien"));
     for (const char* name : {"temp.html", "tempk.html"}) {
         EXPECT_NE(DateiLesen(ordner_ / name).find("<p class=\"gemeinde\">St. Marien</p>"),
                   std::string::npos)
             << name;
     }
     // The classic form writes the classic samples over them again.
-    ASSERT_TRUE(BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Klassisch));
+    ASSERT_TRUE(
+        BeispieleAktualisieren(Vorschau{ordner_, false}, e, Ausgabeform::Klassisch).Geschrieben);
     EXPECT_EQ(DateiLesen(ordner_ / "temp.html"), BeispielLosungBauen(e));
 }
 
