@@ -126,7 +126,8 @@ bool Testserver::KonfigurationSchreiben()
             k << "HostKey " << fs::absolute(zusatzschluessel_).string() << "\n";
         }
         k << "PidFile " << (ordner / "sshd.pid").string() << "\n"
-          << "AuthorizedKeysFile " << fs::absolute(schluessel_).string() << "\n"
+          << "AuthorizedKeysFile "
+          << (abbruchSkript_.empty() ? fs::absolute(schluessel_).string() : "none") << "\n"
           << "Subsystem sftp internal-sftp -l INFO\n"
           << "UsePAM no\n"
           << "StrictModes no\n"
@@ -137,6 +138,10 @@ bool Testserver::KonfigurationSchreiben()
           << "X11Forwarding no\n"
           << "PrintMotd no\n"
           << "LogLevel VERBOSE\n";
+        if (!abbruchSkript_.empty()) {
+            k << "AuthorizedKeysCommand " << fs::absolute(abbruchSkript_).string() << "\n"
+              << "AuthorizedKeysCommandUser " << Anmeldename() << "\n";
+        }
         if (chroot_) {
             k << "ChrootDirectory " << wurzel << "\n"
               << "ForceCommand internal-sftp -l INFO\n";
@@ -232,11 +237,19 @@ bool Testserver::Starten()
                                                "--schluessel", ausweis_.schluessel.string()});
         }
         if (vollNach_ >= 0) {
-            argumente.insert(argumente.end(), {"--voll-nach", std::to_string(vollNach_)});
+            argumente.insert(argumente.end(), {"--voll-nach", std::to_string(vollNach_),
+                                               "--voll-antwort", vollAntwort_});
         }
         break;
     }
-    if (art_ == Serverart::Sshd) {
+    if (art_ == Serverart::Sshd && hoechstensKib_ > 0) {
+        // ulimit -f counts 512-byte blocks; SIGXFSZ ignored, so that the write fails
+        // (EFBIG) instead of the process ending.
+        argumente = {"/bin/sh", "-c",
+                     "ulimit -f " + std::to_string(2 * hoechstensKib_) +
+                         " && trap '' XFSZ && exec /usr/sbin/sshd -D -e -f '" +
+                         (ordner / "sshd_config").string() + "'"};
+    } else if (art_ == Serverart::Sshd) {
         argumente = {"/usr/sbin/sshd", "-D", "-e", "-f", (ordner / "sshd_config").string()};
     } else if (art_ == Serverart::Nginx) {
         argumente = {"/usr/sbin/nginx",

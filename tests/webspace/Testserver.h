@@ -55,8 +55,18 @@ public:
     Testserver& operator=(const Testserver&) = delete;
 
     // FTP and FTPS: from the next start on, the server refuses every file after the
-    // first `dateien` with "552" (no room left).
-    void VollNach(int dateien) { vollNach_ = dateien; }
+    // first `dateien` with `antwort` (no room left: 552, as vsftpd 452 or 451).
+    void VollNach(int dateien, std::string antwort = "552 Kein Platz mehr auf dem Server.")
+    {
+        vollNach_ = dateien;
+        vollAntwort_ = std::move(antwort);
+    }
+    // sshd: no file grows beyond `kib` KiB (a full disk or quota, as OpenSSH's
+    // sftp-server reports it: the failure status on the write).
+    void DateienHoechstens(int kib) { hoechstensKib_ = kib; }
+    // sshd: the server drops the connection while it checks the login's key (the
+    // AuthorizedKeysCommand `skript` kills the process that asks it).
+    void AnmeldungAbbrechen(std::filesystem::path skript) { abbruchSkript_ = std::move(skript); }
     // sshd: a further host key (of another type) the server shows when asked for it.
     void ZusatzHostschluessel(std::filesystem::path schluessel)
     {
@@ -80,6 +90,9 @@ private:
     Ausweis ausweis_;
     int port_;
     int vollNach_ = -1;
+    std::string vollAntwort_;
+    int hoechstensKib_ = 0;
+    std::filesystem::path abbruchSkript_;
     pid_t pid_ = -1;
 };
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <random>
@@ -200,9 +201,13 @@ bool MitAusweis(Protokoll p)
 
 // A kind of server: the protocol and the program that serves it.
 struct Serverfall {
-    Serverfall(Protokoll p, Serverart a = Serverart::Ueblich) : protokoll(p), art(a) {}
+    Serverfall(Protokoll p, Serverart a = Serverart::Ueblich, const char* v = "")
+        : protokoll(p), art(a), variante(v)
+    {
+    }
     Protokoll protokoll;
     Serverart art;
+    const char* variante; // a further trait of the case, named at the end of its name
 };
 
 class Server : public testing::TestWithParam<Serverfall> {
@@ -365,10 +370,11 @@ protected:
 
 std::string FallName(const testing::TestParamInfo<Serverfall>& info)
 {
-    return std::string(Name(info.param.protokoll)) + (info.param.art == Serverart::Sshd ? "_sshd"
-                                                      : info.param.art == Serverart::Nginx
-                                                          ? "_nginx"
-                                                          : "");
+    const std::string art = info.param.art == Serverart::Sshd    ? "_sshd"
+                            : info.param.art == Serverart::Nginx ? "_nginx"
+                                                                 : "";
+    return std::string(Name(info.param.protokoll)) + art +
+           (*info.param.variante ? std::string("_") + info.param.variante : std::string());
 }
 
 // Every server: rclone and pyftpdlib, and the servers hosters run, OpenSSH's sshd and
@@ -615,31 +621,47 @@ INSTANTIATE_TEST_SUITE_P(Sftp, Schluessel, testing::Values(Protokoll::Sftp), Fal
 class VollerServer : public Server {};
 
 // The server's space runs out part-way: the upload stops with "server full", keeps what
-// arrived, and once there is room again only the rest goes.
+// arrived, and once there is room again only the rest goes. pyftpdlib refuses as told
+// (552; vsftpd's 452 and 451); OpenSSH's sftp-server, whose files may not grow beyond
+// 100 KiB, fails the write of the year's large file.
 TEST_P(VollerServer, MeldetVollUndSendetDanachNurDenRest)
 {
     const int platz = 25;
     server_ =
-        std::make_unique<Testserver>(P(), ordner_ / "server", Ausweis_(), ordner_ / "server.log");
-    server_->VollNach(platz);
+        std::make_unique<Testserver>(P(), ordner_ / "server", Ausweis_(), ordner_ / "server.log",
+                                     benutzerSchluessel_.zertifikat, Art());
+    const std::string variante = GetParam().variante;
+    server_->VollNach(platz, variante == "451"   ? "451 Failure writing to local file."
+                             : variante == "452" ? "452 Insufficient storage space."
+                                                 : "552 Kein Platz mehr auf dem Server.");
+    server_->DateienHoechstens(Sshd() ? 100 : 0);
     ASSERT_TRUE(server_->Starten()) << Lesen(ordner_ / "server.log");
     const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
     const Ergebnis voll = Hoch(Ziel_());
     EXPECT_EQ(voll.ausgang, Ausgang::ServerVoll) << Meldung(voll);
-    EXPECT_EQ(voll.gesendet, platz);
+    if (!Sshd()) {
+        EXPECT_EQ(voll.gesendet, platz);
+    }
     EXPECT_NE(Meldung(voll).find("kein Platz"), std::string::npos) << Meldung(voll);
+    // The large file did not arrive in its place.
+    EXPECT_FALSE(fs::exists(Angekommen() / "2026" / "losungen-2026.ics"));
 
     server_->Beenden();
     server_->VollNach(-1);
+    server_->DateienHoechstens(0);
     ASSERT_TRUE(server_->Starten());
     const Ergebnis rest = Hoch(Ziel_());
     EXPECT_EQ(rest.ausgang, Ausgang::Ok) << Meldung(rest);
-    EXPECT_EQ(rest.gesendet, anzahl - platz);
-    EXPECT_EQ(rest.unveraendert, platz);
+    EXPECT_EQ(rest.gesendet, anzahl - voll.gesendet);
+    EXPECT_EQ(rest.unveraendert, voll.gesendet);
     ErwarteAlles();
 }
 
-INSTANTIATE_TEST_SUITE_P(Ftp, VollerServer, testing::Values(Protokoll::Ftp, Protokoll::Ftps),
+INSTANTIATE_TEST_SUITE_P(Voll, VollerServer,
+                         testing::Values(Protokoll::Ftp, Protokoll::Ftps,
+                                         Serverfall{Protokoll::Sftp, Serverart::Sshd},
+                                         Serverfall{Protokoll::Ftp, Serverart::Ueblich, "452"},
+                                         Serverfall{Protokoll::Ftp, Serverart::Ueblich, "451"}),
                          FallName);
 
 // After a change of form the other form's files are gone from the output: the next upload
@@ -946,6 +968,81 @@ TEST(OpenSshEingesperrt, HochladenInDenEingesperrtenOrdner)
         EXPECT_EQ(Lesen(ordner / "wurzel" / ziel / "2026" / "0101.html"), "Neujahr");
         EXPECT_EQ(Lesen(ordner / "wurzel" / ziel / "heute.html"), "heute");
     }
+    server.Beenden();
+    if (!HasFailure()) {
+        fs::remove_all(ordner);
+    }
+}
+
+// FTPS to a port where no FTP server greets (OpenSSH's, nginx's TLS port): the 15 s of
+// the greeting, not the 60 s of the transfer, and a sentence that names the port.
+TEST(OhneFtpServer, FalscherPortNachFuenfzehnSekunden)
+{
+    const fs::path ordner =
+        fs::path(testing::TempDir()) / ("falscher-port-" + std::to_string(getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner / "wurzel");
+    fs::create_directories(ordner / "nginx");
+    const Ausweis host = SshHostschluessel(ordner, "host");
+    const Ausweis benutzer = SshHostschluessel(ordner, "benutzer");
+    const Ausweis tls = TlsZertifikat(ordner, "tls");
+    Testserver sshd(Protokoll::Sftp, ordner / "wurzel", host, ordner / "sshd.log",
+                    benutzer.zertifikat, Serverart::Sshd);
+    ASSERT_TRUE(sshd.Starten()) << Lesen(ordner / "sshd.log");
+    Testserver nginx(Protokoll::Davs, ordner / "wurzel", tls, ordner / "nginx" / "nginx.log", {},
+                     Serverart::Nginx);
+    ASSERT_TRUE(nginx.Starten()) << Lesen(ordner / "nginx" / "nginx.log");
+    ZeitgrenzeSetzen(60);
+    for (const int port : {sshd.Port(), nginx.Port()}) {
+        SCOPED_TRACE(port);
+        Einrichtung einrichtung;
+        einrichtung.adresse = "ftps://u@127.0.0.1:" + std::to_string(port) + "/x";
+        const auto anfang = std::chrono::steady_clock::now();
+        const Ergebnis ergebnis = VerbindungTesten(einrichtung, Zugang{"p"});
+        const auto dauer = std::chrono::steady_clock::now() - anfang;
+        EXPECT_EQ(ergebnis.ausgang, Ausgang::Zeitueberschreitung) << Meldung(ergebnis);
+        EXPECT_LT(dauer, std::chrono::seconds(25));
+        EXPECT_NE(Meldung(ergebnis).find("Stimmt der Port?"), std::string::npos)
+            << Meldung(ergebnis);
+    }
+    sshd.Beenden();
+    nginx.Beenden();
+    fs::remove_all(ordner);
+}
+
+// The server drops the connection while it checks the login (its key check ends the
+// process that asked it): no answer to the login at all, which says nothing about the
+// password or key. Only as root: sshd runs a key command only from root's folders.
+TEST(OpenSshAnmeldung, AbbruchWaehrendDerAnmeldungIstKeinFalschesPasswort)
+{
+    if (getuid() != 0) {
+        GTEST_SKIP() << "sshd führt den Schlüsselbefehl (AuthorizedKeysCommand) nur als root "
+                        "aus; diese Tests laufen als anderer Benutzer.";
+    }
+    const fs::path ordner = fs::path(VESPERA_TESTBAU) / ("anmeldung-" + std::to_string(getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner / "wurzel");
+    const Ausweis host = SshHostschluessel(ordner, "host");
+    const Ausweis benutzer = SshHostschluessel(ordner, "benutzer");
+    const fs::path skript = ordner / "abbrechen.sh";
+    std::ofstream(skript) << "#!/bin/sh\nkill -9 $PPID\n";
+    fs::permissions(skript, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    Testserver server(Protokoll::Sftp, ordner / "wurzel", host, ordner / "server.log",
+                      benutzer.zertifikat, Serverart::Sshd);
+    server.AnmeldungAbbrechen(skript);
+    ASSERT_TRUE(server.Starten()) << Lesen(ordner / "server.log");
+    Einrichtung einrichtung;
+    einrichtung.adresse = "sftp://" + Anmeldename() +
+                          "@127.0.0.1:" + std::to_string(server.Port()) +
+                          (ordner / "wurzel").string();
+    einrichtung.fingerabdruck = host.fingerabdruck;
+    einrichtung.schluesseldatei = benutzer.schluessel;
+    const Ergebnis ergebnis = VerbindungTesten(einrichtung, Zugang{});
+    EXPECT_EQ(ergebnis.ausgang, Ausgang::Fehler) << Meldung(ergebnis);
+    EXPECT_NE(Meldung(ergebnis).find("während der Anmeldung"), std::string::npos)
+        << Meldung(ergebnis);
+    EXPECT_EQ(Meldung(ergebnis).find("stimmen nicht"), std::string::npos) << Meldung(ergebnis);
     server.Beenden();
     if (!HasFailure()) {
         fs::remove_all(ordner);

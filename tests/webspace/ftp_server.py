@@ -17,7 +17,9 @@ teile.add_argument("--passwort", required=True)
 teile.add_argument("--zertifikat")
 teile.add_argument("--schluessel")
 teile.add_argument("--voll-nach", type=int, default=-1,
-                   help="after this many stored files every further upload is refused: 552")
+                   help="after this many stored files every further upload is refused")
+teile.add_argument("--voll-antwort", default="552 Kein Platz mehr auf dem Server.",
+                   help="the refusal: 552, or vsftpd's 452 and 451 for a full disk")
 argumente = teile.parse_args()
 
 
@@ -50,12 +52,13 @@ else:
 if argumente.voll_nach >= 0:
     class Voll(handler):
         """A server whose space runs out: after the given number of stored files each
-        STOR is answered with 552, as a full disk or quota is."""
+        STOR is answered with --voll-antwort (552; vsftpd says 452 or, when the disk
+        fills during the transfer, 451), as a full disk or quota is."""
         gespeichert = 0
 
         def ftp_STOR(self, datei, mode="w"):
             if Voll.gespeichert >= argumente.voll_nach:
-                self.respond("552 Kein Platz mehr auf dem Server.")
+                self.respond(argumente.voll_antwort)
                 return
             Voll.gespeichert += 1
             return super().ftp_STOR(datei, mode)
