@@ -67,7 +67,7 @@ int VorschauSchreiben(const plattform::Arbeitsordner& arbeit, const Aufruf& aufr
 
     const Vorschau vorschau{ordner.SystemPfad, false};
     const Ausgabeform form = aufruf.ausgabeform.value_or(plattform::AusgabeformLesen());
-    if (!BeispieleAktualisieren(vorschau, liste.AktEinstellung(), form)) {
+    if (!BeispieleAktualisieren(vorschau, liste.AktEinstellung(), form).Geschrieben) {
         Fehlermeldung("Die Vorschauseiten konnten nicht in " +
                       Sichtbar(vorschau.SystemPfad.string()) + " geschrieben werden.");
         return AbbruchStatus;
