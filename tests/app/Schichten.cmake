@@ -1,5 +1,6 @@
 # Checks that every include between the window's folders points down its layers:
 #   gemeinsam <- farbliste <- editor; gemeinsam <- testseite, hilfeseiten, vorschau, hochladen;
+#   editor, vorschau <- erstellseite (page 1 hosts the look editor and the previews);
 #   all of them <- hauptfenster. Pages never include each other.
 # Run: cmake -DAPP=<src/app> -P Schichten.cmake
 cmake_minimum_required(VERSION 3.22)
@@ -10,8 +11,11 @@ set(erlaubt_testseite gemeinsam testseite)
 set(erlaubt_hilfeseiten gemeinsam hilfeseiten)
 set(erlaubt_vorschau gemeinsam vorschau)
 set(erlaubt_hochladen gemeinsam hochladen)
-set(erlaubt_hauptfenster gemeinsam farbliste editor testseite hilfeseiten vorschau hochladen hauptfenster)
-set(ordner gemeinsam farbliste editor testseite hilfeseiten vorschau hochladen hauptfenster)
+set(erlaubt_erstellseite gemeinsam farbliste editor vorschau erstellseite)
+set(erlaubt_hauptfenster gemeinsam farbliste editor testseite hilfeseiten vorschau hochladen
+  erstellseite hauptfenster)
+set(ordner gemeinsam farbliste editor testseite hilfeseiten vorschau hochladen erstellseite
+  hauptfenster)
 
 set(fehler "")
 file(GLOB_RECURSE dateien RELATIVE ${APP} ${APP}/*.h ${APP}/*.cpp)

@@ -1,19 +1,12 @@
 #include "hauptfenster/Hauptfenster.h"
 
 #include "editor/Einstellungseditor.h"
-#include "editor/Kontrastwarnung.h"
-#include "hauptfenster/Hintergrundlauf.h"
 #include "hauptfenster/Losungsimport.h"
 #include "hilfeseiten/Hilfeseiten.h"
 #include "hochladen/Webspacedialog.h"
 #include "testseite/Testseite.h"
-#include "vorschau/Vorschauaktualisierung.h"
 
 #include "gemeinsam/Aktualisierungssperre.h"
-#include "gemeinsam/Auswahlliste.h"
-#include "gemeinsam/Benennung.h"
-#include "gemeinsam/Browsermenue.h"
-#include "gemeinsam/Browserprofil.h"
 #include "gemeinsam/Dateimanager.h"
 #include "gemeinsam/Jahresbeobachter.h"
 #include "gemeinsam/Registerleiste.h"
@@ -26,83 +19,34 @@
 #include "data/Hochladevermerk.h"
 #include "data/Jahreshinweis.h"
 #include "generator/Jahreslauf.h"
-#include "modern/Seiten.h"
 #include "preview/Beispielseiten.h"
 #include "settings/Einstellungsdatei.h"
 #include "text/Text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
-#include <QDir>
-#include <QFile>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPainter>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 #include <QWindow>
 
-#include <algorithm>
 #include <initializer_list>
-#include <vector>
-
 #include <optional>
+#include <vector>
 
 namespace vespera {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-QUrl Beispielseite(const Ordner& ordner)
-{
-    return QUrl::fromLocalFile(
-        QString::fromStdString((ordner.SystemPfad / BeispielRahmenDatei).string()));
-}
-
-// Pictures of the two picture buttons beside the saved looks, drawn rather than shipped.
-QIcon LoeschenBild()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    maler.setPen(QPen(QColor(176, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap));
-    maler.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
-    maler.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
-    return QIcon(bild);
-}
-
-QIcon SpeichernBild()
-{
-    QPixmap bild(16, 16);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    maler.setPen(QColor(0, 0, 96));
-    maler.setBrush(QColor(40, 60, 150));
-    maler.drawRect(1, 1, 13, 13);
-    maler.setBrush(Qt::white);
-    maler.drawRect(4, 2, 7, 5);
-    maler.setBrush(QColor(200, 200, 200));
-    maler.drawRect(4, 9, 7, 5);
-    return QIcon(bild);
-}
 
 // The width and height a frame adds to a window.
 QSize Rahmenmass(const QMargins& rahmen)
@@ -126,21 +70,9 @@ Hauptfenster::Hauptfenster(Startumgebung umgebung, Meldungsfunktion meldung, QWi
           });
           return true;
       }),
-      LaufStarten([](const Ordner& ordner, const std::string& jahr,
-                     Einstellungsliste& einstellungen, Frontend& frontend,
-                     Ausgabeform form) -> Laufergebnis {
-          // The web-space target's public address links each calendar event to its page;
-          // the congregation's name is kept as it is typed, so the store holds it.
-          return vespera::InternetLosungenErstellen(
-              ordner, jahr, einstellungen, frontend, form,
-              Internetadresse(plattform::BenutzerOrdner(plattform::DatenOrdnerStandard())),
-              plattform::GemeindeLesen());
-      }),
-      BeispieleSchreiben(
-          [](const Vorschau& vorschau, const Einstellung& einstellung, Ausgabeform form) {
-              return vespera::BeispieleAktualisieren(vorschau, einstellung, form);
-          }),
-      ordner_(std::move(umgebung.ordner)), meldung_(std::move(meldung))
+      LaufStarten(&Laufsteuerung::JahreslaufStarten),
+      BeispieleSchreiben(&vespera::BeispieleAktualisieren), ordner_(std::move(umgebung.ordner)),
+      meldung_(std::move(meldung))
 {
     heute_ = std::move(umgebung.heute);
     Hochgeladen = [](const std::string& jahr) {
@@ -160,17 +92,15 @@ Hauptfenster::~Hauptfenster()
 {
     // An upload still running is cancelled and waited for.
     delete webspace_.data();
-    // The pages use the window's looks and folders; they go before these do. The
-    // editor's handlers write into the look.
-    delete editor_;
-    editor_ = nullptr;
+    // The pages use the window's looks and folders; they go before these do. Page 1 last:
+    // the test page listens to its preview.
     delete testseite_;
     testseite_ = nullptr;
     delete hilfeseiten_;
     hilfeseiten_ = nullptr;
-    // The page must go before the profile it was made with.
-    delete vorschau_;
-    vorschau_ = nullptr;
+    delete erstellseite_;
+    erstellseite_ = nullptr;
+    editor_ = nullptr;
 }
 
 Seitenumgebung Hauptfenster::Umgebung()
@@ -220,28 +150,24 @@ void Hauptfenster::Aufbauen()
     connect(hauptregister_, &Registerleiste::Gedrueckt, this, &Hauptfenster::RegisterEinrichten);
     connect(hauptregister_, &Registerleiste::Gewechselt, this, &Hauptfenster::RegisterEinrichten);
 
-    Seite1Aufbauen();
-    // The pages above the window, owned by it: the look editor on the five settings
-    // pages, the test page on page 2, terms and help on pages 3 and 4.
-    editor_ = new Einstellungseditor(Umgebung(), einstellungsseiten_, einstellungsregister_, this);
-    editor_->KontrastwarnungVerbinden(kontrastwarnung_);
-    connect(editor_, &Einstellungseditor::EinstellungGeaendert, this, [this](bool vorschau) {
-        if (vorschau) {
-            BeispieleAktualisieren();
+    // The pages above the window, owned by it: page 1 with the look editor on its five
+    // settings pages, the test page on page 2, terms and help on pages 3 and 4.
+    erstellseite_ = new Erstellseite(Umgebung(), hauptseiten_[0], this);
+    editor_ = &erstellseite_->Editor();
+    connect(erstellseite_, &Erstellseite::BeispieleVeraltet, this,
+            &Hauptfenster::BeispieleAktualisieren);
+    connect(erstellseite_, &Erstellseite::VorschauGezeigt, this, &Hauptfenster::VorschauGezeigt);
+    connect(erstellseite_, &Erstellseite::ErinnerungGewaehlt, this, [this] {
+        if (erinnerung_ && !LaufAktiv()) {
+            erstellseite_->ErinnerungAusfuehren(*erinnerung_);
         }
     });
-    connect(speichern_, &QPushButton::clicked, editor_,
-            &Einstellungseditor::EinstellungSpeichernUnter);
-    connect(loeschen_, &QPushButton::clicked, editor_, &Einstellungseditor::EinstellungLoeschen);
+    connect(erstellseite_, &Erstellseite::WebspaceGewuenscht, this,
+            [this](const QString& jahr) { WebspaceOeffnen(jahr, false); });
     connect(editor_, &Einstellungseditor::GespeicherteGeaendert, this,
             &Hauptfenster::EinstellungenSichern);
     testseite_ = new Testseite(Umgebung(), hauptseiten_[1], this);
-    connect(vorschau_, &QWebEngineView::loadFinished, testseite_, [this](bool erfolgreich) {
-        // A load that a newer one replaced does not count.
-        if (erfolgreich || !vorschau_->page()->isLoading()) {
-            testseite_->VorschauGeladen();
-        }
-    });
+    connect(erstellseite_, &Erstellseite::VorschauGeladen, testseite_, &Testseite::VorschauGeladen);
     connect(testseite_, &Testseite::AusgabeOrdnerGewaehlt, this,
             &Hauptfenster::AusgabeOrdnerSetzen);
     connect(testseite_, &Testseite::WebspaceGewuenscht, this,
@@ -249,10 +175,16 @@ void Hauptfenster::Aufbauen()
     hilfeseiten_ = new Hilfeseiten(Umgebung(), hauptseiten_[2], hauptseiten_[3], this);
 
     import_ = new Losungsimport(Umgebung(), this);
-    connect(importieren_, &QPushButton::clicked, import_, &Losungsimport::Importieren);
+    connect(erstellseite_, &Erstellseite::ImportierenGewuenscht, import_,
+            &Losungsimport::Importieren);
     connect(import_, &Losungsimport::Importiert, this, [this](const QString& jahr) {
         JahreAnzeigen(JahreslisteAufbauen(ordner_.SystemPfad), jahr);
     });
+
+    lauf_ = new Laufsteuerung(*this, Umgebung(), *erstellseite_, hauptregister_);
+    connect(erstellseite_, &Erstellseite::ErstellenGewuenscht, lauf_,
+            &Laufsteuerung::InternetLosungenErstellen);
+    connect(lauf_, &Laufsteuerung::FortschrittGezeigt, this, &Hauptfenster::FortschrittGezeigt);
 
     // The inner area ends at the right and bottom edges of TabStrip1: the start size. A
     // larger window gives its extra room to the previews, the test page's browser and the
@@ -264,7 +196,8 @@ void Hauptfenster::Aufbauen()
     setMinimumSize(grundgroesse_.boundedTo(QSize(400, 300)));
     DehnungEinrichten();
     rollbereich_->viewport()->installEventFilter(this);
-    Tabfolge();
+    // Page 1 from top to bottom, left to right, after the main tab strip.
+    erstellseite_->Tabfolge(hauptregister_->Leiste());
 
     EinstellungenBeobachten();
 }
@@ -272,228 +205,7 @@ void Hauptfenster::Aufbauen()
 void Hauptfenster::EinstellungenBeobachten()
 {
     einstellungen_.BeobachterSetzen(
-        {[this] { AktEinstellungUebernehmen(); }, [this] { Liste1Fuellen(); }});
-}
-
-void Hauptfenster::Seite1Aufbauen()
-{
-    QWidget* seite = hauptseiten_[0];
-
-    losungVorschauLabel_ = new QLabel(QStringLiteral("Vorschau der Losungs-Seite:"), seite);
-    losungVorschauLabel_->setObjectName(QStringLiteral("Label2"));
-    Platzieren(losungVorschauLabel_, 0, 105, 5400, 240);
-    kalenderVorschauLabel_ = new QLabel(
-        QStringLiteral("Vorschau der Kalender-Seite:  (Daten nicht vollständig)"), seite);
-    kalenderVorschauLabel_->setObjectName(QStringLiteral("Label12"));
-    kalenderVorschauLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Platzieren(kalenderVorschauLabel_, 5655, 105, 6000, 240);
-
-    // A rebuilt sample shows at once: the preview's profile caches nothing.
-    profil_ = FluechtigesProfil(this);
-    vorschau_ = new QWebEngineView(seite);
-    vorschau_->setObjectName(QStringLiteral("WB1"));
-    vorschau_->setPage(new QWebEnginePage(profil_, vorschau_));
-    vorschau_->setAccessibleName(
-        QStringLiteral("Vorschau der Losungs-Seite und der Kalender-Seite"));
-    BrowserEinrichten(vorschau_);
-    vorschauAktualisierung_ = new Vorschauaktualisierung(vorschau_, Beispielseite(ordner_), this);
-    connect(vorschauAktualisierung_, &Vorschauaktualisierung::Gezeigt, this,
-            &Hauptfenster::VorschauGezeigt);
-    Platzieren(vorschau_, 0, 360, 11655, 4095);
-    // Over the preview's bottom edge, above the colour lists: the pairs of too little
-    // contrast, while there are any (kept current by the editor).
-    kontrastwarnung_ = new Kontrastwarnung(vorschau_);
-    // Below the previews, which give up its height while it shows (November to January
-    // only): what the coming year still lacks, with the action as a link.
-    erinnerungLabel_ = new QLabel(seite);
-    erinnerungLabel_->setObjectName(QStringLiteral("LabelErinnerung"));
-    erinnerungLabel_->setTextFormat(Qt::RichText);
-    erinnerungLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                              Qt::LinksAccessibleByKeyboard);
-    erinnerungLabel_->setFocusPolicy(Qt::TabFocus);
-    erinnerungLabel_->setAutoFillBackground(true);
-    erinnerungLabel_->setMargin(2);
-    {
-        QPalette farben = erinnerungLabel_->palette();
-        farben.setColor(QPalette::Window, farben.color(QPalette::ToolTipBase));
-        farben.setColor(QPalette::WindowText, farben.color(QPalette::ToolTipText));
-        erinnerungLabel_->setPalette(farben);
-    }
-    erinnerungLabel_->hide();
-    connect(erinnerungLabel_, &QLabel::linkActivated, this, &Hauptfenster::ErinnerungAusfuehren);
-
-    einstellungsregister_ =
-        new Registerleiste({QStringLiteral("Losung und Lehrtext"), QStringLiteral("Titelzeilen"),
-                            QStringLiteral("Hyperlinks"), QStringLiteral("Scrollbar"),
-                            QStringLiteral("Bibeltextanzeige")},
-                           platzierung_.HoeheInPixeln(360), seite);
-    einstellungsregister_->setObjectName(QStringLiteral("TabStrip3"));
-    einstellungsregister_->Leiste()->setAccessibleName(QStringLiteral("Einstellungsseiten"));
-    Platzieren(einstellungsregister_, 0, 4560, 8175, 3015);
-    for (std::size_t i = 0; i < einstellungsseiten_.size(); ++i) {
-        auto* karte = new QWidget(seite);
-        karte->setObjectName(QStringLiteral("KarteE%1").arg(i + 1));
-        Platzieren(karte, 120, 4920, 7935, 2535);
-        karte->hide();
-        einstellungsseiten_[i] = karte;
-    }
-    connect(einstellungsregister_, &Registerleiste::Gedrueckt, this,
-            &Hauptfenster::RegisterEinrichtenEinst);
-    connect(einstellungsregister_, &Registerleiste::Gewechselt, this,
-            &Hauptfenster::RegisterEinrichtenEinst);
-
-    gespeichertLabel_ = new QLabel(QStringLiteral("&Gespeicherte Einstellungen:"), seite);
-    gespeichertLabel_->setObjectName(QStringLiteral("Label6"));
-    gespeichertLabel_->setToolTip(QStringLiteral("Gespeicherte Einstellungen"));
-    Platzieren(gespeichertLabel_, 8280, 4560, 2535, 240);
-
-    gespeichertRahmen_ = new QFrame(seite);
-    gespeichertRahmen_->setObjectName(QStringLiteral("Bez3D"));
-    gespeichertRahmen_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    gespeichertRahmen_->setLineWidth(1);
-    Platzieren(gespeichertRahmen_, 8280, 4800, 2535, 1200);
-    // The list shows only the visible names; the full name with its sort prefix is
-    // each item's data. A long name scrolls sideways and shows whole as tooltip. Only a
-    // deliberate choice loads a look, never the focus passing through; the user cannot
-    // take the mark away from the selected look.
-    auto* gespeichert = new Auswahlliste(gespeichertRahmen_);
-    gespeichert_ = gespeichert;
-    gespeichert_->setObjectName(QStringLiteral("List1"));
-    gespeichert_->setFrameShape(QFrame::NoFrame);
-    gespeichert_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    gespeichert_->setGeometry(2, 2, gespeichertRahmen_->width() - 4,
-                              gespeichertRahmen_->height() - 4);
-    Benennen(gespeichertLabel_, gespeichert_);
-    connect(gespeichert, &Auswahlliste::Gewaehlt, this,
-            [this](int zeile) { einstellungen_.Auswaehlen(zeile); });
-
-    standard_ = new QPushButton(QStringLiteral("Std."), seite);
-    standard_->setObjectName(QStringLiteral("Command6"));
-    standard_->setToolTip(QStringLiteral("Alle Einstellungen auf Standardwerte zurücksetzen"));
-    standard_->setAccessibleName(QStringLiteral("Standardwerte"));
-    Platzieren(standard_, 10920, 4560, 735, 375);
-    connect(standard_, &QPushButton::clicked, this, &Hauptfenster::StandardwerteWaehlen);
-
-    anzeigeAktualisieren_ = new QPushButton(QStringLiteral("Akt."), seite);
-    anzeigeAktualisieren_->setObjectName(QStringLiteral("Command7"));
-    anzeigeAktualisieren_->setToolTip(QStringLiteral("Anzeige der Beispielseiten aktualisieren"));
-    anzeigeAktualisieren_->setAccessibleName(QStringLiteral("Anzeige aktualisieren"));
-    Platzieren(anzeigeAktualisieren_, 10920, 5040, 735, 375);
-    connect(anzeigeAktualisieren_, &QPushButton::clicked, this, &Hauptfenster::BeispieleAnzeigen);
-
-    loeschen_ = new QPushButton(seite);
-    loeschen_->setObjectName(QStringLiteral("BefLoeschen"));
-    loeschen_->setIcon(LoeschenBild());
-    loeschen_->setToolTip(QStringLiteral("Markierte Einstellung aus der Liste löschen"));
-    loeschen_->setAccessibleName(QStringLiteral("Markierte Einstellung löschen"));
-    Platzieren(loeschen_, 10920, 5760, 735, 435);
-
-    speichern_ = new QPushButton(seite);
-    speichern_->setObjectName(QStringLiteral("BefSpeichern"));
-    speichern_->setIcon(SpeichernBild());
-    speichern_->setToolTip(QStringLiteral("Aktuelle Einstellung speichern unter ..."));
-    speichern_->setAccessibleName(QStringLiteral("Aktuelle Einstellung speichern unter"));
-    Platzieren(speichern_, 10920, 6240, 735, 435);
-
-    jahre_ = new QListWidget(seite);
-    jahre_->setObjectName(QStringLiteral("List2"));
-    jahre_->setToolTip(QStringLiteral("Liste aller Jahre, für die Losungsdaten vorhanden sind"));
-    jahre_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    jahre_->setAccessibleName(QStringLiteral("Jahr"));
-    Platzieren(jahre_, 10920, 6840, 735, 705);
-
-    fortschritt_ = new QProgressBar(seite);
-    fortschritt_->setObjectName(QStringLiteral("Progress1"));
-    fortschritt_->setTextVisible(false);
-    fortschritt_->setAccessibleName(QStringLiteral("Fortschritt"));
-    fortschritt_->setValue(0);
-    Platzieren(fortschritt_, 8280, 6960, 2535, 210);
-    fortschritt_->hide();
-
-    erstellen_ = new QPushButton(QStringLiteral("Internet-Losungen erstellen für:"), seite);
-    erstellen_->setObjectName(QStringLiteral("BefErstellen"));
-    erstellen_->setToolTip(QStringLiteral("Internet-Losungen für das ausgewählte Jahr erstellen"));
-    Platzieren(erstellen_, 8280, 7200, 2535, 375);
-    connect(erstellen_, &QPushButton::clicked, this, &Hauptfenster::InternetLosungenErstellen);
-
-    // In the strip between the saved looks and the progress bar, beside the year list: the
-    // import, and below it the form of the pages the run writes.
-    importieren_ = new QPushButton(QStringLiteral("Losungen &importieren…"), seite);
-    importieren_->setObjectName(QStringLiteral("BefImportieren"));
-    importieren_->setAccessibleName(QStringLiteral("Losungen importieren"));
-    importieren_->setToolTip(QStringLiteral(
-        "Losungen eines neuen Jahres aus dem Download des Verlags (ZIP, XML oder Text) übernehmen"));
-    Platzieren(importieren_, 8280, 6045, 2535, 285);
-
-    ausgabeformLabel_ = new QLabel(QStringLiteral("Ausgabef&orm:"), seite);
-    ausgabeformLabel_->setObjectName(QStringLiteral("LabelAusgabeform"));
-    Platzieren(ausgabeformLabel_, 8280, 6345, 1080, 285);
-    ausgabeform_ = new QComboBox(seite);
-    ausgabeform_->setObjectName(QStringLiteral("ComboAusgabeform"));
-    ausgabeform_->addItem(QStringLiteral("Klassisch"), static_cast<int>(Ausgabeform::Klassisch));
-    ausgabeform_->addItem(QStringLiteral("Modern"), static_cast<int>(Ausgabeform::Modern));
-    const QString formHinweis = QStringLiteral(
-        "Welche Seiten ein Lauf schreibt:\n"
-        "Klassisch: die bisherigen Seiten mit Rahmen und Tabellen\n"
-        "Modern: Seiten für Smartphone und Bildschirmleser, auch in dunkler Darstellung\n"
-        "Die Wahl gilt für Ihr Benutzerkonto; die Vorschau zeigt die gewählte Form.");
-    ausgabeformLabel_->setToolTip(formHinweis);
-    ausgabeform_->setToolTip(formHinweis);
-    Benennen(ausgabeformLabel_, ausgabeform_);
-    Platzieren(ausgabeform_, 9375, 6345, 1440, 285);
-    connect(ausgabeform_, &QComboBox::currentIndexChanged, this,
-            &Hauptfenster::AusgabeformGewaehlt);
-
-    // Below the form: the congregation's name over the modern pages, kept for the user
-    // as it is typed.
-    gemeindeLabel_ = new QLabel(QStringLiteral("G&emeinde:"), seite);
-    gemeindeLabel_->setObjectName(QStringLiteral("LabelGemeinde"));
-    Platzieren(gemeindeLabel_, 8280, 6645, 1080, 285);
-    gemeinde_ = new QLineEdit(seite);
-    gemeinde_->setObjectName(QStringLiteral("TextGemeinde"));
-    gemeinde_->setPlaceholderText(QStringLiteral("ohne"));
-    gemeinde_->setClearButtonEnabled(true);
-    const QString gemeindeHinweis = QStringLiteral(
-        "Name der Gemeinde über jeder Seite der modernen Form, mit einem Link auf die\n"
-        "Startseite der Einstellung (Seite \u201EHyperlinks\u201C), wenn sie eine hat.\n"
-        "Leer: kein Name. Der Name gilt für Ihr Benutzerkonto.");
-    gemeindeLabel_->setToolTip(gemeindeHinweis);
-    gemeinde_->setToolTip(gemeindeHinweis);
-    Benennen(gemeindeLabel_, gemeinde_);
-    Platzieren(gemeinde_, 9375, 6645, 1440, 285);
-    connect(gemeinde_, &QLineEdit::textEdited, this, [this] {
-        plattform::GemeindeMerken(GewaehlteGemeinde());
-        // The modern samples show the name; the classic pages have no place for it.
-        if (GewaehlteAusgabeform() == Ausgabeform::Modern) {
-            BeispieleAktualisieren();
-        }
-    });
-}
-
-std::string Hauptfenster::GewaehlteGemeinde() const
-{
-    return modern::GemeindeBereinigen(gemeinde_->text().toStdString());
-}
-
-Ausgabeform Hauptfenster::GewaehlteAusgabeform() const
-{
-    return ausgabeform_->currentData().toInt() == static_cast<int>(Ausgabeform::Modern)
-               ? Ausgabeform::Modern
-               : Ausgabeform::Klassisch;
-}
-
-void Hauptfenster::AusgabeformGewaehlt()
-{
-    if (!gestartet_) {
-        return;
-    }
-    plattform::AusgabeformMerken(GewaehlteAusgabeform());
-    BeispieleAktualisieren();
-}
-
-bool Hauptfenster::AktualisierungGesperrt() const
-{
-    return editor_->AktualisierungGesperrt();
+        {[this] { AktEinstellungUebernehmen(); }, [this] { erstellseite_->Liste1Fuellen(); }});
 }
 
 void Hauptfenster::DatenPfadSpeichern() const
@@ -535,7 +247,7 @@ bool Hauptfenster::Starten()
         hilfeseiten_->HilfeUndNutzungLaden();
 
         // The previous samples show until they are rebuilt below.
-        BeispielseiteLaden();
+        erstellseite_->BeispielseiteLaden();
 
         EinstellungLaden(ordner_.SystemPfad, einstellungen_, &defekteKopie);
         editor_->ControlsAktualisierenZuEinst();
@@ -549,13 +261,8 @@ bool Hauptfenster::Starten()
         anfrage.titel = QString::fromLatin1(ProgrammTitel);
         meldung_(this, anfrage);
     }
-    {
-        // The form the user chose last time; the first previews show it.
-        const QSignalBlocker sperre(ausgabeform_);
-        ausgabeform_->setCurrentIndex(plattform::AusgabeformLesen() == Ausgabeform::Modern ? 1 : 0);
-        gemeinde_->setText(QString::fromStdString(plattform::GemeindeLesen()));
-        gemeinde_->setCursorPosition(0); // the name's beginning in sight
-    }
+    // The form the user chose last time; the first previews show it.
+    erstellseite_->FormUndGemeindeLaden();
     BeispieleAktualisieren();
 
     RegisterEinrichten(1);
@@ -564,7 +271,8 @@ bool Hauptfenster::Starten()
     // The year to make next: from November the coming year, else one imported and not
     // made yet, else the one made last; never a sample year beside a real one.
     const std::vector<Jahresstand> jahre = JahresstaendeLesen(ordner_.SystemPfad);
-    JahreslisteFuellen(jahre, ZuQString(VorauswahlJahr(jahre, ordner_.LosungPfad, Heute())));
+    erstellseite_->JahreslisteFuellen(
+        jahre, ZuQString(VorauswahlJahr(jahre, ordner_.LosungPfad, Heute())));
     ErinnerungAktualisieren();
     testseite_->TestRegisterVorbereiten();
     hilfeseiten_->HilfeEinrichten();
@@ -597,29 +305,13 @@ void Hauptfenster::RegisterEinrichten(int neuindex)
     aktRegister_ = neuindex;
 }
 
-void Hauptfenster::RegisterEinrichtenEinst(int neuindex)
+void Hauptfenster::TestseiteZeigen(const QString& jahr)
 {
-    if (neuindex == aktRegisterEinst_) {
-        return;
-    }
-    for (QWidget* karte : einstellungsseiten_) {
-        karte->hide();
-    }
-    if (neuindex >= 1 && neuindex <= 5) {
-        QWidget* seite = einstellungsseiten_[static_cast<std::size_t>(neuindex - 1)];
-        seite->show();
-        seite->raise();
-    }
-    aktRegisterEinst_ = neuindex;
-    const QSignalBlocker sperre(einstellungsregister_);
-    einstellungsregister_->Waehlen(neuindex);
-}
-
-void Hauptfenster::BeispielseiteLaden()
-{
-    // A fresh navigation to the frame page. The profile keeps no cache, so the page and
-    // both samples are read from disk again.
-    vorschauAktualisierung_->Neuladen();
+    RegisterEinrichten(2);
+    // The tab strip marks the page, as a click on its tab would.
+    const QSignalBlocker sperre(hauptregister_);
+    hauptregister_->Waehlen(2);
+    testseite_->JahrZeigen(jahr);
 }
 
 void Hauptfenster::BeispieleAktualisieren()
@@ -634,13 +326,8 @@ void Hauptfenster::BeispieleAktualisieren()
         BeispieleSchreiben(vorschau, einstellungen_.AktEinstellung(), GewaehlteAusgabeform());
     // The preview shows the samples as the core built them, handed to the loaded frames in
     // place; the files it wrote serve a fresh load of the frame page.
-    vorschauAktualisierung_->Zeigen(ZuQString(texte.Losung), ZuQString(texte.Kalender));
+    erstellseite_->BeispieleZeigen(texte);
     emit BeispieleErneuert();
-}
-
-void Hauptfenster::BeispieleAnzeigen()
-{
-    BeispielseiteLaden();
 }
 
 void Hauptfenster::AktEinstellungUebernehmen()
@@ -650,156 +337,6 @@ void Hauptfenster::AktEinstellungUebernehmen()
     // rebuilds them.
     editor_->ControlsAktualisierenZuEinst();
     BeispieleAktualisieren();
-}
-
-void Hauptfenster::Liste1Fuellen()
-{
-    const QSignalBlocker sperre(gespeichert_);
-    const auto& namen = einstellungen_.List1();
-    bool gleich = gespeichert_->count() == static_cast<int>(namen.size());
-    for (int i = 0; gleich && i < gespeichert_->count(); ++i) {
-        gleich = gespeichert_->item(i)->data(Qt::UserRole).toByteArray().toStdString() ==
-                 namen[static_cast<std::size_t>(i)];
-    }
-    // Only a new selection: the entries and their scroll position stay.
-    if (!gleich) {
-        gespeichert_->clear();
-        for (const std::string& name : namen) {
-            auto* eintrag = new QListWidgetItem(ZuQString(SichtbarerName(name)));
-            eintrag->setToolTip(eintrag->text());
-            eintrag->setData(Qt::UserRole, QByteArray::fromStdString(name));
-            gespeichert_->addItem(eintrag);
-        }
-    }
-    const int auswahl = einstellungen_.Auswahl();
-    gespeichert_->setCurrentRow(auswahl);
-    if (auswahl < 0) {
-        gespeichert_->clearSelection();
-    } else {
-        gespeichert_->scrollToItem(gespeichert_->item(auswahl));
-    }
-}
-
-void Hauptfenster::StandardwerteWaehlen()
-{
-    einstellungen_.StandardwerteZuruecksetzen();
-}
-
-void Hauptfenster::InternetLosungenErstellen()
-{
-    if (laufAktiv_) {
-        return; // one run at a time
-    }
-    const std::string text = ZuCp1252(GewaehltesJahr());
-    const std::string vorher = EinstellungsdateiBytes(InhaltAusListe(einstellungen_));
-    const Ordner ordner = ordner_;
-    const Ausgabeform form = GewaehlteAusgabeform();
-
-    // The run goes on a worker thread with the looks; until it ends the window leaves them
-    // alone: input to the window is dropped (also before the run locks it, while it checks
-    // and reads the data file), and the editor and the list of saved looks hear of the
-    // run's entry only afterwards. Paints, moves and the window manager's requests go on.
-    laufAktiv_ = true;
-    qApp->installEventFilter(this);
-    einstellungen_.BeobachterSetzen({});
-    Laufziel ziel;
-    ziel.meldung = [this](const std::string& t, Symbol symbol, Knoepfe knoepfe,
-                          const std::string& titel) { return Meldung(t, symbol, knoepfe, titel); };
-    ziel.sperren = [this](int maximum) { Sperren(maximum); };
-    ziel.fortschritt = [this](int wert) { Fortschritt(wert); };
-    ziel.entsperren = [this] { Entsperren(); };
-    const Laufergebnis ergebnis =
-        ImHintergrundLaufen(this, std::move(ziel), [&](Frontend& frontend) {
-            return LaufStarten(ordner, text, einstellungen_, frontend, form);
-        });
-    Entsperren();
-    EinstellungenBeobachten();
-    qApp->removeEventFilter(this);
-    laufAktiv_ = false;
-
-    const bool eintragNeu = EinstellungsdateiBytes(InhaltAusListe(einstellungen_)) != vorher;
-    if (eintragNeu) {
-        Liste1Fuellen();
-    }
-    LaufAuswerten(ergebnis, eintragNeu);
-}
-
-void Hauptfenster::LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu)
-{
-    QMessageBox::StandardButton antwort = QMessageBox::NoButton;
-    for (const Laufmeldung& meldung : LaufergebnisMeldungen(ergebnis, SystemOrdnerImFenster())) {
-        if (ergebnis.Erstellt() && meldung.art == Laufmeldung::Art::Ende) {
-            antwort = ErfolgMelden(meldung, ergebnis.jahr);
-        } else {
-            Meldung(meldung.text, meldung.symbol, Knoepfe::Ok, meldung.titel);
-        }
-    }
-    // A run that got as far as its entry "für JAHR" has changed the list: on disk at once.
-    if (eintragNeu) {
-        EinstellungenSichern();
-    }
-    switch (ergebnis.grund) {
-    case Laufergebnis::Grund::Dateiname:
-        HyperlinkSeiteZeigen(ergebnis.feld);
-        break;
-    case Laufergebnis::Grund::KeinJahr:
-        JahreslisteFokussieren();
-        break;
-    case Laufergebnis::Grund::Datendatei:
-    case Laufergebnis::Grund::Keiner:
-        break;
-    }
-    ErinnerungAktualisieren();
-    if (ergebnis.Erstellt()) {
-        NachDemLauf(ergebnis.jahr, antwort);
-    }
-}
-
-QMessageBox::StandardButton Hauptfenster::ErfolgMelden(const Laufmeldung& meldung,
-                                                       const std::string& jahr)
-{
-    // The success message says where the pages are and leads on to them.
-    MeldungsAnfrage anfrage;
-    anfrage.text = ZuQString(meldung.text);
-    anfrage.titel = ZuQString(meldung.titel);
-    anfrage.symbol = QMessageBox::Information;
-    anfrage.zusatz = QStringLiteral("Ordner: %1")
-                         .arg(QDir::toNativeSeparators(
-                             plattform::ZuQPfad(ordner_.LosungPfad / PfadAusCp1252(jahr))));
-    anfrage.knoepfe = QMessageBox::Ok | QMessageBox::Open | QMessageBox::Apply;
-    anfrage.knopftexte = {{QMessageBox::Open, QStringLiteral("Ordner öffnen")},
-                          {QMessageBox::Apply, QStringLiteral("Testen")}};
-    HochladenAnbieten(anfrage);
-    return Umgebung().Melden(anfrage);
-}
-
-void Hauptfenster::NachDemLauf(const std::string& jahr, QMessageBox::StandardButton antwort)
-{
-    const fs::path ordner = ordner_.LosungPfad / PfadAusCp1252(jahr);
-    if (antwort == QMessageBox::Open) {
-        if (!OrdnerOeffnen || !OrdnerOeffnen(QUrl::fromLocalFile(plattform::ZuQPfad(ordner)))) {
-            // Nothing on this system opens folders: the path to copy instead.
-            OrdnerpfadMelden([this](const MeldungsAnfrage& a) { return Umgebung().Melden(a); },
-                             QStringLiteral("Der Ordner konnte nicht geöffnet werden. Die "
-                                            "Internet-Losungen liegen hier:"),
-                             QDir::toNativeSeparators(plattform::ZuQPfad(ordner)),
-                             QStringLiteral("Kein Dateimanager erreichbar."));
-        }
-    } else if (antwort == QMessageBox::Save) {
-        WebspaceOeffnen(ZuQString(jahr), true);
-    } else if (antwort == QMessageBox::Apply) {
-        RegisterEinrichten(2);
-        // The tab strip marks the page, as a click on its tab would.
-        const QSignalBlocker sperre(hauptregister_);
-        hauptregister_->Waehlen(2);
-        testseite_->JahrZeigen(ZuQString(jahr));
-    }
-}
-
-void Hauptfenster::HochladenAnbieten(MeldungsAnfrage& anfrage)
-{
-    anfrage.knoepfe |= QMessageBox::Save;
-    anfrage.knopftexte.emplace_back(QMessageBox::Save, QStringLiteral("Hochladen"));
 }
 
 Webspacedialog* Hauptfenster::OffenerWebspacedialog() const
@@ -835,46 +372,14 @@ void Hauptfenster::WebspaceOeffnen(const QString& jahr, bool sofort)
 
 void Hauptfenster::JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl)
 {
-    const QString gewaehlt = !auswahl.isEmpty() ? auswahl : GewaehltesJahr();
+    const QString gewaehlt = !auswahl.isEmpty() ? auswahl : erstellseite_->GewaehltesJahr();
     std::vector<Jahresstand> staende;
     for (const std::string& jahr : jahre) {
         staende.push_back({jahr, IstBeispieljahr(ordner_.SystemPfad, jahr)});
     }
-    JahreslisteFuellen(staende, gewaehlt);
-    if (!jahre.empty() && !jahre_->currentItem()) {
-        jahre_->setCurrentRow(0);
-    }
+    erstellseite_->JahreAnzeigen(staende, gewaehlt);
     testseite_->JahreslisteSetzen(jahre);
     ErinnerungAktualisieren();
-}
-
-void Hauptfenster::JahreslisteFuellen(const std::vector<Jahresstand>& jahre, const QString& auswahl)
-{
-    jahre_->clear();
-    for (const Jahresstand& stand : jahre) {
-        auto* eintrag = new QListWidgetItem(ZuQString(JahrAnzeigename(stand)), jahre_);
-        eintrag->setData(Qt::UserRole, ZuQString(stand.jahr));
-        if (stand.beispiel) {
-            eintrag->setToolTip(
-                QStringLiteral("Nur Beispieldaten mit erfundenen Texten, nicht die Losungen "
-                               "des Verlags: zum Ausprobieren, nicht zum Veröffentlichen"));
-        }
-        if (ZuQString(stand.jahr) == auswahl) {
-            jahre_->setCurrentItem(eintrag);
-            jahre_->scrollToItem(eintrag);
-        }
-    }
-}
-
-QString Hauptfenster::JahrDesEintrags(const QListWidgetItem* eintrag)
-{
-    return eintrag ? eintrag->data(Qt::UserRole).toString() : QString();
-}
-
-QString Hauptfenster::GewaehltesJahr() const
-{
-    const QListWidgetItem* jahr = jahre_->currentItem();
-    return jahr && jahr->isSelected() ? JahrDesEintrags(jahr) : QString();
 }
 
 std::chrono::year_month_day Hauptfenster::Heute() const
@@ -896,74 +401,12 @@ void Hauptfenster::ErinnerungAktualisieren()
     ausgabe.hochgeladen = Hochgeladen;
     const std::optional<Jahreshinweis> neu =
         JahreshinweisBestimmen(Heute(), JahresstaendeLesen(ordner_.SystemPfad), ausgabe);
-    if (neu == erinnerung_ && erinnerungLabel_->isHidden() != neu.has_value()) {
+    if (neu == erinnerung_ && erstellseite_->ErinnerungSichtbar() == neu.has_value()) {
         return;
     }
     erinnerung_ = neu;
-    if (erinnerung_) {
-        QString aktion;
-        switch (erinnerung_->art) {
-        case Hinweisart::DatenFehlen:
-        case Hinweisart::NurBeispieldaten:
-            aktion = QStringLiteral("Losungen importieren…");
-            break;
-        case Hinweisart::NichtErstellt:
-            aktion = QStringLiteral("%1 zum Erstellen wählen").arg(ZuQString(erinnerung_->jahr));
-            break;
-        case Hinweisart::NichtHochgeladen:
-            aktion = QStringLiteral("Hochladen…");
-            break;
-        }
-        const QString text = ZuQString(erinnerung_->text);
-        erinnerungLabel_->setText(QStringLiteral("%1: <a href=\"aktion\">%2</a>")
-                                      .arg(text.toHtmlEscaped(), aktion.toHtmlEscaped()));
-        erinnerungLabel_->setToolTip(text);
-        erinnerungLabel_->setAccessibleName(QStringLiteral("Hinweis"));
-        erinnerungLabel_->setAccessibleDescription(text + QStringLiteral(": ") + aktion);
-    }
-    erinnerungLabel_->setVisible(erinnerung_.has_value());
+    erstellseite_->ErinnerungZeigen(erinnerung_);
     InhaltAnpassen();
-}
-
-void Hauptfenster::ErinnerungAusfuehren()
-{
-    if (!erinnerung_ || laufAktiv_) {
-        return;
-    }
-    const QString jahr = ZuQString(erinnerung_->jahr);
-    switch (erinnerung_->art) {
-    case Hinweisart::DatenFehlen:
-    case Hinweisart::NurBeispieldaten:
-        import_->Importieren();
-        break;
-    case Hinweisart::NichtErstellt:
-        for (int zeile = 0; zeile < jahre_->count(); ++zeile) {
-            if (JahrDesEintrags(jahre_->item(zeile)) == jahr) {
-                jahre_->setCurrentRow(zeile);
-                jahre_->scrollToItem(jahre_->item(zeile));
-            }
-        }
-        erstellen_->setFocus();
-        break;
-    case Hinweisart::NichtHochgeladen:
-        WebspaceOeffnen(jahr, false);
-        break;
-    }
-}
-
-void Hauptfenster::ErinnerungPlatzieren()
-{
-    if (!erinnerungLabel_) {
-        return;
-    }
-    // Under the previews, as wide as they are; they keep the rest of their height.
-    const QRect vorschau = vorschau_->geometry();
-    const int hoehe = platzierung_.HoeheInPixeln(285);
-    erinnerungLabel_->setGeometry(vorschau.left(), vorschau.bottom() + 1 - hoehe, vorschau.width(),
-                                  hoehe);
-    if (!erinnerungLabel_->isHidden()) {
-        vorschau_->setGeometry(vorschau.adjusted(0, 0, 0, -hoehe - platzierung_.HoeheInPixeln(45)));
-    }
 }
 
 void Hauptfenster::AusgabeOrdnerSetzen(const fs::path& ordner)
@@ -988,88 +431,9 @@ void Hauptfenster::AusgabeOrdnerSetzen(const fs::path& ordner)
     ErinnerungAktualisieren();
 }
 
-Antwort Hauptfenster::Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
-                              const std::string& titel)
-{
-    MeldungsAnfrage anfrage;
-    anfrage.text = ZuQString(text);
-    anfrage.titel = ZuQString(titel);
-    switch (symbol) {
-    case Symbol::Keins:
-        anfrage.symbol = QMessageBox::NoIcon;
-        break;
-    case Symbol::Information:
-        anfrage.symbol = QMessageBox::Information;
-        break;
-    case Symbol::Frage:
-        anfrage.symbol = QMessageBox::Question;
-        break;
-    case Symbol::Fehler:
-        anfrage.symbol = QMessageBox::Critical;
-        break;
-    }
-    anfrage.knoepfe = knoepfe == Knoepfe::Ok
-                          ? QMessageBox::StandardButtons(QMessageBox::Ok)
-                          : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    const QMessageBox::StandardButton antwort = Umgebung().Melden(anfrage);
-    switch (antwort) {
-    case QMessageBox::Yes:
-        return Antwort::Ja;
-    case QMessageBox::No:
-        return Antwort::Nein;
-    case QMessageBox::Ok:
-        return Antwort::Ok;
-    default:
-        return knoepfe == Knoepfe::Ok ? Antwort::Ok : Antwort::Abbrechen;
-    }
-}
-
-void Hauptfenster::HyperlinkSeiteZeigen(vespera::HyperlinkFeld feld)
-{
-    RegisterEinrichtenEinst(3);
-    if (QLineEdit* text = editor_->HyperlinkFeld(feld)) {
-        text->setFocus();
-    }
-}
-
-void Hauptfenster::JahreslisteFokussieren()
-{
-    jahre_->setFocus();
-}
-
-void Hauptfenster::Sperren(int maximum)
-{
-    gesperrt_ = true;
-    hauptregister_->setEnabled(false);
-    hauptseiten_[0]->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    fortschritt_->setRange(0, maximum);
-    fortschritt_->setValue(0);
-    fortschritt_->show();
-}
-
-void Hauptfenster::Fortschritt(int wert)
-{
-    fortschritt_->setValue(wert);
-    emit FortschrittGezeigt(wert);
-}
-
-void Hauptfenster::Entsperren()
-{
-    fortschritt_->hide();
-    fortschritt_->setValue(0);
-    hauptregister_->setEnabled(true);
-    erstellen_->setEnabled(true);
-    hauptseiten_[0]->setEnabled(true);
-    if (gesperrt_) {
-        QApplication::restoreOverrideCursor();
-        gesperrt_ = false;
-    }
-}
-
 void Hauptfenster::closeEvent(QCloseEvent* ereignis)
 {
-    if (gesperrt_ || laufAktiv_) {
+    if (lauf_->Gesperrt() || lauf_->LaufAktiv()) {
         // A run is writing (a message of the run may be open): the window stays until the
         // run has ended, so the run's pages and entry are complete when the looks are saved.
         ereignis->ignore();
@@ -1117,9 +481,9 @@ QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::str
     MeldungsAnfrage anfrage;
     anfrage.symbol = QMessageBox::Warning;
     anfrage.titel = QString::fromLatin1(ProgrammTitel);
-    anfrage.text =
-        QStringLiteral("Die gespeicherten Einstellungen konnten nicht gesichert werden.\n\n%1")
-            .arg(ZuQString(fehler));
+    anfrage.text = QStringLiteral("Die gespeicherten Einstellungen konnten nicht "
+                                  "gesichert werden.\n\n%1")
+                       .arg(ZuQString(fehler));
     if (schliessen) {
         anfrage.text +=
             QStringLiteral("\n\nOhne Sicherung gehen die in dieser Sitzung gespeicherten "
@@ -1135,7 +499,7 @@ QMessageBox::StandardButton Hauptfenster::SicherungFehlgeschlagen(const std::str
 
 void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
 {
-    if (gesperrt_ || laufAktiv_ || !gestartet_ || !ereignis->mimeData()->hasUrls()) {
+    if (lauf_->Gesperrt() || LaufAktiv() || !gestartet_ || !ereignis->mimeData()->hasUrls()) {
         return;
     }
     for (const QUrl& adresse : ereignis->mimeData()->urls()) {
@@ -1148,7 +512,7 @@ void Hauptfenster::dragEnterEvent(QDragEnterEvent* ereignis)
 
 void Hauptfenster::dropEvent(QDropEvent* ereignis)
 {
-    if (gesperrt_ || laufAktiv_ || !gestartet_) {
+    if (lauf_->Gesperrt() || LaufAktiv() || !gestartet_) {
         return;
     }
     ereignis->acceptProposedAction();
@@ -1186,7 +550,7 @@ void Hauptfenster::changeEvent(QEvent* ereignis)
     // A window left open across the first of November, or a year made or uploaded by
     // another program, shows in the reminder when the user comes back to the window.
     if (ereignis->type() == QEvent::ActivationChange && isActiveWindow() && gestartet_ &&
-        !laufAktiv_) {
+        !LaufAktiv()) {
         ErinnerungAktualisieren();
     }
     if (ereignis->type() == QEvent::WindowStateChange) {
@@ -1215,36 +579,19 @@ void Hauptfenster::NachVorneHolen()
 void Hauptfenster::DehnungEinrichten()
 {
     // Which control takes the extra room of a larger window, and which moves with it.
-    const std::initializer_list<std::pair<const char*, unsigned>> regeln{
-        {"TabStrip1", Breiter | Hoeher},
-        {"Karte1", Breiter | Hoeher},
-        {"Karte2", Breiter | Hoeher},
-        {"Karte3", Breiter | Hoeher},
-        {"Karte4", Breiter | Hoeher},
-        // Page 1: the previews grow; the settings below them, the saved looks and the
-        // year run to their right follow the bottom and right edges.
-        {"WB1", Breiter | Hoeher},
-        {"Label12", NachRechts},
-        {"TabStrip3", NachUnten},
-        {"KarteE1", NachUnten},
-        {"KarteE2", NachUnten},
-        {"KarteE3", NachUnten},
-        {"KarteE4", NachUnten},
-        {"KarteE5", NachUnten},
-        {"Label6", NachRechts | NachUnten},
-        {"Bez3D", NachRechts | NachUnten},
-        {"Command6", NachRechts | NachUnten},
-        {"Command7", NachRechts | NachUnten},
-        {"BefLoeschen", NachRechts | NachUnten},
-        {"BefSpeichern", NachRechts | NachUnten},
-        {"BefImportieren", NachRechts | NachUnten},
-        {"LabelAusgabeform", NachRechts | NachUnten},
-        {"ComboAusgabeform", NachRechts | NachUnten},
-        {"LabelGemeinde", NachRechts | NachUnten},
-        {"TextGemeinde", NachRechts | NachUnten},
-        {"Progress1", NachRechts | NachUnten},
-        {"List2", NachRechts | NachUnten},
-        {"BefErstellen", NachRechts | NachUnten},
+    using Regeln = std::initializer_list<std::pair<const char*, unsigned>>;
+    const auto merken = [this](Regeln regeln) {
+        for (const auto& [name, art] : regeln) {
+            dehnung_.Merken(inhalt_->findChild<QWidget*>(QString::fromLatin1(name)), art);
+        }
+    };
+    merken({{"TabStrip1", Breiter | Hoeher},
+            {"Karte1", Breiter | Hoeher},
+            {"Karte2", Breiter | Hoeher},
+            {"Karte3", Breiter | Hoeher},
+            {"Karte4", Breiter | Hoeher}});
+    erstellseite_->DehnungMerken(dehnung_);
+    merken({
         // Test page: the browser grows, the column of controls stays at its right.
         {"WB2", Breiter | Hoeher},
         {"Command2", NachRechts},
@@ -1262,10 +609,7 @@ void Hauptfenster::DehnungEinrichten()
         {"Command5", NachRechts},
         {"Label17", NachRechts},
         {"TreeView1", NachRechts | Hoeher},
-    };
-    for (const auto& [name, art] : regeln) {
-        dehnung_.Merken(inhalt_->findChild<QWidget*>(QString::fromLatin1(name)), art);
-    }
+    });
 }
 
 void Hauptfenster::InhaltAnpassen()
@@ -1275,7 +619,9 @@ void Hauptfenster::InhaltAnpassen()
     const QSize extra = (platz - grundgroesse_).expandedTo(QSize(0, 0));
     inhalt_->resize(grundgroesse_ + extra);
     dehnung_.Anwenden(extra);
-    ErinnerungPlatzieren();
+    if (erstellseite_) {
+        erstellseite_->ErinnerungPlatzieren();
+    }
 }
 
 QSize Hauptfenster::EingepassteGroesse() const
@@ -1325,29 +671,6 @@ void Hauptfenster::Einpassen()
 
 bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    // During a run (filtering the whole application): the user's input to this window.
-    if (laufAktiv_ && objekt->isWidgetType() && static_cast<QWidget*>(objekt)->window() == this) {
-        switch (ereignis->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-            return true;
-        default:
-            break;
-        }
-    }
     if (rollbereich_ && objekt == rollbereich_->viewport() && ereignis->type() == QEvent::Resize) {
         InhaltAnpassen();
     }
@@ -1359,32 +682,6 @@ bool Hauptfenster::eventFilter(QObject* objekt, QEvent* ereignis)
         }
     }
     return QWidget::eventFilter(objekt, ereignis);
-}
-
-void Hauptfenster::Tabfolge()
-{
-    // Page 1 from top to bottom, left to right: the reminder below the previews, the
-    // settings tab strip and its page, then the column of the saved looks, the buttons
-    // beside it, the import, the form of the pages, the years and the run button.
-    // The controls of each settings page follow in the order the editor built them.
-    std::vector<QWidget*> folge{hauptregister_->Leiste(), erinnerungLabel_,
-                                einstellungsregister_->Leiste()};
-    for (QWidget* karte : einstellungsseiten_) {
-        for (QWidget* w = karte->nextInFocusChain(); w != karte; w = w->nextInFocusChain()) {
-            if (!karte->isAncestorOf(w)) {
-                continue;
-            }
-            folge.push_back(w);
-        }
-    }
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             gespeichert_, standard_, anzeigeAktualisieren_, loeschen_, speichern_, importieren_,
-             ausgabeform_, gemeinde_, jahre_, erstellen_}) {
-        folge.push_back(w);
-    }
-    for (std::size_t i = 1; i < folge.size(); ++i) {
-        setTabOrder(folge[i - 1], folge[i]);
-    }
 }
 
 } // namespace vespera

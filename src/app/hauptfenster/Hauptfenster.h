@@ -1,14 +1,17 @@
 #pragma once
 
-// The main window: the four main pages, page 1 with the previews, the settings tab
-// strip, the saved looks, the year list and the run button. It owns the current look
-// and the saved looks for the program's lifetime and runs the year run on a worker
-// thread, serving its messages and progress on the GUI thread.
+// The main window: its geometry, the four main pages and their tab strip, start-up and
+// closing. It owns the current look and the saved looks for the program's lifetime; the
+// pages are rooms of their own (page 1 Erstellseite, page 2 Testseite, pages 3 and 4
+// Hilfeseiten), and so is the year run (Laufsteuerung).
 
+#include "editor/Einstellungseditor.h"
+#include "erstellseite/Erstellseite.h"
 #include "gemeinsam/Dehnung.h"
 #include "gemeinsam/Meldung.h"
 #include "gemeinsam/Platzierung.h"
 #include "gemeinsam/Seitenumgebung.h"
+#include "hauptfenster/Laufsteuerung.h"
 #include "hochladen/Webspacedienste.h"
 
 #include "generator/Ausgabeform.h"
@@ -34,28 +37,16 @@
 #include <string>
 #include <vector>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QListWidgetItem;
-class QProgressBar;
-class QPushButton;
 class QScrollArea;
-class QWebEngineProfile;
-class QWebEngineView;
 
 namespace vespera {
 
 class Einstellungseditor;
 class Hilfeseiten;
 class Jahresbeobachter;
-class Kontrastwarnung;
 class Losungsimport;
 class Registerleiste;
 class Testseite;
-class Vorschauaktualisierung;
 class Webspacedialog;
 
 // The folders the window works with, chosen at start by the platform layer, and the
@@ -80,20 +71,22 @@ public:
 
     // Shows main page 1..4 / settings page 1..5.
     void RegisterEinrichten(int neuindex);
-    void RegisterEinrichtenEinst(int neuindex);
+    void RegisterEinrichtenEinst(int neuindex) { erstellseite_->RegisterEinrichtenEinst(neuindex); }
     int AktRegister() const { return aktRegister_; }
-    int AktRegisterEinst() const { return aktRegisterEinst_; }
+    int AktRegisterEinst() const { return erstellseite_->AktRegisterEinst(); }
+    // Main page 2 with `jahr` shown; the tab strip marks the page as a click on it would.
+    void TestseiteZeigen(const QString& jahr);
 
     // Writes both sample files from the current look and shows their texts in the
     // preview. Does nothing while the editor holds the updates back.
     void BeispieleAktualisieren();
     // "Akt.": shows "beisp.html" again, read afresh, without rebuilding the samples.
-    void BeispieleAnzeigen();
+    void BeispieleAnzeigen() { erstellseite_->BeispielseiteLaden(); }
 
     // "Std.": the standard look becomes current, no saved look is selected.
-    void StandardwerteWaehlen();
+    void StandardwerteWaehlen() { einstellungen_.StandardwerteZuruecksetzen(); }
     // "Internet-Losungen erstellen für:": the year run for the selected year.
-    void InternetLosungenErstellen();
+    void InternetLosungenErstellen() { lauf_->InternetLosungenErstellen(); }
 
     // Writes the settings file now, so that no saved look waits for the window to close.
     // A failure is said, naming the file and the reason; false then.
@@ -117,9 +110,9 @@ public:
         BeispieleSchreiben;
 
     // The form chosen in "Ausgabeform:".
-    Ausgabeform GewaehlteAusgabeform() const;
+    Ausgabeform GewaehlteAusgabeform() const { return erstellseite_->GewaehlteAusgabeform(); }
     // The name typed in "Gemeinde:", cleaned as the pages carry it (UTF-8).
-    std::string GewaehlteGemeinde() const;
+    std::string GewaehlteGemeinde() const { return erstellseite_->GewaehlteGemeinde(); }
 
     // "Webspace…" on the test page and "Hochladen" in a run's success message: the web
     // space dialog for `jahr` over the window, which takes no other run meanwhile.
@@ -142,17 +135,20 @@ public:
     Einstellungsliste& Einstellungen() { return einstellungen_; }
     // True while the editor fills its controls from a look or start-up has not yet
     // loaded the looks.
-    bool AktualisierungGesperrt() const;
+    bool AktualisierungGesperrt() const { return editor_->AktualisierungGesperrt(); }
 
-    // What the year run asks of the window, carried out on the GUI thread: a message,
-    // the lock with its progress bar.
+    // What the year run asks of the window, carried out on the GUI thread: a message, the
+    // lock with its progress bar (Laufsteuerung).
     Antwort Meldung(const std::string& text, Symbol symbol, Knoepfe knoepfe,
-                    const std::string& titel);
-    void Sperren(int maximum);
-    void Fortschritt(int wert);
-    void Entsperren();
+                    const std::string& titel)
+    {
+        return lauf_->Meldung(text, symbol, knoepfe, titel);
+    }
+    void Sperren(int maximum) { lauf_->Sperren(maximum); }
+    void Fortschritt(int wert) { lauf_->Fortschritt(wert); }
+    void Entsperren() { lauf_->Entsperren(); }
     // True from the click on the run button until the run's end has been dealt with.
-    bool LaufAktiv() const { return laufAktiv_; }
+    bool LaufAktiv() const { return lauf_->LaufAktiv(); }
 
 signals:
     // Each progress value of a run, after the bar shows it.
@@ -172,13 +168,15 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    // The run leaves the looks unobserved while it goes on and calls this afterwards.
+    friend class Laufsteuerung;
+
     void Aufbauen();
     // The editor and the list of saved looks follow the looks.
     void EinstellungenBeobachten();
     // The message of a settings file that could not be written; `schliessen` offers to
     // try again or to close without it.
     QMessageBox::StandardButton SicherungFehlgeschlagen(const std::string& fehler, bool schliessen);
-    void Seite1Aufbauen();
     Seitenumgebung Umgebung();
     // Fits the window to its start size (or the screen, where that is smaller) and centres it.
     void Einpassen();
@@ -190,42 +188,13 @@ private:
     // The content after the room of the scroll area changed: at least its start size,
     // the extra room to the controls that take it.
     void InhaltAnpassen();
-    void Tabfolge();
-    void BeispielseiteLaden();
-    void Liste1Fuellen();
     void AktEinstellungUebernehmen();
     void DatenPfadSpeichern() const;
     // The years with a data file, in the year list of page 1 and on the test page;
     // `auswahl` is selected when given and listed, else the selection stays if it can.
     void JahreAnzeigen(const std::vector<std::string>& jahre, const QString& auswahl = {});
-    // Fills the year list of page 1: each item shows the year (sample years marked) and
-    // holds the year itself as its data; selects `auswahl` when listed.
-    void JahreslisteFuellen(const std::vector<Jahresstand>& jahre, const QString& auswahl);
-    // The year of an item of the year list (not its shown text); empty without an item.
-    static QString JahrDesEintrags(const QListWidgetItem* eintrag);
-    // The year selected in the year list; empty when none is.
-    QString GewaehltesJahr() const;
     std::chrono::year_month_day Heute() const;
-    // The action offered by the reminder's link.
-    void ErinnerungAusfuehren();
-    // Places the reminder below the previews, which give up its height while it shows.
-    void ErinnerungPlatzieren();
-    // Tells the user how a run ended and does what its end asks of the window; the
-    // settings file is written when the run recorded its entry.
-    void LaufAuswerten(const Laufergebnis& ergebnis, bool eintragNeu);
-    // The success message of a run: where the pages are, and the answer chosen in it.
-    QMessageBox::StandardButton ErfolgMelden(const Laufmeldung& meldung, const std::string& jahr);
-    // What the success message of a run offers: the year's folder, the test page.
-    void NachDemLauf(const std::string& jahr, QMessageBox::StandardButton antwort);
-    // The success message of a run also offers to upload the year ("Hochladen").
-    static void HochladenAnbieten(MeldungsAnfrage& anfrage);
-    // A refused run's requests: the "Hyperlinks" page with the empty field focused, or
-    // the year list focused.
-    void HyperlinkSeiteZeigen(HyperlinkFeld feld);
-    void JahreslisteFokussieren();
     void AusgabeOrdnerSetzen(const std::filesystem::path& ordner);
-    // "Ausgabeform:" changed: kept for the user, the previews rebuilt in the new form.
-    void AusgabeformGewaehlt();
     void Platzieren(QWidget* control, int links, int oben, int breite, int hoehe) const
     {
         platzierung_.Platzieren(control, links, oben, breite, hoehe);
@@ -236,9 +205,7 @@ private:
     Einstellungsliste einstellungen_;
     Platzierung platzierung_;
     bool gestartet_ = false;
-    bool gesperrt_ = false;
     int aktRegister_ = 0;
-    int aktRegisterEinst_ = 0;
     // The frame the window was last centred with; the first expose centres again when
     // the window system reports the frame only then.
     QMargins zentriertMitRahmen_;
@@ -254,41 +221,17 @@ private:
     QWidget* inhalt_ = nullptr;
     Registerleiste* hauptregister_ = nullptr;
     std::array<QWidget*, 4> hauptseiten_{};
-    Registerleiste* einstellungsregister_ = nullptr;
-    std::array<QWidget*, 5> einstellungsseiten_{};
-    QWebEngineProfile* profil_ = nullptr;
-    QWebEngineView* vorschau_ = nullptr;
-    Vorschauaktualisierung* vorschauAktualisierung_ = nullptr;
-    QLabel* losungVorschauLabel_ = nullptr;
-    QLabel* kalenderVorschauLabel_ = nullptr;
-    QLabel* gespeichertLabel_ = nullptr;
-    QFrame* gespeichertRahmen_ = nullptr;
-    QListWidget* gespeichert_ = nullptr;
-    QPushButton* standard_ = nullptr;
-    QPushButton* anzeigeAktualisieren_ = nullptr;
-    QPushButton* loeschen_ = nullptr;
-    QPushButton* speichern_ = nullptr;
-    QListWidget* jahre_ = nullptr;
-    QPushButton* erstellen_ = nullptr;
-    QProgressBar* fortschritt_ = nullptr;
-    QPushButton* importieren_ = nullptr;
-    QLabel* ausgabeformLabel_ = nullptr;
-    QLabel* erinnerungLabel_ = nullptr;
     std::optional<Jahreshinweis> erinnerung_;
     std::function<std::chrono::year_month_day()> heute_;
-    QComboBox* ausgabeform_ = nullptr;
-    QLabel* gemeindeLabel_ = nullptr;
-    QLineEdit* gemeinde_ = nullptr;
-    Kontrastwarnung* kontrastwarnung_ = nullptr;
     Losungsimport* import_ = nullptr;
     Jahresbeobachter* jahresbeobachter_ = nullptr;
-    // A year run is going on (its worker may hold the looks).
-    bool laufAktiv_ = false;
 
-    // The pages above the window's own page 1.
-    Einstellungseditor* editor_ = nullptr;
+    // The pages, each on its page frames, and the year run.
+    Erstellseite* erstellseite_ = nullptr;
+    Einstellungseditor* editor_ = nullptr; // the look editor of page 1
     Testseite* testseite_ = nullptr;
     Hilfeseiten* hilfeseiten_ = nullptr;
+    Laufsteuerung* lauf_ = nullptr;
 
     // The open web space dialog, and the passwords typed where no keyring answers, kept
     // for the session.
