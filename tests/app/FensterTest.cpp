@@ -123,6 +123,7 @@ private slots:
     void register_druckNebenDenReitern();
 
     void einstellungWaehlen_bautVorschauNeu();
+    void beispiele_zeigtDieTexteDesKerns();
     void einstellungWaehlen_waehrendLaufIgnoriert();
     void standard_hebtAuswahlAuf();
     void akt_zeigtDateienNeuOhneNeubau();
@@ -552,6 +553,41 @@ void FensterTest::einstellungWaehlen_bautVorschauNeu()
                                   .toString()
                                   .toLower(),
                               erwartet, 10000);
+}
+
+// The preview shows the sample texts the core returns, not what lies on disk: a text that
+// differs from the file written reaches the frame.
+void FensterTest::beispiele_zeigtDieTexteDesKerns()
+{
+    Testumgebung& umgebung = *umgebung_;
+    Meldungen meldungen;
+    bool ersetzen = false;
+    auto fenster = std::make_unique<Hauptfenster>(StartumgebungIn(umgebung), meldungen.Funktion());
+    fenster->BeispieleSchreiben = [&](const Vorschau& vorschau, const Einstellung& e,
+                                      Ausgabeform form) {
+        Beispieltexte texte = BeispieleAktualisieren(vorschau, e, form);
+        if (ersetzen) {
+            texte.Losung = "<html><body>Nur im Text des Kerns</body></html>";
+        }
+        return texte;
+    };
+    QVERIFY(fenster->Starten());
+    fenster->show();
+    QSignalSpy start(Finden<QWebEngineView>(*fenster, "WB1"), &QWebEngineView::loadFinished);
+    QVERIFY(VorschauGeladen(start));
+
+    QSignalSpy gezeigt(fenster.get(), &Hauptfenster::VorschauGezeigt);
+    ersetzen = true;
+    fenster->BeispieleAktualisieren();
+    QVERIFY(gezeigt.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(Skript(Finden<QWebEngineView>(*fenster, "WB1"),
+                                     QStringLiteral("window.frames[0].document.body.innerText"))
+                                  .toString()
+                                  .trimmed(),
+                              QStringLiteral("Nur im Text des Kerns"), 10000);
+    // The file keeps the page as written, for a fresh load of the frame page.
+    QCOMPARE(DateiLesen(umgebung.SystemPfad() / BeispielLosungDatei),
+             BeispielLosungBauen(fenster->Einstellungen().AktEinstellung()));
 }
 
 void FensterTest::einstellungWaehlen_waehrendLaufIgnoriert()
