@@ -15,11 +15,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace vespera::webspace {
 
@@ -88,11 +91,20 @@ int Spulen(void* datei, curl_off_t stelle, int herkunft)
                : CURL_SEEKFUNC_FAIL;
 }
 
+// The WebDAV folders made or found in this upload, shared by its connections: one of
+// them makes a folder while the others wait (two MKCOLs of one folder at once made
+// rclone answer 423 to one of them).
+struct Ordnerbestand {
+    std::mutex sperre;
+    std::set<std::string> angelegt;
+};
+
 // FTP, FTPS and WebDAV on one libcurl handle.
 class Curl final : public Sitzung {
 public:
-    Curl(const Ziel& ziel, const Einrichtung& einrichtung, const Zugang& zugang)
-        : ziel_(ziel), curl_(curl_easy_init())
+    Curl(const Ziel& ziel, const Einrichtung& einrichtung, const Zugang& zugang,
+         std::shared_ptr<Ordnerbestand> ordner)
+        : ziel_(ziel), curl_(curl_easy_init()), ordner_(std::move(ordner))
     {
         const Protokollart& art = ArtVon(ziel.protokoll);
         const int port = ziel.port ? ziel.port : art.standardport;
@@ -210,6 +222,7 @@ public:
         if (Dav(ziel_.protokoll)) {
             // Folders before the first PUT into them: nginx answers a PUT into a missing
             // folder with 500, not with 409 as RFC 4918 asks.
+            std::lock_guard<std::mutex> halt(ordner_->sperre);
             if (const auto fehler = OrdnerAnlegen(ordner)) {
                 return *fehler;
             }
@@ -223,11 +236,16 @@ public:
         curl_easy_setopt(curl_, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(groesse));
         curl_easy_setopt(curl_, CURLOPT_URL, Url(unterwegs).c_str());
         if (Dav(ziel_.protokoll)) {
+            // The body at once, without waiting a round trip for "100 Continue": the
+            // folders are made and the login is known, so the server takes it.
+            Liste ohneWarten = ListeAus({"Expect:"});
+            curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, ohneWarten.get());
             curl_easy_setopt(curl_, CURLOPT_HTTPGET, 0L);
             curl_easy_setopt(curl_, CURLOPT_UPLOAD, 1L);
             const CURLcode code = Ausfuehren();
             const long status = Antwortcode();
             curl_easy_setopt(curl_, CURLOPT_UPLOAD, 0L);
+            curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, nullptr);
             if (code != CURLE_OK || status >= 300) {
                 return Einordnen(code, status);
             }
@@ -325,7 +343,7 @@ private:
     // the user may not touch, are asked only when they are missing.
     std::optional<Ergebnis> OrdnerAnlegen(const std::string& ordner)
     {
-        if (ordner == "/" || ordner.empty() || angelegt_.contains(ordner)) {
+        if (ordner == "/" || ordner.empty() || ordner_->angelegt.contains(ordner)) {
             return std::nullopt;
         }
         auto [code, status] = Anfrage("MKCOL", Url(ordner) + "/", nullptr);
@@ -350,7 +368,7 @@ private:
             }
             return ergebnis;
         }
-        angelegt_.insert(ordner);
+        ordner_->angelegt.insert(ordner);
         return std::nullopt;
     }
 
@@ -495,7 +513,7 @@ private:
     const Ziel& ziel_;
     CURL* curl_;
     std::string basis_, pin_;
-    std::set<std::string> angelegt_;
+    std::shared_ptr<Ordnerbestand> ordner_;
     char fehlertext_[CURL_ERROR_SIZE] = {};
     bool begruesst_ = false;
 };
@@ -506,13 +524,149 @@ void CurlEinrichten()
     std::call_once(einmal, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// A connection to the target; those of one upload share `ordner`.
 std::unique_ptr<Sitzung> SitzungFuer(const Ziel& ziel, const Einrichtung& einrichtung,
-                                     const Zugang& zugang)
+                                     const Zugang& zugang,
+                                     std::shared_ptr<Ordnerbestand> ordner = {})
 {
     if (ziel.protokoll == Protokoll::Sftp) {
         return SftpSitzung(ziel, einrichtung, zugang);
     }
-    return std::make_unique<Curl>(ziel, einrichtung, zugang);
+    return std::make_unique<Curl>(ziel, einrichtung, zugang,
+                                  ordner ? std::move(ordner) : std::make_shared<Ordnerbestand>());
+}
+
+// Connections of an FTP, FTPS or WebDAV upload at once (each file costs these protocols
+// several round trips: PASV, STOR, RNFR, RNTO; PUT, MOVE).
+constexpr int kVerbindungen = 4;
+
+// A refusal of a further connection (too many from this address: FTP's 421, HTTP's 503,
+// or none at all), as opposed to a failure of the file it was to carry.
+bool VerbindungAbgelehnt(const Ergebnis& ergebnis)
+{
+    switch (ergebnis.ausgang) {
+    case Ausgang::Verweigert:
+    case Ausgang::Zeitueberschreitung:
+    case Ausgang::AnmeldungFalsch:
+        return true;
+    case Ausgang::Fehler:
+        return ergebnis.detail.find("421") != std::string::npos ||
+               ergebnis.detail.find("HTTP 503") != std::string::npos ||
+               ergebnis.detail.find("HTTP 429") != std::string::npos;
+    default:
+        return false;
+    }
+}
+
+// The files of an FTP, FTPS or WebDAV upload over up to kVerbindungen connections, each on
+// a thread of its own: `erste` (already there) and further ones made as needed. The order
+// of the stages holds: a file of a later stage starts only once every file of the earlier
+// ones is in place. A further connection the server refuses before it carried a file
+// drops out and its file goes over another; fewer connections, same result. What the
+// upload is told (ruf) is told one at a time.
+Ergebnis Gleichzeitig(Sitzung& erste, const std::function<std::unique_ptr<Sitzung>()>& neue,
+                      const std::vector<Auftrag>& auftraege, const Reihenruf& ruf)
+{
+    std::mutex sperre;
+    std::condition_variable weiter;
+    std::deque<std::size_t> wieder; // files of a connection that dropped out
+    std::size_t naechste = 0;
+    int laufend = 0;
+    int stufe = auftraege.front().stufe;
+    int verbunden = 1; // connections that carried a file or may still
+    std::optional<Ergebnis> erster;
+    const Reihenruf gesperrt{[&](std::size_t i) {
+                                 std::lock_guard<std::mutex> halt(sperre);
+                                 return ruf.beginnt(i);
+                             },
+                             // A cancel stops the start of further files; those on
+                             // their way finish, as over SFTP.
+                             [&](std::size_t i, std::uint64_t mehr) {
+                                 std::lock_guard<std::mutex> halt(sperre);
+                                 if (!ruf.bytes(i, mehr) && !erster) {
+                                     erster = Ergebnis{Ausgang::Abgebrochen, {}, {}, 0, 0};
+                                 }
+                                 return true;
+                             },
+                             [&](std::size_t i) {
+                                 std::lock_guard<std::mutex> halt(sperre);
+                                 ruf.angekommen(i);
+                             }};
+    // The next file for a connection, or none when all are out or the upload stops.
+    const auto nehmen = [&](std::unique_lock<std::mutex>& halt) -> std::optional<std::size_t> {
+        for (;;) {
+            if (erster) {
+                return std::nullopt;
+            }
+            const bool nochWas = !wieder.empty() || naechste < auftraege.size();
+            if (!nochWas) {
+                return std::nullopt;
+            }
+            const std::size_t i = !wieder.empty() ? wieder.front() : naechste;
+            if (auftraege[i].stufe == stufe || laufend == 0) {
+                stufe = auftraege[i].stufe;
+                if (!wieder.empty()) {
+                    wieder.pop_front();
+                } else {
+                    ++naechste;
+                }
+                ++laufend;
+                return i;
+            }
+            weiter.wait(halt);
+        }
+    };
+    const auto arbeiten = [&](Sitzung& sitzung, bool zusaetzlich) {
+        bool getragen = false;
+        std::unique_lock<std::mutex> halt(sperre);
+        while (const auto i = nehmen(halt)) {
+            halt.unlock();
+            const std::size_t index = *i;
+            const std::vector<Auftrag> eins{auftraege[index]};
+            const Reihenruf einzeln{
+                [&](std::size_t) { return gesperrt.beginnt(index); },
+                [&](std::size_t, std::uint64_t mehr) { return gesperrt.bytes(index, mehr); },
+                [&](std::size_t) { gesperrt.angekommen(index); }};
+            const Ergebnis ergebnis = sitzung.Reihe(eins, einzeln);
+            halt.lock();
+            --laufend;
+            if (ergebnis.ausgang == Ausgang::Ok) {
+                getragen = true;
+            } else if (zusaetzlich && !getragen && VerbindungAbgelehnt(ergebnis) && verbunden > 1) {
+                // The server takes no further connection: the file goes over another.
+                wieder.push_front(index);
+                --verbunden;
+                weiter.notify_all();
+                return;
+            } else if (!erster) {
+                erster = ergebnis;
+            }
+            weiter.notify_all();
+        }
+        weiter.notify_all();
+    };
+    std::vector<std::unique_ptr<Sitzung>> weitere;
+    std::vector<std::thread> faeden;
+    const int anzahl = static_cast<int>(std::min<std::size_t>(kVerbindungen, auftraege.size()));
+    for (int n = 1; n < anzahl; ++n) {
+        auto sitzung = neue();
+        if (!sitzung || !sitzung->Bereit()) {
+            break;
+        }
+        weitere.push_back(std::move(sitzung));
+    }
+    {
+        std::lock_guard<std::mutex> halt(sperre);
+        verbunden += static_cast<int>(weitere.size());
+    }
+    for (auto& sitzung : weitere) {
+        faeden.emplace_back([&arbeiten, s = sitzung.get()] { arbeiten(*s, true); });
+    }
+    arbeiten(erste, false);
+    for (auto& faden : faeden) {
+        faden.join();
+    }
+    return erster ? *erster : Ergebnis{};
 }
 
 // The address read and the plain-text warning honoured, or the outcome that stops.
@@ -736,7 +890,8 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
     if (offen.empty() && veraltet.empty()) {
         return ergebnis;
     }
-    const auto sitzung = SitzungFuer(*ziel, einrichtung, zugang);
+    const auto ordner = std::make_shared<Ordnerbestand>();
+    const auto sitzung = SitzungFuer(*ziel, einrichtung, zugang, ordner);
     if (!sitzung->Bereit()) {
         return {Ausgang::Fehler, {}, "Die Verbindung ließ sich nicht vorbereiten.", 0, 0};
     }
@@ -770,7 +925,14 @@ Ergebnis Hochladen(const fs::path& benutzerOrdner, const Einrichtung& einrichtun
                             ++fortschritt.dateien;
                         }};
     if (!offen.empty()) {
-        const Ergebnis reihe = sitzung->Reihe(offen, ruf);
+        // SFTP keeps several files on its way over its one connection; the others use
+        // several connections.
+        const Ergebnis reihe =
+            ziel->protokoll == Protokoll::Sftp
+                ? sitzung->Reihe(offen, ruf)
+                : Gleichzeitig(
+                      *sitzung, [&] { return SitzungFuer(*ziel, einrichtung, zugang, ordner); },
+                      offen, ruf);
         if (reihe.ausgang != Ausgang::Ok) {
             uebernehmen(reihe);
         }

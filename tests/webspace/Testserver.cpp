@@ -236,6 +236,9 @@ bool Testserver::Starten()
             argumente.insert(argumente.end(), {"--zertifikat", ausweis_.zertifikat.string(),
                                                "--schluessel", ausweis_.schluessel.string()});
         }
+        if (verbindungen_ > 0) {
+            argumente.insert(argumente.end(), {"--verbindungen", std::to_string(verbindungen_)});
+        }
         if (vollNach_ >= 0) {
             argumente.insert(argumente.end(), {"--voll-nach", std::to_string(vollNach_),
                                                "--voll-antwort", vollAntwort_});

@@ -61,6 +61,9 @@ public:
         vollNach_ = dateien;
         vollAntwort_ = std::move(antwort);
     }
+    // FTP and FTPS: at most `anzahl` connections at once from this machine; the
+    // server answers a further one with 421.
+    void HoechstensVerbindungen(int anzahl) { verbindungen_ = anzahl; }
     // sshd: no file grows beyond `kib` KiB (a full disk or quota, as OpenSSH's
     // sftp-server reports it: the failure status on the write).
     void DateienHoechstens(int kib) { hoechstensKib_ = kib; }
@@ -92,6 +95,7 @@ private:
     int vollNach_ = -1;
     std::string vollAntwort_;
     int hoechstensKib_ = 0;
+    int verbindungen_ = 0;
     std::filesystem::path abbruchSkript_;
     pid_t pid_ = -1;
 };

@@ -475,8 +475,8 @@ TEST_P(Server, AbgebrochenOderAbgestuerztGehtBeimNaechstenWeiter)
     const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
     // Cancelled by the user after 40 files.
     // Cancelled by the user after 40 files. SFTP keeps up to 8 files on their way at
-    // once: those still arrive.
-    const int unterwegs = P() == Protokoll::Sftp ? 8 : 0;
+    // once, the others send over 4 connections: those on their way still arrive.
+    const int unterwegs = P() == Protokoll::Sftp ? 8 : 3;
     const Ergebnis abgebrochen =
         Hoch(einrichtung, [](const Fortschritt& f) { return f.dateien < 40; });
     EXPECT_EQ(abgebrochen.ausgang, Ausgang::Abgebrochen);
@@ -973,6 +973,26 @@ TEST(OpenSshEingesperrt, HochladenInDenEingesperrtenOrdner)
         fs::remove_all(ordner);
     }
 }
+
+class WenigeVerbindungen : public Server {};
+
+// A server that takes fewer connections at once than the upload opens (421 beyond two):
+// the further connections drop out, their files go over the others, the year arrives.
+TEST_P(WenigeVerbindungen, JahrKommtUeberWenigerVerbindungenAn)
+{
+    server_ =
+        std::make_unique<Testserver>(P(), ordner_ / "server", Ausweis_(), ordner_ / "server.log");
+    server_->HoechstensVerbindungen(2);
+    ASSERT_TRUE(server_->Starten()) << Lesen(ordner_ / "server.log");
+    const auto anzahl = static_cast<int>(Hochladeliste(Ausgabe_(), "2026").size());
+    const Ergebnis ergebnis = Hoch(Ziel_());
+    EXPECT_EQ(ergebnis.ausgang, Ausgang::Ok) << Meldung(ergebnis);
+    EXPECT_EQ(ergebnis.gesendet, anzahl);
+    ErwarteAlles();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ftp, WenigeVerbindungen, testing::Values(Protokoll::Ftp, Protokoll::Ftps),
+                         FallName);
 
 // FTPS to a port where no FTP server greets (OpenSSH's, nginx's TLS port): the 15 s of
 // the greeting, not the 60 s of the transfer, and a sentence that names the port.

@@ -18,6 +18,8 @@ teile.add_argument("--zertifikat")
 teile.add_argument("--schluessel")
 teile.add_argument("--voll-nach", type=int, default=-1,
                    help="after this many stored files every further upload is refused")
+teile.add_argument("--verbindungen", type=int, default=0,
+                   help="at most this many connections from one address (421 beyond)")
 teile.add_argument("--voll-antwort", default="552 Kein Platz mehr auf dem Server.",
                    help="the refusal: 552, or vsftpd's 452 and 451 for a full disk")
 argumente = teile.parse_args()
@@ -65,6 +67,7 @@ if argumente.voll_nach >= 0:
 
     handler = Voll
 handler.authorizer = berechtigung
+handler.max_cons_per_ip = argumente.verbindungen
 handler.passive_ports = None
 server = FTPServer(("127.0.0.1", argumente.port), handler)
 server.serve_forever()
