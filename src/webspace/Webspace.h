@@ -100,7 +100,9 @@ struct Fortschritt {
     std::uint64_t bytes = 0, bytesGesamt = 0;
     std::string datei; // the relative path being sent
 };
-// Called during an upload (from the uploading thread); false cancels.
+// Called during an upload, from its threads (FTP and WebDAV send over several
+// connections at once), one call at a time; false cancels: no further file starts, those
+// on their way arrive.
 using Rueckmeldung = std::function<bool(const Fortschritt&)>;
 
 // The files of one year's upload in upload order: relative remote path ('/'-separated)
