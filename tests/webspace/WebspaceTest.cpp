@@ -12,6 +12,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include <netinet/in.h>
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -930,6 +932,31 @@ TEST_P(OpenSsh, OrdnerAnDerWurzelFehlt)
 INSTANTIATE_TEST_SUITE_P(Sshd, OpenSsh,
                          testing::Values(Serverfall{Protokoll::Sftp, Serverart::Sshd}), FallName);
 
+// A folder for sshd's own checks (ChrootDirectory, AuthorizedKeysCommand): every part of
+// its path up to "/" must be root's and closed to others. The build folder when it lies
+// so (a checkout below /tmp does not), else one in /run; nothing when neither does.
+std::optional<fs::path> RootOrdner(const std::string& name)
+{
+    const auto geschlossen = [](const fs::path& ordner) {
+        for (fs::path teil = ordner;; teil = teil.parent_path()) {
+            struct stat info {};
+            if (::stat(teil.c_str(), &info) != 0 || info.st_uid != 0 ||
+                (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+                return false;
+            }
+            if (teil == teil.root_path() || teil.parent_path() == teil) {
+                return true;
+            }
+        }
+    };
+    for (const fs::path& basis : {fs::path(VESPERA_TESTBAU), fs::path("/run")}) {
+        if (geschlossen(basis)) {
+            return basis / (name + "-" + std::to_string(getpid()));
+        }
+    }
+    return std::nullopt;
+}
+
 // A login shut into its folder (ChrootDirectory, internal-sftp), as many hosters give:
 // the address's folder counts from that folder; "/~/" names the same place when the
 // home folder is not inside. Only as root: sshd shuts nobody else in.
@@ -939,9 +966,11 @@ TEST(OpenSshEingesperrt, HochladenInDenEingesperrtenOrdner)
         GTEST_SKIP() << "Der eingesperrte SFTP-Zugang (ChrootDirectory) braucht sshd als root; "
                         "diese Tests laufen als anderer Benutzer.";
     }
-    // Every part of the path up to "/" must be root's and closed to others: not below
-    // /tmp, but in the build folder.
-    const fs::path ordner = fs::path(VESPERA_TESTBAU) / ("eingesperrt-" + std::to_string(getpid()));
+    const auto geschlossen = RootOrdner("eingesperrt");
+    if (!geschlossen) {
+        GTEST_SKIP() << "Kein Ordner, dessen Pfad ganz root gehört (Bauordner oder /run).";
+    }
+    const fs::path ordner = *geschlossen;
     fs::remove_all(ordner);
     fs::create_directories(ordner / "wurzel" / "www");
     fs::permissions(ordner, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -1039,7 +1068,12 @@ TEST(OpenSshAnmeldung, AbbruchWaehrendDerAnmeldungIstKeinFalschesPasswort)
         GTEST_SKIP() << "sshd führt den Schlüsselbefehl (AuthorizedKeysCommand) nur als root "
                         "aus; diese Tests laufen als anderer Benutzer.";
     }
-    const fs::path ordner = fs::path(VESPERA_TESTBAU) / ("anmeldung-" + std::to_string(getpid()));
+    // sshd runs the key command only from a path that is root's all the way up.
+    const auto geschlossen = RootOrdner("anmeldung");
+    if (!geschlossen) {
+        GTEST_SKIP() << "Kein Ordner, dessen Pfad ganz root gehört (Bauordner oder /run).";
+    }
+    const fs::path ordner = *geschlossen;
     fs::remove_all(ordner);
     fs::create_directories(ordner / "wurzel");
     const Ausweis host = SshHostschluessel(ordner, "host");

@@ -627,7 +627,7 @@ void Webspacedialog::FortschrittZeigen()
         const std::lock_guard<std::mutex> sperre(fortschrittSperre_);
         f = fortschritt_;
     }
-    if (!fortschrittsdialog_ || abbrechen_) {
+    if (!fortschrittsdialog_ || abbrechen_ || zeigtFortschritt_) {
         return;
     }
     // The bar counts bytes in thousandths, the files where there are no byte counts.
@@ -643,7 +643,14 @@ void Webspacedialog::FortschrittZeigen()
     // Last: the value of a modal progress dialog lets events in, among them the end of the
     // worker, which deletes the dialog.
     fortschrittsdialog_->setRange(0, 1000);
+    zeigtFortschritt_ = true;
     fortschrittsdialog_->setValue(static_cast<int>(anteil * 1000.0));
+    zeigtFortschritt_ = false;
+    if (nachFortschritt_) {
+        const std::function<void()> ende = std::move(nachFortschritt_);
+        nachFortschritt_ = nullptr;
+        ende();
+    }
 }
 
 void Webspacedialog::Starten(std::function<webspace::Ergebnis()> arbeit,
@@ -663,14 +670,23 @@ void Webspacedialog::Starten(std::function<webspace::Ergebnis()> arbeit,
     connect(faden_, &QThread::finished, this, [this, ergebnis, dann = std::move(dann)] {
         faden_->deleteLater();
         faden_ = nullptr;
-        KnoepfeSetzen();
-        if (schliessenNachEnde_) {
-            delete fortschrittsdialog_;
-            fortschrittsdialog_ = nullptr;
-            QDialog::reject();
+        const auto ende = [this, ergebnis, dann] {
+            KnoepfeSetzen();
+            if (schliessenNachEnde_) {
+                delete fortschrittsdialog_;
+                fortschrittsdialog_ = nullptr;
+                QDialog::reject();
+                return;
+            }
+            dann(*ergebnis);
+        };
+        // Inside the progress dialog's setValue the dialog must stay: the end follows
+        // once setValue has returned.
+        if (zeigtFortschritt_) {
+            nachFortschritt_ = ende;
             return;
         }
-        dann(*ergebnis);
+        ende();
     });
     KnoepfeSetzen();
     faden_->start();

@@ -111,6 +111,10 @@ private:
     std::mutex fortschrittSperre_;
     webspace::Fortschritt fortschritt_;
     std::atomic<bool> fortschrittAusstehend_{false};
+    // While the modal progress dialog lets events in inside its setValue, the worker's end
+    // waits here until setValue has returned (the end deletes the dialog).
+    bool zeigtFortschritt_ = false;
+    std::function<void()> nachFortschritt_;
     // What readers get at the public address, fetched after the upload on the worker.
     std::shared_ptr<std::optional<webspace::Ansicht>> ansicht_;
 
