@@ -233,19 +233,25 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
     }
     std::string fehler;
     const auto ziel = ws::ZielLesen(einrichtung->adresse, fehler);
+    if (!ziel) {
+        // A target set up before the address needed what it needs now.
+        Fehlermeldung("Die eingerichtete Adresse „" + Sichtbar(einrichtung->adresse) +
+                      "“ geht nicht: " + fehler + " Neu einrichten: vespera-cli webspace ADRESSE");
+        return AbbruchStatus;
+    }
     const bool terminal = Terminal();
+
     ws::Zugang zugang;
     if (const char* passwort = std::getenv("VESPERA_PASSWORT")) {
         zugang.passwort = passwort;
-    } else if (ziel && ziel->protokoll == ws::Protokoll::Sftp &&
-               !einrichtung->schluesseldatei.empty()) {
+    } else if (ziel->protokoll == ws::Protokoll::Sftp && !einrichtung->schluesseldatei.empty()) {
         // A key file: its passphrase, if it has one, comes from VESPERA_PASSWORT.
-    } else if (terminal && ziel) {
+    } else if (terminal) {
         zugang.passwort = PasswortLesen(ziel->protokoll == ws::Protokoll::Sftp
                                             ? "Passwort für " + einrichtung->adresse +
                                                   " (leer: Schlüssel aus ~/.ssh): "
                                             : "Passwort für " + einrichtung->adresse + ": ");
-    } else if (ziel && ziel->protokoll != ws::Protokoll::Sftp) {
+    } else if (ziel->protokoll != ws::Protokoll::Sftp) {
         Fehlermeldung("Kein Passwort: VESPERA_PASSWORT setzen oder auf einem Terminal aufrufen.");
         return AbbruchStatus;
     }

@@ -41,19 +41,25 @@ std::string Meldung(const Ergebnis& ergebnis)
         }
         return text + ".";
     case Ausgang::AdresseFalsch:
-        text = "Die Adresse des Webspace ist ungültig.";
+        text = "Die Adresse des Webspace ist ungültig; bitte mit den Zugangsdaten des "
+               "Anbieters vergleichen.";
         break;
     case Ausgang::HostUnbekannt:
-        text = "Den Server gibt es nicht (sein Name wurde nicht gefunden). Bitte die Adresse "
-               "prüfen.";
+        text = "Den Server gibt es nicht (sein Name wurde nicht gefunden). Bitte den "
+               "Servernamen mit den Zugangsdaten des Anbieters vergleichen und prüfen, ob "
+               "dieser Rechner mit dem Internet verbunden ist.";
         break;
     case Ausgang::Verweigert:
         text = "Der Server hat die Verbindung abgelehnt. Läuft er, und stimmen Adresse und "
-               "Port?";
+               "Port? Vielleicht bietet der Anbieter dieses Protokoll nicht an (sftp:// "
+               "nutzt sonst Port 22, ftps:// und ftp:// Port 21, davs:// Port 443), oder "
+               "eine Firewall sperrt den Port.";
         break;
     case Ausgang::AnmeldungFalsch:
         text = "Die Anmeldung wurde abgelehnt: Benutzername, Passwort oder Schlüssel "
-               "stimmen nicht.";
+               "stimmen nicht. Bitte Benutzernamen und Passwort genau mit den Zugangsdaten "
+               "des Anbieters vergleichen (Groß- und Kleinschreibung zählt); manche Anbieter "
+               "haben für den Webspace ein eigenes Passwort, nicht das des Kundenkontos.";
         break;
     case Ausgang::HostschluesselUnbekannt:
         text = "Der Schlüssel des Servers ist noch nicht bestätigt. Sein Fingerabdruck: " +
@@ -61,18 +67,21 @@ std::string Meldung(const Ergebnis& ergebnis)
                ". Bitte beim Anbieter des Webspace prüfen, ob er stimmt.";
         break;
     case Ausgang::HostschluesselGeaendert:
-        text = "WARNUNG: Der Schlüssel des Servers hat sich geändert (jetzt " +
+        text = "WARNUNG: Der Schlüssel des Servers hat sich geändert, seit er bestätigt wurde "
+               "(jetzt " +
                Schluesselanzeige(ergebnis) +
-               "). Das kann ein Angriff sein; es wurde nichts hochgeladen. Nur wenn der "
-               "Anbieter des Webspace den neuen Schlüssel bestätigt, darf er "
-               "übernommen werden.";
+               "). Das kann ein Angriff sein, oder der Anbieter hat den Server neu "
+               "eingerichtet; es wurde nichts hochgeladen. Nur wenn der Anbieter des Webspace "
+               "den neuen Schlüssel bestätigt, darf er übernommen werden.";
         break;
     case Ausgang::ZertifikatNichtVertraut:
         text = "Dem Zertifikat des Servers wird nicht vertraut: keine bekannte Stelle hat es "
                "bestätigt, oder es ist nicht das bestätigte." +
                (ergebnis.fingerabdruck.empty()
-                    ? std::string()
-                    : " Sein Fingerabdruck: " + ergebnis.fingerabdruck + ".");
+                    ? std::string(" Bitte beim Anbieter nachfragen, welches Zertifikat der "
+                                  "Server zeigt.")
+                    : " Sein Fingerabdruck: " + ergebnis.fingerabdruck +
+                          ". Bitte mit dem Fingerabdruck vergleichen, den der Anbieter nennt.");
         break;
     case Ausgang::UnverschluesseltNichtErlaubt:
         text = "Bei ftp:// und dav:// geht das Passwort lesbar über das Netz. Das muss "

@@ -47,6 +47,30 @@ bool HatSteuerzeichen(std::string_view text)
     return false;
 }
 
+// A web address where a WebDAV address belongs: the pointed sentence, with the address
+// rewritten to the scheme that reaches the same server; empty for any other address.
+std::string WebadresseStattWebdav(const std::string& adresse, std::size_t trenner)
+{
+    if (trenner == std::string::npos) {
+        return {};
+    }
+    const std::string schema = adresse.substr(0, trenner);
+    const std::string richtig = schema == "https" ? "davs" : schema == "http" ? "dav" : "";
+    if (richtig.empty()) {
+        return {};
+    }
+    std::string rest = adresse.substr(trenner + 3);
+    if (rest.substr(0, rest.find('/')).find('@') == std::string::npos) {
+        rest = "NAME@" + rest;
+    }
+    std::string fehler;
+    const auto ziel = ZielLesen(richtig + "://" + rest, fehler);
+    return "Eine Adresse mit " + schema + ":// öffnet eine Seite im Browser; zum Hochladen " +
+           "über WebDAV" + (richtig == "davs" ? " (verschlüsselt)" : "") + " beginnt sie mit " +
+           richtig + "://, z. B. " + (ziel ? Adresse(*ziel) : richtig + "://NAME@server/ordner") +
+           ".";
+}
+
 } // namespace
 
 std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
@@ -55,7 +79,11 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
     const Protokollart* schema =
         trenner == std::string::npos ? nullptr : ArtZumSchema(adresse.substr(0, trenner));
     if (!schema) {
-        fehler = "Die Adresse muss mit sftp://, ftps://, ftp://, davs:// oder dav:// beginnen.";
+        fehler = WebadresseStattWebdav(adresse, trenner);
+        if (fehler.empty()) {
+            fehler = "Die Adresse muss mit sftp://, ftps://, ftp://, davs:// oder dav:// "
+                     "beginnen.";
+        }
         return std::nullopt;
     }
     if (HatSteuerzeichen(adresse) || adresse.find_first_of(" ?#") != std::string::npos) {
@@ -148,6 +176,15 @@ std::optional<Ziel> ZielLesen(const std::string& adresse, std::string& fehler)
         anfang = ende + 1;
     }
     ziel.pfad = sauber.empty() ? "/" : sauber;
+    // Without a user name FTP would log in anonymously with the password as its "mail
+    // address", and SFTP would try an empty user: the hoster's login name is asked for.
+    if (ziel.benutzer.empty()) {
+        Ziel beispiel = ziel;
+        beispiel.benutzer = "NAME";
+        fehler = "Die Adresse braucht einen Benutzernamen, z. B. " + Adresse(beispiel) +
+                 " (für NAME den Benutzernamen, den der Anbieter des Webspace nennt).";
+        return std::nullopt;
+    }
     return ziel;
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # vespera-cli webspace and hochladen against a real SFTP server (rclone on 127.0.0.1 at a
 # free port, its own host key, ended by its process id): a generated year in the modern
-# form arrives byte for byte; the unknown host key without a terminal; nothing twice;
-# what readers get at the public address afterwards; a wrong password; a changed host key.
+# form arrives byte for byte; an address without a user name; the unknown host key
+# without a terminal; nothing twice; what readers get at the public address afterwards;
+# a wrong password; a changed host key.
 # cli_webspace.sh PROGRAMMORDNER TESTORDNER
 set -uo pipefail
 bin=$1
@@ -53,6 +54,12 @@ pruefe "ftp:// ohne Terminal und ohne --unverschluesselt endet mit 1" test $rc -
 pruefe "ftp:// warnt vor dem lesbaren Passwort ($err)" grep -q "lesbar" <<<"$err"
 lauf webspace "gopher://h/x"
 pruefe "falsche Adresse endet mit 2" test $rc -eq 2
+# Without a user name FTP would log in anonymously with the password, SFTP as nobody.
+lauf webspace "sftp://127.0.0.1:$port/www/losung"
+pruefe "Adresse ohne Benutzer endet mit 2" test $rc -eq 2
+pruefe "Adresse ohne Benutzer nennt die Form ($err)" grep -q "braucht einen Benutzernamen, z. B. sftp://NAME@127.0.0.1:$port/www/losung" <<<"$err"
+lauf webspace "https://web.example.org/dav/losung"
+pruefe "https:// nennt davs:// ($err)" grep -q "davs://NAME@web.example.org/dav/losung" <<<"$err"
 
 adresse="sftp://gemeinde@127.0.0.1:$port/www/losung"
 lauf webspace "$adresse"
