@@ -5,6 +5,7 @@
 
 #include "data/Beispieldaten.h"
 #include "plattform/Arbeitsordner.h"
+#include "webspace/Vertrauen.h"
 #include "webspace/Webspace.h"
 
 #include <cstdlib>
@@ -60,15 +61,6 @@ std::string PasswortLesen(const std::string& frage)
     }
     std::cerr << "\n";
     return passwort;
-}
-
-bool FingerabdruckGueltig(const std::string& text)
-{
-    // "SHA256:" and the 43 Base64 characters of 32 bytes, as ssh-keygen -l shows them.
-    return text.size() == 50 && text.starts_with("SHA256:") &&
-           text.find_first_not_of(
-               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/", 7) ==
-               std::string::npos;
 }
 
 void Zeigen(const ws::Einrichtung& einrichtung)
@@ -132,12 +124,12 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
     if (!ziel) {
         return Benutzungsfehler(fehler, "webspace");
     }
-    if (aufruf.fingerabdruck && !FingerabdruckGueltig(*aufruf.fingerabdruck)) {
-        return Benutzungsfehler(
-            "Ein Fingerabdruck sieht so aus: SHA256: und 43 Zeichen (wie ssh-keygen -l "
-            "ihn zeigt), nicht »" +
-                Sichtbar(*aufruf.fingerabdruck) + "«.",
-            "webspace");
+    std::optional<std::string> fingerabdruck;
+    if (aufruf.fingerabdruck) {
+        fingerabdruck = ws::FingerabdruckLesen(*aufruf.fingerabdruck, fehler);
+        if (!fingerabdruck) {
+            return Benutzungsfehler(Sichtbar(fehler), "webspace");
+        }
     }
     if (aufruf.schluessel && ziel->protokoll != ws::Protokoll::Sftp) {
         return Benutzungsfehler("Eine Schlüsseldatei gibt es nur bei sftp://.", "webspace");
@@ -155,8 +147,8 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
     if (aufruf.internetadresse) {
         einrichtung.internetadresse = *aufruf.internetadresse;
     }
-    if (aufruf.fingerabdruck) {
-        einrichtung.fingerabdruck = *aufruf.fingerabdruck;
+    if (fingerabdruck) {
+        einrichtung.fingerabdruck = *fingerabdruck;
     }
     if (aufruf.schluessel) {
         std::error_code fehlerCode;

@@ -157,7 +157,7 @@ const std::vector<Option>& AlleOptionen()
         {"", "nur-namen", nullptr, "nur die Namen, ohne Markierung der Auswahl"},
         {"", "fingerabdruck", "SHA256:...",
          "vertraut dem Schlüssel (SFTP) oder Zertifikat (FTPS, davs) mit diesem "
-         "Fingerabdruck, ohne Rückfrage"},
+         "Fingerabdruck, ohne Rückfrage (auch ohne »SHA256:« oder mit »=« am Ende)"},
         {"", "schluessel", "DATEI",
          "privater SSH-Schlüssel für SFTP statt des Passworts (Standard ohne Passwort: "
          "~/.ssh/id_ed25519, ~/.ssh/id_rsa)"},

@@ -1,6 +1,7 @@
 // The target's settings and the list of what arrived, both in the user's folder.
 #include "webspace/Hochladestand.h"
 #include "webspace/Pruefsumme.h"
+#include "webspace/Vertrauen.h"
 #include "webspace/Webspace.h"
 
 #include "system/Dateien.h"
@@ -56,7 +57,10 @@ std::optional<Einrichtung> EinrichtungLesen(const fs::path& benutzerOrdner)
         } else if (schluessel == "schluesseldatei") {
             einrichtung.schluesseldatei = fs::path(wert);
         } else if (schluessel == "fingerabdruck") {
-            einrichtung.fingerabdruck = wert;
+            // Stored as "SHA256:" + Base64 without padding; a hand-written other form of
+            // the same fingerprint is read as that.
+            std::string fehler;
+            einrichtung.fingerabdruck = FingerabdruckLesen(wert, fehler).value_or(wert);
         } else if (schluessel == "unverschluesselt") {
             einrichtung.unverschluesseltErlaubt = wert == "ja";
         } else if (schluessel == "internetadresse") {

@@ -2,8 +2,8 @@
 # vespera-cli webspace and hochladen against a real SFTP server (rclone on 127.0.0.1 at a
 # free port, its own host key, ended by its process id): a generated year in the modern
 # form arrives byte for byte; an address without a user name; the unknown host key
-# without a terminal; nothing twice; what readers get at the public address afterwards;
-# a wrong password; a changed host key.
+# without a terminal; the fingerprint in the forms users paste; nothing twice; what
+# readers get at the public address afterwards; a wrong password; a changed host key.
 # cli_webspace.sh PROGRAMMORDNER TESTORDNER
 set -uo pipefail
 bin=$1
@@ -70,7 +70,16 @@ pruefe "unbekannter Hostschlüssel ohne Terminal endet mit 1" test $rc -eq 1
 pruefe "nennt den Fingerabdruck und --fingerabdruck ($err)" grep -q -- "--fingerabdruck $fingerabdruck" <<<"$err"
 pruefe "nichts angekommen" test -z "$(find "$t/server" -type f)"
 
-lauf webspace "$adresse" --fingerabdruck "$fingerabdruck"
+# The fingerprint as users paste it: with the key type before it, or the Base64 alone
+# with its padding, as openssl and base64 write it; kept in the form the program shows.
+for form in "ED25519 $fingerabdruck" "${fingerabdruck#SHA256:}="; do
+  lauf webspace "$adresse" --fingerabdruck "$form"
+  pruefe "--fingerabdruck '$form' endet mit 0 ($err)" test $rc -eq 0
+  pruefe "--fingerabdruck '$form' gemerkt als $fingerabdruck ($out)" grep -qx "Fingerabdruck: $fingerabdruck" <<<"$out"
+done
+lauf webspace "$adresse" --fingerabdruck "16:27:ac:a5:76:28:2d:36:63:1b:56:4d:eb:df:a6:48"
+pruefe "MD5-Fingerabdruck endet mit 2 ($err)" test $rc -eq 2
+pruefe "MD5-Fingerabdruck: erklärt ($err)" grep -q "Hexadezimalziffern" <<<"$err"
 lauf webspace
 pruefe "webspace zeigt Adresse und Fingerabdruck ($out)" grep -q "Fingerabdruck: $fingerabdruck" <<<"$out"
 lauf hochladen 2026
