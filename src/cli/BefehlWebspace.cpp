@@ -137,13 +137,23 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
     ws::Einrichtung einrichtung;
     einrichtung.adresse = ws::Adresse(*ziel);
     const auto bisher = ws::EinrichtungLesen(benutzer);
-    // The same target keeps its accepted fingerprint and key file; a new one starts anew.
-    // Where readers find the pages stays, whatever the way up to them.
-    if (bisher && bisher->adresse == einrichtung.adresse) {
-        einrichtung = *bisher;
-    } else if (bisher) {
+    // Trust belongs to the server: another user or folder there keeps the accepted
+    // fingerprint (and the accepted warning for unencrypted transfer), another host or
+    // port starts anew. The key file stays for the same user on the same server. Where
+    // readers find the pages stays, whatever the way up to them.
+    if (bisher) {
         einrichtung.internetadresse = bisher->internetadresse;
+        if (ws::GleicherServer(bisher->adresse, einrichtung.adresse)) {
+            einrichtung.fingerabdruck = bisher->fingerabdruck;
+            einrichtung.unverschluesseltErlaubt = bisher->unverschluesseltErlaubt;
+            std::string alt;
+            const auto vorher = ws::ZielLesen(bisher->adresse, alt);
+            if (vorher && vorher->benutzer == ziel->benutzer) {
+                einrichtung.schluesseldatei = bisher->schluesseldatei;
+            }
+        }
     }
+
     if (aufruf.internetadresse) {
         einrichtung.internetadresse = *aufruf.internetadresse;
     }
@@ -258,52 +268,44 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         return true;
     };
     const ws::Hochladewahl wahl{aufruf.alles, !aufruf.ohneLoeschen};
-    ws::Ergebnis ergebnis = ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad,
-                                          jahr, rueckmeldung, wahl);
-    if (zeigen) {
-        std::cerr << "\r\033[K" << std::flush;
+    // Whom to trust is the library's decision; this front end asks on the terminal and
+    // names the command that trusts a fingerprint on purpose.
+    ws::Vertrauensfrage frage;
+    if (terminal) {
+        frage = [](const std::string& text) { return Frage(text); };
     }
-    const bool unbekannt = ergebnis.ausgang == ws::Ausgang::HostschluesselUnbekannt ||
-                           (ergebnis.ausgang == ws::Ausgang::ZertifikatNichtVertraut &&
-                            einrichtung->fingerabdruck.empty());
-    if (unbekannt && !ergebnis.fingerabdruck.empty()) {
-        const bool schluessel = ergebnis.ausgang == ws::Ausgang::HostschluesselUnbekannt;
-        const std::string was = schluessel ? "Schlüssel" : "Zertifikat";
-        if (!terminal) {
-            Fehlermeldung(ws::Meldung(ergebnis) +
-                          "\nNichts hochgeladen. Stimmt der Fingerabdruck, ihm so "
-                          "vertrauen: vespera-cli webspace " +
-                          einrichtung->adresse + " --fingerabdruck " + ergebnis.fingerabdruck);
-            return AbbruchStatus;
-        }
-        std::cerr << "Der Server zeigt "
-                  << (schluessel ? "einen noch unbekannten Schlüssel"
-                                 : "ein Zertifikat, dem keine bekannte Stelle vertraut")
-                  << ".\nFingerabdruck: " << ergebnis.fingerabdruck << "\n";
-        if (!Frage("Stimmt er mit dem überein, den der Anbieter nennt, und soll diesem " + was +
-                   " vertraut werden?")) {
-            Fehlermeldung("Nichts hochgeladen: dem " + was + " wird nicht vertraut.");
-            return AbbruchStatus;
-        }
-        einrichtung->fingerabdruck = ergebnis.fingerabdruck;
-        if (!ws::EinrichtungSchreiben(benutzer, *einrichtung)) {
-            Fehlermeldung("Der Fingerabdruck konnte nicht gespeichert werden.");
-            return AbbruchStatus;
-        }
+    const std::string adresse = einrichtung->adresse;
+    const ws::Vertrauensanleitung anleitung = [&adresse](const std::string& fingerabdruck) {
+        return "vespera-cli webspace " + adresse + " --fingerabdruck " + fingerabdruck +
+               (fingerabdruck == "NEU" ? "  (NEU: der Fingerabdruck, den der Anbieter nennt)" : "");
+    };
+    ws::Ergebnis ergebnis;
+    // At most twice: once more after a fingerprint was accepted.
+    for (int versuch = 0; versuch < 2; ++versuch) {
         ergebnis = ws::Hochladen(benutzer, *einrichtung, zugang, arbeit.ordner.LosungPfad, jahr,
                                  rueckmeldung, wahl);
         if (zeigen) {
             std::cerr << "\r\033[K" << std::flush;
         }
+        const ws::Vertrauensentscheid entscheid = ws::VertrauenPruefen(
+            ergebnis, einrichtung->fingerabdruck, versuch == 0 ? frage : nullptr, anleitung);
+        if (entscheid.art == ws::Vertrauensentscheid::Art::Ablehnen) {
+            Fehlermeldung(entscheid.meldung);
+            return AbbruchStatus;
+        }
+        if (entscheid.art != ws::Vertrauensentscheid::Art::Anheften) {
+            break;
+        }
+        einrichtung->fingerabdruck = entscheid.fingerabdruck;
+        if (!ws::EinrichtungSchreiben(benutzer, *einrichtung)) {
+            Fehlermeldung("Der Fingerabdruck konnte nicht gespeichert werden (Ordner „" +
+                          Sichtbar((benutzer / "Webspace").string()) + "“).");
+            return AbbruchStatus;
+        }
     }
     if (ergebnis.ausgang != ws::Ausgang::Ok) {
         std::string text = ws::Meldung(ergebnis);
-        if (ergebnis.ausgang == ws::Ausgang::HostschluesselGeaendert ||
-            ergebnis.ausgang == ws::Ausgang::ZertifikatNichtVertraut) {
-            text += "\nNur nach Bestätigung durch den Anbieter: vespera-cli webspace " +
-                    einrichtung->adresse + " --fingerabdruck " +
-                    (ergebnis.fingerabdruck.empty() ? "SHA256:..." : ergebnis.fingerabdruck);
-        } else if (ergebnis.ausgang == ws::Ausgang::UnverschluesseltNichtErlaubt) {
+        if (ergebnis.ausgang == ws::Ausgang::UnverschluesseltNichtErlaubt) {
             text +=
                 "\nErlauben: vespera-cli webspace " + einrichtung->adresse + " --unverschluesselt";
         }

@@ -1,6 +1,8 @@
-// The fingerprints users type.
+// The trust decision after a connection, the fingerprints users type, and the server an
+// address names.
 #include "webspace/Vertrauen.h"
 
+#include "webspace/Protokolle.h"
 #include "webspace/Pruefsumme.h"
 
 #include <vector>
@@ -8,6 +10,22 @@
 namespace vespera::webspace {
 
 namespace {
+
+bool IstVertrauensfrage(Ausgang ausgang)
+{
+    return ausgang == Ausgang::HostschluesselUnbekannt ||
+           ausgang == Ausgang::HostschluesselGeaendert ||
+           ausgang == Ausgang::ZertifikatNichtVertraut;
+}
+
+// Two fingerprints name the same key, whatever form each was written in.
+bool Gleich(const std::string& a, const std::string& b)
+{
+    std::string fehler;
+    const auto fa = FingerabdruckLesen(a, fehler);
+    const auto fb = FingerabdruckLesen(b, fehler);
+    return fa && fb ? *fa == *fb : a == b;
+}
 
 std::vector<std::string_view> Woerter(std::string_view text)
 {
@@ -91,6 +109,86 @@ std::optional<std::string> FingerabdruckLesen(std::string_view text, std::string
                  gezeigt + "«.";
     }
     return std::nullopt;
+}
+
+bool GleicherServer(const std::string& adresse, const std::string& andere)
+{
+    std::string fehler;
+    const auto a = ZielLesen(adresse, fehler);
+    const auto b = ZielLesen(andere, fehler);
+    if (!a || !b || a->protokoll != b->protokoll || a->host.size() != b->host.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a->host.size(); ++i) {
+        const auto klein = [](char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        };
+        if (klein(a->host[i]) != klein(b->host[i])) {
+            return false;
+        }
+    }
+    const int standard = ArtVon(a->protokoll).standardport;
+    return (a->port ? a->port : standard) == (b->port ? b->port : standard);
+}
+
+Vertrauensentscheid VertrauenPruefen(const Ergebnis& versuch, const std::string& gepinnt,
+                                     const Vertrauensfrage& frage,
+                                     const Vertrauensanleitung& anleitung)
+{
+    using Art = Vertrauensentscheid::Art;
+    const std::string& gezeigt = versuch.fingerabdruck;
+    // Nothing shown to decide on, or the accepted one: the failure lies elsewhere, and
+    // the outcome's own message says it.
+    if (!IstVertrauensfrage(versuch.ausgang) || gezeigt.empty() ||
+        (!gepinnt.empty() && Gleich(gezeigt, gepinnt))) {
+        return {};
+    }
+    const bool schluessel = versuch.ausgang != Ausgang::ZertifikatNichtVertraut;
+    // With the key's type where the server named it ("ED25519 SHA256:…").
+    const std::string anzeige = Schluesselanzeige(versuch);
+    const std::string anleitungNeu = anleitung ? anleitung("NEU") : std::string();
+    if (!gepinnt.empty()) {
+        std::string text =
+            schluessel
+                ? "WARNUNG: Der Schlüssel des Servers hat sich geändert, seit er bestätigt wurde "
+                : "WARNUNG: Das Zertifikat des Servers hat sich geändert, seit es bestätigt wurde ";
+        text += "(bisher " + gepinnt + ", jetzt " + anzeige +
+                "). Das kann ein Angriff sein, bei dem sich ein anderer Rechner als Ihr Server "
+                "ausgibt, oder der Anbieter hat den Server neu eingerichtet. Es wurde kein "
+                "Passwort gesendet und nichts übertragen. Fragen Sie den Anbieter des Webspace, "
+                "ob sich " +
+                std::string(schluessel ? "der Schlüssel" : "das Zertifikat") +
+                " geändert hat, und lassen Sie sich den neuen Fingerabdruck nennen.";
+        if (!anleitungNeu.empty()) {
+            text += " Nur wenn er den neuen bestätigt:\n" + anleitungNeu;
+        }
+        return {Art::Ablehnen, {}, std::move(text), true};
+    }
+    std::string fehler;
+    const std::string form = FingerabdruckLesen(gezeigt, fehler).value_or(gezeigt);
+    if (!frage) {
+        std::string text = schluessel ? "Der Schlüssel des Servers ist noch nicht bestätigt."
+                                      : "Dem Zertifikat des Servers vertraut keine bekannte "
+                                        "Stelle, und es ist nicht bestätigt.";
+        text += " Sein Fingerabdruck: " + anzeige +
+                ". Es wurde nichts übertragen. Stimmt er mit dem überein, den der Anbieter "
+                "des Webspace nennt, so wird ihm vertraut:\n" +
+                (anleitung ? anleitung(form) : form);
+        return {Art::Ablehnen, {}, std::move(text), false};
+    }
+    const std::string text =
+        std::string(schluessel
+                        ? "Der Server ist noch unbekannt. Er weist sich mit diesem Schlüssel aus:"
+                        : "Dem Zertifikat des Servers vertraut keine bekannte Stelle. Der "
+                          "Fingerabdruck seines Schlüssels lautet:") +
+        "\n" + anzeige +
+        "\n\nVergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt. Nur wenn beide "
+        "gleich sind: Soll diesem Server künftig vertraut werden?";
+    if (frage(text)) {
+        return {Art::Anheften, form, {}, false};
+    }
+    return {
+        Art::Ablehnen, {}, "Dem Server wurde nicht vertraut; es wurde nichts übertragen.", false};
 }
 
 } // namespace vespera::webspace

@@ -239,6 +239,7 @@ private slots:
     void beispieljahr_fragtVorDemHochladen();
     void einbettungKopieren_mitAdresseImInternet();
     void bedienung_texteGanzSichtbar();
+    void vertrauen_gehoertDemServer();
     void schluesselbund_echt();
 };
 
@@ -349,11 +350,16 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen_data()
         << QString() << Ausgang::HostschluesselUnbekannt << int(QMessageBox::No) << 1 << QString();
     QTest::newRow("Zertifikat angenommen") << QString() << Ausgang::ZertifikatNichtVertraut
                                            << int(QMessageBox::Yes) << 2 << "SHA256:neu";
+    // Another key or certificate than accepted: refused, never asked, whatever "Ja" is
+    // ready to be clicked.
     QTest::newRow("anderes Zertifikat als angenommen")
-        << "SHA256:alt" << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 2
-        << "SHA256:neu";
+        << "SHA256:alt" << Ausgang::ZertifikatNichtVertraut << int(QMessageBox::Yes) << 1
+        << "SHA256:alt";
     QTest::newRow("Hostschlüssel geändert") << "SHA256:alt" << Ausgang::HostschluesselGeaendert
                                             << int(QMessageBox::Yes) << 1 << "SHA256:alt";
+    // The accepted certificate and still no connection: its own message, no question.
+    QTest::newRow("angenommenes Zertifikat") << "SHA256:neu" << Ausgang::ZertifikatNichtVertraut
+                                             << int(QMessageBox::Yes) << 1 << "SHA256:neu";
 }
 
 void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
@@ -375,22 +381,42 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
     QCOMPARE(QString::fromStdString(a.gespeichert->fingerabdruck), danach);
     QVERIFY(!d.meldungen.gesehen.empty());
     const MeldungsAnfrage& frage = d.meldungen.gesehen.front();
-    QVERIFY(frage.zusatz.contains(QStringLiteral("SHA256:neu")));
-    if (ausgang == Ausgang::HostschluesselGeaendert) {
-        // A warning only: nothing to accept it with.
+    if (bisher == danach && !bisher.isEmpty()) {
+        QCOMPARE(a.geschrieben, 0);
+        QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+        QVERIFY(frage.symbol != QMessageBox::Question);
+    }
+    if (bisher == QStringLiteral("SHA256:neu")) {
+        QCOMPARE(frage.text, QStringLiteral("Ausgang %1").arg(int(ausgang)));
+        return;
+    }
+    const QString ganz = frage.text + QLatin1Char('\n') + frage.zusatz;
+    QVERIFY2(ganz.contains(QStringLiteral("SHA256:neu")), qPrintable(ganz));
+    if (!bisher.isEmpty()) {
+        // The warning: what was accepted, what the server shows now, what that can mean,
+        // and how to go on on purpose; nothing to accept it with.
         QCOMPARE(frage.symbol, QMessageBox::Critical);
         QCOMPARE(frage.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(frage.zusatz.contains(QStringLiteral("SHA256:alt")));
-        QCOMPARE(a.geschrieben, 0);
+        for (const QString& teil :
+             {QStringLiteral("WARNUNG"), QStringLiteral("bisher SHA256:alt"),
+              QStringLiteral("Angriff"), QStringLiteral("„Fingerabdruck vergessen“")}) {
+            QVERIFY2(ganz.contains(teil), qPrintable(teil + QStringLiteral(": ") + ganz));
+        }
+        QVERIFY(d.C<QLabel>("WebspaceErgebnis")->text().startsWith(QStringLiteral("WARNUNG")));
         QVERIFY(d.C<QPushButton>("WebspaceVergessen")->isEnabled());
         // Forgetting it on purpose lets the next connection ask anew.
         d.Klicken("WebspaceVergessen");
         QCOMPARE(a.gespeichert->fingerabdruck, std::string());
         QVERIFY(!d.C<QPushButton>("WebspaceVergessen")->isEnabled());
+        a.antworten = {{ausgang, "SHA256:neu", {}, 0, 0}};
+        d.meldungen.antworten = {QMessageBox::No};
+        QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
+        QCOMPARE(d.meldungen.gesehen.back().symbol, QMessageBox::Question);
         return;
     }
     QCOMPARE(frage.symbol, QMessageBox::Question);
     QCOMPARE(frage.knoepfe, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(frage.vorgabe, QMessageBox::No);
     if (verbindungen == 2) {
         // The second connection carries the accepted fingerprint and succeeds.
         QCOMPARE(a.getestet[1].fingerabdruck, std::string("SHA256:neu"));
@@ -401,6 +427,8 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
     } else {
         QCOMPARE(a.geschrieben, 0);
         QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+        QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(),
+                 QStringLiteral("Dem Server wurde nicht vertraut; es wurde nichts übertragen."));
     }
 }
 
@@ -739,6 +767,40 @@ void WebspacedialogTest::einbettungKopieren_mitAdresseImInternet()
         QVERIFY(ergebnis->text().contains(QStringLiteral("Adresse im Internet")));
     }
     QVERIFY(d.meldungen.gesehen.empty());
+}
+
+// The accepted fingerprint belongs to the server: another user or folder keeps it and
+// connects with it, another host or port forgets it.
+void WebspacedialogTest::vertrauen_gehoertDemServer()
+{
+    const std::string fingerabdruck = "SHA256:g/a3MS+RwjspaetND2HFccngSy1OPFMVeWNo+pGHAdE";
+    Attrappe a;
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung", fingerabdruck);
+    a.antworten = {{Ausgang::Ok, {}, {}, 0, 0}};
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    auto* adresse = d.C<QLineEdit>("WebspaceAdresse");
+    auto* gezeigt = d.C<QLabel>("WebspaceFingerabdruck");
+    QVERIFY(gezeigt->text().contains(QString::fromStdString(fingerabdruck)));
+    adresse->setText(QStringLiteral("sftp://bernd@example.org/www/andere"));
+    QVERIFY(gezeigt->text().contains(QString::fromStdString(fingerabdruck)));
+    d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
+    QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
+    QCOMPARE(a.getestet.at(0).fingerabdruck, fingerabdruck);
+    // No question: the server was accepted before.
+    QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+    QCOMPARE(a.gespeichert->adresse, std::string("sftp://bernd@example.org/www/andere"));
+    QCOMPARE(a.gespeichert->fingerabdruck, fingerabdruck);
+
+    adresse->setText(QStringLiteral("sftp://bernd@example.org:2222/www/andere"));
+    QVERIFY(gezeigt->text().isEmpty());
+    QVERIFY(!d.C<QPushButton>("WebspaceVergessen")->isEnabled());
+    adresse->setText(QStringLiteral("sftp://bernd@example.org:22/www/andere"));
+    QVERIFY(gezeigt->text().contains(QString::fromStdString(fingerabdruck)));
+    adresse->setText(QStringLiteral("sftp://bernd@www.example.org/www/andere"));
+    QVERIFY(gezeigt->text().isEmpty());
+    d.Klicken("WebspaceSpeichern");
+    QCOMPARE(a.gespeichert->fingerabdruck, std::string());
 }
 
 void WebspacedialogTest::schluesselbund_echt()

@@ -1,4 +1,5 @@
-// The fingerprints as users paste them, read into the stored form.
+// Whom the upload trusts: the decision both front ends follow after a connection, the
+// fingerprints as users paste them, and which addresses share a server's trust.
 #include "Testserver.h"
 
 #include "webspace/Pruefsumme.h"
@@ -83,6 +84,155 @@ TEST(FingerabdruckForm, RezeptDerAnleitungGibtDenGezeigten)
     std::string fehler;
     EXPECT_EQ(FingerabdruckLesen(rezept, fehler), rezept);
     fs::remove_all(ordner);
+}
+
+// ---- The decision ---------------------------------------------------------------------
+
+struct Fall {
+    const char* name;
+    Ausgang ausgang;
+    std::string gezeigt;
+    std::string gepinnt;
+    int antwort; // -1: nobody to ask; 0 no, 1 yes
+    Vertrauensentscheid::Art art;
+    bool gefragt;
+    bool geaendert;
+};
+
+class Entscheidung : public testing::TestWithParam<Fall> {};
+
+TEST_P(Entscheidung, FragtHeftetAnOderLehntAb)
+{
+    using Art = Vertrauensentscheid::Art;
+    const Fall& fall = GetParam();
+    std::vector<std::string> fragen;
+    Vertrauensfrage frage;
+    if (fall.antwort >= 0) {
+        frage = [&](const std::string& text) {
+            fragen.push_back(text);
+            return fall.antwort == 1;
+        };
+    }
+    const Vertrauensanleitung anleitung = [](const std::string& f) { return "ANLEITUNG " + f; };
+    Ergebnis versuch;
+    versuch.ausgang = fall.ausgang;
+    versuch.fingerabdruck = fall.gezeigt;
+    const Vertrauensentscheid entscheid = VertrauenPruefen(versuch, fall.gepinnt, frage, anleitung);
+
+    EXPECT_EQ(entscheid.art, fall.art);
+    EXPECT_EQ(entscheid.geaendert, fall.geaendert);
+    ASSERT_EQ(fragen.size(), fall.gefragt ? 1u : 0u);
+    if (fall.gefragt) {
+        // The question shows the server's fingerprint to compare with the hoster's.
+        EXPECT_NE(fragen[0].find(fall.gezeigt), std::string::npos) << fragen[0];
+        EXPECT_NE(fragen[0].find("Anbieter"), std::string::npos) << fragen[0];
+    }
+    switch (fall.art) {
+    case Art::Anheften:
+        EXPECT_EQ(entscheid.fingerabdruck, kA); // the stored form
+        break;
+    case Art::Ablehnen:
+        EXPECT_FALSE(entscheid.meldung.empty());
+        EXPECT_TRUE(entscheid.fingerabdruck.empty());
+        if (fall.geaendert) {
+            // The same warning from both front ends: what changed, what it can mean, how
+            // to go on on purpose (with the fingerprint the hoster names, not the shown one).
+            for (const std::string& teil :
+                 {std::string("WARNUNG"), std::string("seit"), "bisher " + fall.gepinnt,
+                  "jetzt " + fall.gezeigt, std::string("Angriff"), std::string("neu eingerichtet"),
+                  std::string("ANLEITUNG NEU")}) {
+                EXPECT_NE(entscheid.meldung.find(teil), std::string::npos)
+                    << teil << " fehlt in: " << entscheid.meldung;
+            }
+        } else if (fall.antwort < 0) {
+            // Nobody to ask: the way to trust it by hand, with the fingerprint shown.
+            EXPECT_NE(entscheid.meldung.find("ANLEITUNG " + kA), std::string::npos)
+                << entscheid.meldung;
+        }
+        break;
+    case Art::Weiter:
+        EXPECT_TRUE(entscheid.meldung.empty());
+        break;
+    }
+}
+
+using Art = Vertrauensentscheid::Art;
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Entscheidung,
+    testing::Values(Fall{"verbunden", Ausgang::Ok, "", kA, 1, Art::Weiter, false, false},
+                    Fall{"anderer_Fehler", Ausgang::AnmeldungFalsch, kA, "", 1, Art::Weiter, false,
+                         false},
+                    Fall{"Schluessel_unbekannt_ja", Ausgang::HostschluesselUnbekannt, kA, "", 1,
+                         Art::Anheften, true, false},
+                    Fall{"Schluessel_unbekannt_nein", Ausgang::HostschluesselUnbekannt, kA, "", 0,
+                         Art::Ablehnen, true, false},
+                    Fall{"Schluessel_unbekannt_ohne_Terminal", Ausgang::HostschluesselUnbekannt, kA,
+                         "", -1, Art::Ablehnen, false, false},
+                    Fall{"Schluessel_geaendert", Ausgang::HostschluesselGeaendert, kB, kA, 1,
+                         Art::Ablehnen, false, true},
+                    Fall{"Zertifikat_unbekannt_ja", Ausgang::ZertifikatNichtVertraut, kA, "", 1,
+                         Art::Anheften, true, false},
+                    Fall{"Zertifikat_unbekannt_in_anderer_Form", Ausgang::ZertifikatNichtVertraut,
+                         kA + "=", "", 1, Art::Anheften, true, false},
+                    Fall{"Zertifikat_geaendert", Ausgang::ZertifikatNichtVertraut, kB, kA, 1,
+                         Art::Ablehnen, false, true},
+                    Fall{"Zertifikat_geaendert_ohne_Terminal", Ausgang::ZertifikatNichtVertraut, kB,
+                         kA, -1, Art::Ablehnen, false, true},
+                    // The accepted one, written with padding: no question of trust, the outcome's
+                    // own message stands (no loop of questions after a retry).
+                    Fall{"der_angenommene", Ausgang::ZertifikatNichtVertraut, kA, kA + "=", 1,
+                         Art::Weiter, false, false},
+                    Fall{"nichts_gezeigt", Ausgang::ZertifikatNichtVertraut, "", "", 1, Art::Weiter,
+                         false, false}),
+    [](const testing::TestParamInfo<Fall>& zeile) { return std::string(zeile.param.name); });
+
+// The question shows the key with its type as the server named it; what is kept is the
+// fingerprint alone, in the stored form.
+TEST(Entscheidung, SchluesselartInDerFrageNichtImGespeicherten)
+{
+    Ergebnis versuch;
+    versuch.ausgang = Ausgang::HostschluesselUnbekannt;
+    versuch.fingerabdruck = kA;
+    versuch.schluesselart = "ED25519";
+    std::string gefragt;
+    const Vertrauensentscheid entscheid = VertrauenPruefen(versuch, "",
+                                                           [&](const std::string& text) {
+                                                               gefragt = text;
+                                                               return true;
+                                                           },
+                                                           {});
+    EXPECT_NE(gefragt.find("ED25519 " + kA), std::string::npos) << gefragt;
+    EXPECT_EQ(entscheid.art, Vertrauensentscheid::Art::Anheften);
+    EXPECT_EQ(entscheid.fingerabdruck, kA);
+}
+
+// ---- The server of an address ---------------------------------------------------------
+
+struct Serverfall {
+    const char* a;
+    const char* b;
+    bool gleich;
+};
+
+TEST(GleicherServer, BenutzerUndOrdnerZaehlenNichtHostUndPortSchon)
+{
+    const Serverfall faelle[] = {
+        {"sftp://anna@example.org/losung", "sftp://anna@example.org/losung", true},
+        {"sftp://anna@example.org/losung", "sftp://bernd@example.org/losung", true},
+        {"sftp://anna@example.org/losung", "sftp://anna@example.org/www/andere", true},
+        {"sftp://anna@Example.ORG/losung", "sftp://anna@example.org/losung", true},
+        {"sftp://anna@example.org:22/losung", "sftp://anna@example.org/losung", true},
+        {"davs://anna@example.org:443/x", "davs://anna@example.org/y", true},
+        {"sftp://anna@example.org:2222/losung", "sftp://anna@example.org/losung", false},
+        {"sftp://anna@example.org/losung", "sftp://anna@www.example.org/losung", false},
+        {"ftps://anna@example.org/losung", "ftp://anna@example.org/losung", false},
+        {"sftp://anna@example.org/losung", "sftp://example.org/losung", false},
+        {"", "", false},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(GleicherServer(fall.a, fall.b), fall.gleich) << fall.a << " / " << fall.b;
+        EXPECT_EQ(GleicherServer(fall.b, fall.a), fall.gleich) << fall.b << " / " << fall.a;
+    }
 }
 
 } // namespace

@@ -2,14 +2,16 @@
 # vespera-cli webspace and hochladen against a real SFTP server (rclone on 127.0.0.1 at a
 # free port, its own host key, ended by its process id): a generated year in the modern
 # form arrives byte for byte; an address without a user name; the unknown host key
-# without a terminal; the fingerprint in the forms users paste; nothing twice; what
-# readers get at the public address afterwards; a wrong password; a changed host key.
+# without a terminal and on one (a pseudo-terminal by script(1)); the fingerprint in the
+# forms users paste; trust kept for another folder on the same server, not for another
+# port; nothing twice; what readers get at the public address afterwards; a wrong
+# password; a changed host key, refused also on a terminal.
 # cli_webspace.sh PROGRAMMORDNER TESTORDNER
 set -uo pipefail
 bin=$1
 testbin=$2
 cli=$bin/vespera-cli
-for programm in rclone ssh-keygen; do
+for programm in rclone ssh-keygen script; do
   command -v $programm >/dev/null || { echo "FEHLGESCHLAGEN: $programm fehlt (scripts/pakete.txt)"; exit 1; }
 done
 
@@ -28,6 +30,27 @@ pruefe() { local was=$1; shift; if "$@"; then :; else echo "FEHLGESCHLAGEN: $was
 lauf() { # lauf ARGS... ; sets $rc, $out, $err
   "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" "$@" >"$t/out" 2>"$t/err" </dev/null
   rc=$?; out=$(cat "$t/out"); err=$(cat "$t/err")
+}
+# terminal ANTWORT ARGS... : the command on a pseudo-terminal; once it asks ("[j/N]"),
+# ANTWORT is typed. Sets $rc and $tty (all it wrote), $gefragt (1 when it asked).
+terminal() {
+  local antwort=$1; shift
+  local befehl
+  befehl=$(printf '%q ' "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" "$@")
+  rm -f "$t/tty" "$t/tty.pid"
+  ( for _ in $(seq 300); do
+      [[ -s $t/tty.pid ]] && grep -q '\[j/N\]' "$t/tty" 2>/dev/null && break
+      [[ -s $t/tty.pid ]] && ! kill -0 "$(cat "$t/tty.pid")" 2>/dev/null && break
+      sleep 0.1
+    done
+    pid=$(cat "$t/tty.pid" 2>/dev/null)
+    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+      echo "$antwort"
+      while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
+    fi
+  ) | script -qfec "echo \$\$ >'$t/tty.pid'; exec $befehl" "$t/tty" >/dev/null
+  rc=$?; tty=$(cat "$t/tty"); gefragt=0
+  grep -q '\[j/N\]' <<<"$tty" && gefragt=1
 }
 port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
 starten() { # starten HOSTSCHLUESSEL
@@ -70,6 +93,15 @@ pruefe "unbekannter Hostschlüssel ohne Terminal endet mit 1" test $rc -eq 1
 pruefe "nennt den Fingerabdruck und --fingerabdruck ($err)" grep -q -- "--fingerabdruck $fingerabdruck" <<<"$err"
 pruefe "nichts angekommen" test -z "$(find "$t/server" -type f)"
 
+# On a terminal the unknown key is asked about.
+terminal n hochladen 2026
+pruefe "unbekannter Hostschlüssel auf dem Terminal: gefragt ($tty)" test $gefragt -eq 1
+pruefe "Nein: endet mit 1 ($tty)" test $rc -eq 1
+pruefe "Nein: nicht vertraut ($tty)" grep -q "nicht vertraut" <<<"$tty"
+pruefe "Nein: nichts angekommen" test -z "$(find "$t/server" -type f)"
+lauf webspace
+pruefe "Nein: kein Fingerabdruck gemerkt ($out)" grep -q "Fingerabdruck: noch keiner bestätigt" <<<"$out"
+
 # The fingerprint as users paste it: with the key type before it, or the Base64 alone
 # with its padding, as openssl and base64 write it; kept in the form the program shows.
 for form in "ED25519 $fingerabdruck" "${fingerabdruck#SHA256:}="; do
@@ -82,6 +114,12 @@ pruefe "MD5-Fingerabdruck endet mit 2 ($err)" test $rc -eq 2
 pruefe "MD5-Fingerabdruck: erklärt ($err)" grep -q "Hexadezimalziffern" <<<"$err"
 lauf webspace
 pruefe "webspace zeigt Adresse und Fingerabdruck ($out)" grep -q "Fingerabdruck: $fingerabdruck" <<<"$out"
+# Trust belongs to the server: another folder or user keeps it, another port does not.
+lauf webspace "sftp://andere@127.0.0.1:$port/www/anderswo"
+pruefe "anderer Benutzer und Ordner: Fingerabdruck bleibt ($out)" grep -qx "Fingerabdruck: $fingerabdruck" <<<"$out"
+lauf webspace "sftp://gemeinde@127.0.0.1:$((port == 65535 ? port - 1 : port + 1))/www/losung"
+pruefe "anderer Port: Fingerabdruck vergessen ($out)" grep -q "Fingerabdruck: noch keiner bestätigt" <<<"$out"
+lauf webspace "$adresse" --fingerabdruck "$fingerabdruck"
 lauf hochladen 2026
 pruefe "hochladen endet mit 0 ($err)" test $rc -eq 0
 pruefe "Jahr und Heute-Seite kommen Byte für Byte an" \
@@ -154,7 +192,17 @@ starten "$t/host2"
 lauf hochladen 2026
 pruefe "geänderter Hostschlüssel endet mit 1" test $rc -eq 1
 pruefe "geänderter Hostschlüssel warnt ($err)" grep -q "WARNUNG: Der Schlüssel des Servers hat sich geändert" <<<"$err"
+for teil in "Angriff" "neu eingerichtet" "bisher $fingerabdruck" "vespera-cli webspace $adresse --fingerabdruck NEU"; do
+  pruefe "geänderter Hostschlüssel: »$teil« ($err)" grep -qF -- "$teil" <<<"$err"
+done
 pruefe "kalender.html nicht gesendet" bash -c "! cmp -s '$t/aus/2026/kalender.html' '$t/server/www/losung/2026/kalender.html'"
+# Also on a terminal: refused, never asked.
+terminal j hochladen 2026
+pruefe "geänderter Hostschlüssel auf dem Terminal endet mit 1 ($tty)" test $rc -eq 1
+pruefe "geänderter Hostschlüssel auf dem Terminal: nicht gefragt ($tty)" test $gefragt -eq 0
+pruefe "geänderter Hostschlüssel auf dem Terminal warnt ($tty)" grep -q "WARNUNG" <<<"$tty"
+lauf webspace
+pruefe "geänderter Hostschlüssel: alter Fingerabdruck bleibt ($out)" grep -qx "Fingerabdruck: $fingerabdruck" <<<"$out"
 
 kill $server; wait $server 2>/dev/null
 lauf hochladen 2026

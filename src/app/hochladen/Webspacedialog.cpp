@@ -2,6 +2,8 @@
 
 #include "gemeinsam/Benennung.h"
 
+#include "webspace/Vertrauen.h"
+
 #include "data/Beispieldaten.h"
 #include "einbettung/Einbettung.h"
 #include "plattform/Arbeitsordner.h"
@@ -343,11 +345,13 @@ webspace::Einrichtung Webspacedialog::Aktuell() const
         e.schluesseldatei =
             plattform::ZuPfad(QDir::fromNativeSeparators(schluesseldatei_->text().trimmed()));
     }
-    if (e.adresse == gespeichert_.adresse) {
+    // Trust belongs to the server: another user or folder there keeps it.
+    if (webspace::GleicherServer(e.adresse, gespeichert_.adresse)) {
         e.fingerabdruck = gespeichert_.fingerabdruck;
         e.unverschluesseltErlaubt = gespeichert_.unverschluesseltErlaubt;
     }
-    e.unverschluesseltErlaubt = e.unverschluesseltErlaubt || e.adresse == unverschluesseltFuer_;
+    e.unverschluesseltErlaubt =
+        e.unverschluesseltErlaubt || webspace::GleicherServer(e.adresse, unverschluesseltFuer_);
     return e;
 }
 
@@ -692,41 +696,67 @@ void Webspacedialog::Starten(std::function<webspace::Ergebnis()> arbeit,
     faden_->start();
 }
 
+namespace {
+
+// A text of the library as a message box shows it: its first line as the text, the rest
+// as the second paragraph.
+void TextTeilen(MeldungsAnfrage& anfrage, const std::string& text)
+{
+    const QString ganz = Q(text);
+    const auto umbruch = ganz.indexOf(QLatin1Char('\n'));
+    anfrage.text = ganz.left(umbruch);
+    anfrage.zusatz = umbruch < 0 ? QString() : ganz.mid(umbruch + 1).trimmed();
+}
+
+} // namespace
+
 void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString& titel,
                                void (Webspacedialog::*nochmal)())
 {
     using webspace::Ausgang;
-    const QString fingerabdruck = Q(ergebnis.fingerabdruck);
     MeldungsAnfrage anfrage;
     anfrage.titel = titel;
-    if ((ergebnis.ausgang == Ausgang::HostschluesselUnbekannt ||
-         ergebnis.ausgang == Ausgang::ZertifikatNichtVertraut) &&
-        !ergebnis.fingerabdruck.empty() && ergebnis.fingerabdruck != Aktuell().fingerabdruck) {
-        const bool schluessel = ergebnis.ausgang == Ausgang::HostschluesselUnbekannt;
-        anfrage.symbol = QMessageBox::Question;
-        anfrage.text =
-            schluessel
-                ? QStringLiteral(
-                      "Der Server ist noch unbekannt. Er weist sich mit diesem Schlüssel aus:")
-                : QStringLiteral("Dem Zertifikat des Servers vertraut das System nicht. Der "
-                                 "Fingerabdruck des Zertifikats lautet:");
-        anfrage.zusatz =
-            QStringLiteral(
-                "%1\n\nVergleichen Sie ihn mit dem Fingerabdruck, den Ihr Anbieter nennt. "
-                "Nur wenn beide gleich sind: Soll diesem Server künftig vertraut werden?")
-                .arg(fingerabdruck);
-        anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No;
-        anfrage.textWaehlbar = true;
-        if (Melden(anfrage) == QMessageBox::Yes) {
-            webspace::Einrichtung e = Aktuell();
-            e.fingerabdruck = ergebnis.fingerabdruck;
-            if (EinrichtungSichern(e)) {
-                (this->*nochmal)();
-                return;
-            }
+
+    // Whom to trust is the library's decision; the window asks its question and says how
+    // to trust a new key on purpose.
+    const webspace::Vertrauensfrage frage = [this, &titel](const std::string& text) {
+        MeldungsAnfrage f;
+        f.titel = titel;
+        f.symbol = QMessageBox::Question;
+        TextTeilen(f, text);
+        f.knoepfe = QMessageBox::Yes | QMessageBox::No;
+        f.vorgabe = QMessageBox::No;
+        f.textWaehlbar = true;
+        return Melden(f) == QMessageBox::Yes;
+    };
+    const webspace::Vertrauensanleitung anleitung = [](const std::string&) {
+        return std::string("„Fingerabdruck vergessen“ und neu verbinden; dann zeigt der Server "
+                           "seinen Fingerabdruck, und Sie entscheiden neu.");
+    };
+    const webspace::Vertrauensentscheid entscheid =
+        webspace::VertrauenPruefen(ergebnis, Aktuell().fingerabdruck, frage, anleitung);
+    if (entscheid.art == webspace::Vertrauensentscheid::Art::Anheften) {
+        webspace::Einrichtung e = Aktuell();
+        e.fingerabdruck = entscheid.fingerabdruck;
+        if (EinrichtungSichern(e)) {
+            (this->*nochmal)();
+            return;
         }
-        ergebnis_->setText(
-            QStringLiteral("Dem Server wurde nicht vertraut; es wurde nichts übertragen."));
+        ergebnis_->setText(QStringLiteral("Der Fingerabdruck wurde nicht gespeichert; es wurde "
+                                          "nichts übertragen."));
+        emit Beendet(ergebnis);
+        return;
+    }
+    if (entscheid.art == webspace::Vertrauensentscheid::Art::Ablehnen) {
+        ansicht_.reset();
+        ergebnis_->setText(Q(entscheid.meldung));
+        // The answer "Nein" needs no box of its own; a changed key a warning.
+        if (entscheid.geaendert) {
+            anfrage.symbol = QMessageBox::Critical;
+            TextTeilen(anfrage, entscheid.meldung);
+            anfrage.textWaehlbar = true;
+            Melden(anfrage);
+        }
         emit Beendet(ergebnis);
         return;
     }
@@ -734,19 +764,7 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
     const QString meldung =
         umgebung_.dienste.meldung ? Q(umgebung_.dienste.meldung(ergebnis)) : QString();
     ergebnis_->setText(meldung);
-    if (ergebnis.ausgang == Ausgang::HostschluesselGeaendert) {
-        anfrage.symbol = QMessageBox::Critical;
-        anfrage.text = QStringLiteral(
-            "Achtung: Der Server weist sich mit einem anderen Schlüssel aus als bisher. Das kann ein "
-            "Angriff sein. Es wurde keine Verbindung aufgenommen und nichts übertragen.");
-        anfrage.zusatz =
-            QStringLiteral("Bisher: %1\nJetzt: %2\n\nFragen Sie Ihren Anbieter, ob er den "
-                           "Schlüssel geändert hat. Nur dann: „Fingerabdruck vergessen“ "
-                           "und neu verbinden.")
-                .arg(Q(Aktuell().fingerabdruck),
-                     fingerabdruck.isEmpty() ? QStringLiteral("?") : fingerabdruck);
-        anfrage.textWaehlbar = true;
-    } else if (ergebnis.ausgang == Ausgang::Ok) {
+    if (ergebnis.ausgang == Ausgang::Ok) {
         anfrage.symbol = QMessageBox::Information;
         anfrage.text = meldung;
         // What readers get: a page they cannot reach makes the message a warning.

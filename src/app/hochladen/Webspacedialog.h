@@ -1,7 +1,8 @@
 #pragma once
 
 // "Webspace": the user's one upload target (address, password or SFTP key file), the
-// connection test and the upload of one year. The password goes into the desktop's
+// connection test and the upload of one year. Whom to trust is the library's decision
+// (webspace/Vertrauen.h): this dialog asks its questions. The password goes into the desktop's
 // keyring, or, where none answers, stays in memory for the session; it is never written
 // to a file nor shown in a message. Test and upload run on a worker thread; the upload
 // shows its progress and can be cancelled; closing the dialog meanwhile cancels the upload
@@ -84,7 +85,8 @@ private:
     void AdresseGeaendert();
     void SchluesselbundHinweis();
     // The setting as the fields give it; the accepted fingerprint and the warning for
-    // unencrypted transfer count only for the address they were given for.
+    // unencrypted transfer count for the server (protocol, host, port) they were given
+    // for, whatever its user or folder.
     webspace::Einrichtung Aktuell() const;
     webspace::Zugang AktuellerZugang() const;
     // The address is sound and, for ftp:// and dav://, the user accepted the warning.
