@@ -712,13 +712,13 @@ void LosungsimportTest::lauf_erfolgsmeldungMitOrdnerUndKnoepfen()
         return plattform::Schluesselbundantwort{plattform::Schluesselbundstatus::Ok, {}, {}};
     };
     fenster->WebspaceDienste.schluesselLoeschen = fenster->WebspaceDienste.schluesselLesen;
-    fenster->WebspaceDienste.hochladen = [&](const fs::path&, const webspace::Einrichtung&,
-                                             const webspace::Zugang&, const fs::path&,
-                                             const std::string& j, const webspace::Rueckmeldung&) {
-        hochgeladenesJahr = j;
-        ++hochgeladen;
-        return webspace::Ergebnis{webspace::Ausgang::Ok, {}, {}, 3, 0};
-    };
+    fenster->WebspaceDienste.hochladen =
+        [&](const fs::path&, const webspace::Einrichtung&, const webspace::Zugang&, const fs::path&,
+            const std::string& j, const webspace::Rueckmeldung&, const webspace::Hochladewahl&) {
+            hochgeladenesJahr = j;
+            ++hochgeladen;
+            return webspace::Ergebnis{webspace::Ausgang::Ok, {}, {}, 3, 0};
+        };
     fenster->WebspaceDienste.meldung = [](const webspace::Ergebnis&) {
         return std::string("Hochgeladen.");
     };

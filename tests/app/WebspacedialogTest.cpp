@@ -16,12 +16,15 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,8 +72,8 @@ QStringList DateienMit(const fs::path& ordner, const QString& text)
 }
 
 // The transfer library as the tests need it: it keeps the setting in a file of the user
-// folder (all fields, as the real one would), reads addresses by their scheme, answers
-// connection tests from a script, and uploads until it is told to stop.
+// folder (all fields, as the real one would), answers connection tests from a script, and
+// uploads until it is told to stop. Addresses are read by the real reader.
 struct Attrappe {
     fs::path ordner = Heim() / ".local/share/Lumbra/Vespera";
     std::optional<webspace::Einrichtung> gespeichert;
@@ -80,6 +83,7 @@ struct Attrappe {
     std::deque<webspace::Ergebnis> antworten; // of the connection tests, in turn
     std::vector<webspace::Einrichtung> getestet;
     std::vector<webspace::Zugang> zugaenge;
+    std::vector<webspace::Hochladewahl> wahlen; // of the uploads, in turn
 
     std::atomic<bool> laedtHoch{false};
     std::atomic<int> hochladungen{0};
@@ -105,24 +109,6 @@ struct Attrappe {
             ++geschrieben;
             return true;
         };
-        d.zielLesen = [](const std::string& adresse,
-                         std::string& fehler) -> std::optional<webspace::Ziel> {
-            const std::pair<const char*, webspace::Protokoll> arten[] = {
-                {"sftp://", webspace::Protokoll::Sftp},
-                {"ftps://", webspace::Protokoll::Ftps},
-                {"ftp://", webspace::Protokoll::Ftp},
-                {"davs://", webspace::Protokoll::Davs},
-                {"dav://", webspace::Protokoll::Dav}};
-            for (const auto& [anfang, protokoll] : arten) {
-                if (adresse.rfind(anfang, 0) == 0) {
-                    webspace::Ziel ziel;
-                    ziel.protokoll = protokoll;
-                    return ziel;
-                }
-            }
-            fehler = "Unbekannte Adresse.";
-            return std::nullopt;
-        };
         d.meldung = [](const webspace::Ergebnis& e) {
             return "Ausgang " + std::to_string(int(e.ausgang));
         };
@@ -139,12 +125,14 @@ struct Attrappe {
         };
         d.hochladen = [this](const fs::path&, const webspace::Einrichtung&,
                              const webspace::Zugang& z, const fs::path&, const std::string& j,
-                             const webspace::Rueckmeldung& rueckmeldung) {
+                             const webspace::Rueckmeldung& rueckmeldung,
+                             const webspace::Hochladewahl& wahl) {
             laedtHoch = true;
             {
                 const std::lock_guard<std::mutex> s(sperre);
                 jahr = j;
                 zugaenge.push_back(z);
+                wahlen.push_back(wahl);
             }
             ++hochladungen;
             for (int i = 0; i < dateien; ++i) {
@@ -196,6 +184,9 @@ struct Dialog {
     {
         return Finden<T>(*dialog, name);
     }
+    // An address as a user pastes it into the server field, which fills the fields.
+    void Adresse(const QString& adresse) const { C<QLineEdit>("WebspaceServer")->setText(adresse); }
+    QString Ergebnis() const { return C<QPlainTextEdit>("WebspaceErgebnis")->toPlainText(); }
     void Klicken(const char* knopf) const
     {
         QTest::mouseClick(C<QPushButton>(knopf), Qt::LeftButton);
@@ -239,6 +230,11 @@ private slots:
     void beispieljahr_fragtVorDemHochladen();
     void einbettungKopieren_mitAdresseImInternet();
     void bedienung_texteGanzSichtbar();
+    void felder_ergebenDieAdresse();
+    void einfuegen_fuelltDieFelder_data();
+    void einfuegen_fuelltDieFelder();
+    void eintippen_adresseErstWennFertig();
+    void ohneBenutzer_nichtsVerbundenBenutzerfeldGewaehlt();
     void vertrauen_gehoertDemServer();
     void schluesselbund_echt();
 };
@@ -261,11 +257,10 @@ void WebspacedialogTest::speichern_adresseUndSchluesseldateiNiePasswortInDateien
         return schluessel;
     };
     // The key file belongs to SFTP only.
-    d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("ftps://anna@example.org/losung"));
+    d.Adresse(QStringLiteral("ftps://anna@example.org/losung"));
     QVERIFY(!d.C<QPushButton>("WebspaceDurchsuchen")->isEnabled());
     QVERIFY(!d.C<QLineEdit>("WebspaceSchluesseldatei")->isEnabled());
-    d.C<QLineEdit>("WebspaceAdresse")
-        ->setText(QStringLiteral("sftp://anna@example.org:2222/losung"));
+    d.Adresse(QStringLiteral("sftp://anna@example.org:2222/losung"));
     QVERIFY(d.C<QPushButton>("WebspaceDurchsuchen")->isEnabled());
     d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
     d.Klicken("WebspaceDurchsuchen");
@@ -277,8 +272,7 @@ void WebspacedialogTest::speichern_adresseUndSchluesseldateiNiePasswortInDateien
     QCOMPARE(a.geschrieben, 1);
     QCOMPARE(a.gespeichert->adresse, std::string("sftp://anna@example.org:2222/losung"));
     QCOMPARE(a.gespeichert->schluesseldatei, Heim() / ".ssh/id_ed25519");
-    QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(),
-             QStringLiteral("Die Einstellungen wurden gespeichert."));
+    QCOMPARE(d.Ergebnis(), QStringLiteral("Die Einstellungen wurden gespeichert."));
     // No keyring answers here: kept for the session only, and said so.
     QVERIFY(d.dialog->OhneSchluesselbund());
     QCOMPARE(gedaechtnis.value(QStringLiteral("sftp://anna@example.org:2222/losung")), Passwort);
@@ -324,6 +318,13 @@ void WebspacedialogTest::ohneSchluesselbund_fragtUndBehaeltImSpeicher()
         QCOMPARE(a.zugaenge.back().passwort, Passwort.toStdString());
         QCOMPARE(a.jahr, std::string("2026"));
         QCOMPARE(d.meldungen.gesehen.back().text, QStringLiteral("Ausgang 0"));
+        // "Hochladen" sends what changed, "Alles neu hochladen" every file; both remove
+        // what the output no longer has, as the library does unless told otherwise.
+        QVERIFY(d.KlickenUndWarten("WebspaceAllesHochladen"));
+        QCOMPARE(a.wahlen.size(), std::size_t(2));
+        QVERIFY(!a.wahlen[0].alles);
+        QVERIFY(a.wahlen[1].alles);
+        QVERIFY(a.wahlen[0].loeschen && a.wahlen[1].loeschen);
     }
     // The same session: the password comes back from memory.
     {
@@ -402,7 +403,7 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
               QStringLiteral("Angriff"), QStringLiteral("„Fingerabdruck vergessen“")}) {
             QVERIFY2(ganz.contains(teil), qPrintable(teil + QStringLiteral(": ") + ganz));
         }
-        QVERIFY(d.C<QLabel>("WebspaceErgebnis")->text().startsWith(QStringLiteral("WARNUNG")));
+        QVERIFY(d.Ergebnis().startsWith(QStringLiteral("WARNUNG")));
         QVERIFY(d.C<QPushButton>("WebspaceVergessen")->isEnabled());
         // Forgetting it on purpose lets the next connection ask anew.
         d.Klicken("WebspaceVergessen");
@@ -422,12 +423,11 @@ void WebspacedialogTest::fingerabdruck_fragenVertrauenWarnen()
         QCOMPARE(a.getestet[1].fingerabdruck, std::string("SHA256:neu"));
         QCOMPARE(d.meldungen.gesehen.size(), std::size_t(2));
         QCOMPARE(d.meldungen.gesehen[1].text, QStringLiteral("Ausgang 0"));
-        QVERIFY(
-            d.C<QLabel>("WebspaceFingerabdruck")->text().contains(QStringLiteral("SHA256:neu")));
+        QCOMPARE(d.C<QLineEdit>("WebspaceFingerabdruck")->text(), QStringLiteral("SHA256:neu"));
     } else {
         QCOMPARE(a.geschrieben, 0);
         QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
-        QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(),
+        QCOMPARE(d.Ergebnis(),
                  QStringLiteral("Dem Server wurde nicht vertraut; es wurde nichts übertragen."));
     }
 }
@@ -459,7 +459,7 @@ void WebspacedialogTest::unverschluesselt_nurNachWarnung()
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
     d.meldungen.antworten = {QMessageBox::StandardButton(antwort), QMessageBox::Ok};
-    d.C<QLineEdit>("WebspaceAdresse")->setText(adresse);
+    d.Adresse(adresse);
     d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
     QSignalSpy ende(d.dialog.get(), &Webspacedialog::Beendet);
     d.Klicken("WebspaceTesten");
@@ -545,31 +545,31 @@ void WebspacedialogTest::schliessen_waehrendHochladen_brichtAbUndWartet()
     QVERIFY(a.abgebrochenBei >= 0);
 }
 
-// The notes below the fields wrap onto several lines (a trusted fingerprint, a long
-// result): the dialog grows so that each shows whole instead of overlapping its neighbours.
+// The note below the fields wraps onto several lines, a long result scrolls in its field:
+// the dialog grows so that each control shows whole instead of overlapping its neighbours.
 void WebspacedialogTest::bedienung_texteGanzSichtbar()
 {
     Attrappe a;
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung",
+                                 "SHA256:g/a3MS+RwjspaetND2HFccngSy1OPFMVeWNo+pGHAdE");
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
-    d.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
-    d.C<QLabel>("WebspaceFingerabdruck")
-        ->setText(QStringLiteral(
-            "Vertrauter Fingerabdruck des Servers:\nSHA256:g/a3MS+RwjspaetND2HFccngSy1OPFMVeWNo+pGHAdE"));
-    d.C<QLabel>("WebspaceErgebnis")
-        ->setText(QString(QStringLiteral("Ein langer Satz mit vielen Wörtern. ")).repeated(12));
+    d.C<QPlainTextEdit>("WebspaceErgebnis")
+        ->setPlainText(
+            QString(QStringLiteral("Ein langer Satz mit vielen Wörtern. ")).repeated(12));
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             QList<const QWidget*> sichtbar;
-            for (const QLabel* label : d.dialog->findChildren<QLabel*>()) {
-                if (label->isVisible() && !label->text().isEmpty()) {
-                    sichtbar.append(label);
+            for (const QWidget* w : d.dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w->isVisible()) {
+                    sichtbar.append(w);
                 }
             }
             for (const QWidget* w : sichtbar) {
                 const int noetig =
                     w->hasHeightForWidth() ? w->heightForWidth(w->width()) : w->sizeHint().height();
-                if (w->height() < noetig || w->geometry().bottom() >= d.dialog->height()) {
+                if (w->height() < std::min(noetig, w->maximumHeight()) ||
+                    w->geometry().bottom() >= d.dialog->height()) {
                     return false;
                 }
                 for (const QWidget* anderes : sichtbar) {
@@ -583,34 +583,68 @@ void WebspacedialogTest::bedienung_texteGanzSichtbar()
         2000);
 }
 
+// Every field has a caption with an Alt letter of its own that moves the focus there and
+// names it for a screen reader; the address, the fingerprint and the result are read-only
+// text a screen reader reaches with Tab.
 void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
 {
     Attrappe a;
+    // Set up, with an accepted fingerprint: every control is enabled.
+    a.gespeichert = Eingerichtet("sftp://anna@example.org/losung", "SHA256:x");
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
-    const char* felder[] = {"WebspaceAdresse", "WebspacePasswort", "WebspaceSchluesseldatei",
-                            "WebspaceInternetadresse"};
-    const char* namen[] = {"Adresse", "Passwort", "Schlüsseldatei", "Adresse im Internet"};
-    for (std::size_t i = 0; i < std::size(felder); ++i) {
-        auto* feld = d.C<QLineEdit>(felder[i]);
-        QCOMPARE(feld->accessibleName(), QString::fromUtf8(namen[i]));
+    const std::pair<const char*, const char*> felder[] = {
+        {"WebspaceProtokoll", "Protokoll"},
+        {"WebspaceServer", "Server"},
+        {"WebspacePort", "Port"},
+        {"WebspaceBenutzer", "Benutzer"},
+        {"WebspacePasswort", "Passwort"},
+        {"WebspaceSchluesseldatei", "Schlüsseldatei"},
+        {"WebspaceOrdner", "Ordner"},
+        {"WebspaceAdresse", "Adresse"},
+        {"WebspaceInternetadresse", "Adresse im Internet"},
+        {"WebspaceFingerabdruck", "Vertrauter Fingerabdruck"},
+        {"WebspaceErgebnis", "Ergebnis"}};
+    for (const auto& [name, vorgelesen] : felder) {
+        auto* feld = d.C<QWidget>(name);
+        QVERIFY2(feld, name);
+        QCOMPARE(feld->accessibleName(), QString::fromUtf8(vorgelesen));
         bool mitLabel = false;
         for (const QLabel* label : d.dialog->findChildren<QLabel*>()) {
             mitLabel =
                 mitLabel || (label->buddy() == feld && label->text().contains(QLatin1Char('&')));
         }
-        QVERIFY2(mitLabel, felder[i]);
+        QVERIFY2(mitLabel, name);
+    }
+    QList<QChar> kuerzel;
+    for (const QWidget* w : d.dialog->findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const auto* knopf = qobject_cast<const QPushButton*>(w);
+        const QString text = label ? label->text() : knopf ? knopf->text() : QString();
+        const auto stelle = text.indexOf(QLatin1Char('&'));
+        if (stelle >= 0 && stelle + 1 < text.size()) {
+            const QChar zeichen = text.at(stelle + 1).toLower();
+            QVERIFY2(!kuerzel.contains(zeichen), qPrintable(text));
+            kuerzel.append(zeichen);
+        }
     }
     QCOMPARE(d.C<QLineEdit>("WebspacePasswort")->echoMode(), QLineEdit::Password);
+    QVERIFY(d.C<QLineEdit>("WebspaceAdresse")->isReadOnly());
+    QVERIFY(d.C<QLineEdit>("WebspaceFingerabdruck")->isReadOnly());
+    QVERIFY(d.C<QPlainTextEdit>("WebspaceErgebnis")->isReadOnly());
     const char* folge[] = {
-        "WebspaceAdresse",     "WebspacePasswort",        "WebspaceSchluesseldatei",
-        "WebspaceDurchsuchen", "WebspaceInternetadresse", "WebspaceEinbettung",
-        "WebspaceTesten",      "WebspaceHochladen",       "WebspaceSpeichern",
-        "WebspaceVergessen",   "WebspaceSchliessen"};
+        "WebspaceProtokoll",       "WebspaceServer",     "WebspacePort",
+        "WebspaceBenutzer",        "WebspacePasswort",   "WebspaceSchluesseldatei",
+        "WebspaceDurchsuchen",     "WebspaceOrdner",     "WebspaceAdresse",
+        "WebspaceInternetadresse", "WebspaceEinbettung", "WebspaceFingerabdruck",
+        "WebspaceErgebnis",        "WebspaceTesten",     "WebspaceHochladen",
+        "WebspaceAllesHochladen",  "WebspaceSpeichern",  "WebspaceVergessen",
+        "WebspaceSchliessen"};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
         // The next control Tab reaches.
         QWidget* naechster = d.C<QWidget>(folge[i - 1])->nextInFocusChain();
-        while (!(naechster->focusPolicy() & Qt::TabFocus)) {
+        while (!(naechster->focusPolicy() & Qt::TabFocus) || !naechster->isEnabled() ||
+               naechster->parentWidget() != d.dialog.get()) {
             naechster = naechster->nextInFocusChain();
         }
         QCOMPARE(naechster->objectName(), QString::fromLatin1(folge[i]));
@@ -623,7 +657,7 @@ void WebspacedialogTest::bedienung_namenKuerzelTabfolge()
              QStringLiteral("Internet-Losungen 2026 hochladen"));
     // Without a year there is nothing to upload.
     Dialog ohne(a, &gedaechtnis, QString());
-    ohne.C<QLineEdit>("WebspaceAdresse")->setText(QStringLiteral("sftp://anna@example.org/losung"));
+    ohne.Adresse(QStringLiteral("sftp://anna@example.org/losung"));
     QVERIFY(!ohne.C<QPushButton>("WebspaceHochladen")->isEnabled());
     QVERIFY(ohne.C<QPushButton>("WebspaceTesten")->isEnabled());
 }
@@ -682,7 +716,7 @@ void WebspacedialogTest::internetadresse_nurHttpUndNachDemHochladenAbgerufen()
     QCOMPARE(a.abgerufen, abgerufen);
     QCOMPARE(ende.zusatz, QString::fromStdString(a.ansicht.meldung));
     QCOMPARE(ende.symbol, erreichbar ? QMessageBox::Information : QMessageBox::Warning);
-    QVERIFY(d.C<QLabel>("WebspaceErgebnis")->text().endsWith(ende.zusatz));
+    QVERIFY(d.Ergebnis().endsWith(ende.zusatz));
     // Opened again, the dialog shows the address kept.
     Dialog wieder(a, &gedaechtnis);
     QCOMPARE(wieder.C<QLineEdit>("WebspaceInternetadresse")->text(), internetadresse);
@@ -726,7 +760,7 @@ void WebspacedialogTest::beispieljahr_fragtVorDemHochladen()
     } else {
         d.Klicken("WebspaceHochladen");
         QVERIFY(!d.dialog->Laeuft());
-        QCOMPARE(d.C<QLabel>("WebspaceErgebnis")->text(), QStringLiteral("Nichts hochgeladen."));
+        QCOMPARE(d.Ergebnis(), QStringLiteral("Nichts hochgeladen."));
     }
     QCOMPARE(a.hochladungen.load(), hochgeladen ? 1 : 0);
     if (!beispiel) {
@@ -748,25 +782,163 @@ void WebspacedialogTest::einbettungKopieren_mitAdresseImInternet()
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
     auto* feld = d.C<QLineEdit>("WebspaceInternetadresse");
-    auto* ergebnis = d.C<QLabel>("WebspaceErgebnis");
     feld->setText(QStringLiteral(" https://www.gemeinde.de/losung "));
     d.Klicken("WebspaceEinbettung");
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("<div data-losung></div>\n<script "
                             "src=\"https://www.gemeinde.de/losung/losung-heute.js\" "
                             "defer></script>\n"));
-    QVERIFY2(
-        ergebnis->text().endsWith(QStringLiteral("https://www.gemeinde.de/losung/losungen.ics")),
-        qPrintable(ergebnis->text()));
+    QVERIFY2(d.Ergebnis().endsWith(QStringLiteral("https://www.gemeinde.de/losung/losungen.ics")),
+             qPrintable(d.Ergebnis()));
     // Not known (or not an address): the lines with the example address, and the hint.
     for (const QString& text : {QString(), QStringLiteral("ftp://x/")}) {
         feld->setText(text);
         d.Klicken("WebspaceEinbettung");
         QVERIFY(QGuiApplication::clipboard()->text().contains(
             QStringLiteral("https://www.example.org/losung/losung-heute.js")));
-        QVERIFY(ergebnis->text().contains(QStringLiteral("Adresse im Internet")));
+        QVERIFY(d.Ergebnis().contains(QStringLiteral("Adresse im Internet")));
     }
     QVERIFY(d.meldungen.gesehen.empty());
+}
+
+// The fields as a hoster's mail names them make the address, shown as they are typed.
+void WebspacedialogTest::felder_ergebenDieAdresse()
+{
+    Attrappe a;
+    a.antworten = {{Ausgang::Ok, {}, {}, 0, 0}};
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    auto* adresse = d.C<QLineEdit>("WebspaceAdresse");
+    auto* protokoll = d.C<QComboBox>("WebspaceProtokoll");
+    auto* port = d.C<QSpinBox>("WebspacePort");
+    QVERIFY(adresse->text().isEmpty());
+    QVERIFY(!d.C<QPushButton>("WebspaceTesten")->isEnabled());
+    // Nothing set up: the server field first, where a whole address may be pasted too.
+    QCOMPARE(d.dialog->focusWidget(), d.C<QLineEdit>("WebspaceServer"));
+    protokoll->setCurrentIndex(protokoll->findData(int(webspace::Protokoll::Ftps)));
+    QCOMPARE(port->specialValueText(), QStringLiteral("Standard (21)"));
+    QTest::keyClicks(d.C<QLineEdit>("WebspaceServer"), QStringLiteral("web.example.org"));
+    QCOMPARE(adresse->text(), QStringLiteral("ftps://web.example.org/"));
+    port->setValue(2121);
+    QTest::keyClicks(d.C<QLineEdit>("WebspaceBenutzer"), QStringLiteral("info@gemeinde.de"));
+    QTest::keyClicks(d.C<QLineEdit>("WebspaceOrdner"), QStringLiteral("htdocs/losung"));
+    QCOMPARE(adresse->text(),
+             QStringLiteral("ftps://info%40gemeinde.de@web.example.org:2121/htdocs/losung"));
+    protokoll->setCurrentIndex(protokoll->findData(int(webspace::Protokoll::Sftp)));
+    QCOMPARE(port->specialValueText(), QStringLiteral("Standard (22)"));
+    QCOMPARE(adresse->text(),
+             QStringLiteral("sftp://info%40gemeinde.de@web.example.org:2121/htdocs/losung"));
+    d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
+    QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
+    QCOMPARE(a.getestet.at(0).adresse,
+             std::string("sftp://info%40gemeinde.de@web.example.org:2121/htdocs/losung"));
+    QCOMPARE(a.gespeichert->adresse, a.getestet[0].adresse);
+}
+
+void WebspacedialogTest::einfuegen_fuelltDieFelder_data()
+{
+    QTest::addColumn<QString>("eingefuegt");
+    QTest::addColumn<int>("protokoll");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("benutzer"); // the field held "anna" before
+    QTest::addColumn<QString>("ordner");
+    QTest::addColumn<QString>("adresse");
+    QTest::newRow("ganze Adresse")
+        << "sftp://bernd@web.example.org:2222/www/losung" << int(webspace::Protokoll::Sftp)
+        << "web.example.org" << 2222 << "bernd"
+        << "/www/losung"
+        << "sftp://bernd@web.example.org:2222/www/losung";
+    QTest::newRow("ohne Benutzer: der eingetragene bleibt")
+        << " ftp://web.example.org/losung " << int(webspace::Protokoll::Ftp) << "web.example.org"
+        << 0 << "anna"
+        << "/losung"
+        << "ftp://anna@web.example.org/losung";
+    QTest::newRow("https:// wird davs://")
+        << "https://cloud.example/remote.php/dav/files/anna" << int(webspace::Protokoll::Davs)
+        << "cloud.example" << 0 << "anna"
+        << "/remote.php/dav/files/anna"
+        << "davs://anna@cloud.example/remote.php/dav/files/anna";
+    QTest::newRow("nicht lesbar: bleibt im Feld")
+        << "ftp://web.example.org/a b" << int(webspace::Protokoll::Sftp)
+        << "ftp://web.example.org/a b" << 0 << "anna"
+        << ""
+        << "";
+}
+
+// A whole address pasted into the server field fills the fields.
+void WebspacedialogTest::einfuegen_fuelltDieFelder()
+{
+    QFETCH(QString, eingefuegt);
+    QFETCH(int, protokoll);
+    QFETCH(QString, server);
+    QFETCH(int, port);
+    QFETCH(QString, benutzer);
+    QFETCH(QString, ordner);
+    QFETCH(QString, adresse);
+    Attrappe a;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    d.C<QLineEdit>("WebspaceBenutzer")->setText(QStringLiteral("anna"));
+    d.Adresse(eingefuegt);
+    QCOMPARE(d.C<QComboBox>("WebspaceProtokoll")->currentData().toInt(), protokoll);
+    QCOMPARE(d.C<QLineEdit>("WebspaceServer")->text(), server);
+    QCOMPARE(d.C<QSpinBox>("WebspacePort")->value(), port);
+    QCOMPARE(d.C<QLineEdit>("WebspaceBenutzer")->text(), benutzer);
+    QCOMPARE(d.C<QLineEdit>("WebspaceOrdner")->text(), ordner);
+    if (adresse.isEmpty()) {
+        // The address the fields make, unreadable as it is: said when it is used.
+        d.Klicken("WebspaceSpeichern");
+        QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+        QCOMPARE(a.geschrieben, 0);
+        return;
+    }
+    QCOMPARE(d.C<QLineEdit>("WebspaceAdresse")->text(), adresse);
+    if (eingefuegt.startsWith(QStringLiteral("https://"))) {
+        QVERIFY2(d.Ergebnis().contains(QStringLiteral("davs://")), qPrintable(d.Ergebnis()));
+    }
+}
+
+// An address typed into the server field key by key is taken whole once it is finished,
+// not from its first letters of a host.
+void WebspacedialogTest::eintippen_adresseErstWennFertig()
+{
+    Attrappe a;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    auto* server = d.C<QLineEdit>("WebspaceServer");
+    QTest::keyClicks(server, QStringLiteral("ftps://anna@web.example.org:2121/losung"));
+    QCOMPARE(server->text(), QStringLiteral("ftps://anna@web.example.org:2121/losung"));
+    QTest::keyClick(server, Qt::Key_Return);
+    QCOMPARE(server->text(), QStringLiteral("web.example.org"));
+    QCOMPARE(d.C<QLineEdit>("WebspaceBenutzer")->text(), QStringLiteral("anna"));
+    QCOMPARE(d.C<QLineEdit>("WebspaceAdresse")->text(),
+             QStringLiteral("ftps://anna@web.example.org:2121/losung"));
+}
+
+// Without a user name nothing connects: the message names the form, the user field gets
+// the focus.
+void WebspacedialogTest::ohneBenutzer_nichtsVerbundenBenutzerfeldGewaehlt()
+{
+    Attrappe a;
+    // A target saved before a user name was required.
+    a.gespeichert = Eingerichtet("ftp://web.example.org/losung");
+    a.gespeichert->unverschluesseltErlaubt = true;
+    Passwortgedaechtnis gedaechtnis;
+    Dialog d(a, &gedaechtnis);
+    QCOMPARE(d.C<QLineEdit>("WebspaceServer")->text(), QStringLiteral("web.example.org"));
+    QCOMPARE(d.C<QLineEdit>("WebspaceOrdner")->text(), QStringLiteral("/losung"));
+    QCOMPARE(d.dialog->focusWidget(), d.C<QLineEdit>("WebspaceBenutzer"));
+    d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
+    d.C<QWidget>("WebspaceServer")->setFocus();
+    d.Klicken("WebspaceTesten");
+    QVERIFY(!d.dialog->Laeuft());
+    QVERIFY(a.getestet.empty());
+    QCOMPARE(d.meldungen.gesehen.size(), std::size_t(1));
+    QVERIFY2(d.meldungen.gesehen[0].zusatz.contains(QStringLiteral(
+                 "braucht einen Benutzernamen, z. B. ftp://NAME@web.example.org/losung")),
+             qPrintable(d.meldungen.gesehen[0].zusatz));
+    QCOMPARE(d.dialog->focusWidget(), d.C<QLineEdit>("WebspaceBenutzer"));
 }
 
 // The accepted fingerprint belongs to the server: another user or folder keeps it and
@@ -779,11 +951,11 @@ void WebspacedialogTest::vertrauen_gehoertDemServer()
     a.antworten = {{Ausgang::Ok, {}, {}, 0, 0}};
     Passwortgedaechtnis gedaechtnis;
     Dialog d(a, &gedaechtnis);
-    auto* adresse = d.C<QLineEdit>("WebspaceAdresse");
-    auto* gezeigt = d.C<QLabel>("WebspaceFingerabdruck");
-    QVERIFY(gezeigt->text().contains(QString::fromStdString(fingerabdruck)));
-    adresse->setText(QStringLiteral("sftp://bernd@example.org/www/andere"));
-    QVERIFY(gezeigt->text().contains(QString::fromStdString(fingerabdruck)));
+    auto* gezeigt = d.C<QLineEdit>("WebspaceFingerabdruck");
+    QCOMPARE(gezeigt->text().toStdString(), fingerabdruck);
+    d.C<QLineEdit>("WebspaceBenutzer")->setText(QStringLiteral("bernd"));
+    d.C<QLineEdit>("WebspaceOrdner")->setText(QStringLiteral("/www/andere"));
+    QCOMPARE(gezeigt->text().toStdString(), fingerabdruck);
     d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
     QVERIFY(d.KlickenUndWarten("WebspaceTesten"));
     QCOMPARE(a.getestet.at(0).fingerabdruck, fingerabdruck);
@@ -792,12 +964,12 @@ void WebspacedialogTest::vertrauen_gehoertDemServer()
     QCOMPARE(a.gespeichert->adresse, std::string("sftp://bernd@example.org/www/andere"));
     QCOMPARE(a.gespeichert->fingerabdruck, fingerabdruck);
 
-    adresse->setText(QStringLiteral("sftp://bernd@example.org:2222/www/andere"));
+    d.C<QSpinBox>("WebspacePort")->setValue(2222);
     QVERIFY(gezeigt->text().isEmpty());
     QVERIFY(!d.C<QPushButton>("WebspaceVergessen")->isEnabled());
-    adresse->setText(QStringLiteral("sftp://bernd@example.org:22/www/andere"));
-    QVERIFY(gezeigt->text().contains(QString::fromStdString(fingerabdruck)));
-    adresse->setText(QStringLiteral("sftp://bernd@www.example.org/www/andere"));
+    d.C<QSpinBox>("WebspacePort")->setValue(22); // the default port, written out
+    QCOMPARE(gezeigt->text().toStdString(), fingerabdruck);
+    d.C<QLineEdit>("WebspaceServer")->setText(QStringLiteral("www.example.org"));
     QVERIFY(gezeigt->text().isEmpty());
     d.Klicken("WebspaceSpeichern");
     QCOMPARE(a.gespeichert->fingerabdruck, std::string());
@@ -823,7 +995,7 @@ void WebspacedialogTest::schluesselbund_echt()
         Passwortgedaechtnis gedaechtnis;
         Dialog d(a, &gedaechtnis);
         QVERIFY(!d.dialog->OhneSchluesselbund());
-        d.C<QLineEdit>("WebspaceAdresse")->setText(adresse);
+        d.Adresse(adresse);
         d.C<QLineEdit>("WebspacePasswort")->setText(Passwort);
         d.Klicken("WebspaceSpeichern");
         QVERIFY(!d.dialog->OhneSchluesselbund());

@@ -2,6 +2,7 @@
 
 #include "gemeinsam/Benennung.h"
 
+#include "webspace/Protokolle.h"
 #include "webspace/Vertrauen.h"
 
 #include "data/Beispieldaten.h"
@@ -10,6 +11,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -19,8 +21,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -36,11 +41,6 @@ namespace {
 QString Q(const std::string& utf8)
 {
     return QString::fromStdString(utf8);
-}
-
-bool IstSftp(const QString& adresse)
-{
-    return adresse.trimmed().startsWith(QStringLiteral("sftp://"), Qt::CaseInsensitive);
 }
 
 QString Groesse(std::uint64_t bytes)
@@ -67,8 +67,8 @@ Webspacedienste Webspacedienste::Echt()
     };
     d.hochladen = [](const fs::path& ordner, const webspace::Einrichtung& e,
                      const webspace::Zugang& z, const fs::path& losung, const std::string& jahr,
-                     const webspace::Rueckmeldung& r) {
-        return webspace::Hochladen(ordner, e, z, losung, jahr, r);
+                     const webspace::Rueckmeldung& r, const webspace::Hochladewahl& w) {
+        return webspace::Hochladen(ordner, e, z, losung, jahr, r, w);
     };
     d.ansichtPruefen = [](const std::string& internetadresse, const std::string& jahr) {
         return webspace::AnsichtPruefen(internetadresse, jahr, webspace::HeuteOrtszeit());
@@ -108,34 +108,70 @@ Webspacedialog::~Webspacedialog()
 void Webspacedialog::Aufbauen()
 {
     auto* raster = new QGridLayout;
+    int zeile = 0;
+    // A caption with its Alt letter and the control it names, on a row of its own.
+    const auto reihe = [&](const QString& text, QWidget* feld, QWidget* daneben = nullptr) {
+        auto* label = new QLabel(text, this);
+        Benennen(label, feld);
+        // Beside the first line of a taller field.
+        raster->addWidget(label, zeile, 0,
+                          qobject_cast<QPlainTextEdit*>(feld) ? Qt::AlignTop : Qt::Alignment());
+        raster->addWidget(feld, zeile, 1, 1, daneben ? 1 : 2);
+        if (daneben) {
+            raster->addWidget(daneben, zeile, 2);
+        }
+        ++zeile;
+        return label;
+    };
 
-    auto* adresseLabel = new QLabel(QStringLiteral("&Adresse:"), this);
-    adresse_ = new QLineEdit(this);
-    adresse_->setObjectName(QStringLiteral("WebspaceAdresse"));
-    adresse_->setPlaceholderText(QStringLiteral("sftp://benutzer@example.org/losung"));
-    adresse_->setMinimumWidth(adresse_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
-    Benennen(adresseLabel, adresse_);
-    adresse_->setToolTip(QStringLiteral(
-        "Wohin die Internet-Losungen hochgeladen werden: sftp://, ftps://, ftp://, davs:// oder dav://, "
-        "dann Benutzer, Server und Ordner, z.\u00A0B. sftp://benutzer@example.org:22/losung"));
-    raster->addWidget(adresseLabel, 0, 0);
-    raster->addWidget(adresse_, 0, 1, 1, 2);
+    protokoll_ = new QComboBox(this);
+    protokoll_->setObjectName(QStringLiteral("WebspaceProtokoll"));
+    for (const auto& [protokoll, text] :
+         {std::pair{webspace::Protokoll::Sftp, "SFTP (sftp://)"},
+          std::pair{webspace::Protokoll::Ftps, "FTP mit TLS, verschlüsselt (ftps://)"},
+          std::pair{webspace::Protokoll::Ftp, "FTP, unverschlüsselt (ftp://)"},
+          std::pair{webspace::Protokoll::Davs, "WebDAV über HTTPS, verschlüsselt (davs://)"},
+          std::pair{webspace::Protokoll::Dav, "WebDAV, unverschlüsselt (dav://)"}}) {
+        protokoll_->addItem(QString::fromUtf8(text), static_cast<int>(protokoll));
+    }
+    protokoll_->setToolTip(QStringLiteral(
+        "Wie Ihr Anbieter das Hochladen anbietet. SFTP, FTP mit TLS (FTPS, FTPES) und WebDAV "
+        "über HTTPS verschlüsseln das Passwort."));
+    reihe(QStringLiteral("&Protokoll:"), protokoll_);
 
-    auto* passwortLabel = new QLabel(QStringLiteral("&Passwort:"), this);
+    server_ = new QLineEdit(this);
+    server_->setObjectName(QStringLiteral("WebspaceServer"));
+    server_->setPlaceholderText(QStringLiteral("z.\u00A0B. web.example.org"));
+    server_->setMinimumWidth(server_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
+    server_->setToolTip(
+        QStringLiteral("Der Name des Servers aus den Zugangsdaten Ihres Anbieters. Eine ganze "
+                       "Adresse wie sftp://benutzer@server/ordner hier eingefügt füllt alle "
+                       "Felder."));
+    reihe(QStringLiteral("&Server:"), server_);
+
+    port_ = new QSpinBox(this);
+    port_->setObjectName(QStringLiteral("WebspacePort"));
+    port_->setRange(0, 65535);
+    port_->setToolTip(QStringLiteral(
+        "Nur wenn Ihr Anbieter einen Port nennt; sonst gilt der übliche des Protokolls."));
+    reihe(QStringLiteral("Po&rt:"), port_);
+
+    benutzer_ = new QLineEdit(this);
+    benutzer_->setObjectName(QStringLiteral("WebspaceBenutzer"));
+    benutzer_->setToolTip(
+        QStringLiteral("Der Benutzername für den Webspace, wie der Anbieter ihn nennt."));
+    reihe(QStringLiteral("&Benutzer:"), benutzer_);
+
     passwort_ = new QLineEdit(this);
     passwort_->setObjectName(QStringLiteral("WebspacePasswort"));
     passwort_->setEchoMode(QLineEdit::Password);
-    Benennen(passwortLabel, passwort_);
     passwort_->setToolTip(QStringLiteral("Bei SFTP mit Schlüsseldatei leer lassen."));
-    raster->addWidget(passwortLabel, 1, 0);
-    raster->addWidget(passwort_, 1, 1, 1, 2);
+    reihe(QStringLiteral("Pass&wort:"), passwort_);
 
-    schluesselLabel_ = new QLabel(QStringLiteral("Schlü&sseldatei:"), this);
     schluesseldatei_ = new QLineEdit(this);
     schluesseldatei_->setObjectName(QStringLiteral("WebspaceSchluesseldatei"));
     schluesseldatei_->setPlaceholderText(
         QStringLiteral("Standard: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa"));
-    Benennen(schluesselLabel_, schluesseldatei_);
     schluesseldatei_->setToolTip(QStringLiteral(
         "Nur für SFTP: der private Schlüssel. Leer: ~/.ssh/id_ed25519 oder ~/.ssh/id_rsa, "
         "sonst das Passwort."));
@@ -152,15 +188,29 @@ void Webspacedialog::Aufbauen()
             schluesseldatei_->setText(QDir::toNativeSeparators(datei));
         }
     });
-    raster->addWidget(schluesselLabel_, 2, 0);
-    raster->addWidget(schluesseldatei_, 2, 1);
-    raster->addWidget(durchsuchen_, 2, 2);
+    schluesselLabel_ = reihe(QStringLiteral("Sch&lüsseldatei:"), schluesseldatei_, durchsuchen_);
 
-    auto* internetLabel = new QLabel(QStringLiteral("Adresse im &Internet:"), this);
+    ordner_ = new QLineEdit(this);
+    ordner_->setObjectName(QStringLiteral("WebspaceOrdner"));
+    ordner_->setPlaceholderText(QStringLiteral("z.\u00A0B. /losung"));
+    ordner_->setToolTip(QStringLiteral(
+        "Der Ordner auf dem Webspace, in den die Internet-Losungen kommen; er wird angelegt, "
+        "wenn es ihn noch nicht gibt. Bei FTP vom Ordner aus, in dem man nach der Anmeldung "
+        "steht."));
+    reihe(QStringLiteral("&Ordner:"), ordner_);
+
+    adresse_ = new QLineEdit(this);
+    adresse_->setObjectName(QStringLiteral("WebspaceAdresse"));
+    adresse_->setReadOnly(true);
+    adresse_->setPlaceholderText(QStringLiteral("entsteht aus den Feldern darüber"));
+    adresse_->setToolTip(
+        QStringLiteral("Die Adresse aus den Feldern darüber, wie vespera-cli webspace sie "
+                       "nimmt. Zum Einfügen einer ganzen Adresse: das Feld „Server“."));
+    reihe(QStringLiteral("&Adresse:"), adresse_);
+
     internetadresse_ = new QLineEdit(this);
     internetadresse_->setObjectName(QStringLiteral("WebspaceInternetadresse"));
     internetadresse_->setPlaceholderText(QStringLiteral("https://www.gemeinde.de/losung/"));
-    Benennen(internetLabel, internetadresse_);
     internetadresse_->setToolTip(QStringLiteral(
         "Freiwillig: unter welcher Adresse Besucher den hochgeladenen Ordner finden (http:// "
         "oder https://). Nach dem Hochladen ruft das Programm dort heute.html und eine "
@@ -171,27 +221,29 @@ void Webspacedialog::Aufbauen()
         "Kopiert die zwei Zeilen, die die Losung des Tages in Ihre eigene Homepage holen, mit "
         "der Adresse im Internet."));
     connect(einbettung_, &QPushButton::clicked, this, &Webspacedialog::EinbettungKopieren);
-    raster->addWidget(internetLabel, 3, 0);
-    raster->addWidget(internetadresse_, 3, 1);
-    raster->addWidget(einbettung_, 3, 2);
+    reihe(QStringLiteral("Adresse im &Internet:"), internetadresse_, einbettung_);
 
     schluesselbundHinweis_ = new QLabel(this);
     schluesselbundHinweis_->setObjectName(QStringLiteral("WebspaceSchluesselbund"));
     schluesselbundHinweis_->setWordWrap(true);
-    raster->addWidget(schluesselbundHinweis_, 4, 1, 1, 2);
+    raster->addWidget(schluesselbundHinweis_, zeile++, 1, 1, 2);
 
-    fingerabdruck_ = new QLabel(this);
+    fingerabdruck_ = new QLineEdit(this);
     fingerabdruck_->setObjectName(QStringLiteral("WebspaceFingerabdruck"));
-    // The fingerprint is one long word: on a line of its own rather than broken inside it.
-    fingerabdruck_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    raster->addWidget(fingerabdruck_, 5, 1, 1, 2);
+    fingerabdruck_->setReadOnly(true);
+    fingerabdruck_->setPlaceholderText(QStringLiteral("noch keiner bestätigt"));
+    reihe(QStringLiteral("Vertrauter Fingerabdr&uck:"), fingerabdruck_);
 
-    ergebnis_ = new QLabel(this);
+    // Read-only text rather than a label: a screen reader reaches it with Tab and reads
+    // it whole, and its text can be copied.
+    ergebnis_ = new QPlainTextEdit(this);
     ergebnis_->setObjectName(QStringLiteral("WebspaceErgebnis"));
-    ergebnis_->setAccessibleName(QStringLiteral("Ergebnis"));
-    ergebnis_->setWordWrap(true);
-    ergebnis_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    raster->addWidget(ergebnis_, 6, 0, 1, 3);
+    ergebnis_->setReadOnly(true);
+    ergebnis_->setTabChangesFocus(true);
+    ergebnis_->setFixedHeight(ergebnis_->fontMetrics().lineSpacing() * 4 +
+                              2 * ergebnis_->frameWidth() +
+                              static_cast<int>(2 * ergebnis_->document()->documentMargin()));
+    reihe(QStringLiteral("Er&gebnis:"), ergebnis_);
 
     testen_ = new QPushButton(QStringLiteral("Verbindung &testen"), this);
     testen_->setObjectName(QStringLiteral("WebspaceTesten"));
@@ -209,7 +261,19 @@ void Webspacedialog::Aufbauen()
             QStringLiteral("Markieren Sie zuerst ein erstelltes Jahr auf der Seite "
                            "„Internet-Losungen testen“."));
     }
-    speichern_ = new QPushButton(QStringLiteral("&Speichern"), this);
+    // Every file again, whatever the list of what arrived says: for pages changed or
+    // removed on the server by hand.
+    allesHochladen_ = new QPushButton(QStringLiteral("Alles &neu hochladen"), this);
+    allesHochladen_->setObjectName(QStringLiteral("WebspaceAllesHochladen"));
+    allesHochladen_->setAccessibleName(
+        umgebung_.jahr.isEmpty()
+            ? QStringLiteral("Alles neu hochladen")
+            : QStringLiteral("Internet-Losungen %1 ganz neu hochladen").arg(umgebung_.jahr));
+    allesHochladen_->setToolTip(
+        QStringLiteral("Sendet jede Datei des Jahres neu, auch die seit dem letzten "
+                       "Hochladen unveränderten: wenn auf dem Webspace Seiten von Hand "
+                       "gelöscht oder geändert wurden."));
+    speichern_ = new QPushButton(QStringLiteral("Spei&chern"), this);
     speichern_->setObjectName(QStringLiteral("WebspaceSpeichern"));
     vergessen_ = new QPushButton(QStringLiteral("&Fingerabdruck vergessen"), this);
     vergessen_->setObjectName(QStringLiteral("WebspaceVergessen"));
@@ -219,22 +283,24 @@ void Webspacedialog::Aufbauen()
     schliessen_ = new QPushButton(QStringLiteral("Schließen"), this);
     schliessen_->setObjectName(QStringLiteral("WebspaceSchliessen"));
     connect(testen_, &QPushButton::clicked, this, &Webspacedialog::VerbindungTesten);
-    connect(hochladen_, &QPushButton::clicked, this, &Webspacedialog::Hochladen);
+    connect(hochladen_, &QPushButton::clicked, this, [this] { Hochladen(); });
+    connect(allesHochladen_, &QPushButton::clicked, this, [this] { Hochladen(true); });
     connect(speichern_, &QPushButton::clicked, this, [this] {
         if (Speichern()) {
-            ergebnis_->setText(QStringLiteral("Die Einstellungen wurden gespeichert."));
+            ErgebnisZeigen(QStringLiteral("Die Einstellungen wurden gespeichert."));
         }
     });
     connect(vergessen_, &QPushButton::clicked, this, &Webspacedialog::FingerabdruckVergessen);
     connect(schliessen_, &QPushButton::clicked, this, &Webspacedialog::reject);
-    for (QPushButton* knopf :
-         {einbettung_, testen_, hochladen_, speichern_, vergessen_, schliessen_}) {
+    for (QPushButton* knopf : {durchsuchen_, einbettung_, testen_, hochladen_, allesHochladen_,
+                               speichern_, vergessen_, schliessen_}) {
         knopf->setAutoDefault(false);
     }
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(testen_);
     knoepfe->addWidget(hochladen_);
+    knoepfe->addWidget(allesHochladen_);
     knoepfe->addWidget(speichern_);
     knoepfe->addWidget(vergessen_);
     knoepfe->addStretch(1);
@@ -245,13 +311,24 @@ void Webspacedialog::Aufbauen()
     ganz->addStretch(1);
     ganz->addLayout(knoepfe);
 
-    QWidget* folge[] = {adresse_,         passwort_,   schluesseldatei_, durchsuchen_,
-                        internetadresse_, einbettung_, testen_,          hochladen_,
-                        speichern_,       vergessen_,  schliessen_};
+    QWidget* folge[] = {protokoll_,       server_,        port_,      benutzer_,  passwort_,
+                        schluesseldatei_, durchsuchen_,   ordner_,    adresse_,   internetadresse_,
+                        einbettung_,      fingerabdruck_, ergebnis_,  testen_,    hochladen_,
+                        allesHochladen_,  speichern_,     vergessen_, schliessen_};
     for (std::size_t i = 1; i < std::size(folge); ++i) {
         setTabOrder(folge[i - 1], folge[i]);
     }
-    connect(adresse_, &QLineEdit::textChanged, this, &Webspacedialog::AdresseGeaendert);
+    connect(protokoll_, &QComboBox::currentIndexChanged, this, &Webspacedialog::AdresseGeaendert);
+    connect(server_, &QLineEdit::textChanged, this, &Webspacedialog::ServerGeaendert);
+    connect(server_, &QLineEdit::editingFinished, this, [this] {
+        if (server_->text().contains(QStringLiteral("://"))) {
+            AdresseUebernehmen(server_->text());
+        }
+    });
+    connect(port_, &QSpinBox::valueChanged, this, &Webspacedialog::AdresseGeaendert);
+    for (QLineEdit* feld : {benutzer_, ordner_}) {
+        connect(feld, &QLineEdit::textChanged, this, &Webspacedialog::AdresseGeaendert);
+    }
 }
 
 void Webspacedialog::Laden()
@@ -262,12 +339,16 @@ void Webspacedialog::Laden()
             gespeichert_ = *e;
         }
     }
-    adresse_->setText(Q(gespeichert_.adresse));
+    if (!AdresseUebernehmen(Q(gespeichert_.adresse))) {
+        // Not readable even with a user name put in: shown in the server field as it is,
+        // to be corrected there.
+        server_->setText(Q(gespeichert_.adresse));
+    }
     schluesseldatei_->setText(plattform::ZuQPfad(gespeichert_.schluesseldatei));
     internetadresse_->setText(Q(gespeichert_.internetadresse));
 
     // The password: from this session's memory, else from the keyring.
-    const QString adresse = adresse_->text().trimmed();
+    const QString adresse = Q(gespeichert_.adresse);
     if (!adresse.isEmpty()) {
         if (umgebung_.gedaechtnis && umgebung_.gedaechtnis->contains(adresse)) {
             passwort_->setText(umgebung_.gedaechtnis->value(adresse));
@@ -287,26 +368,125 @@ void Webspacedialog::Laden()
         }
     }
     AdresseGeaendert();
-    if (adresse.isEmpty()) {
-        adresse_->setFocus();
-    } else if (passwort_->text().isEmpty() && !IstSftp(adresse)) {
+    // Where a user starts: the server (or a whole address pasted there), the user name
+    // a saved target lacks, the password not kept.
+    if (server_->text().trimmed().isEmpty()) {
+        server_->setFocus();
+    } else if (benutzer_->text().trimmed().isEmpty()) {
+        benutzer_->setFocus();
+    } else if (passwort_->text().isEmpty() && !IstSftp()) {
         passwort_->setFocus();
     }
 }
 
+bool Webspacedialog::AdresseUebernehmen(const QString& text)
+{
+    std::string adresse = text.trimmed().toStdString();
+    QString hinweis;
+    // A web address, as hosters print WebDAV's: the scheme that reaches the same server.
+    for (const auto& [web, dav] :
+         {std::pair{"https://", "davs://"}, std::pair{"http://", "dav://"}}) {
+        if (adresse.starts_with(web)) {
+            adresse = dav + adresse.substr(std::string_view(web).size());
+            hinweis = QStringLiteral("Die Adresse mit %1 wurde als WebDAV-Adresse (%2) "
+                                     "übernommen.")
+                          .arg(QString::fromLatin1(web), QString::fromLatin1(dav));
+        }
+    }
+    std::string fehler;
+    std::optional<webspace::Ziel> ziel = webspace::ZielLesen(adresse, fehler);
+    // Hosters often name the user apart from the address: read it with a stand-in.
+    const auto trenner = adresse.find("://");
+    const bool ohneBenutzer =
+        trenner != std::string::npos &&
+        adresse.substr(trenner + 3, adresse.find('/', trenner + 3) - trenner - 3).find('@') ==
+            std::string::npos;
+    if (!ziel && ohneBenutzer) {
+        ziel = webspace::ZielLesen(
+            adresse.substr(0, trenner + 3) + "NAME@" + adresse.substr(trenner + 3), fehler);
+        if (ziel) {
+            ziel->benutzer.clear();
+        }
+    }
+    if (!ziel) {
+        return false;
+    }
+    {
+        const QSignalBlocker sperre(server_);
+        server_->setText(Q(ziel->host));
+        serverVorher_ = server_->text();
+    }
+    protokoll_->setCurrentIndex(protokoll_->findData(static_cast<int>(ziel->protokoll)));
+    port_->setValue(ziel->port);
+    if (!ziel->benutzer.empty() || !ohneBenutzer) {
+        benutzer_->setText(Q(ziel->benutzer));
+    }
+    ordner_->setText(Q(ziel->pfad));
+    if (!hinweis.isEmpty()) {
+        ErgebnisZeigen(hinweis);
+    }
+    AdresseGeaendert();
+    return true;
+}
+
+void Webspacedialog::ServerGeaendert()
+{
+    // A whole address pasted into the server field fills the fields at once; one typed
+    // there is taken once it is finished (editingFinished), not while its host is half
+    // typed.
+    const QString text = server_->text();
+    const QString schema = QStringLiteral("://");
+    const bool eingefuegt = text.contains(schema) && !serverVorher_.contains(schema);
+    serverVorher_ = text;
+    if (!eingefuegt || !AdresseUebernehmen(text)) {
+        AdresseGeaendert();
+    }
+}
+
+std::string Webspacedialog::AdresseAusFeldern() const
+{
+    const QString host = server_->text().trimmed();
+    if (host.isEmpty()) {
+        return {};
+    }
+    webspace::Ziel ziel;
+    ziel.protokoll = static_cast<webspace::Protokoll>(protokoll_->currentData().toInt());
+    ziel.benutzer = benutzer_->text().trimmed().toStdString();
+    ziel.host = host.toStdString();
+    ziel.port = port_->value();
+    QString ordner = ordner_->text().trimmed();
+    if (!ordner.startsWith(QLatin1Char('/'))) {
+        ordner.prepend(QLatin1Char('/'));
+    }
+    ziel.pfad = ordner.toStdString();
+    return webspace::Adresse(ziel);
+}
+
+bool Webspacedialog::IstSftp() const
+{
+    return protokoll_->currentData().toInt() == static_cast<int>(webspace::Protokoll::Sftp);
+}
+
 void Webspacedialog::AdresseGeaendert()
 {
-    const bool sftp = IstSftp(adresse_->text());
-    schluesselLabel_->setEnabled(sftp);
-    schluesseldatei_->setEnabled(sftp);
-    durchsuchen_->setEnabled(sftp);
-    const webspace::Einrichtung e = Aktuell();
-    fingerabdruck_->setText(
-        e.fingerabdruck.empty()
-            ? QString()
-            : QStringLiteral("Vertrauter Fingerabdruck des Servers:\n%1").arg(Q(e.fingerabdruck)));
+    adresse_->setText(Q(AdresseAusFeldern()));
+    const auto protokoll = static_cast<webspace::Protokoll>(protokoll_->currentData().toInt());
+    port_->setSpecialValueText(
+        QStringLiteral("Standard (%1)").arg(webspace::ArtVon(protokoll).standardport));
+    schluesselLabel_->setEnabled(IstSftp());
+    fingerabdruck_->setText(Q(Aktuell().fingerabdruck));
     SchluesselbundHinweis();
     KnoepfeSetzen();
+}
+
+void Webspacedialog::ErgebnisZeigen(const QString& text)
+{
+    ergebnis_->setPlainText(text);
+}
+
+QString Webspacedialog::ErgebnisText() const
+{
+    return ergebnis_->toPlainText();
 }
 
 void Webspacedialog::SchluesselbundHinweis()
@@ -323,15 +503,17 @@ void Webspacedialog::SchluesselbundHinweis()
 void Webspacedialog::KnoepfeSetzen()
 {
     const bool frei = !Laeuft();
-    const bool adresse = !adresse_->text().trimmed().isEmpty();
-    for (QWidget* w : std::initializer_list<QWidget*>{adresse_, passwort_, internetadresse_}) {
+    const bool adresse = !adresse_->text().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{protokoll_, server_, port_, benutzer_,
+                                                      ordner_, passwort_, internetadresse_}) {
         w->setEnabled(frei);
     }
-    const bool sftp = IstSftp(adresse_->text());
+    const bool sftp = IstSftp();
     schluesseldatei_->setEnabled(frei && sftp);
     durchsuchen_->setEnabled(frei && sftp);
     testen_->setEnabled(frei && adresse);
     hochladen_->setEnabled(frei && adresse && !umgebung_.jahr.isEmpty());
+    allesHochladen_->setEnabled(hochladen_->isEnabled());
     speichern_->setEnabled(frei && adresse);
     vergessen_->setEnabled(frei && !Aktuell().fingerabdruck.empty());
 }
@@ -339,9 +521,9 @@ void Webspacedialog::KnoepfeSetzen()
 webspace::Einrichtung Webspacedialog::Aktuell() const
 {
     webspace::Einrichtung e;
-    e.adresse = adresse_->text().trimmed().toStdString();
+    e.adresse = adresse_->text().toStdString();
     e.internetadresse = internetadresse_->text().trimmed().toStdString();
-    if (IstSftp(adresse_->text())) {
+    if (IstSftp()) {
         e.schluesseldatei =
             plattform::ZuPfad(QDir::fromNativeSeparators(schluesseldatei_->text().trimmed()));
     }
@@ -378,7 +560,10 @@ bool Webspacedialog::Pruefen()
         anfrage.text = QStringLiteral("Die Adresse des Webspace stimmt nicht.");
         anfrage.zusatz = Q(fehler);
         Melden(anfrage);
-        adresse_->setFocus();
+        // The field to correct: the missing one, else the server.
+        (benutzer_->text().trimmed().isEmpty() && !server_->text().trimmed().isEmpty() ? benutzer_
+                                                                                       : server_)
+            ->setFocus();
         return false;
     }
     if (!e.internetadresse.empty() &&
@@ -491,9 +676,8 @@ void Webspacedialog::FingerabdruckVergessen()
     }
     e.fingerabdruck.clear();
     if (EinrichtungSichern(e)) {
-        ergebnis_->setText(
-            QStringLiteral("Der Fingerabdruck wurde vergessen. Beim nächsten Verbinden "
-                           "zeigt der Server seinen und Sie entscheiden neu."));
+        ErgebnisZeigen(QStringLiteral("Der Fingerabdruck wurde vergessen. Beim nächsten Verbinden "
+                                      "zeigt der Server seinen und Sie entscheiden neu."));
     }
 }
 
@@ -505,7 +689,7 @@ void Webspacedialog::VerbindungTesten()
     const webspace::Einrichtung e = Aktuell();
     const webspace::Zugang z = AktuellerZugang();
     auto testen = umgebung_.dienste.verbindungTesten;
-    ergebnis_->setText(QStringLiteral("Die Verbindung wird getestet…"));
+    ErgebnisZeigen(QStringLiteral("Die Verbindung wird getestet…"));
     Starten(
         [testen, e, z] {
             return testen ? testen(e, z)
@@ -513,16 +697,16 @@ void Webspacedialog::VerbindungTesten()
         },
         [this](const webspace::Ergebnis& ergebnis) {
             Auswerten(ergebnis, QStringLiteral("Verbindung testen"),
-                      &Webspacedialog::VerbindungTesten);
+                      [this] { VerbindungTesten(); });
         });
 }
 
-void Webspacedialog::Hochladen()
+void Webspacedialog::Hochladen(bool alles)
 {
     if (Laeuft() || umgebung_.jahr.isEmpty() || !Pruefen()) {
         return;
     }
-    if (passwort_->text().isEmpty() && !IstSftp(adresse_->text())) {
+    if (passwort_->text().isEmpty() && !IstSftp()) {
         MeldungsAnfrage anfrage;
         anfrage.symbol = QMessageBox::Information;
         anfrage.titel = QStringLiteral("Hochladen");
@@ -549,7 +733,7 @@ void Webspacedialog::Hochladen()
         anfrage.knoepfe = QMessageBox::Yes | QMessageBox::No;
         anfrage.vorgabe = QMessageBox::No;
         if (Melden(anfrage) != QMessageBox::Yes) {
-            ergebnis_->setText(QStringLiteral("Nichts hochgeladen."));
+            ErgebnisZeigen(QStringLiteral("Nichts hochgeladen."));
             return;
         }
     }
@@ -575,10 +759,10 @@ void Webspacedialog::Hochladen()
     fortschrittsdialog_->setRange(0, 0);
     connect(fortschrittsdialog_, &QProgressDialog::canceled, this, [this] {
         abbrechen_ = true;
-        ergebnis_->setText(QStringLiteral("Das Hochladen wird abgebrochen…"));
+        ErgebnisZeigen(QStringLiteral("Das Hochladen wird abgebrochen…"));
     });
     fortschrittsdialog_->show();
-    ergebnis_->setText(QStringLiteral("%1 wird hochgeladen…").arg(umgebung_.jahr));
+    ErgebnisZeigen(QStringLiteral("%1 wird hochgeladen…").arg(umgebung_.jahr));
 
     // Called on the worker: keeps the newest progress and lets the window show it once
     // it gets to it, without piling up one event per file.
@@ -594,9 +778,12 @@ void Webspacedialog::Hochladen()
         return !abbrechen_.load();
     };
     Starten(
-        [this, hochladen, ansichtPruefen, benutzer, e, z, losung, jahr, rueckmeldung, ansicht] {
+        [this, hochladen, ansichtPruefen, benutzer, e, z, losung, jahr, rueckmeldung, ansicht,
+         alles] {
+            webspace::Hochladewahl wahl;
+            wahl.alles = alles;
             webspace::Ergebnis ergebnis =
-                hochladen ? hochladen(benutzer, e, z, losung, jahr, rueckmeldung)
+                hochladen ? hochladen(benutzer, e, z, losung, jahr, rueckmeldung, wahl)
                           : webspace::Ergebnis{webspace::Ausgang::Fehler, {}, {}, 0, 0};
             // Then the pages as readers get them, with no credentials, on this worker
             // too: a server that does not answer keeps the window free.
@@ -616,10 +803,10 @@ void Webspacedialog::Hochladen()
             }
             return ergebnis;
         },
-        [this](const webspace::Ergebnis& ergebnis) {
+        [this, alles](const webspace::Ergebnis& ergebnis) {
             delete fortschrittsdialog_;
             fortschrittsdialog_ = nullptr;
-            Auswerten(ergebnis, QStringLiteral("Hochladen"), &Webspacedialog::Hochladen);
+            Auswerten(ergebnis, QStringLiteral("Hochladen"), [this, alles] { Hochladen(alles); });
         });
 }
 
@@ -645,7 +832,7 @@ void Webspacedialog::FortschrittZeigen()
             .arg(f.dateienGesamt)
             .arg(Groesse(f.bytes), Groesse(f.bytesGesamt), Q(f.datei)));
     // Last: the value of a modal progress dialog lets events in, among them the end of the
-    // worker, which deletes the dialog.
+    // worker, which deletes the dialog: that end waits until setValue has returned.
     fortschrittsdialog_->setRange(0, 1000);
     zeigtFortschritt_ = true;
     fortschrittsdialog_->setValue(static_cast<int>(anteil * 1000.0));
@@ -684,8 +871,8 @@ void Webspacedialog::Starten(std::function<webspace::Ergebnis()> arbeit,
             }
             dann(*ergebnis);
         };
-        // Inside the progress dialog's setValue the dialog must stay: the end follows
-        // once setValue has returned.
+        // Inside the progress dialog's setValue the dialog must stay: the end follows once
+        // setValue has returned.
         if (zeigtFortschritt_) {
             nachFortschritt_ = ende;
             return;
@@ -711,7 +898,7 @@ void TextTeilen(MeldungsAnfrage& anfrage, const std::string& text)
 } // namespace
 
 void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString& titel,
-                               void (Webspacedialog::*nochmal)())
+                               const std::function<void()>& nochmal)
 {
     using webspace::Ausgang;
     MeldungsAnfrage anfrage;
@@ -739,17 +926,17 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
         webspace::Einrichtung e = Aktuell();
         e.fingerabdruck = entscheid.fingerabdruck;
         if (EinrichtungSichern(e)) {
-            (this->*nochmal)();
+            nochmal();
             return;
         }
-        ergebnis_->setText(QStringLiteral("Der Fingerabdruck wurde nicht gespeichert; es wurde "
-                                          "nichts übertragen."));
+        ErgebnisZeigen(QStringLiteral("Der Fingerabdruck wurde nicht gespeichert; es wurde "
+                                      "nichts übertragen."));
         emit Beendet(ergebnis);
         return;
     }
     if (entscheid.art == webspace::Vertrauensentscheid::Art::Ablehnen) {
         ansicht_.reset();
-        ergebnis_->setText(Q(entscheid.meldung));
+        ErgebnisZeigen(Q(entscheid.meldung));
         // The answer "Nein" needs no box of its own; a changed key a warning.
         if (entscheid.geaendert) {
             anfrage.symbol = QMessageBox::Critical;
@@ -763,7 +950,7 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
 
     const QString meldung =
         umgebung_.dienste.meldung ? Q(umgebung_.dienste.meldung(ergebnis)) : QString();
-    ergebnis_->setText(meldung);
+    ErgebnisZeigen(meldung);
     if (ergebnis.ausgang == Ausgang::Ok) {
         anfrage.symbol = QMessageBox::Information;
         anfrage.text = meldung;
@@ -775,7 +962,7 @@ void Webspacedialog::Auswerten(const webspace::Ergebnis& ergebnis, const QString
             if (!ansicht.erreichbar) {
                 anfrage.symbol = QMessageBox::Warning;
             }
-            ergebnis_->setText(meldung + QLatin1Char('\n') + anfrage.zusatz);
+            ErgebnisZeigen(meldung + QLatin1Char('\n') + anfrage.zusatz);
         }
         // What worked is kept: the setting, and the password in the keyring.
         if (EinrichtungSichern(Aktuell())) {
@@ -798,7 +985,7 @@ void Webspacedialog::EinbettungKopieren()
     const bool bekannt = !adresse.empty() && webspace::InternetadresseGueltig(adresse, fehler);
     const QString zeilen = Q(webspace::Einbettungszeilen(bekannt ? adresse : std::string()));
     QGuiApplication::clipboard()->setText(zeilen);
-    ergebnis_->setText(
+    ErgebnisZeigen(
         bekannt
             ? QStringLiteral("Kopiert: die zwei Zeilen für Ihre Homepage. Das Kalender-Abo "
                              "für alle Jahre: %1")
@@ -814,7 +1001,7 @@ void Webspacedialog::reject()
         // Closing cancels an upload and waits for the worker; a test ends by itself.
         abbrechen_ = true;
         schliessenNachEnde_ = true;
-        ergebnis_->setText(QStringLiteral("Wird beendet…"));
+        ErgebnisZeigen(QStringLiteral("Wird beendet…"));
         return;
     }
     QDialog::reject();

@@ -1,8 +1,10 @@
 #pragma once
 
-// "Webspace": the user's one upload target (address, password or SFTP key file), the
-// connection test and the upload of one year. Whom to trust is the library's decision
-// (webspace/Vertrauen.h): this dialog asks its questions. The password goes into the desktop's
+// "Webspace": the user's one upload target, the connection test and the upload of one
+// year. The target is entered as a hoster's mail names it, protocol, server, port, user,
+// password or SFTP key file and folder, and shown as the address they make; a whole
+// address pasted into the server field fills the others. Whom to trust is the
+// library's decision (webspace/Vertrauen.h): this dialog asks its questions. The password goes into the desktop's
 // keyring, or, where none answers, stays in memory for the session; it is never written
 // to a file nor shown in a message. Test and upload run on a worker thread; the upload
 // shows its progress and can be cancelled; closing the dialog meanwhile cancels the upload
@@ -23,10 +25,13 @@
 #include <optional>
 #include <string>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressDialog;
 class QPushButton;
+class QSpinBox;
 class QThread;
 
 namespace vespera {
@@ -51,7 +56,8 @@ public:
     // saved), "Fingerabdruck vergessen", "Einbettung kopieren" (the two lines for another
     // site, with the public address when it is given).
     void VerbindungTesten();
-    void Hochladen();
+    // `alles`: every file again ("Alles neu hochladen"), not only what changed.
+    void Hochladen(bool alles = false);
     bool Speichern();
     void FingerabdruckVergessen();
     void EinbettungKopieren();
@@ -82,8 +88,16 @@ protected:
 private:
     void Aufbauen();
     void Laden();
+    // The fields from an address (a pasted or a saved one); false when it cannot be read.
+    bool AdresseUebernehmen(const QString& adresse);
+    void ServerGeaendert();
     void AdresseGeaendert();
+    void ErgebnisZeigen(const QString& text);
+    QString ErgebnisText() const;
     void SchluesselbundHinweis();
+    // The address the fields make; empty without a server.
+    std::string AdresseAusFeldern() const;
+    bool IstSftp() const;
     // The setting as the fields give it; the accepted fingerprint and the warning for
     // unencrypted transfer count for the server (protocol, host, port) they were given
     // for, whatever its user or folder.
@@ -95,8 +109,9 @@ private:
     void PasswortSichern();
     void Starten(std::function<webspace::Ergebnis()> arbeit,
                  std::function<void(const webspace::Ergebnis&)> dann);
+    // `nochmal` connects again once a fingerprint was accepted.
     void Auswerten(const webspace::Ergebnis& ergebnis, const QString& titel,
-                   void (Webspacedialog::*nochmal)());
+                   const std::function<void()>& nochmal);
     void FortschrittZeigen();
     void KnoepfeSetzen();
     QMessageBox::StandardButton Melden(const MeldungsAnfrage& anfrage);
@@ -104,6 +119,7 @@ private:
     Umgebung umgebung_;
     webspace::Einrichtung gespeichert_; // as last read or saved
     std::string unverschluesseltFuer_;  // the address whose warning was accepted, not yet saved
+    QString serverVorher_;              // the server field before its last change
     bool schluesselbundDa_ = true;
 
     QThread* faden_ = nullptr;
@@ -120,7 +136,12 @@ private:
     // What readers get at the public address, fetched after the upload on the worker.
     std::shared_ptr<std::optional<webspace::Ansicht>> ansicht_;
 
-    QLineEdit* adresse_ = nullptr;
+    QComboBox* protokoll_ = nullptr;
+    QLineEdit* server_ = nullptr;
+    QSpinBox* port_ = nullptr;
+    QLineEdit* benutzer_ = nullptr;
+    QLineEdit* ordner_ = nullptr;
+    QLineEdit* adresse_ = nullptr; // read-only: the address the fields make
     QLineEdit* passwort_ = nullptr;
     QLineEdit* schluesseldatei_ = nullptr;
     QLineEdit* internetadresse_ = nullptr;
@@ -128,10 +149,11 @@ private:
     QPushButton* durchsuchen_ = nullptr;
     QLabel* schluesselLabel_ = nullptr;
     QLabel* schluesselbundHinweis_ = nullptr;
-    QLabel* fingerabdruck_ = nullptr;
-    QLabel* ergebnis_ = nullptr;
+    QLineEdit* fingerabdruck_ = nullptr; // read-only
+    QPlainTextEdit* ergebnis_ = nullptr; // read-only, for the screen reader to reach
     QPushButton* testen_ = nullptr;
     QPushButton* hochladen_ = nullptr;
+    QPushButton* allesHochladen_ = nullptr;
     QPushButton* speichern_ = nullptr;
     QPushButton* vergessen_ = nullptr;
     QPushButton* schliessen_ = nullptr;

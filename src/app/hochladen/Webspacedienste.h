@@ -28,10 +28,10 @@ struct Webspacedienste {
     // These run on a worker thread.
     std::function<webspace::Ergebnis(const webspace::Einrichtung&, const webspace::Zugang&)>
         verbindungTesten;
-    std::function<webspace::Ergebnis(const std::filesystem::path& benutzerOrdner,
-                                     const webspace::Einrichtung&, const webspace::Zugang&,
-                                     const std::filesystem::path& losungPfad,
-                                     const std::string& jahr, const webspace::Rueckmeldung&)>
+    std::function<webspace::Ergebnis(
+        const std::filesystem::path& benutzerOrdner, const webspace::Einrichtung&,
+        const webspace::Zugang&, const std::filesystem::path& losungPfad, const std::string& jahr,
+        const webspace::Rueckmeldung&, const webspace::Hochladewahl&)>
         hochladen;
     // What readers get at the public address after an upload of the year.
     std::function<webspace::Ansicht(const std::string& internetadresse, const std::string& jahr)>
