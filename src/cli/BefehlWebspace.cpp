@@ -5,6 +5,7 @@
 
 #include "data/Beispieldaten.h"
 #include "plattform/Arbeitsordner.h"
+#include "webspace/Geheimnis.h"
 #include "webspace/Vertrauen.h"
 #include "webspace/Webspace.h"
 
@@ -131,7 +132,8 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
             return Benutzungsfehler(Sichtbar(fehler), "webspace");
         }
     }
-    if (aufruf.schluessel && ziel->protokoll != ws::Protokoll::Sftp) {
+    if (aufruf.schluessel && !aufruf.schluessel->empty() &&
+        ziel->protokoll != ws::Protokoll::Sftp) {
         return Benutzungsfehler("Eine Schlüsseldatei gibt es nur bei sftp://.", "webspace");
     }
     ws::Einrichtung einrichtung;
@@ -153,14 +155,16 @@ int Webspace(const plattform::Arbeitsordner&, const Aufruf& aufruf)
             }
         }
     }
-
     if (aufruf.internetadresse) {
         einrichtung.internetadresse = *aufruf.internetadresse;
     }
     if (fingerabdruck) {
         einrichtung.fingerabdruck = *fingerabdruck;
     }
-    if (aufruf.schluessel) {
+    // --schluessel '': back to the password (or the default keys).
+    if (aufruf.schluessel && aufruf.schluessel->empty()) {
+        einrichtung.schluesseldatei.clear();
+    } else if (aufruf.schluessel) {
         std::error_code fehlerCode;
         if (!fs::is_regular_file(*aufruf.schluessel, fehlerCode)) {
             Fehlermeldung("Die Schlüsseldatei „" + Sichtbar(aufruf.schluessel->string()) +
@@ -242,10 +246,9 @@ int Hochladen(const plattform::Arbeitsordner& arbeit, const Aufruf& aufruf)
         return AbbruchStatus;
     }
     const bool terminal = Terminal();
-
     ws::Zugang zugang;
-    if (const char* passwort = std::getenv("VESPERA_PASSWORT")) {
-        zugang.passwort = passwort;
+    if (auto passwort = ws::AusUmgebungNehmen("VESPERA_PASSWORT")) {
+        zugang.passwort = std::move(*passwort);
     } else if (ziel->protokoll == ws::Protokoll::Sftp && !einrichtung->schluesseldatei.empty()) {
         // A key file: its passphrase, if it has one, comes from VESPERA_PASSWORT.
     } else if (terminal) {

@@ -160,7 +160,7 @@ const std::vector<Option>& AlleOptionen()
          "Fingerabdruck, ohne Rückfrage (auch ohne »SHA256:« oder mit »=« am Ende)"},
         {"", "schluessel", "DATEI",
          "privater SSH-Schlüssel für SFTP statt des Passworts (Standard ohne Passwort: "
-         "~/.ssh/id_ed25519, ~/.ssh/id_rsa)"},
+         "~/.ssh/id_ed25519, ~/.ssh/id_rsa; '' entfernt ihn)"},
         {"", "unverschluesselt", nullptr,
          "erlaubt ftp:// und dav://, bei denen das Passwort lesbar übertragen wird"},
         {"", "adresse", "URL",
@@ -546,8 +546,8 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     for (qsizetype i = 1; i < positionen.size(); ++i) {
         aufruf.argumente.push_back(S(positionen[i]));
     }
-    for (const char* name : {"programm-ordner", "ausgabe-ordner", "einstellung", "ausgabeform",
-                             "fingerabdruck", "schluessel"}) {
+    for (const char* name :
+         {"programm-ordner", "ausgabe-ordner", "einstellung", "ausgabeform", "fingerabdruck"}) {
         if (parser.isSet(Q(name)) && parser.value(Q(name)).isEmpty()) {
             Benutzungsfehler("Die Option --" + std::string(name) + " braucht einen Wert.",
                              befehl->name);
@@ -586,7 +586,11 @@ Auswertung BefehlszeileAuswerten(int argc, char** argv)
     if (parser.isSet(QStringLiteral("fingerabdruck"))) {
         aufruf.fingerabdruck = S(parser.value(QStringLiteral("fingerabdruck")));
     }
-    aufruf.schluessel = ordner("schluessel");
+    // --schluessel '' takes the key file off the target.
+    aufruf.schluessel = parser.isSet(QStringLiteral("schluessel")) &&
+                                parser.value(QStringLiteral("schluessel")).isEmpty()
+                            ? std::optional<fs::path>(fs::path())
+                            : ordner("schluessel");
     aufruf.unverschluesselt = parser.isSet(QStringLiteral("unverschluesselt"));
     if (parser.isSet(QStringLiteral("adresse"))) {
         aufruf.internetadresse = S(parser.value(QStringLiteral("adresse")).trimmed());

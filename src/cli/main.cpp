@@ -8,6 +8,9 @@
 #include "plattform/Anwendung.h"
 #include "plattform/Arbeitsordner.h"
 #include "text/Text.h"
+#ifdef VESPERA_CLI_MIT_WEBSPACE
+#include "webspace/Geheimnis.h"
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -142,6 +145,11 @@ int WebspaceProgrammAusfuehren(char** argv)
 int main(int argc, char** argv)
 {
     using namespace vespera::cli;
+#ifdef VESPERA_CLI_MIT_WEBSPACE
+    // Before any password is read: no core file, no other process of the user reading
+    // this one's memory or environment.
+    vespera::webspace::ProzessAbschirmen();
+#endif
     vespera::plattform::IdentitaetSetzen();
     const Auswertung auswertung = BefehlszeileAuswerten(argc, argv);
     if (!auswertung.aufruf) {

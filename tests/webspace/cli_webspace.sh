@@ -2,10 +2,11 @@
 # vespera-cli webspace and hochladen against a real SFTP server (rclone on 127.0.0.1 at a
 # free port, its own host key, ended by its process id): a generated year in the modern
 # form arrives byte for byte; an address without a user name; the unknown host key
-# without a terminal and on one (a pseudo-terminal by script(1)); the fingerprint in the
+# without a terminal and on one (a pseudo-terminal by script(1)), where the process shows
+# neither the password in its environment nor allows a core file; the fingerprint in the
 # forms users paste; trust kept for another folder on the same server, not for another
-# port; nothing twice; what readers get at the public address afterwards; a wrong
-# password; a changed host key, refused also on a terminal.
+# port; nothing twice; what readers get at the public address afterwards; a key file
+# removed again; a wrong password; a changed host key, refused also on a terminal.
 # cli_webspace.sh PROGRAMMORDNER TESTORDNER
 set -uo pipefail
 bin=$1
@@ -32,12 +33,13 @@ lauf() { # lauf ARGS... ; sets $rc, $out, $err
   rc=$?; out=$(cat "$t/out"); err=$(cat "$t/err")
 }
 # terminal ANTWORT ARGS... : the command on a pseudo-terminal; once it asks ("[j/N]"),
-# ANTWORT is typed. Sets $rc and $tty (all it wrote), $gefragt (1 when it asked).
+# what its process shows of itself goes to $t/prozess, then ANTWORT is typed. Sets $rc
+# and $tty (all it wrote), $gefragt (1 when it asked).
 terminal() {
   local antwort=$1; shift
   local befehl
   befehl=$(printf '%q ' "$cli" --programm-ordner "$t/prog" --ausgabe-ordner "$t/aus" "$@")
-  rm -f "$t/tty" "$t/tty.pid"
+  rm -f "$t/tty" "$t/tty.pid" "$t/prozess"
   ( for _ in $(seq 300); do
       [[ -s $t/tty.pid ]] && grep -q '\[j/N\]' "$t/tty" 2>/dev/null && break
       [[ -s $t/tty.pid ]] && ! kill -0 "$(cat "$t/tty.pid")" 2>/dev/null && break
@@ -45,6 +47,13 @@ terminal() {
     done
     pid=$(cat "$t/tty.pid" 2>/dev/null)
     if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+      { grep '^Max core file size' "/proc/$pid/limits"
+        if [[ -r /proc/$pid/environ ]]; then
+          tr '\0' '\n' <"/proc/$pid/environ" | grep -c -e 'Turm 3' -e VESPERA_PASSWORT
+        else
+          echo "environ nicht lesbar, Eigentümer $(stat -c %u "/proc/$pid/environ")"
+        fi
+      } >"$t/prozess"
       echo "$antwort"
       while kill -0 "$pid" 2>/dev/null; do sleep 0.1; done
     fi
@@ -93,12 +102,20 @@ pruefe "unbekannter Hostschlüssel ohne Terminal endet mit 1" test $rc -eq 1
 pruefe "nennt den Fingerabdruck und --fingerabdruck ($err)" grep -q -- "--fingerabdruck $fingerabdruck" <<<"$err"
 pruefe "nichts angekommen" test -z "$(find "$t/server" -type f)"
 
-# On a terminal the unknown key is asked about.
+# On a terminal the unknown key is asked about; meanwhile the process allows no core file
+# and its environment holds the password no more (unreadable to the user's other
+# processes, as it is not dumpable; root sees that it is gone).
 terminal n hochladen 2026
 pruefe "unbekannter Hostschlüssel auf dem Terminal: gefragt ($tty)" test $gefragt -eq 1
 pruefe "Nein: endet mit 1 ($tty)" test $rc -eq 1
 pruefe "Nein: nicht vertraut ($tty)" grep -q "nicht vertraut" <<<"$tty"
 pruefe "Nein: nichts angekommen" test -z "$(find "$t/server" -type f)"
+pruefe "während der Frage keine Kerndatei erlaubt ($(cat "$t/prozess"))" grep -Eq '^Max core file size +0 +0 ' "$t/prozess"
+if (( $(id -u) == 0 )); then
+  pruefe "während der Frage kein Passwort in der Umgebung ($(cat "$t/prozess"))" grep -qx 0 "$t/prozess"
+else
+  pruefe "während der Frage Umgebung nicht lesbar ($(cat "$t/prozess"))" grep -q "nicht lesbar, Eigentümer 0" "$t/prozess"
+fi
 lauf webspace
 pruefe "Nein: kein Fingerabdruck gemerkt ($out)" grep -q "Fingerabdruck: noch keiner bestätigt" <<<"$out"
 
@@ -179,6 +196,14 @@ pruefe "Leser-Abrufe ohne Passwort" bash -c "! grep -qi -e 'Turm' -e 'Authorizat
 pruefe "zwei Seiten je Hochladen abgerufen" test "$(grep -c '^GET ' "$t/anfragen.txt")" -eq 4
 kill $webserver; wait $webserver 2>/dev/null; webserver=
 lauf webspace --adresse ''
+
+# A key file, and back to the password with --schluessel ''.
+lauf webspace "$adresse" --schluessel "$t/host"
+pruefe "--schluessel gemerkt ($out)" grep -q "^Schlüsseldatei: $t/host\$" <<<"$out"
+lauf webspace "$adresse" --schluessel ''
+pruefe "--schluessel '' endet mit 0 ($err)" test $rc -eq 0
+pruefe "--schluessel '' entfernt die Schlüsseldatei ($out)" bash -c "! grep -q '^Schlüsseldatei' <<<\"\$1\"" _ "$out"
+pruefe "--schluessel '': Fingerabdruck bleibt ($out)" grep -qx "Fingerabdruck: $fingerabdruck" <<<"$out"
 
 pruefe "das Passwort steht in keiner Datei" bash -c "! grep -rq 'Turm 3' '$t/daten'"
 VESPERA_PASSWORT=falsch lauf hochladen 2026
